@@ -1,0 +1,467 @@
+// The resource compiler's source forms: string lists, single strings, character tables and raw
+// blocks.
+
+#include "tools/rescomp/ResourceCompiler.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace rescomp {
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F and the characters they stand for (0 where the code page has
+// none).
+constexpr char32_t kHighControls[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+bool CodePointToWindows1252(char32_t cp, char& outByte)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+        outByte = char(cp);
+        return true;
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (kHighControls[i] != 0 && kHighControls[i] == cp) {
+            outByte = char(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Place(const std::string& fileName, int line)
+{
+    return fileName + ":" + std::to_string(line) + ": ";
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+void SkipBlanks(const std::string& line, size_t& pos)
+{
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t' || line[pos] == '\r'))
+        ++pos;
+}
+
+bool AtEndOrComment(const std::string& line, size_t pos)
+{
+    return pos >= line.size() || line[pos] == '#';
+}
+
+// Reads a quoted item starting at line[pos] == '"' into Windows-1252 bytes.
+bool ReadQuoted(const std::string& line, size_t& pos, std::string& outBytes, std::string& outError)
+{
+    ++pos;  // the opening quote
+    std::string utf8;
+    std::string bytes;
+    auto flush = [&]() {
+        std::string converted;
+        if (!Utf8ToWindows1252(utf8, converted, outError))
+            return false;
+        bytes += converted;
+        utf8.clear();
+        return true;
+    };
+    while (true) {
+        if (pos >= line.size()) {
+            outError = "the item has no closing quote";
+            return false;
+        }
+        const char c = line[pos++];
+        if (c == '"')
+            break;
+        if (c != '\\') {
+            utf8 += c;
+            continue;
+        }
+        if (pos >= line.size()) {
+            outError = "a backslash ends the line";
+            return false;
+        }
+        const char e = line[pos++];
+        char byte = 0;
+        switch (e) {
+        case '"': byte = '"'; break;
+        case '\\': byte = '\\'; break;
+        case 'n': byte = '\n'; break;
+        case 'r': byte = '\r'; break;
+        case 't': byte = '\t'; break;
+        case 'x': {
+            const int high = pos < line.size() ? HexValue(line[pos]) : -1;
+            const int low = pos + 1 < line.size() ? HexValue(line[pos + 1]) : -1;
+            if (high < 0 || low < 0) {
+                outError = "\\x needs two hexadecimal digits";
+                return false;
+            }
+            byte = char(high * 16 + low);
+            pos += 2;
+            break;
+        }
+        default:
+            outError = std::string("unknown escape \\") + e;
+            return false;
+        }
+        if (!flush())
+            return false;
+        bytes += byte;
+    }
+    if (!flush())
+        return false;
+    if (bytes.size() > 255) {
+        outError = "the item is " + std::to_string(bytes.size()) + " bytes long, more than 255";
+        return false;
+    }
+    outBytes = std::move(bytes);
+    return true;
+}
+
+// Reads an optional decimal number at line[pos].
+bool ReadNumber(const std::string& line, size_t& pos, long& outValue)
+{
+    const char* first = line.data() + pos;
+    const char* last = line.data() + line.size();
+    auto [end, ec] = std::from_chars(first, last, outValue);
+    if (ec != std::errc() || end == first)
+        return false;
+    pos += size_t(end - first);
+    return true;
+}
+
+struct Item {
+    bool hasIndex = false;
+    long index = 0;
+    std::string bytes;
+};
+
+// Parses one source line: blank, a comment, or [number] "text" [# comment]. Returns false with
+// outError on a malformed line; outHasItem says whether the line held an item.
+bool ParseItemLine(const std::string& line, Item& outItem, bool& outHasItem, std::string& outError)
+{
+    outHasItem = false;
+    size_t pos = 0;
+    SkipBlanks(line, pos);
+    if (AtEndOrComment(line, pos))
+        return true;
+    Item item;
+    if (line[pos] != '"') {
+        if (!ReadNumber(line, pos, item.index)) {
+            outError = "expected a quoted item or an index";
+            return false;
+        }
+        item.hasIndex = true;
+        if (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') {
+            outError = "expected a blank after the index";
+            return false;
+        }
+        SkipBlanks(line, pos);
+        if (pos >= line.size() || line[pos] != '"') {
+            outError = "expected a quoted item after the index";
+            return false;
+        }
+    }
+    if (!ReadQuoted(line, pos, item.bytes, outError))
+        return false;
+    SkipBlanks(line, pos);
+    if (!AtEndOrComment(line, pos)) {
+        outError = "unexpected text after the item";
+        return false;
+    }
+    outItem = std::move(item);
+    outHasItem = true;
+    return true;
+}
+
+template <typename Visit>
+void ForEachLine(const std::string& text, Visit visit)
+{
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line))
+        visit(++number, line);
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& outText)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    outText = content.str();
+    return !in.bad();
+}
+
+// The type a folder name stands for: 1 to 4 printable ASCII characters, padded with blanks.
+bool FolderType(const std::string& name, FourCharCode& outType)
+{
+    if (name.empty() || name.size() > 4)
+        return false;
+    char code[5] = {' ', ' ', ' ', ' ', 0};
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] < 0x21 || name[i] > 0x7E)
+            return false;
+        code[i] = name[i];
+    }
+    outType = FourCC(code);
+    return true;
+}
+
+bool IsIgnored(const std::string& name)
+{
+    return name.empty() || name[0] == '.' || name.back() == '~' ||
+           (name.size() > 3 && name.compare(name.size() - 3, 3, ".md") == 0);
+}
+
+}  // namespace
+
+bool Utf8ToWindows1252(const std::string& utf8, std::string& outBytes, std::string& outError)
+{
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = uint8_t(utf8[i]);
+        int extra = 0;
+        char32_t cp = 0;
+        if (lead < 0x80) {
+            cp = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = lead & 0x07;
+        } else {
+            outError = "the text is not UTF-8 (write raw bytes as \\xHH)";
+            return false;
+        }
+        if (i + size_t(extra) >= utf8.size()) {
+            outError = "the text is not UTF-8 (a character is cut short)";
+            return false;
+        }
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = uint8_t(utf8[i + size_t(k)]);
+            if ((next & 0xC0) != 0x80) {
+                outError = "the text is not UTF-8 (write raw bytes as \\xHH)";
+                return false;
+            }
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        const std::string character = utf8.substr(i, size_t(extra) + 1);
+        i += size_t(extra) + 1;
+        char byte = 0;
+        if (!CodePointToWindows1252(cp, byte)) {
+            outError = "\"" + character + "\" has no Windows-1252 form";
+            return false;
+        }
+        out += byte;
+    }
+    outBytes = std::move(out);
+    return true;
+}
+
+bool ParseResourceId(const std::string& fileName, int16_t& outId)
+{
+    long value = 0;
+    size_t pos = 0;
+    if (!ReadNumber(fileName, pos, value) || value < INT16_MIN || value > INT16_MAX)
+        return false;
+    if (pos < fileName.size() && fileName[pos] != '.' && fileName[pos] != '-' && fileName[pos] != '_' &&
+        fileName[pos] != ' ')
+        return false;
+    outId = int16_t(value);
+    return true;
+}
+
+bool CompileStringList(const std::string& text, const std::string& fileName,
+                       std::vector<uint8_t>& outData, std::vector<std::string>& outErrors)
+{
+    const size_t errorsBefore = outErrors.size();
+    std::vector<std::string> items;
+    ForEachLine(text, [&](int number, const std::string& line) {
+        Item item;
+        bool hasItem = false;
+        std::string error;
+        if (!ParseItemLine(line, item, hasItem, error)) {
+            outErrors.push_back(Place(fileName, number) + error);
+            return;
+        }
+        if (!hasItem)
+            return;
+        const long index = item.hasIndex ? item.index : long(items.size()) + 1;
+        if (index <= long(items.size()) || index > INT16_MAX) {
+            outErrors.push_back(Place(fileName, number) + "index " + std::to_string(index) +
+                                (index > INT16_MAX ? " is above 32767"
+                                                   : " is not above the previous one, " +
+                                                         std::to_string(items.size())));
+            return;
+        }
+        items.resize(size_t(index - 1));
+        items.push_back(std::move(item.bytes));
+    });
+    if (outErrors.size() != errorsBefore)
+        return false;
+    std::vector<uint8_t> data{uint8_t(items.size() >> 8), uint8_t(items.size())};
+    for (const std::string& item : items) {
+        data.push_back(uint8_t(item.size()));
+        data.insert(data.end(), item.begin(), item.end());
+    }
+    outData = std::move(data);
+    return true;
+}
+
+bool CompileSingleStrings(const std::string& text, const std::string& fileName,
+                          std::vector<std::pair<int16_t, std::vector<uint8_t>>>& outStrings,
+                          std::vector<std::string>& outErrors)
+{
+    const size_t errorsBefore = outErrors.size();
+    ForEachLine(text, [&](int number, const std::string& line) {
+        Item item;
+        bool hasItem = false;
+        std::string error;
+        if (!ParseItemLine(line, item, hasItem, error)) {
+            outErrors.push_back(Place(fileName, number) + error);
+            return;
+        }
+        if (!hasItem)
+            return;
+        if (!item.hasIndex || item.index == 0 || item.index < INT16_MIN || item.index > INT16_MAX) {
+            outErrors.push_back(Place(fileName, number) + "a single string needs an id from -32768 to 32767 other than 0");
+            return;
+        }
+        std::vector<uint8_t> data{uint8_t(item.bytes.size())};
+        data.insert(data.end(), item.bytes.begin(), item.bytes.end());
+        outStrings.emplace_back(int16_t(item.index), std::move(data));
+    });
+    return outErrors.size() == errorsBefore;
+}
+
+bool CompileCharTable(const std::string& text, const std::string& fileName,
+                      std::vector<uint8_t>& outData, std::vector<std::string>& outErrors)
+{
+    const size_t errorsBefore = outErrors.size();
+    std::vector<uint8_t> table;
+    int lastLine = 0;
+    ForEachLine(text, [&](int number, const std::string& line) {
+        lastLine = number;
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string word;
+        while (words >> word) {
+            if (word.size() != 2 || HexValue(word[0]) < 0 || HexValue(word[1]) < 0) {
+                outErrors.push_back(Place(fileName, number) + "\"" + word + "\" is not a hexadecimal byte");
+                return;
+            }
+            table.push_back(uint8_t(HexValue(word[0]) * 16 + HexValue(word[1])));
+        }
+    });
+    if (outErrors.size() != errorsBefore)
+        return false;
+    if (table.size() != 256) {
+        outErrors.push_back(Place(fileName, lastLine) + "a character table needs 256 values, not " +
+                            std::to_string(table.size()));
+        return false;
+    }
+    outData = std::move(table);
+    return true;
+}
+
+bool CompileResourceFolder(const std::filesystem::path& root, std::vector<ResourceFileEntry>& outEntries,
+                           std::vector<std::string>& outErrors)
+{
+    namespace fs = std::filesystem;
+    const size_t errorsBefore = outErrors.size();
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) {
+        outErrors.push_back(root.string() + ": not a folder");
+        return false;
+    }
+    // (type, id) → the entry and the file that made it, for the duplicate message.
+    std::map<std::pair<FourCharCode, int16_t>, std::pair<std::vector<uint8_t>, std::string>> compiled;
+    auto add = [&](FourCharCode type, int16_t id, std::vector<uint8_t> data, const std::string& where) {
+        auto [it, inserted] = compiled.try_emplace({type, id}, std::move(data), where);
+        if (!inserted)
+            outErrors.push_back(where + ": the same type and id as " + it->second.second);
+    };
+
+    std::vector<fs::path> folders;
+    for (const auto& item : fs::directory_iterator(root, ec))
+        if (item.is_directory() && !IsIgnored(item.path().filename().string()))
+            folders.push_back(item.path());
+    std::sort(folders.begin(), folders.end());
+    for (const fs::path& folder : folders) {
+        const std::string folderName = folder.filename().string();
+        FourCharCode type = 0;
+        if (!FolderType(folderName, type)) {
+            outErrors.push_back(folder.string() + ": a folder name must be a resource type of 1 to 4 characters");
+            continue;
+        }
+        std::vector<fs::path> files;
+        for (const auto& item : fs::directory_iterator(folder, ec)) {
+            const std::string name = item.path().filename().string();
+            if (IsIgnored(name))
+                continue;
+            if (!item.is_regular_file()) {
+                outErrors.push_back(item.path().string() + ": only files belong in a type folder");
+                continue;
+            }
+            files.push_back(item.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const std::string where = file.string();
+            std::string text;
+            if (!ReadWholeFile(file, text)) {
+                outErrors.push_back(where + ": cannot be read");
+                continue;
+            }
+            if (type == FourCC("STR ")) {
+                std::vector<std::pair<int16_t, std::vector<uint8_t>>> strings;
+                if (CompileSingleStrings(text, where, strings, outErrors))
+                    for (auto& [id, data] : strings)
+                        add(type, id, std::move(data), where);
+                continue;
+            }
+            int16_t id = 0;
+            if (!ParseResourceId(file.filename().string(), id)) {
+                outErrors.push_back(where + ": the file name must begin with the resource id");
+                continue;
+            }
+            std::vector<uint8_t> data;
+            if (type == FourCC("STR#")) {
+                if (CompileStringList(text, where, data, outErrors))
+                    add(type, id, std::move(data), where);
+            } else if (type == FourCC("TrAn")) {
+                if (CompileCharTable(text, where, data, outErrors))
+                    add(type, id, std::move(data), where);
+            } else {
+                add(type, id, std::vector<uint8_t>(text.begin(), text.end()), where);
+            }
+        }
+    }
+    if (ec)
+        outErrors.push_back(root.string() + ": " + ec.message());
+    if (outErrors.size() != errorsBefore)
+        return false;
+    outEntries.clear();
+    for (auto& [key, value] : compiled)
+        outEntries.push_back(ResourceFileEntry{key.first, key.second, std::move(value.first)});
+    return true;
+}
+
+}  // namespace rescomp

@@ -1,0 +1,39 @@
+#pragma once
+// The resource compiler: readable sources under resources/ (see resources/README.md) become the
+// entries of a resource file. Every error names its place as "file:line: message".
+
+#include "platform/quicktime/ResourceFileFormat.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rescomp {
+
+// A UTF-8 text as Windows-1252 bytes; false (and the offending character in outError) when the
+// text is not UTF-8 or holds a character Windows-1252 lacks.
+bool Utf8ToWindows1252(const std::string& utf8, std::string& outBytes, std::string& outError);
+
+// The id a source file's name begins with ("5000.txt", "-1.bin", "128-splash.png").
+bool ParseResourceId(const std::string& fileName, int16_t& outId);
+
+// A string list source: the 'STR#' data (count, then length-prefixed items).
+bool CompileStringList(const std::string& text, const std::string& fileName,
+                       std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
+
+// A single-strings source: one ('STR ' id, data) pair per line.
+bool CompileSingleStrings(const std::string& text, const std::string& fileName,
+                          std::vector<std::pair<int16_t, std::vector<uint8_t>>>& outStrings,
+                          std::vector<std::string>& outErrors);
+
+// A character table source: exactly 256 hexadecimal bytes.
+bool CompileCharTable(const std::string& text, const std::string& fileName,
+                      std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
+
+// Every source below root, in a stable order (type, then id).
+bool CompileResourceFolder(const std::filesystem::path& root, std::vector<ResourceFileEntry>& outEntries,
+                           std::vector<std::string>& outErrors);
+
+}  // namespace rescomp

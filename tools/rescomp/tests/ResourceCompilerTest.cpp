@@ -1,0 +1,137 @@
+// The resource compiler: each source form, its errors with file and line, and the round trip
+// from a source folder through a resource file to string-list lookups.
+
+#include "tools/rescomp/ResourceCompiler.h"
+
+#include "platform/quicktime/MacMemory.h"
+#include "platform/quicktime/MacResources.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace rescomp;
+
+namespace {
+
+std::string Text(const unsigned char* pstring)
+{
+    return std::string(reinterpret_cast<const char*>(pstring + 1), pstring[0]);
+}
+
+}  // namespace
+
+TEST(ResourceCompiler, FolderRoundTripsThroughTheResourceFile)
+{
+    std::vector<ResourceFileEntry> entries;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(CompileResourceFolder(NC_TEST_DATA_DIR "/good", entries, errors))
+        << (errors.empty() ? "" : errors.front());
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(BuildResourceFile(entries, bytes, error)) << error;
+    ASSERT_EQ(OpenResourceFileFromMemory(bytes.data(), bytes.size()), noErr);
+
+    const char* expected[] = {"Nocturo", "", "say \"hi\" \\ done", "20\xB0 \xBA \x91quoted\x92 \x96 \x80",
+                              "", "", "", "", "", "ten", ""};
+    for (int16_t index = 1; index <= 11; ++index) {
+        Str255 out;
+        GetIndString(out, 5000, index);
+        EXPECT_EQ(Text(out), expected[index - 1]) << "item " << index;
+    }
+    Handle list = GetResource(FourCC("STR#"), 5000);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(((*list)[0] << 8) | (*list)[1], 10);  // the count is the highest index
+
+    Handle seven = GetString(7);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_EQ(Text(reinterpret_cast<unsigned char*>(*seven)), "Seven");
+    Handle minusTwo = GetString(-2);
+    ASSERT_NE(minusTwo, nullptr);
+    EXPECT_EQ(Text(reinterpret_cast<unsigned char*>(*minusTwo)), "minus two");
+
+    Handle picture = GetResource(FourCC("PICT"), 128);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(std::string(*picture, size_t(GetHandleSize(picture))), "PICTBYTES");
+    EXPECT_EQ(CountResources(FourCC("PICT")), 1);  // .hidden and README.md are skipped
+
+    Handle table = GetResource(FourCC("TrAn"), 129);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(GetHandleSize(table), 256);
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ(uint8_t((*table)[i]), i);
+    CloseAllResourceFiles();
+}
+
+TEST(ResourceCompiler, MalformedStringListsNameFileAndLine)
+{
+    struct Case {
+        std::string source;
+        const char* error;  // expected beginning after "list.txt:"
+    };
+    const Case cases[] = {
+        {"\"ok\"\n\"unclosed\n", "2: the item has no closing quote"},
+        {"\"bad \\q escape\"", "1: unknown escape \\q"},
+        {"\"half \\x4\"", "1: \\x needs two hexadecimal digits"},
+        {"\"ends\\", "1: a backslash ends the line"},
+        {"\"one\"\n\"two\"\n2 \"again\"", "3: index 2 is not above the previous one"},
+        {"0 \"zero\"", "1: index 0 is not above"},
+        {"40000 \"far\"", "1: index 40000 is above 32767"},
+        {"\"x\" trailing", "1: unexpected text after the item"},
+        {"bare text", "1: expected a quoted item or an index"},
+        {"5\"glued\"", "1: expected a blank after the index"},
+        {"\"prime \xE2\x80\xB2\"", "1: \"\xE2\x80\xB2\" has no Windows-1252 form"},
+        {"\"latin1 \xE9\"", "1: the text is not UTF-8"},
+        {"\"cut \xC3\"", "1: the text is not UTF-8"},
+        {"\"" + std::string(256, 'a') + "\"", "1: the item is 256 bytes long, more than 255"},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> data;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(CompileStringList(c.source, "list.txt", data, errors)) << c.source;
+        ASSERT_FALSE(errors.empty()) << c.source;
+        EXPECT_EQ(errors.front().rfind(std::string("list.txt:") + c.error, 0), 0u)
+            << "got: " << errors.front();
+    }
+
+    // 255 bytes after conversion is the longest item; every error of a file is reported.
+    std::vector<uint8_t> data;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(CompileStringList("\"" + std::string(254, 'a') + "\xC2\xB0\"", "l", data, errors));
+    EXPECT_FALSE(CompileStringList("x\n\"ok\"\ny", "l", data, errors));
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST(ResourceCompiler, TablesSingleStringsAndIds)
+{
+    std::vector<uint8_t> data;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(CompileCharTable("00 01 02", "t.txt", data, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "t.txt:1: a character table needs 256 values, not 3");
+    errors.clear();
+    EXPECT_FALSE(CompileCharTable("# fine\n00 0G", "t.txt", data, errors));
+    EXPECT_EQ(errors.at(0), "t.txt:2: \"0G\" is not a hexadecimal byte");
+
+    std::vector<std::pair<int16_t, std::vector<uint8_t>>> strings;
+    errors.clear();
+    EXPECT_FALSE(CompileSingleStrings("\"no id\"", "s.txt", strings, errors));
+    EXPECT_EQ(errors.at(0).rfind("s.txt:1: a single string needs an id", 0), 0u);
+
+    struct IdCase {
+        const char* name;
+        bool ok;
+        int16_t id;
+    };
+    const IdCase ids[] = {{"5000.txt", true, 5000}, {"-1.bin", true, -1}, {"128-splash.png", true, 128},
+                          {"32767", true, 32767},   {"32768.txt", false, 0}, {"splash.png", false, 0},
+                          {"12a.txt", false, 0}};
+    for (const IdCase& c : ids) {
+        int16_t id = 0;
+        EXPECT_EQ(ParseResourceId(c.name, id), c.ok) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(id, c.id) << c.name;
+        }
+    }
+}
