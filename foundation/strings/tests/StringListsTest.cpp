@@ -1,0 +1,159 @@
+#include "foundation/strings/CharTranslation.h"
+#include "foundation/strings/LString.h"
+#include "foundation/strings/TStringListCacheArray.h"
+#include "platform/powerplant/LException.h"
+#include "platform/quicktime/MacResources.h"
+#include "platform/quicktime/ResourceFileFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<uint8_t> StringList(const std::vector<std::string>& entries, int count = -1)
+{
+    const int n = count < 0 ? int(entries.size()) : count;
+    std::vector<uint8_t> data = {uint8_t(n >> 8), uint8_t(n)};
+    for (const auto& e : entries) {
+        data.push_back(uint8_t(e.size()));
+        data.insert(data.end(), e.begin(), e.end());
+    }
+    return data;
+}
+
+std::vector<uint8_t> PString(const std::string& text)
+{
+    std::vector<uint8_t> data = {uint8_t(text.size())};
+    data.insert(data.end(), text.begin(), text.end());
+    return data;
+}
+
+// A resource file in memory with a few lists, strings and translation tables.
+class StringLists : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<uint8_t> outbound(256), inbound(256);
+        for (int i = 0; i < 256; ++i)
+            outbound[size_t(i)] = inbound[size_t(i)] = uint8_t(i);
+        inbound['{'] = 0xE9;  // the file's '{' is the program's é
+        outbound[0xE9] = '{';
+        const std::vector<ResourceFileEntry> entries = {
+            {FourCC("STR#"), 1000, StringList({"first", "12\xBA north", "@10 and @1", ""})},
+            {FourCC("STR "), 1000, PString("single \xBA")},
+            {FourCC("STR#"), 1001, StringList({"only"}, 3)}, // claims more entries than it holds
+            {FourCC("STR#"), 1002, {0x00}},                  // too short to hold a count
+            {FourCC("STR "), 1003, {0x40, 'a', 'b'}},        // length byte past the data
+            {FourCC("TrAn"), 128, outbound},
+            {FourCC("TrAn"), 129, inbound},
+        };
+        std::vector<uint8_t> bytes;
+        std::string error;
+        ASSERT_TRUE(BuildResourceFile(entries, bytes, error)) << error;
+        ASSERT_EQ(OpenResourceFileFromMemory(bytes.data(), bytes.size()), noErr);
+        GetStringListCache().Flush();
+    }
+    void TearDown() override
+    {
+        GetStringListCache().Flush();
+        CloseAllResourceFiles();
+    }
+};
+
+std::string Text(const LString& s) { return s.ToStdString(); }
+
+} // namespace
+
+TEST_F(StringLists, EntriesAndSingleStrings)
+{
+    EXPECT_EQ(Text(LStr255(1000, 1)), "first");
+    EXPECT_EQ(Text(LStr255(1000, 2)), "12\xB0 north"); // 0xBA becomes the degree sign 0xB0
+    EXPECT_EQ(Text(LStr255(1000, 4)), "");
+    EXPECT_EQ(Text(LStr255(1000, 5)), "");                // past the count
+    EXPECT_EQ(Text(LStr255(1000, 0)), "single \xB0");     // index 0 or less: the single string
+    EXPECT_EQ(Text(LStr255(1000, -5)), "single \xB0");
+    EXPECT_EQ(Text(LStr255(1002, 0)), "");                // no single string of that id
+    EXPECT_EQ(Text(LStr255(1003, 0)), "ab");              // cut to the resource's bytes
+    EXPECT_EQ(Text(LStr255(1001, 1)), "only");
+    EXPECT_EQ(Text(LStr255(1001, 3)), "");
+    EXPECT_EQ(Text(LStr255(1002, 1)), "");
+
+    unsigned char small[6] = {};
+    LString fiveChars(6, small);
+    EXPECT_EQ(Text(fiveChars.AssignResource(1000, 2)), "12\xB0 n");
+}
+
+TEST_F(StringLists, EachListIsLoadedOnceAndKept)
+{
+    auto& cache = GetStringListCache();
+    EXPECT_EQ(cache.CountLists(), 0);
+    LStr255 a(1000, 1), b(1000, 3), c(1000, 9);
+    EXPECT_EQ(cache.CountLists(), 1);
+    EXPECT_TRUE(cache.HoldsList(1000));
+    LStr255(1001, 1);
+    LStr255(1000, 0); // single strings are not cached
+    EXPECT_EQ(cache.CountLists(), 2);
+
+    // The cached copy survives the resource file's closing.
+    CloseAllResourceFiles();
+    EXPECT_EQ(Text(LStr255(1000, 1)), "first");
+}
+
+TEST_F(StringLists, MissingListRaisesEveryTimeButReadsEmptyAsText)
+{
+    auto& cache = GetStringListCache();
+    unsigned char buffer[256];
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            cache.GetString(buffer, 4242, 1);
+            FAIL() << "no exception";
+        } catch (const LException& e) {
+            EXPECT_EQ(e.GetErrorCode(), resNotFound);
+        }
+        EXPECT_EQ(buffer[0], 0);
+    }
+    EXPECT_FALSE(cache.HoldsList(4242));
+    LStr255 text("old");
+    text.AssignResource(4242, 1);
+    EXPECT_EQ(Text(text), "");
+}
+
+TEST_F(StringLists, MarkerReplacement)
+{
+    // "@1" also matches the start of "@10": replaced first it leaves the 0 behind.
+    LStr255 early(1000, 3);
+    EXPECT_TRUE(early.ReplaceParameter(1, LStr255("X")));
+    EXPECT_EQ(Text(early), "X0 and @1");
+
+    LStr255 ordered(1000, 3);
+    EXPECT_TRUE(ordered.ReplaceParameter(10, LStr255("ten")));
+    EXPECT_TRUE(ordered.ReplaceParameter(1, LStr255("one")));
+    EXPECT_EQ(Text(ordered), "ten and one");
+
+    // Only the first occurrence; a missing marker changes nothing.
+    LStr255 twice("@2 @2");
+    EXPECT_TRUE(twice.ReplaceParameter(2, LStr255("b")));
+    EXPECT_EQ(Text(twice), "b @2");
+    EXPECT_FALSE(twice.ReplaceParameter(3, LStr255("c")));
+    EXPECT_EQ(Text(twice), "b @2");
+}
+
+TEST_F(StringLists, TranslationTables)
+{
+    LStr255 text("caf{");
+    // Until the tables are loaded every byte maps to itself.
+    EXPECT_EQ(Text(LStr255(text).TranslateFromFile()), "caf{");
+    LoadCharTranslationTables();
+    EXPECT_EQ(Text(text.TranslateFromFile()), "caf\xE9");
+    EXPECT_EQ(Text(text.TranslateToFile()), "caf{");
+    char bytes[] = "{x{";
+    TranslateBufferFromFile(bytes, 2);
+    EXPECT_STREQ(bytes, "\xE9x{");
+
+    // A file without the tables leaves the loaded ones as they are.
+    CloseAllResourceFiles();
+    LoadCharTranslationTables();
+    EXPECT_EQ(InboundCharTable()['{'], 0xE9);
+}
