@@ -1,0 +1,3 @@
+#include "platform/sgp4/cTle.h"
+
+#include <gtest/gtest.h>
