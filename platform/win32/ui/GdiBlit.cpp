@@ -1,0 +1,325 @@
+// Pixel copies between DCs: BitBlt and PatBlt with ternary raster operations, StretchBlt,
+// AlphaBlend, and the scroll of a DC's pixels.
+#include "platform/win32/ui/GdiObjects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace win32::gdi;
+
+namespace {
+
+// The ternary raster operation of `rop` on pattern, source and destination values.
+uint32_t ApplyRop3(DWORD rop, uint32_t p, uint32_t s, uint32_t d)
+{
+    const unsigned table = (rop >> 16) & 0xFF;
+    switch (table) {
+    case 0xCC: return s;
+    case 0xF0: return p;
+    case 0x00: return 0;
+    case 0xFF: return ~0u;
+    case 0x55: return ~d;
+    case 0x66: return s ^ d;
+    case 0x88: return s & d;
+    case 0xEE: return s | d;
+    case 0x5A: return p ^ d;
+    default: break;
+    }
+    uint32_t r = 0;
+    for (unsigned i = 0; i < 8; ++i) {
+        if (!(table & (1u << i)))
+            continue;
+        r |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+    }
+    return r;
+}
+
+bool UsesSource(DWORD rop)
+{
+    const unsigned t = (rop >> 16) & 0xFF;
+    return ((t >> 2) & 0x33) != (t & 0x33);
+}
+
+bool UsesPattern(DWORD rop)
+{
+    const unsigned t = (rop >> 16) & 0xFF;
+    return ((t >> 4) & 0x0F) != (t & 0x0F);
+}
+
+struct Side {
+    DCObject* dc = nullptr;
+    Target target;
+    const Region* clip = nullptr;
+};
+
+bool Open(HDC hdc, Side& side)
+{
+    side.dc = FindDC(hdc);
+    if (!side.dc)
+        return false;
+    side.target = TargetOf(*side.dc);
+    if (!side.target)
+        return false;
+    side.clip = &ClipOf(*side.dc, side.target);
+    return true;
+}
+
+// The source pixels of a rectangle (source DC coordinates) converted to the destination's form,
+// row by row; pixels outside the source read as 0 and are marked missing.
+struct SourceBlock {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> values;  // destination device values (32-bit: with the top byte)
+    std::vector<uint8_t> present;
+};
+
+SourceBlock ReadSource(const Side& src, const Side& dst, int sx, int sy, int w, int h)
+{
+    SourceBlock block;
+    block.width = w;
+    block.height = h;
+    block.values.assign(size_t(w) * size_t(h), 0);
+    block.present.assign(size_t(w) * size_t(h), 0);
+    const Target& st = src.target;
+    const Target& dt = dst.target;
+    const int ox = src.dc->origin.x, oy = src.dc->origin.y;
+    // Colour to 1-bit: the source background colour becomes 1, everything else 0.
+    const uint32_t srcBk = st.FromColour(src.dc->state.bkColour);
+    // 1-bit to colour: 0 becomes the destination's text colour, 1 its background colour.
+    const uint32_t dstText = dt.FromColour(dst.dc->state.textColour);
+    const uint32_t dstBk = dt.FromColour(dst.dc->state.bkColour);
+    for (int y = 0; y < h; ++y) {
+        const long long ty = (long long)sy + y + oy;
+        if (ty < 0 || ty >= st.height)
+            continue;
+        for (int x = 0; x < w; ++x) {
+            const long long tx = (long long)sx + x + ox;
+            if (tx < 0 || tx >= st.width)
+                continue;
+            uint32_t v = st.Get32(int(tx), int(ty));
+            if (st.bitsPerPixel == 1 && dt.bitsPerPixel != 1)
+                v = (v & 1) ? dstBk : dstText;
+            else if (st.bitsPerPixel != 1 && dt.bitsPerPixel == 1)
+                v = ((v & 0x00FFFFFF) == srcBk) ? 1u : 0u;
+            const size_t i = size_t(y) * size_t(w) + size_t(x);
+            block.values[i] = v;
+            block.present[i] = 1;
+        }
+    }
+    return block;
+}
+
+// Writes one destination pixel of a copy.
+void PutBlit(const Side& dst, int x, int y, DWORD rop, uint32_t p, uint32_t s)
+{
+    const Target& t = dst.target;
+    if (rop == SRCCOPY) {
+        t.Put32(x, y, t.bitsPerPixel == 32 ? s : (s & t.Mask()));
+        return;
+    }
+    const uint32_t d = t.Get(x, y);
+    t.Put(x, y, ApplyRop3(rop, p, s, d) & t.Mask());
+}
+
+// Copies with optional stretching: destination rectangle (x, y, w, h) in DC coordinates from a
+// source rectangle; negative sizes mirror. Nearest-pixel sampling.
+BOOL Blit(HDC destination, int x, int y, int w, int h, HDC source, int sx, int sy, int sw, int sh,
+          DWORD rop)
+{
+    Side dst;
+    if (!Open(destination, dst))
+        return FindDC(destination) ? TRUE : FALSE;
+    const bool needSource = UsesSource(rop);
+    Side src;
+    if (needSource && !Open(source, src))
+        return FALSE;
+    // Mirroring: a negative size flips that axis.
+    bool flipX = false, flipY = false;
+    if (w < 0) {
+        x += w;
+        w = -w;
+        flipX = !flipX;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+        flipY = !flipY;
+    }
+    if (sw < 0) {
+        sx += sw;
+        sw = -sw;
+        flipX = !flipX;
+    }
+    if (sh < 0) {
+        sy += sh;
+        sh = -sh;
+        flipY = !flipY;
+    }
+    if (w == 0 || h == 0)
+        return TRUE;
+    const long long kMax = 1 << 15;
+    if (w > kMax * 2 || h > kMax * 2 || sw > kMax * 2 || sh > kMax * 2)
+        return FALSE;
+    SourceBlock block;
+    if (needSource) {
+        if (sw == 0 || sh == 0)
+            return TRUE;
+        block = ReadSource(src, dst, sx, sy, sw, sh);
+    }
+    Paint paint;
+    const bool pattern = UsesPattern(rop) && BrushPaint(*dst.dc, dst.target, dst.dc->state.brush, paint);
+    const int ox = dst.dc->origin.x, oy = dst.dc->origin.y;
+    const RECT box = dst.clip->Box();
+    const int y0 = std::max<long long>((long long)y + oy, box.top);
+    const int y1 = std::min<long long>((long long)y + h + oy, box.bottom);
+    for (int ty = y0; ty < y1; ++ty) {
+        const std::vector<Span>* spans = dst.clip->SpansAt(ty);
+        if (!spans)
+            continue;
+        const int row = ty - oy - y;
+        int srow = needSource ? int((long long)row * sh / h) : 0;
+        if (flipY)
+            srow = sh - 1 - srow;
+        for (const Span& span : *spans) {
+            const int a = std::max<long long>(span.x1, (long long)x + ox);
+            const int b = std::min<long long>(span.x2, (long long)x + w + ox);
+            for (int tx = a; tx < b; ++tx) {
+                const int col = tx - ox - x;
+                uint32_t s = 0;
+                if (needSource) {
+                    int scol = int((long long)col * sw / w);
+                    if (flipX)
+                        scol = sw - 1 - scol;
+                    const size_t i = size_t(srow) * size_t(sw) + size_t(scol);
+                    if (!block.present[i])
+                        continue; // outside the source: left as it is
+                    s = block.values[i];
+                }
+                const uint32_t p = pattern ? paint.At(tx, ty) : 0;
+                PutBlit(dst, tx, ty, rop, p, s);
+            }
+        }
+    }
+    return TRUE;
+}
+
+} // namespace
+
+BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
+            int sourceY, DWORD rop)
+{
+    if (width < 0 || height < 0)
+        return StretchBlt(destination, x, y, width, height, source, sourceX, sourceY, width, height, rop);
+    return Blit(destination, x, y, width, height, source, sourceX, sourceY, width, height, rop);
+}
+
+BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
+                int sourceY, int sourceWidth, int sourceHeight, DWORD rop)
+{
+    return Blit(destination, x, y, width, height, source, sourceX, sourceY, sourceWidth,
+                sourceHeight, rop);
+}
+
+BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
+{
+    if (UsesSource(rop))
+        return FALSE;
+    return Blit(dc, x, y, width, height, nullptr, 0, 0, width, height, rop);
+}
+
+BOOL AlphaBlend(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
+                int sourceY, int sourceWidth, int sourceHeight, BLENDFUNCTION blend)
+{
+    Side dst, src;
+    if (!Open(destination, dst) || !Open(source, src))
+        return FALSE;
+    if (width < 0 || height < 0 || sourceWidth < 0 || sourceHeight < 0 || blend.BlendOp != AC_SRC_OVER)
+        return FALSE;
+    // As on Win32 the source rectangle must lie inside the source.
+    const long long sl = (long long)sourceX + src.dc->origin.x, st = (long long)sourceY + src.dc->origin.y;
+    if (sl < 0 || st < 0 || sl + sourceWidth > src.target.width || st + sourceHeight > src.target.height)
+        return FALSE;
+    const bool perPixel = (blend.AlphaFormat & AC_SRC_ALPHA) != 0;
+    if (perPixel && src.target.bitsPerPixel != 32)
+        return FALSE;
+    if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0)
+        return TRUE;
+    const uint32_t constant = blend.SourceConstantAlpha;
+    const int ox = dst.dc->origin.x, oy = dst.dc->origin.y;
+    const Target& dt = dst.target;
+    const RECT box = dst.clip->Box();
+    const int y0 = std::max<long long>((long long)y + oy, box.top);
+    const int y1 = std::min<long long>((long long)y + height + oy, box.bottom);
+    for (int ty = y0; ty < y1; ++ty) {
+        const std::vector<Span>* spans = dst.clip->SpansAt(ty);
+        if (!spans)
+            continue;
+        const int srow = int(st + (long long)(ty - oy - y) * sourceHeight / height);
+        for (const Span& span : *spans) {
+            const int a = std::max<long long>(span.x1, (long long)x + ox);
+            const int b = std::min<long long>(span.x2, (long long)x + width + ox);
+            for (int tx = a; tx < b; ++tx) {
+                const int scol = int(sl + (long long)(tx - ox - x) * sourceWidth / width);
+                uint32_t s = src.target.Get32(scol, srow);
+                if (src.target.bitsPerPixel == 1) {
+                    const COLORREF c = src.target.ToColour(s);
+                    s = (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+                }
+                const uint32_t d = dt.Get32(tx, ty);
+                // Source channels scaled by the constant alpha (premultiplied source when the
+                // per-pixel alpha is used), then source over destination.
+                uint32_t sc[4], dc4[4], out[4];
+                for (int k = 0; k < 4; ++k) {
+                    sc[k] = (s >> (8 * k)) & 0xFF;
+                    dc4[k] = (d >> (8 * k)) & 0xFF;
+                }
+                if (!perPixel)
+                    sc[3] = 255;
+                for (int k = 0; k < 4; ++k)
+                    sc[k] = (sc[k] * constant + 127) / 255;
+                const uint32_t inv = 255 - sc[3];
+                for (int k = 0; k < 4; ++k)
+                    out[k] = std::min<uint32_t>(255, sc[k] + (dc4[k] * inv + 127) / 255);
+                const uint32_t v = out[0] | (out[1] << 8) | (out[2] << 16) | (out[3] << 24);
+                if (dt.bitsPerPixel == 1)
+                    dt.Put(tx, ty, dt.FromColour(RGB(BYTE(out[2]), BYTE(out[1]), BYTE(out[0]))));
+                else
+                    dt.Put32(tx, ty, dt.bitsPerPixel == 32 ? v : (v & 0x00FFFFFF));
+            }
+        }
+    }
+    return TRUE;
+}
+
+BOOL ScrollDC(HDC hdc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN outUpdate,
+              RECT* outUpdateRect)
+{
+    DCObject* dc = FindDC(hdc);
+    if (!dc)
+        return FALSE;
+    const Target t = TargetOf(*dc);
+    RECT area = scroll ? *scroll
+                       : RECT{-dc->origin.x, -dc->origin.y, t.width - dc->origin.x, t.height - dc->origin.y};
+    Region limit = Region::FromRect(area.left, area.top, area.right, area.bottom);
+    if (clip)
+        limit = Region::Combine(limit, Region::FromRect(clip->left, clip->top, clip->right, clip->bottom), RGN_AND);
+    // Copy the scrolled area onto itself, confined to the limit.
+    const int saved = SaveDC(hdc);
+    HRGN limitRgn = CreateRectRgn(0, 0, 0, 0);
+    FindRegion(limitRgn)->region = limit;
+    ExtSelectClipRgn(hdc, limitRgn, RGN_AND);
+    Blit(hdc, area.left + dx, area.top + dy, area.right - area.left, area.bottom - area.top, hdc,
+         area.left, area.top, area.right - area.left, area.bottom - area.top, SRCCOPY);
+    RestoreDC(hdc, saved);
+    DeleteObject(limitRgn);
+    // Uncovered: the limit minus where the scrolled pixels landed.
+    Region moved = Region::FromRect(area.left, area.top, area.right, area.bottom);
+    moved.Offset(dx, dy);
+    const Region uncovered = Region::Combine(limit, moved, RGN_DIFF);
+    if (RegionObject* r = FindRegion(outUpdate))
+        r->region = uncovered;
+    if (outUpdateRect)
+        *outUpdateRect = uncovered.Box();
+    return TRUE;
+}
