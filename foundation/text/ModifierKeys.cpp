@@ -1,0 +1,89 @@
+// Key states and the modifier cache.
+
+#include "foundation/text/ModifierKeys.h"
+
+#include "astro/math/TTimer.h"
+#include "platform/win32/WinUser.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int32_t kVirtualKeyShift = 16;
+constexpr int32_t kVirtualKeyControl = 17;
+constexpr int32_t kVirtualKeyAlt = 18;
+constexpr int32_t kVirtualKeySpace = 32;
+constexpr double kRefreshSeconds = 0.02;
+
+int16_t ReadAsyncKeyState(int32_t virtualKey) { return int16_t(GetAsyncKeyState(virtualKey)); }
+
+KeyStateReader sKeyStateReader = ReadAsyncKeyState;
+
+struct ModifierCache {
+    std::unique_ptr<TTimer> stopwatch;  // made at the first query
+    bool command = false;
+    bool control = false;
+    bool option = false;
+    bool shift = false;
+};
+
+ModifierCache sModifiers;
+
+}  // namespace
+
+bool IsKeyDown(int32_t virtualKey) { return (uint16_t(sKeyStateReader(virtualKey)) & 0x8000) != 0; }
+
+bool WasKeyPressed(int32_t virtualKey)
+{
+    return (uint16_t(sKeyStateReader(virtualKey)) & 0x8001) != 0;
+}
+
+bool IsSpaceKeyDown() { return IsKeyDown(kVirtualKeySpace); }
+
+void UpdateModifierKeys()
+{
+    if (!sModifiers.stopwatch) {
+        sModifiers.stopwatch = std::make_unique<TTimer>();
+        return;
+    }
+    if (sModifiers.stopwatch->ElapsedSeconds() <= kRefreshSeconds)
+        return;
+    sModifiers.option = IsKeyDown(kVirtualKeyAlt);
+    sModifiers.shift = IsKeyDown(kVirtualKeyShift);
+    sModifiers.control = IsKeyDown(kVirtualKeyControl);
+    sModifiers.command = sModifiers.control;
+    sModifiers.stopwatch->Start();
+}
+
+bool IsCommandKeyDown()
+{
+    UpdateModifierKeys();
+    return sModifiers.command;
+}
+
+bool IsControlKeyDown()
+{
+    UpdateModifierKeys();
+    return sModifiers.control;
+}
+
+bool IsOptionKeyDown()
+{
+    UpdateModifierKeys();
+    return sModifiers.option;
+}
+
+bool IsShiftKeyDown()
+{
+    UpdateModifierKeys();
+    return sModifiers.shift;
+}
+
+KeyStateReader SetKeyStateReader(KeyStateReader reader)
+{
+    KeyStateReader previous = sKeyStateReader;
+    sKeyStateReader = reader != nullptr ? reader : ReadAsyncKeyState;
+    return previous;
+}
+
+void ResetModifierKeyCache() { sModifiers = ModifierCache{}; }

@@ -1,0 +1,104 @@
+// Key states and the modifier cache: at most one reading of the three modifier keys per 0.02 s,
+// and none before the cache's stopwatch has run.
+
+#include "foundation/text/ModifierKeys.h"
+
+#include "astro/math/TTimer.h"
+#include "platform/win32/WinUser.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+std::map<int32_t, int16_t> sHeldKeys;
+int sReads = 0;
+
+int16_t FakeKeyState(int32_t virtualKey)
+{
+    ++sReads;
+    auto found = sHeldKeys.find(virtualKey);
+    return found == sHeldKeys.end() ? int16_t(0) : found->second;
+}
+
+class ModifierKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sHeldKeys.clear();
+        sReads = 0;
+        mPrevious = SetKeyStateReader(FakeKeyState);
+        ResetModifierKeyCache();
+    }
+    void TearDown() override
+    {
+        SetKeyStateReader(mPrevious);
+        ResetModifierKeyCache();
+    }
+
+    KeyStateReader mPrevious = nullptr;
+};
+
+constexpr int16_t kHeld = int16_t(0x8000);
+
+TEST_F(ModifierKeysTest, KeyStateBits)
+{
+    sHeldKeys[65] = kHeld;
+    sHeldKeys[66] = 0x0001;  // pressed since the last query, no longer held
+    EXPECT_TRUE(IsKeyDown(65));
+    EXPECT_TRUE(WasKeyPressed(65));
+    EXPECT_FALSE(IsKeyDown(66));
+    EXPECT_TRUE(WasKeyPressed(66));
+    EXPECT_FALSE(IsKeyDown(67));
+    EXPECT_FALSE(WasKeyPressed(67));
+    EXPECT_FALSE(IsSpaceKeyDown());
+    sHeldKeys[32] = kHeld;
+    EXPECT_TRUE(IsSpaceKeyDown());
+}
+
+TEST_F(ModifierKeysTest, CacheReadsAtMostEveryTwentiethOfASecondAndNotAtFirst)
+{
+    sHeldKeys[16] = kHeld;  // Shift
+    sHeldKeys[17] = kHeld;  // Control
+    EXPECT_FALSE(IsShiftKeyDown());  // the first query only starts the stopwatch
+    EXPECT_FALSE(IsCommandKeyDown());
+    EXPECT_EQ(sReads, 0);
+
+    SleepMilliseconds(30);
+    EXPECT_TRUE(IsShiftKeyDown());
+    EXPECT_EQ(sReads, 3);  // Alt, Shift and Control, once
+    EXPECT_TRUE(IsControlKeyDown());
+    EXPECT_TRUE(IsCommandKeyDown());  // the command modifier is Control
+    EXPECT_FALSE(IsOptionKeyDown());
+
+    // A burst of queries reads the keys once per 0.02 s at most.
+    TTimer burst;
+    int queries = 0;
+    while (burst.ElapsedSeconds() < 0.05) {
+        IsShiftKeyDown();
+        IsOptionKeyDown();
+        ++queries;
+    }
+    double seconds = burst.ElapsedSeconds();
+    EXPECT_GT(queries, 10);
+    EXPECT_LE(sReads, 3 + 3 * (int(seconds / 0.02) + 1));
+
+    sHeldKeys.clear();
+    SleepMilliseconds(30);
+    EXPECT_FALSE(IsShiftKeyDown());
+    EXPECT_FALSE(IsCommandKeyDown());
+}
+
+TEST(ModifierKeysLayerTest, ReadsTheLayersKeyTable)
+{
+    win32::ResetKeyStates();
+    EXPECT_FALSE(IsSpaceKeyDown());
+    win32::SetKeyDown(32, true);
+    EXPECT_TRUE(IsSpaceKeyDown());
+    win32::SetKeyDown(32, false);
+    EXPECT_FALSE(IsSpaceKeyDown());
+    win32::ResetKeyStates();
+}
+
+}  // namespace
