@@ -207,7 +207,7 @@ void cOrbit::Initialise()
 cOrbit::eError cOrbit::Propagate(double t, cTemeState& outState) const
 {
     if (!(std::fabs(t) <= kLongestSpanMinutes))
-        return ERR_BAD_TIME;
+        return ERR_OUT_OF_RANGE;
     const double xke = EarthXke();
 
     // Secular gravity and atmospheric drag.
@@ -351,7 +351,7 @@ cOrbit::eError cOrbit::Propagate(double t, cTemeState& outState) const
                                (mvt * uz + rvdot * vz) * kmPerSec}};
     for (int i = 0; i < 3; ++i)
         if (!std::isfinite(state.positionKm[i]) || !std::isfinite(state.velocityKmPerSec[i]))
-            return ERR_BAD_TIME;
+            return ERR_OUT_OF_RANGE;
     outState = state;
     return mrt < 1.0 ? ERR_DECAYED : ERR_NONE;
 }

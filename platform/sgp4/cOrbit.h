@@ -33,8 +33,9 @@ public:
         ERR_PERTURBED_ECCENTRICITY = 3, // eccentricity after the lunar-solar terms outside 0 to 1
         ERR_SEMI_LATUS_RECTUM = 4,      // negative semi-latus rectum
         ERR_DECAYED = 6,                // the satellite lies below the Earth's surface
-        ERR_BAD_TIME = 7 // not one of the model's codes: the time is not finite or lies more
-                         // than 1e8 minutes (190 years) from the epoch, or the state overflowed
+        ERR_OUT_OF_RANGE = 7 // not one of the model's codes: the time is not finite or lies
+                             // more than 1e8 minutes (190 years) from the epoch, or the state
+                             // came out not finite
     };
 
     explicit cOrbit(const cTle& tle);

@@ -138,3 +138,104 @@ TEST(cOrbit, MatchesThePublishedVerificationSet)
               << " mm, worst velocity difference " << worstVelocityKmPerSec * 1.0e6
               << " mm/s\n";
 }
+
+namespace {
+
+const char* const kNearLine1 = "1 88888U          80275.98708465  .00073094  13844-3  66816-4 0    87";
+const char* const kNearLine2 = "2 88888  72.8435 115.9689 0086731  52.6988 110.5714 16.05824518  1058";
+const char* const kDeepLine1 = "1 11801U          80230.29629788  .01431103  00000-0  14311-1      13";
+const char* const kDeepLine2 = "2 11801  46.7916 230.4354 7318036  47.4722  10.4117  2.28537848    13";
+// Comes down about 52 minutes after its epoch.
+const char* const kDecayLine1 = "1 28872U 05037B   05333.02012661  .25992681  00000-0  24476-3 0  1534";
+const char* const kDecayLine2 = "2 28872  96.4736 157.9986 0303955 244.0492 110.6523 16.46015938 10708";
+
+void ExpectSameState(const cTemeState& a, const cTemeState& b)
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_DOUBLE_EQ(a.positionKm[axis], b.positionKm[axis]);
+        EXPECT_DOUBLE_EQ(a.velocityKmPerSec[axis], b.velocityKmPerSec[axis]);
+    }
+}
+
+} // namespace
+
+// An orbit given a new set (or copied) propagates exactly as one made from that set, the
+// deep-space terms included; the epoch follows the set.
+TEST(cOrbit, StartsOverFromANewSet)
+{
+    const cTle nearSet("", kNearLine1, kNearLine2);
+    const cTle deepSet("", kDeepLine1, kDeepLine2, cTle::CHECKSUM_IGNORE);
+    const cOrbit fresh(deepSet);
+    cOrbit reused(nearSet);
+    EXPECT_FALSE(reused.IsDeepSpace());
+    reused.SetTle(deepSet);
+    EXPECT_TRUE(reused.IsDeepSpace());
+    EXPECT_DOUBLE_EQ(reused.GetEpochJulianDate(), deepSet.GetEpochJulianDate());
+    const cOrbit copied(reused);
+    cTemeState a, b, c;
+    ASSERT_EQ(fresh.Propagate(1440.0, a), cOrbit::ERR_NONE);
+    ASSERT_EQ(reused.Propagate(1440.0, b), cOrbit::ERR_NONE);
+    ASSERT_EQ(copied.Propagate(1440.0, c), cOrbit::ERR_NONE);
+    ExpectSameState(a, b);
+    ExpectSameState(a, c);
+
+    reused.SetTle(nearSet);
+    EXPECT_FALSE(reused.IsDeepSpace());
+    EXPECT_NEAR(reused.GetPeriodMinutes(), 1440.0 / 16.05824518, 0.1);
+}
+
+// A decayed satellite and a broken orbit give their errors, as a result or as an exception;
+// times that cannot be propagated are refused without a hang.
+TEST(cOrbit, ReportsDecayAndTimesOutOfRange)
+{
+    const cOrbit decaying(cTle("", kDecayLine1, kDecayLine2, cTle::CHECKSUM_IGNORE));
+    cTemeState state;
+    EXPECT_EQ(decaying.Propagate(50.0, state), cOrbit::ERR_NONE);
+    EXPECT_EQ(decaying.Propagate(55.0, state), cOrbit::ERR_DECAYED);
+    try {
+        decaying.GetState(55.0);
+        ADD_FAILURE() << "a decayed satellite gave a state";
+    } catch (const LException& e) {
+        EXPECT_EQ(e.GetErrorCode(), err_SatelliteDecayed);
+    }
+
+    const cOrbit orbit(cTle("", kNearLine1, kNearLine2));
+    const cTemeState before = orbit.GetState(0.0);
+    for (const double t : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1.0e9}) {
+        cTemeState kept = before;
+        EXPECT_EQ(orbit.Propagate(t, kept), cOrbit::ERR_OUT_OF_RANGE) << t;
+        ExpectSameState(kept, before);
+        EXPECT_THROW(orbit.GetState(t), LException) << t;
+    }
+    // Deep-space resonance steps are bounded too.
+    const cOrbit resonant(cTle("", "1 09998U 74033F   05148.79417928 -.00000112  00000-0  00000+0 0  4480",
+                                   "2 09998   9.4958 313.1750 0270971 327.5225  30.8097  1.16186785 45878"));
+    EXPECT_EQ(resonant.Propagate(HUGE_VAL, state), cOrbit::ERR_OUT_OF_RANGE);
+}
+
+// Sets at the edges of what the format allows give a state or an error at any time, never a
+// crash or a state that is not finite.
+TEST(cOrbit, SurvivesExtremeSets)
+{
+    const char* const meanMotions[] = {" 0.00000100", " 1.00270000", " 6.40000000", "99.99999999"};
+    const char* const eccentricities[] = {"0000000", "9999999"};
+    const char* const inclinations[] = {"  0.0000", "180.0000"};
+    for (const char* n : meanMotions)
+        for (const char* e : eccentricities)
+            for (const char* i : inclinations) {
+                std::string line2 = kNearLine2;
+                line2.replace(52, 11, n);
+                line2.replace(26, 7, e);
+                line2.replace(8, 8, i);
+                const cOrbit orbit(cTle("", kNearLine1, line2, cTle::CHECKSUM_IGNORE));
+                for (const double t : {-10000.0, 0.0, 10.0, 10000.0}) {
+                    cTemeState state;
+                    if (orbit.Propagate(t, state) != cOrbit::ERR_NONE)
+                        continue;
+                    for (int axis = 0; axis < 3; ++axis) {
+                        EXPECT_TRUE(std::isfinite(state.positionKm[axis])) << line2 << " t " << t;
+                        EXPECT_TRUE(std::isfinite(state.velocityKmPerSec[axis])) << line2;
+                    }
+                }
+            }
+}
