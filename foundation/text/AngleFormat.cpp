@@ -54,7 +54,8 @@ int16_t MinutesDecimals(double minutes, bool trim, int16_t decimals)
 // Minutes that print as 60 after rounding become 0 of the next whole unit.
 bool CarryRoundedMinutes(double& minutes, int16_t printDecimals)
 {
-    if (printDecimals < 0)
+    // Only minutes within half a unit of the first decimal can round up to 60.
+    if (printDecimals < 0 || minutes < 59.5)
         return false;
     LStr255 printed;
     printed.AssignFloat(minutes, 1, printDecimals);
