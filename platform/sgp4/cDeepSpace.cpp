@@ -49,19 +49,22 @@ constexpr double kResonanceStep = 720.0;
 constexpr double kResonanceHalfStepSquared = 259200.0;
 
 // The perturbing body's direction terms for one body (Sun or Moon) in the satellite's orbit.
-struct sBodyTerms {
+struct sBodyTerms
+{
     double s1, s2, s3, s4, s5, s6, s7;
     double z1, z2, z3, z11, z12, z13, z21, z22, z23, z31, z32, z33;
 };
 
 // The perturbing body's orbit relative to the satellite's, as sines and cosines.
-struct sBodyOrbit {
+struct sBodyOrbit
+{
     double cosPerigee, sinPerigee, cosInclination, sinInclination, cosNode, sinNode;
     double strength;
 };
 
 // The satellite's orbit at the epoch.
-struct sSatelliteOrbit {
+struct sSatelliteOrbit
+{
     double cosInclination, sinInclination, cosPerigee, sinPerigee;
     double eccentricity, eccentricitySquared, betaSquared, beta;
     double inverseMeanMotion;
@@ -69,15 +72,15 @@ struct sSatelliteOrbit {
 
 sBodyTerms ComputeBodyTerms(const sBodyOrbit& body, const sSatelliteOrbit& sat)
 {
-    const double a1 = body.cosPerigee * body.cosNode +
-                      body.sinPerigee * body.cosInclination * body.sinNode;
-    const double a3 = -body.sinPerigee * body.cosNode +
-                      body.cosPerigee * body.cosInclination * body.sinNode;
-    const double a7 = -body.cosPerigee * body.sinNode +
-                      body.sinPerigee * body.cosInclination * body.cosNode;
+    const double a1 =
+        body.cosPerigee * body.cosNode + body.sinPerigee * body.cosInclination * body.sinNode;
+    const double a3 =
+        -body.sinPerigee * body.cosNode + body.cosPerigee * body.cosInclination * body.sinNode;
+    const double a7 =
+        -body.cosPerigee * body.sinNode + body.sinPerigee * body.cosInclination * body.cosNode;
     const double a8 = body.sinPerigee * body.sinInclination;
-    const double a9 = body.sinPerigee * body.sinNode +
-                      body.cosPerigee * body.cosInclination * body.cosNode;
+    const double a9 =
+        body.sinPerigee * body.sinNode + body.cosPerigee * body.cosInclination * body.cosNode;
     const double a10 = body.cosPerigee * body.sinInclination;
     const double a2 = sat.cosInclination * a7 + sat.sinInclination * a8;
     const double a4 = sat.cosInclination * a9 + sat.sinInclination * a10;
@@ -102,12 +105,12 @@ sBodyTerms ComputeBodyTerms(const sBodyOrbit& body, const sSatelliteOrbit& sat)
     t.z2 = 6.0 * (a1 * a3 + a2 * a4) + t.z32 * e2;
     t.z3 = 3.0 * (a3 * a3 + a4 * a4) + t.z33 * e2;
     t.z11 = -6.0 * a1 * a5 + e2 * (-24.0 * x1 * x7 - 6.0 * x3 * x5);
-    t.z12 = -6.0 * (a1 * a6 + a3 * a5) +
-            e2 * (-24.0 * (x2 * x7 + x1 * x8) - 6.0 * (x3 * x6 + x4 * x5));
+    t.z12 =
+        -6.0 * (a1 * a6 + a3 * a5) + e2 * (-24.0 * (x2 * x7 + x1 * x8) - 6.0 * (x3 * x6 + x4 * x5));
     t.z13 = -6.0 * a3 * a6 + e2 * (-24.0 * x2 * x8 - 6.0 * x4 * x6);
     t.z21 = 6.0 * a2 * a5 + e2 * (24.0 * x1 * x5 - 6.0 * x3 * x7);
-    t.z22 = 6.0 * (a4 * a5 + a2 * a6) +
-            e2 * (24.0 * (x2 * x5 + x1 * x6) - 6.0 * (x4 * x7 + x3 * x8));
+    t.z22 =
+        6.0 * (a4 * a5 + a2 * a6) + e2 * (24.0 * (x2 * x5 + x1 * x6) - 6.0 * (x4 * x7 + x3 * x8));
     t.z23 = 6.0 * a4 * a6 + e2 * (24.0 * x2 * x6 - 6.0 * x4 * x8);
     t.z1 = t.z1 + t.z1 + sat.betaSquared * t.z31;
     t.z2 = t.z2 + t.z2 + sat.betaSquared * t.z32;
@@ -124,7 +127,8 @@ sBodyTerms ComputeBodyTerms(const sBodyOrbit& body, const sSatelliteOrbit& sat)
 }
 
 // The long-period variation of one body: phase f of its mean anomaly m and eccentricity e.
-struct sPhase {
+struct sPhase
+{
     double f2, f3, sinF;
 };
 
@@ -162,13 +166,14 @@ cDeepSpace::cDeepSpace(const sDeepSpaceEpoch& epoch) : mEpoch(epoch)
     const double sinLunarNodeEq = 0.089683511 * sinLunarNode / sinLunarInclination;
     const double cosLunarNodeEq = std::sqrt(1.0 - sinLunarNodeEq * sinLunarNodeEq);
     const double lunarLongitude = 5.8351514 + 0.0019443680 * day;
-    double lunarPerigee = std::atan2(0.39785416 * sinLunarNode / sinLunarInclination,
-                                     cosLunarNodeEq * cosLunarNode +
-                                         0.91744867 * sinLunarNodeEq * sinLunarNode);
+    double lunarPerigee =
+        std::atan2(0.39785416 * sinLunarNode / sinLunarInclination,
+                   cosLunarNodeEq * cosLunarNode + 0.91744867 * sinLunarNodeEq * sinLunarNode);
     lunarPerigee = lunarLongitude + lunarPerigee - lunarNode;
 
-    const sBodyOrbit sun = {kSolarCosPerigee, kSolarSinPerigee, kSolarCosInclination,
-                            kSolarSinInclination, cosNode, sinNode, kSolarStrength};
+    const sBodyOrbit sun = {kSolarCosPerigee,     kSolarSinPerigee, kSolarCosInclination,
+                            kSolarSinInclination, cosNode,          sinNode,
+                            kSolarStrength};
     const sBodyOrbit moon = {std::cos(lunarPerigee),
                              std::sin(lunarPerigee),
                              cosLunarInclination,
@@ -210,8 +215,8 @@ cDeepSpace::cDeepSpace(const sDeepSpaceEpoch& epoch) : mEpoch(epoch)
     mLunarH3 = -2.0 * l.s2 * (l.z23 - l.z21);
 
     // Secular rates: solar part, then the lunar part added.
-    const bool nearEquatorial = epoch.inclination < kSmallInclination ||
-                                epoch.inclination > kPi - kSmallInclination;
+    const bool nearEquatorial =
+        epoch.inclination < kSmallInclination || epoch.inclination > kPi - kSmallInclination;
     const double sinI = sat.sinInclination, cosI = sat.cosInclination;
     const double solarE = s.s1 * kSolarMeanMotion * s.s5;
     const double solarI = s.s2 * kSolarMeanMotion * (s.z11 + s.z13);
@@ -300,9 +305,9 @@ void cDeepSpace::InitResonance(const sDeepSpaceEpoch& epoch, double cosI, double
         const double f322 = -1.875 * sinI * (1.0 + 2.0 * cosI - 3.0 * cosI2);
         const double f441 = 35.0 * sinI2 * f220;
         const double f442 = 39.3750 * sinI2 * sinI2;
-        const double f522 =
-            9.84375 * sinI *
-            (sinI2 * (1.0 - 2.0 * cosI - 5.0 * cosI2) + 0.33333333 * (-2.0 + 4.0 * cosI + 6.0 * cosI2));
+        const double f522 = 9.84375 * sinI *
+                            (sinI2 * (1.0 - 2.0 * cosI - 5.0 * cosI2) +
+                             0.33333333 * (-2.0 + 4.0 * cosI + 6.0 * cosI2));
         const double f523 = sinI * (4.92187512 * sinI2 * (-2.0 - 4.0 * cosI + 10.0 * cosI2) +
                                     6.56250012 * (1.0 + 2.0 * cosI - 3.0 * cosI2));
         const double f542 =
@@ -368,8 +373,8 @@ void cDeepSpace::ApplySecularTerms(double t, sMeanElements& io) const
 
     // Integrates the resonant mean longitude and mean motion from the epoch in fixed steps
     // towards t, then steps the remaining part by its Taylor series.
-    const double theta = std::fmod(mEpoch.siderealTimeAtEpoch + t * kEarthRotationRadPerMinute,
-                                   kTwoPi);
+    const double theta =
+        std::fmod(mEpoch.siderealTimeAtEpoch + t * kEarthRotationRadPerMinute, kTwoPi);
     const double step = t > 0.0 ? kResonanceStep : -kResonanceStep;
     double atime = 0.0;
     double longitude = mResonanceLongitudeAtEpoch;
@@ -389,16 +394,15 @@ void cDeepSpace::ApplySecularTerms(double t, sMeanElements& io) const
             const double omega = mEpoch.argumentOfPerigee + mEpoch.perigeeRate * atime;
             const double omega2 = omega + omega;
             const double longitude2 = longitude + longitude;
-            motionRate = mD2201 * std::sin(omega2 + longitude - kG22) +
-                         mD2211 * std::sin(longitude - kG22) +
-                         mD3210 * std::sin(omega + longitude - kG32) +
-                         mD3222 * std::sin(-omega + longitude - kG32) +
-                         mD4410 * std::sin(omega2 + longitude2 - kG44) +
-                         mD4422 * std::sin(longitude2 - kG44) +
-                         mD5220 * std::sin(omega + longitude - kG52) +
-                         mD5232 * std::sin(-omega + longitude - kG52) +
-                         mD5421 * std::sin(omega + longitude2 - kG54) +
-                         mD5433 * std::sin(-omega + longitude2 - kG54);
+            motionRate =
+                mD2201 * std::sin(omega2 + longitude - kG22) + mD2211 * std::sin(longitude - kG22) +
+                mD3210 * std::sin(omega + longitude - kG32) +
+                mD3222 * std::sin(-omega + longitude - kG32) +
+                mD4410 * std::sin(omega2 + longitude2 - kG44) +
+                mD4422 * std::sin(longitude2 - kG44) + mD5220 * std::sin(omega + longitude - kG52) +
+                mD5232 * std::sin(-omega + longitude - kG52) +
+                mD5421 * std::sin(omega + longitude2 - kG54) +
+                mD5433 * std::sin(-omega + longitude2 - kG54);
             longitudeRate = motion + mResonanceRateOffset;
             motionRate2 = mD2201 * std::cos(omega2 + longitude - kG22) +
                           mD2211 * std::cos(longitude - kG22) +

@@ -6,7 +6,8 @@ namespace sgp4 {
 
 // The mean elements at the epoch and the near-Earth secular rates that the deep-space terms
 // start from. Angles in radians, rates in radians per minute.
-struct sDeepSpaceEpoch {
+struct sDeepSpaceEpoch
+{
     double epochDaysSince1950;
     double siderealTimeAtEpoch; // Greenwich sidereal angle at the epoch
     double eccentricity;
@@ -21,7 +22,8 @@ struct sDeepSpaceEpoch {
 };
 
 // The mean elements being carried to a time, changed in place by the deep-space terms.
-struct sMeanElements {
+struct sMeanElements
+{
     double eccentricity;
     double inclination;
     double node;
@@ -30,7 +32,8 @@ struct sMeanElements {
     double meanMotion;
 };
 
-class cDeepSpace {
+class cDeepSpace
+{
 public:
     explicit cDeepSpace(const sDeepSpaceEpoch& epoch);
 
@@ -46,7 +49,12 @@ public:
     bool IsResonant() const { return mResonance != RES_NONE; }
 
 private:
-    enum eResonance { RES_NONE, RES_SYNCHRONOUS, RES_HALF_DAY };
+    enum eResonance
+    {
+        RES_NONE,
+        RES_SYNCHRONOUS,
+        RES_HALF_DAY
+    };
 
     void InitResonance(const sDeepSpaceEpoch& epoch, double cosInclination, double sinInclination,
                        double eccentricitySquared);

@@ -33,8 +33,8 @@ double GreenwichSiderealAngle(double julianDateUt1)
 // The factor of the long-period mean-longitude term, with the guard for i = 180 degrees.
 double LongitudeCoefficient(double sinI, double cosI)
 {
-    const double denominator = std::fabs(cosI + 1.0) > kRetrogradeGuard ? 1.0 + cosI
-                                                                         : kRetrogradeGuard;
+    const double denominator =
+        std::fabs(cosI + 1.0) > kRetrogradeGuard ? 1.0 + cosI : kRetrogradeGuard;
     return -0.25 * kJ3OverJ2 * sinI * (3.0 + 5.0 * cosI) / denominator;
 }
 
@@ -155,8 +155,8 @@ void cOrbit::Initialise()
     mPerigeeRate = -0.5 * temp1 * con42 + 0.0625 * temp2 * (7.0 - 114.0 * cosI2 + 395.0 * cosI4) +
                    temp3 * (3.0 - 36.0 * cosI2 + 49.0 * cosI4);
     const double xhdot1 = -temp1 * cosI;
-    mNodeRate = xhdot1 + (0.5 * temp2 * (4.0 - 19.0 * cosI2) + 2.0 * temp3 * (3.0 - 7.0 * cosI2)) *
-                             cosI;
+    mNodeRate =
+        xhdot1 + (0.5 * temp2 * (4.0 - 19.0 * cosI2) + 2.0 * temp3 * (3.0 - 7.0 * cosI2)) * cosI;
     mOmgcof = mBstar * cc3 * std::cos(mArgumentOfPerigee);
     mXmcof = 0.0;
     if (e > 1.0e-4)
@@ -344,11 +344,10 @@ cOrbit::eError cOrbit::Propagate(double t, cTemeState& outState) const
     const double vz = sini * cossu;
 
     const double kmPerSec = kEarthRadiusKm * xke / 60.0;
-    const cTemeState state = {{mrt * ux * kEarthRadiusKm, mrt * uy * kEarthRadiusKm,
-                               mrt * uz * kEarthRadiusKm},
-                              {(mvt * ux + rvdot * vx) * kmPerSec,
-                               (mvt * uy + rvdot * vy) * kmPerSec,
-                               (mvt * uz + rvdot * vz) * kmPerSec}};
+    const cTemeState state = {
+        {mrt * ux * kEarthRadiusKm, mrt * uy * kEarthRadiusKm, mrt * uz * kEarthRadiusKm},
+        {(mvt * ux + rvdot * vx) * kmPerSec, (mvt * uy + rvdot * vy) * kmPerSec,
+         (mvt * uz + rvdot * vz) * kmPerSec}};
     for (int i = 0; i < 3; ++i)
         if (!std::isfinite(state.positionKm[i]) || !std::isfinite(state.velocityKmPerSec[i]))
             return ERR_OUT_OF_RANGE;
@@ -363,8 +362,8 @@ cTemeState cOrbit::GetState(double minutesSinceEpoch) const
     if (error == ERR_DECAYED)
         ThrowError(err_SatelliteDecayed, "the satellite has decayed");
     if (error != ERR_NONE) {
-        const std::string message = "no orbit at this time (model error " +
-                                    std::to_string(int(error)) + ")";
+        const std::string message =
+            "no orbit at this time (model error " + std::to_string(int(error)) + ")";
         ThrowError(err_OrbitInvalid, message.c_str());
     }
     return state;

@@ -18,15 +18,18 @@ constexpr ExceptionCode err_SatelliteDecayed = ExceptionCode(FourCC("decy"));
 // Raised by cOrbit::GetState when the elements carried to the time no longer form an orbit.
 constexpr ExceptionCode err_OrbitInvalid = ExceptionCode(FourCC("orbE"));
 
-struct cTemeState {
+struct cTemeState
+{
     std::array<double, 3> positionKm{};
     std::array<double, 3> velocityKmPerSec{};
 };
 
-class cOrbit {
+class cOrbit
+{
 public:
     // Why a propagation failed; the numbers are the model's published error codes.
-    enum eError {
+    enum eError
+    {
         ERR_NONE = 0,
         ERR_MEAN_ECCENTRICITY = 1,      // mean eccentricity outside -0.001 to 1
         ERR_MEAN_MOTION = 2,            // mean motion not above zero

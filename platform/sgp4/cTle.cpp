@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -39,8 +40,8 @@ std::string_view TrimBlanks(std::string_view text)
 // Removes what a file may leave at the end of a line: blanks, tabs, CR and LF.
 std::string_view TrimLineEnd(std::string_view text)
 {
-    while (!text.empty() &&
-           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
+                             text.back() == '\n'))
         text.remove_suffix(1);
     return text;
 }
@@ -123,11 +124,14 @@ double ReadImpliedFraction(std::string_view line, int lineNumber, int first, int
 }
 
 // The exponent form of eight columns: sign, five digits after an assumed decimal point, the
-// exponent's sign and its digit (" 28098-4" is 0.28098e-4). A blank sign reads as '+'.
+// exponent's sign and its digit (" 28098-4" is 0.28098e-4). A blank sign reads as '+', a
+// blank field as 0.
 double ReadExponentField(std::string_view line, int lineNumber, int first)
 {
     const int last = first + 7;
     const std::string_view text = Columns(line, first, last);
+    if (TrimBlanks(text).empty())
+        return 0.0;
     const char sign = text[0];
     const char exponentSign = text[6];
     if ((sign != ' ' && sign != '+' && sign != '-') ||
@@ -169,14 +173,14 @@ int FourDigitYear(int twoDigitYear)
 }
 
 // Days of the Gregorian calendar before 1 January of a year, counted from its year 1.
-long long DaysBefore1January(int year)
+int64_t DaysBefore1January(int year)
 {
-    const long long y = year - 1;
+    const int64_t y = year - 1;
     return 365 * y + y / 4 - y / 100 + y / 400;
 }
 
 // Whole days from 1949 December 31 0h UT (Julian date 2433281.5) to 1 January 0h of a year.
-long long DaysTo1JanuarySince1950(int year)
+int64_t DaysTo1JanuarySince1950(int year)
 {
     return DaysBefore1January(year) - DaysBefore1January(1950) + 1;
 }
@@ -221,10 +225,9 @@ void cTle::ParseLine1(std::string_view line)
 
     mDesignator = std::string(TrimBlanks(Columns(line, 10, 17)));
     const std::string_view launch = Columns(line, 10, 11);
-    mField[FLD_LAUNCH_YEAR] =
-        IsDigit(launch[0]) && IsDigit(launch[1])
-            ? FourDigitYear((launch[0] - '0') * 10 + (launch[1] - '0'))
-            : 0.0;
+    mField[FLD_LAUNCH_YEAR] = IsDigit(launch[0]) && IsDigit(launch[1])
+                                  ? FourDigitYear((launch[0] - '0') * 10 + (launch[1] - '0'))
+                                  : 0.0;
 
     const std::string_view year = Columns(line, 19, 20);
     if (!IsDigit(year[0]) || !IsDigit(year[1]))
@@ -261,7 +264,8 @@ void cTle::ParseLine2(std::string_view line)
 
 void cTle::CheckRanges() const
 {
-    struct sRange {
+    struct sRange
+    {
         eField field;
         double low, high;
         bool highIncluded;
@@ -270,8 +274,10 @@ void cTle::CheckRanges() const
     };
     static const sRange kRanges[] = {
         {FLD_EPOCH_DAY, 1.0, 367.0, false, 1, 21, 32, "the epoch day lies outside 1 to 366"},
-        {FLD_INCLINATION, 0.0, 180.0, true, 2, 9, 16, "the inclination lies outside 0 to 180 degrees"},
-        {FLD_RIGHT_ASCENSION, 0.0, 360.0, true, 2, 18, 25, "the node lies outside 0 to 360 degrees"},
+        {FLD_INCLINATION, 0.0, 180.0, true, 2, 9, 16,
+         "the inclination lies outside 0 to 180 degrees"},
+        {FLD_RIGHT_ASCENSION, 0.0, 360.0, true, 2, 18, 25,
+         "the node lies outside 0 to 360 degrees"},
         {FLD_ECCENTRICITY, 0.0, 1.0, false, 2, 27, 33, "the eccentricity is not below 1"},
         {FLD_ARGUMENT_OF_PERIGEE, 0.0, 360.0, true, 2, 35, 42,
          "the argument of perigee lies outside 0 to 360 degrees"},

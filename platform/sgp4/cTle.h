@@ -11,34 +11,44 @@
 // Raised (with a message naming the line and the field) for an element set that cannot be read.
 constexpr ExceptionCode err_TleFormat = ExceptionCode(FourCC("tleF"));
 
-class cTle {
+class cTle
+{
 public:
     // The numeric fields of a set. Angles are given in the unit asked for; the other fields in
     // the units of the element lines.
-    enum eField {
-        FLD_CATALOG_NUMBER,    // satellite catalogue number (Alpha-5 letters read as 10..33)
-        FLD_LAUNCH_YEAR,       // four-digit launch year from the international designator, 0 when blank
-        FLD_EPOCH_YEAR,        // four-digit epoch year (two digits 57-99: 19xx, 00-56: 20xx)
-        FLD_EPOCH_DAY,         // day of the year with fraction, 1.0 = 1 January 0h UT
-        FLD_MEAN_MOTION_DT,    // first derivative of the mean motion / 2, revolutions/day^2
-        FLD_MEAN_MOTION_DT2,   // second derivative of the mean motion / 6, revolutions/day^3
-        FLD_BSTAR,             // drag term B*, 1/Earth radii
-        FLD_EPHEMERIS_TYPE,    // 0 when blank
+    enum eField
+    {
+        FLD_CATALOG_NUMBER, // satellite catalogue number (Alpha-5 letters read as 10..33)
+        FLD_LAUNCH_YEAR, // four-digit launch year from the international designator, 0 when blank
+        FLD_EPOCH_YEAR,  // four-digit epoch year (two digits 57-99: 19xx, 00-56: 20xx)
+        FLD_EPOCH_DAY,   // day of the year with fraction, 1.0 = 1 January 0h UT
+        FLD_MEAN_MOTION_DT,  // first derivative of the mean motion / 2, revolutions/day^2
+        FLD_MEAN_MOTION_DT2, // second derivative of the mean motion / 6, revolutions/day^3
+        FLD_BSTAR,           // drag term B*, 1/Earth radii
+        FLD_EPHEMERIS_TYPE,  // 0 when blank
         FLD_ELEMENT_SET_NUMBER,
-        FLD_INCLINATION,       // angle
-        FLD_RIGHT_ASCENSION,   // right ascension of the ascending node, angle
+        FLD_INCLINATION,     // angle
+        FLD_RIGHT_ASCENSION, // right ascension of the ascending node, angle
         FLD_ECCENTRICITY,
         FLD_ARGUMENT_OF_PERIGEE, // angle
-        FLD_MEAN_ANOMALY,      // angle
-        FLD_MEAN_MOTION,       // revolutions per day
-        FLD_REVOLUTION_NUMBER, // revolution number at the epoch
+        FLD_MEAN_ANOMALY,        // angle
+        FLD_MEAN_MOTION,         // revolutions per day
+        FLD_REVOLUTION_NUMBER,   // revolution number at the epoch
         FLD_COUNT
     };
 
-    enum eAngleUnit { U_DEGREES, U_RADIANS };
+    enum eAngleUnit
+    {
+        U_DEGREES,
+        U_RADIANS
+    };
 
     // Whether column 69 of each line (the modulo-10 digit sum, '-' counting 1) is checked.
-    enum eChecksum { CHECKSUM_VERIFY, CHECKSUM_IGNORE };
+    enum eChecksum
+    {
+        CHECKSUM_VERIFY,
+        CHECKSUM_IGNORE
+    };
 
     // Parses the three lines. Each element line must hold exactly 69 characters once trailing
     // blanks and line ends are removed. Raises err_TleFormat, with a message naming the line and

@@ -12,7 +12,8 @@ namespace {
 
 // One run of the published verification set: the element set, the times asked for, and the
 // states the reference program printed.
-struct sRun {
+struct sRun
+{
     std::string line1, line2;
     double startMinutes = 0, stopMinutes = 0, stepMinutes = 0;
     int catalogNumber = 0;
@@ -135,19 +136,24 @@ TEST(cOrbit, MatchesThePublishedVerificationSet)
         }
     }
     std::cout << "worst position difference " << worstPositionKm * 1.0e6
-              << " mm, worst velocity difference " << worstVelocityKmPerSec * 1.0e6
-              << " mm/s\n";
+              << " mm, worst velocity difference " << worstVelocityKmPerSec * 1.0e6 << " mm/s\n";
 }
 
 namespace {
 
-const char* const kNearLine1 = "1 88888U          80275.98708465  .00073094  13844-3  66816-4 0    87";
-const char* const kNearLine2 = "2 88888  72.8435 115.9689 0086731  52.6988 110.5714 16.05824518  1058";
-const char* const kDeepLine1 = "1 11801U          80230.29629788  .01431103  00000-0  14311-1      13";
-const char* const kDeepLine2 = "2 11801  46.7916 230.4354 7318036  47.4722  10.4117  2.28537848    13";
+const char* const kNearLine1 =
+    "1 88888U          80275.98708465  .00073094  13844-3  66816-4 0    87";
+const char* const kNearLine2 =
+    "2 88888  72.8435 115.9689 0086731  52.6988 110.5714 16.05824518  1058";
+const char* const kDeepLine1 =
+    "1 11801U          80230.29629788  .01431103  00000-0  14311-1      13";
+const char* const kDeepLine2 =
+    "2 11801  46.7916 230.4354 7318036  47.4722  10.4117  2.28537848    13";
 // Comes down about 52 minutes after its epoch.
-const char* const kDecayLine1 = "1 28872U 05037B   05333.02012661  .25992681  00000-0  24476-3 0  1534";
-const char* const kDecayLine2 = "2 28872  96.4736 157.9986 0303955 244.0492 110.6523 16.46015938 10708";
+const char* const kDecayLine1 =
+    "1 28872U 05037B   05333.02012661  .25992681  00000-0  24476-3 0  1534";
+const char* const kDecayLine2 =
+    "2 28872  96.4736 157.9986 0303955 244.0492 110.6523 16.46015938 10708";
 
 void ExpectSameState(const cTemeState& a, const cTemeState& b)
 {
@@ -208,8 +214,9 @@ TEST(cOrbit, ReportsDecayAndTimesOutOfRange)
         EXPECT_THROW(orbit.GetState(t), LException) << t;
     }
     // Deep-space resonance steps are bounded too.
-    const cOrbit resonant(cTle("", "1 09998U 74033F   05148.79417928 -.00000112  00000-0  00000+0 0  4480",
-                                   "2 09998   9.4958 313.1750 0270971 327.5225  30.8097  1.16186785 45878"));
+    const cOrbit resonant(
+        cTle("", "1 09998U 74033F   05148.79417928 -.00000112  00000-0  00000+0 0  4480",
+             "2 09998   9.4958 313.1750 0270971 327.5225  30.8097  1.16186785 45878"));
     EXPECT_EQ(resonant.Propagate(HUGE_VAL, state), cOrbit::ERR_OUT_OF_RANGE);
 }
 

@@ -29,19 +29,28 @@ TEST(cTle, ReadsEveryFieldOfASet)
     const cTle tle("VANGUARD 1", kLine1, kLine2);
     EXPECT_EQ(tle.GetName(), "VANGUARD 1");
     EXPECT_EQ(tle.GetInternationalDesignator(), "58002B");
-    struct sCase {
+    struct sCase
+    {
         cTle::eField field;
         double expected;
     };
     const sCase cases[] = {
-        {cTle::FLD_CATALOG_NUMBER, 5},          {cTle::FLD_LAUNCH_YEAR, 1958},
-        {cTle::FLD_EPOCH_YEAR, 2000},           {cTle::FLD_EPOCH_DAY, 179.78495062},
-        {cTle::FLD_MEAN_MOTION_DT, 0.00000023}, {cTle::FLD_MEAN_MOTION_DT2, 0.0},
-        {cTle::FLD_BSTAR, 0.28098e-4},          {cTle::FLD_EPHEMERIS_TYPE, 0},
-        {cTle::FLD_ELEMENT_SET_NUMBER, 475},    {cTle::FLD_INCLINATION, 34.2682},
-        {cTle::FLD_RIGHT_ASCENSION, 348.7242},  {cTle::FLD_ECCENTRICITY, 0.1859667},
-        {cTle::FLD_ARGUMENT_OF_PERIGEE, 331.7664}, {cTle::FLD_MEAN_ANOMALY, 19.3264},
-        {cTle::FLD_MEAN_MOTION, 10.82419157},   {cTle::FLD_REVOLUTION_NUMBER, 41366},
+        {cTle::FLD_CATALOG_NUMBER, 5},
+        {cTle::FLD_LAUNCH_YEAR, 1958},
+        {cTle::FLD_EPOCH_YEAR, 2000},
+        {cTle::FLD_EPOCH_DAY, 179.78495062},
+        {cTle::FLD_MEAN_MOTION_DT, 0.00000023},
+        {cTle::FLD_MEAN_MOTION_DT2, 0.0},
+        {cTle::FLD_BSTAR, 0.28098e-4},
+        {cTle::FLD_EPHEMERIS_TYPE, 0},
+        {cTle::FLD_ELEMENT_SET_NUMBER, 475},
+        {cTle::FLD_INCLINATION, 34.2682},
+        {cTle::FLD_RIGHT_ASCENSION, 348.7242},
+        {cTle::FLD_ECCENTRICITY, 0.1859667},
+        {cTle::FLD_ARGUMENT_OF_PERIGEE, 331.7664},
+        {cTle::FLD_MEAN_ANOMALY, 19.3264},
+        {cTle::FLD_MEAN_MOTION, 10.82419157},
+        {cTle::FLD_REVOLUTION_NUMBER, 41366},
     };
     for (const sCase& c : cases)
         EXPECT_DOUBLE_EQ(tle.GetField(c.field), c.expected) << "field " << c.field;
@@ -64,6 +73,8 @@ TEST(cTle, ReadsSignsExponentsAndBlankFields)
     EXPECT_DOUBLE_EQ(signs.GetField(cTle::FLD_LAUNCH_YEAR), 0);
     EXPECT_EQ(signs.GetInternationalDesignator(), "");
     EXPECT_DOUBLE_EQ(signs.GetField(cTle::FLD_EPHEMERIS_TYPE), 0);
+    const cTle blankDrag("", Edited(kLine1, 54, "        "), kLine2);
+    EXPECT_DOUBLE_EQ(blankDrag.GetField(cTle::FLD_BSTAR), 0.0);
 
     // An Alpha-5 catalogue number (J skips I) on both lines.
     const cTle alpha5("", Edited(kLine1, 3, "J1234"), Edited(kLine2, 3, "J1234"));
@@ -76,7 +87,8 @@ TEST(cTle, ReadsSignsExponentsAndBlankFields)
 // The epoch as a Julian date (UT), with two-digit years pivoting at 1957.
 TEST(cTle, GivesTheEpochAsAJulianDate)
 {
-    struct sCase {
+    struct sCase
+    {
         const char* epoch; // columns 19-32 of line 1
         double julianDate;
     };
@@ -101,7 +113,8 @@ TEST(cTle, RejectsMalformedSets)
     const std::string l1 = kLine1, l2 = kLine2;
     std::string badChecksum = l1;
     badChecksum[68] = badChecksum[68] == '9' ? '0' : char(badChecksum[68] + 1);
-    struct sCase {
+    struct sCase
+    {
         const char* what;
         std::string line1, line2;
         const char* message; // a part of the error's message
@@ -129,7 +142,8 @@ TEST(cTle, RejectsMalformedSets)
         {"inclination above 180", l1, Edited(l2, 9, "180.0001"), "inclination"},
         {"negative node", l1, Edited(l2, 18, "-10.0000"), "node"},
         {"mean motion zero", l1, Edited(l2, 53, " 0.00000000"), "mean motion is not above zero"},
-        {"mean motion negative", l1, Edited(l2, 53, "-1.00000000"), "mean motion is not above zero"},
+        {"mean motion negative", l1, Edited(l2, 53, "-1.00000000"),
+         "mean motion is not above zero"},
     };
     for (const sCase& c : cases) {
         try {
