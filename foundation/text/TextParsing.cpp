@@ -208,6 +208,9 @@ LStr255 PreparedCoordinate(const LString& text)
 
 double ParseAngle(const LString& text, bool* ok, bool degrees)
 {
+    bool unused = true;
+    if (ok == nullptr)
+        ok = &unused;
     *ok = true;
     LStr255 upper = UpperCopy(text);
     double value = IsPlainAngleText(upper) ? ParsePlainAngle(upper, degrees)
@@ -235,6 +238,9 @@ double ParseLongitude(const LString& text, bool* ok)
 
 double ParseDistance(const LString& text, bool* ok, uint8_t defaultUnit)
 {
+    bool unused = true;
+    if (ok == nullptr)
+        ok = &unused;
     *ok = true;
     LStr255 upper = UpperCopy(text);
     // Metre marks last: they may occur inside the others.
@@ -269,6 +275,9 @@ double ParseDistance(const LString& text, bool* ok, uint8_t defaultUnit)
 
 double ParseLooseNumber(const LString& text, bool* ok)
 {
+    bool unused = true;
+    if (ok == nullptr)
+        ok = &unused;
     *ok = true;
     LStr255 kept;
     bool seenMinus = false;
@@ -329,7 +338,8 @@ bool ParseDigitsIfAny(const LString& text, int32_t* value)
     int32_t read = 0;
     if (!ReadDigits(text, read))
         return false;
-    *value = read;
+    if (value != nullptr)
+        *value = read;
     return true;
 }
 

@@ -2,8 +2,9 @@
 // Reading the numbers users type and text files hold: angles in several notations, latitudes and
 // longitudes with hemisphere marks, distances with unit marks, numbers inside arbitrary text,
 // bare digit runs and fixed-column fields. Nothing here throws: readers that take ok set it true
-// on entry and lower it (returning 0) when the text holds no number. Marks come from string
-// list 10164 and are matched in an upper-cased copy of the text.
+// on entry and lower it (returning 0) when the text holds no number (ok may be null). Marks come
+// from string list 10164 and are matched in an upper-cased copy of the text; a missing (empty)
+// mark never matches.
 
 #include <cstdint>
 

@@ -59,6 +59,7 @@ TEST_F(TextParsingTest, AnglesInEveryNotation)
     }
     bool ok = false;
     EXPECT_DOUBLE_EQ(ParseAngle(LStr255("12 30"), &ok, false), 3.2724923474893677);
+    EXPECT_DOUBLE_EQ(ParseAngle(LStr255("12 30"), nullptr, false), 3.2724923474893677);
 }
 
 TEST_F(TextParsingTest, HemisphereMarks)
