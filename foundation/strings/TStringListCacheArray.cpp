@@ -4,35 +4,61 @@
 
 #include "foundation/strings/TStringListCache.h"
 
-#include <algorithm>
+#include <memory>
 
-int32_t TStringListCacheComparator::Compare(const TStringListCache* a,
-                                            const TStringListCache* b) const
+namespace {
+
+const TStringListCache* ListOf(const void* item)
 {
-    return CompareToKey(a, b->GetListID());
+    return *static_cast<TStringListCache* const*>(item);
 }
 
-int32_t TStringListCacheComparator::CompareToKey(const TStringListCache* list, int32_t listId) const
+int32_t Order(int32_t listId, int32_t key)
 {
-    if (list->GetListID() > listId)
-        return 1;
-    if (list->GetListID() < listId)
-        return -1;
-    return 0;
+    return listId > key ? 1 : listId < key ? -1 : 0;
 }
 
-TStringListCacheArray::TStringListCacheArray() = default;
-TStringListCacheArray::~TStringListCacheArray() = default;
+} // namespace
+
+int32_t TStringListCacheComparator::Compare(const void* item1, const void* item2, uint32_t,
+                                            uint32_t) const
+{
+    return Order(ListOf(item1)->GetListID(), ListOf(item2)->GetListID());
+}
+
+int32_t TStringListCacheComparator::CompareToKey(const void* item, uint32_t, const void* key) const
+{
+    return Order(ListOf(item)->GetListID(), *static_cast<const int32_t*>(key));
+}
+
+LComparator* TStringListCacheComparator::Clone() const
+{
+    return new TStringListCacheComparator;
+}
+
+TStringListCacheArray::TStringListCacheArray() : mLists(&mComparator, true) {}
+
+TStringListCacheArray::~TStringListCacheArray()
+{
+    DeleteLists();
+}
+
+void TStringListCacheArray::DeleteLists()
+{
+    for (ArrayIndexT i = 1; i <= mLists.GetCount(); ++i)
+        delete mLists[i];
+    mLists.RemoveAllItems();
+}
 
 const TStringListCache* TStringListCacheArray::FindOrLoad(int16_t listId)
 {
-    const auto place = std::lower_bound(
-        mLists.begin(), mLists.end(), listId,
-        [this](const auto& list, int32_t key) { return mComparator.CompareToKey(list.get(), key) < 0; });
-    if (place != mLists.end() && mComparator.CompareToKey(place->get(), listId) == 0)
-        return place->get();
+    const int32_t key = listId;
+    const ArrayIndexT found = mLists.FetchIndexOfKey(&key);
+    if (found != index_Bad)
+        return mLists[found];
     auto loaded = std::make_unique<TStringListCache>(listId); // raises for a missing list
-    return mLists.insert(place, std::move(loaded))->get();
+    mLists.AddItem(loaded.get());                             // to its sorted place
+    return loaded.release();
 }
 
 void TStringListCacheArray::GetString(unsigned char* destination, int16_t listId, int16_t index)
@@ -45,20 +71,20 @@ void TStringListCacheArray::GetString(unsigned char* destination, int16_t listId
 bool TStringListCacheArray::HoldsList(int16_t listId) const
 {
     std::lock_guard lock(mMutex);
-    return std::any_of(mLists.begin(), mLists.end(),
-                       [listId](const auto& list) { return list->GetListID() == listId; });
+    const int32_t key = listId;
+    return mLists.FetchIndexOfKey(&key) != index_Bad;
 }
 
 int32_t TStringListCacheArray::CountLists() const
 {
     std::lock_guard lock(mMutex);
-    return int32_t(mLists.size());
+    return mLists.GetCount();
 }
 
 void TStringListCacheArray::Flush()
 {
     std::lock_guard lock(mMutex);
-    mLists.clear();
+    DeleteLists();
 }
 
 TStringListCacheArray& GetStringListCache()

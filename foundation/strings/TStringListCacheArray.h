@@ -2,26 +2,31 @@
 // The process-wide cache of string lists: each list is loaded on the first request for one of
 // its entries and kept, sorted by list id, until the program exits.
 
+#include "platform/powerplant/LComparator.h"
+#include "platform/powerplant/TArray.h"
+
 #include <cstdint>
-#include <memory>
 #include <mutex>
-#include <vector>
 
 class TStringListCache;
 
-// Orders lists by list id, ascending.
-class TStringListCacheComparator {
+// Orders lists (items: TStringListCache pointers) by list id, ascending; the key of
+// CompareToKey points to a signed 32-bit list id.
+class TStringListCacheComparator : public LComparator {
 public:
-    virtual ~TStringListCacheComparator() = default;
-    virtual int32_t Compare(const TStringListCache* a, const TStringListCache* b) const;
+    int32_t Compare(const void* item1, const void* item2, uint32_t size1, uint32_t size2) const override;
     // 1 when the list's id is greater than the key, -1 when smaller, 0 when equal.
-    virtual int32_t CompareToKey(const TStringListCache* list, int32_t listId) const;
+    int32_t CompareToKey(const void* item, uint32_t size, const void* key) const override;
+    LComparator* Clone() const override;
 };
 
 class TStringListCacheArray {
 public:
     TStringListCacheArray();
     virtual ~TStringListCacheArray();
+
+    TStringListCacheArray(const TStringListCacheArray&) = delete;
+    TStringListCacheArray& operator=(const TStringListCacheArray&) = delete;
 
     // Entry index of list listId into a 256-byte length-prefixed buffer: the empty string when
     // the index is out of range. A missing list raises the resource error (or -192) on every
@@ -36,9 +41,10 @@ public:
 
 private:
     const TStringListCache* FindOrLoad(int16_t listId);
+    void DeleteLists();
 
     TStringListCacheComparator mComparator;
-    std::vector<std::unique_ptr<TStringListCache>> mLists; // sorted by mComparator, owned
+    TArray<TStringListCache*> mLists; // kept sorted by mComparator; the lists are owned
     mutable std::mutex mMutex; // a first load may come from a worker thread
 };
 

@@ -89,12 +89,15 @@ TEST_F(StringLists, EachListIsLoadedOnceAndKept)
 {
     auto& cache = GetStringListCache();
     EXPECT_EQ(cache.CountLists(), 0);
+    LStr255 first(1001, 1);
     LStr255 a(1000, 1), b(1000, 3), c(1000, 9);
-    EXPECT_EQ(cache.CountLists(), 1);
-    EXPECT_TRUE(cache.HoldsList(1000));
-    LStr255(1001, 1);
-    LStr255(1000, 0); // single strings are not cached
     EXPECT_EQ(cache.CountLists(), 2);
+    LStr255(1002, 1);
+    LStr255(1000, 0); // single strings are not cached
+    EXPECT_EQ(cache.CountLists(), 3);
+    for (int16_t id : {1000, 1001, 1002})
+        EXPECT_TRUE(cache.HoldsList(id)) << id; // found by key whatever the loading order
+    EXPECT_FALSE(cache.HoldsList(999));
 
     // The cached copy survives the resource file's closing.
     CloseAllResourceFiles();
