@@ -297,6 +297,15 @@ OSErr FSpGetItemInfo(const FSSpec* spec, FSItemInfo* outInfo)
     return noErr;
 }
 
+bool FSpIsSameItem(const FSSpec* a, const FSSpec* b)
+{
+    if (a == nullptr || b == nullptr || a->name[0] == 0 || b->name[0] == 0)
+        return false;
+    struct stat infoA {}, infoB {};
+    return ::stat(SpecName(*a).c_str(), &infoA) == 0 && ::stat(SpecName(*b).c_str(), &infoB) == 0 &&
+           infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+}
+
 OSErr FSpGetFolderId(const FSSpec* spec, int32_t* outFolderId)
 {
     if (spec == nullptr || spec->name[0] == 0)

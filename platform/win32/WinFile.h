@@ -8,6 +8,8 @@
 
 #include <string>
 
+struct SYSTEMTIME;
+
 // ---------------------------------------------------------------------------------------------
 // Kernel objects and errors
 
@@ -128,6 +130,8 @@ BOOL FlushFileBuffers(HANDLE file);
 // Times as FILETIME (100 ns units since 1601-01-01 UTC); creation is the status-change time.
 BOOL GetFileTime(HANDLE file, FILETIME* outCreation, FILETIME* outLastAccess, FILETIME* outLastWrite);
 BOOL FileTimeToLocalFileTime(const FILETIME* utc, FILETIME* outLocal);
+// Calendar fields of a FILETIME (from platform/win32/WinTime.h's SYSTEMTIME).
+BOOL FileTimeToSystemTime(const FILETIME* time, SYSTEMTIME* outFields);
 
 // ---------------------------------------------------------------------------------------------
 // Directory searches
@@ -187,6 +191,16 @@ BOOL GetVolumeInformationA(LPCSTR rootPath, LPSTR outVolumeName, DWORD volumeNam
     LPSTR outFileSystemName, DWORD fileSystemNameSize);
 
 namespace nc_win32 {
+// Swaps two existing items in one atomic step (renameat2 RENAME_EXCHANGE): afterwards each path
+// names what the other named. Where the file system cannot exchange, three renames through a
+// temporary name beside b do it, undone on failure. ERROR_NOT_SAME_DEVICE when the two lie on
+// different file systems (nothing changed), ERROR_FILE_NOT_FOUND when either is missing.
+DWORD ExchangePaths(const char* a, const char* b);
+
+// Creates a new empty file with a unique hidden name (".<name>.XXXXXX") in the folder of target,
+// with target's permission bits when it exists (else 0644 less the umask), and gives its path.
+DWORD CreateTempFileBeside(const char* target, std::string* outPath);
+
 // Replaces the mount points that GetLogicalDriveStringsA reports (each ending in "/"); an empty
 // list goes back to the real ones. For tests.
 void SetVolumeRootsForTesting(const std::string* roots, int count);

@@ -3,6 +3,8 @@
 
 #include "platform/win32/WinFile.h"
 
+#include "platform/win32/WinTime.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -421,5 +423,30 @@ BOOL FileTimeToLocalFileTime(const FILETIME* utc, FILETIME* outLocal)
     int64_t local = units + int64_t(fields.tm_gmtoff) * 10000000;
     outLocal->dwLowDateTime = DWORD(uint64_t(local) & 0xFFFFFFFF);
     outLocal->dwHighDateTime = DWORD(uint64_t(local) >> 32);
+    return TRUE;
+}
+
+BOOL FileTimeToSystemTime(const FILETIME* time, SYSTEMTIME* outFields)
+{
+    if (time == nullptr || outFields == nullptr)
+        return Fail(ERROR_INVALID_PARAMETER);
+    int64_t units = FromFileTime(*time);
+    if (units < 0)
+        return Fail(ERROR_INVALID_PARAMETER);
+    int64_t sinceUnix = units - kFileTimeUnixEpoch;
+    int64_t seconds = sinceUnix >= 0 ? sinceUnix / 10000000 : -((-sinceUnix + 9999999) / 10000000);
+    int64_t remainder = sinceUnix - seconds * 10000000;
+    time_t t = time_t(seconds);
+    struct tm fields {};
+    if (::gmtime_r(&t, &fields) == nullptr)
+        return Fail(ERROR_INVALID_PARAMETER);
+    outFields->wYear = WORD(fields.tm_year + 1900);
+    outFields->wMonth = WORD(fields.tm_mon + 1);
+    outFields->wDayOfWeek = WORD(fields.tm_wday);
+    outFields->wDay = WORD(fields.tm_mday);
+    outFields->wHour = WORD(fields.tm_hour);
+    outFields->wMinute = WORD(fields.tm_min);
+    outFields->wSecond = WORD(fields.tm_sec > 59 ? 59 : fields.tm_sec);
+    outFields->wMilliseconds = WORD(remainder / 10000);
     return TRUE;
 }

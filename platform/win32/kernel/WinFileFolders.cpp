@@ -521,3 +521,73 @@ BOOL GetVolumeInformationA(LPCSTR rootPath, LPSTR outVolumeName, DWORD volumeNam
         outFileSystemName[0] = '\0';
     return TRUE;
 }
+
+namespace nc_win32 {
+
+DWORD ExchangePaths(const char* a, const char* b)
+{
+    if (a == nullptr || b == nullptr || *a == '\0' || *b == '\0')
+        return ERROR_PATH_NOT_FOUND;
+    std::string first = ResolvePathCase(WithoutTrailingSlashes(a));
+    std::string second = ResolvePathCase(WithoutTrailingSlashes(b));
+    struct stat infoA {}, infoB {};
+    if (::lstat(first.c_str(), &infoA) != 0 || ::lstat(second.c_str(), &infoB) != 0)
+        return ERROR_FILE_NOT_FOUND;
+    if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0)
+        return ERROR_SUCCESS;
+    if (errno != EINVAL)
+        return ErrorFromErrno(errno);
+    // No exchange on this file system: move b aside, a to b, the set-aside b to a.
+    std::string aside;
+    for (int attempt = 0; attempt < 100 && aside.empty(); ++attempt) {
+        std::string candidate = second + ".nc-exchange-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        struct stat existing {};
+        if (::lstat(candidate.c_str(), &existing) != 0)
+            aside = candidate;
+    }
+    if (aside.empty() || ::rename(second.c_str(), aside.c_str()) != 0)
+        return ERROR_ACCESS_DENIED;
+    if (::rename(first.c_str(), second.c_str()) != 0) {
+        DWORD error = ErrorFromErrno(errno);
+        ::rename(aside.c_str(), second.c_str());
+        return error;
+    }
+    if (::rename(aside.c_str(), first.c_str()) != 0) {
+        DWORD error = ErrorFromErrno(errno);
+        ::rename(second.c_str(), first.c_str());
+        ::rename(aside.c_str(), second.c_str());
+        return error;
+    }
+    return ERROR_SUCCESS;
+}
+
+DWORD CreateTempFileBeside(const char* target, std::string* outPath)
+{
+    if (target == nullptr || *target == '\0' || outPath == nullptr)
+        return ERROR_PATH_NOT_FOUND;
+    std::string host = ResolvePathCase(WithoutTrailingSlashes(target));
+    std::size_t slash = host.rfind('/');
+    std::string folder = slash == std::string::npos ? "" : host.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? host : host.substr(slash + 1);
+    std::string pattern = folder + "." + name + ".XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(errno);
+    struct stat info {};
+    mode_t mode = 0644;
+    if (::stat(host.c_str(), &info) == 0)
+        mode = info.st_mode & 07777;
+    else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+    ::fchmod(fd, mode);
+    ::close(fd);
+    *outPath = buffer.data();
+    return ERROR_SUCCESS;
+}
+
+}  // namespace nc_win32
