@@ -117,21 +117,7 @@ public:
             return;
         mRows[size_t(y - mTop)].push_back({x1, x2});
     }
-    Region ToRegion()
-    {
-        Region out;
-        for (size_t i = 0; i < mRows.size(); ++i) {
-            auto& row = mRows[i];
-            if (row.empty())
-                continue;
-            std::sort(row.begin(), row.end(), [](const Span& a, const Span& b) { return a.x1 < b.x1; });
-            Region line;
-            for (const Span& s : row)
-                line = Region::Combine(line, Region::FromRect(s.x1, mTop + int(i), s.x2, mTop + int(i) + 1), RGN_OR);
-            out = Region::Combine(out, line, RGN_OR);
-        }
-        return out;
-    }
+    Region ToRegion() { return Region::FromRows(mTop, mRows); }
 
 private:
     int mTop;
@@ -314,7 +300,7 @@ Region PolygonArea(const std::vector<POINT>& pts, int fillMode, int clipTop, int
         int dir;
     };
     std::vector<Crossing> xs;
-    std::vector<std::vector<Span>> rows;
+    std::vector<std::vector<Span>> rows(size_t(std::max(y1 - y0, 0)));
     for (int y = y0; y < y1; ++y) {
         const double sy = y + 0.5;
         xs.clear();
@@ -330,7 +316,7 @@ Region PolygonArea(const std::vector<POINT>& pts, int fillMode, int clipTop, int
             xs.push_back({x, up ? 1 : -1});
         }
         std::sort(xs.begin(), xs.end(), [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
-        Region row;
+        std::vector<Span>& row = rows[size_t(y - y0)];
         int winding = 0;
         for (size_t i = 0; i + 1 < xs.size(); ++i) {
             winding += xs[i].dir;
@@ -339,22 +325,25 @@ Region PolygonArea(const std::vector<POINT>& pts, int fillMode, int clipTop, int
                 continue;
             const int xa = int(std::ceil(xs[i].x - 0.5)), xb = int(std::ceil(xs[i + 1].x - 0.5));
             if (xa < xb)
-                row = Region::Combine(row, Region::FromRect(xa, y, xb, y + 1), RGN_OR);
+                row.push_back({xa, xb});
         }
-        out = Region::Combine(out, row, RGN_OR);
     }
-    return out;
+    return Region::FromRows(y0, rows);
 }
 
-// The pixels of an ellipse filling the box [l, r) x [t, b), in rows of spans.
-Region EllipseArea(int l, int t, int r, int b)
+// The pixels of an ellipse filling the box [l, r) x [t, b), in rows of spans; only the rows
+// [rowTop, rowBottom) are made.
+Region EllipseArea(int l, int t, int r, int b, int rowTop, int rowBottom)
 {
-    Region out;
     if (r - l < 1 || b - t < 1)
-        return out;
+        return Region();
+    const int y0 = std::max(t, rowTop), y1 = std::min(b, rowBottom);
+    if (y0 >= y1)
+        return Region();
+    std::vector<std::vector<Span>> rows(size_t(y1 - y0));
     const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
     const double a = (r - l) / 2.0, bb = (b - t) / 2.0;
-    for (int y = t; y < b; ++y) {
+    for (int y = y0; y < y1; ++y) {
         const double dy = (y + 0.5 - cy) / bb;
         const double k = 1.0 - dy * dy;
         if (k < 0)
@@ -362,9 +351,9 @@ Region EllipseArea(int l, int t, int r, int b)
         const double hw = a * std::sqrt(k);
         const int xa = int(std::ceil(cx - hw - 0.5)), xb = int(std::ceil(cx + hw - 0.5));
         if (xa < xb)
-            out = Region::Combine(out, Region::FromRect(xa, y, xb, y + 1), RGN_OR);
+            rows[size_t(y - y0)].push_back({xa, xb});
     }
-    return out;
+    return Region::FromRows(y0, rows);
 }
 
 // A 1-pixel ring: the pixels of `area` that touch a pixel outside it.
@@ -500,16 +489,19 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
     int l, t, r, b;
     if (!c || !Box(c, left, top, right, bottom, l, t, r, b))
         return TRUE;
+    // Rows beyond the clip (with a margin for the outline test) are never made.
+    const RECT clipBox = c.clip->Box();
+    const int rowTop = clipBox.top - 1, rowBottom = clipBox.bottom + 1;
     if (NullPen(*c.dc)) {
-        BrushFill(c, EllipseArea(l, t, r - 1, b - 1));
+        BrushFill(c, EllipseArea(l, t, r - 1, b - 1, rowTop, rowBottom));
         return TRUE;
     }
     const int w = std::max(c.dc->state.pen->width, 1);
     if (w > 1 && c.dc->state.pen->style != PS_INSIDEFRAME)
         PenFrame(w, l, t, r, b);
-    const Region outer = EllipseArea(l, t, r, b);
+    const Region outer = EllipseArea(l, t, r, b, rowTop, rowBottom);
     const Region inner = w == 1 ? Region::Combine(outer, Outline(outer), RGN_DIFF)
-                                : EllipseArea(l + w, t + w, r - w, b - w);
+                                : EllipseArea(l + w, t + w, r - w, b - w, rowTop, rowBottom);
     BrushFill(c, inner);
     FillRegion(c.target, *c.clip, Region::Combine(outer, inner, RGN_DIFF), PenPaint(c), c.dc->state.rop2);
     return TRUE;

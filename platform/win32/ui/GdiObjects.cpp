@@ -20,6 +20,8 @@ std::unordered_set<const void*>& LiveObjects()
 
 // Bitmaps above this many bytes are refused (a bad size never takes the process down).
 constexpr size_t kMaxBitmapBytes = size_t(1) << 30;
+// Pens wider than this draw at this width (wider ones cover any screen many times over).
+constexpr int kMaxPenWidth = 1024;
 
 void Free(Object* o)
 {
@@ -470,7 +472,7 @@ HPEN CreatePen(int style, int width, COLORREF colour)
         style = PS_SOLID;
     auto* p = new PenObject;
     p->style = style;
-    p->width = std::max(width, 0);
+    p->width = std::clamp(width, 0, kMaxPenWidth);
     p->colour = colour;
     Register(p);
     return reinterpret_cast<HPEN>(p);

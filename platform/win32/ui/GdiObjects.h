@@ -38,6 +38,8 @@ public:
     Region() = default;
     static Region FromRect(int left, int top, int right, int bottom);
     static Region Combine(const Region& a, const Region& b, int mode);
+    // A region from consecutive rows starting at `top`; each row's spans in any order, may overlap.
+    static Region FromRows(int top, std::vector<std::vector<Span>>& rows);
 
     bool Empty() const { return mBands.empty(); }
     RECT Box() const;

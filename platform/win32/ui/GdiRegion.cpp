@@ -91,6 +91,29 @@ void Region::AppendBand(int y1, int y2, std::vector<Span>&& spans)
     mBands.push_back({y1, y2, std::move(spans)});
 }
 
+Region Region::FromRows(int top, std::vector<std::vector<Span>>& rows)
+{
+    Region out;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::vector<Span>& row = rows[i];
+        if (row.empty())
+            continue;
+        std::sort(row.begin(), row.end(), [](const Span& a, const Span& b) { return a.x1 < b.x1; });
+        std::vector<Span> merged;
+        for (const Span& s : row) {
+            if (s.x1 >= s.x2)
+                continue;
+            if (!merged.empty() && s.x1 <= merged.back().x2)
+                merged.back().x2 = std::max(merged.back().x2, s.x2);
+            else
+                merged.push_back(s);
+        }
+        const int y = top + int(i);
+        out.AppendBand(y, y + 1, std::move(merged));
+    }
+    return out;
+}
+
 Region Region::Combine(const Region& a, const Region& b, int mode)
 {
     std::vector<int> ys;

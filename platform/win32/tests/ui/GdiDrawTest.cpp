@@ -410,3 +410,18 @@ TEST(GdiSysColours, SizeGripDrawsInsideItsRect)
     EXPECT_EQ(GetSysColor(COLOR_WINDOW), kWhite);
     EXPECT_EQ(GetSysColor(COLOR_WINDOWTEXT), kBlack);
 }
+
+TEST(GdiShapes, HugeShapesDrawOnlyTheirVisiblePart)
+{
+    Canvas canvas(16, 16);
+    SelectObject(canvas.dc(), GetStockObject(BLACK_BRUSH));
+    // A circle far larger than the canvas whose inside covers it whole.
+    EXPECT_TRUE(Ellipse(canvas.dc(), -100000000, -100000000, 100000000, 100000000));
+    EXPECT_EQ(canvas.Count(kBlack), 16 * 16);
+    canvas.Fill(kWhite);
+    PenScope pen(canvas.dc(), PS_SOLID, 1 << 30, kRed); // width capped
+    MoveToEx(canvas.dc(), 0, 8, nullptr);
+    LineTo(canvas.dc(), 15, 8);
+    EXPECT_EQ(canvas.Count(kRed), 16 * 16);
+    SelectObject(canvas.dc(), GetStockObject(WHITE_BRUSH));
+}
