@@ -80,8 +80,15 @@ void FormatAngleDecimalUnit(double angle, LString& out, int32_t decimals, bool m
         value = angle * kArcsecondsPerRadian;
         unit = 2;
     }
-    int32_t places = AdjustDecimals(value, decimals);
-    out.AssignFloat(value, 1, int16_t(places < 0 ? 0 : (places > 100 ? 100 : places)));
+    // A number of minutes or seconds that prints as 60 is shown as 1 of the next unit up.
+    for (;;) {
+        int32_t places = AdjustDecimals(value, decimals);
+        out.AssignFloat(value, 1, int16_t(places < 0 ? 0 : (places > 100 ? 100 : places)));
+        if (unit == 0 || !(std::fabs(out.ToDouble()) >= 60.0))
+            break;
+        value /= 60.0;
+        --unit;
+    }
     AppendText(out, UnitText(unit, marks, false));
 }
 

@@ -14,7 +14,8 @@ void FormatAngleLargestUnit(double angle, LString& out, bool marks);
 
 // The angle as a decimal number of its largest unit of at least one, with AdjustDecimals'
 // count of decimals and the unit's mark or plural word. Magnitudes under 1e-8 rad, and those
-// within 1e-8 rad of a full turn or beyond it, count as 0.
+// within 1e-8 rad of a full turn or beyond it, count as 0. Minutes or seconds that would print
+// as 60 are written as 1 of the next unit up.
 void FormatAngleDecimalUnit(double angle, LString& out, int32_t decimals, bool marks);
 
 // The count of decimals suited to the value's size: more under 0.1 and 0.01, fewer from 1, 10 and

@@ -61,6 +61,8 @@ TEST_F(AngleMagnitudeFormatTest, LargestUnitAsDecimal)
         {7.0, 2, true, "0.0\""},                 // beyond a full turn
         {Degrees(-2.5), 2, true, "-2.5\xB0"},
         {Degrees(250), 0, true, "250\xB0"},
+        {Degrees(59.9999 / 60.0), 2, true, "1.00\xB0"},      // not "60.0'"
+        {-59.99 * kRadiansPerArcsecond, 2, true, "-1.00'"},  // not "-60.0\""
     };
     for (const Case& c : cases) {
         LStr255 out;
