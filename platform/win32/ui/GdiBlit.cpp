@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using namespace win32::gdi;
@@ -122,6 +123,54 @@ void PutBlit(const Side& dst, int x, int y, DWORD rop, uint32_t p, uint32_t s)
     t.Put(x, y, ApplyRop3(rop, p, s, d) & t.Mask());
 }
 
+// The plain copy between two 32-bit targets, a row at a time; false when it does not apply.
+bool CopyRows(const Side& dst, const Side& src, int x, int y, int w, int h, int sx, int sy)
+{
+    const Target& dt = dst.target;
+    const Target& st = src.target;
+    if (dt.bitsPerPixel != 32 || st.bitsPerPixel != 32)
+        return false;
+    // Destination rectangle in target coordinates, cut to the source's extent.
+    long long dx0 = (long long)x + dst.dc->origin.x, dy0 = (long long)y + dst.dc->origin.y;
+    long long sx0 = (long long)sx + src.dc->origin.x, sy0 = (long long)sy + src.dc->origin.y;
+    long long cw = w, ch = h;
+    if (sx0 < 0) {
+        dx0 -= sx0;
+        cw += sx0;
+        sx0 = 0;
+    }
+    if (sy0 < 0) {
+        dy0 -= sy0;
+        ch += sy0;
+        sy0 = 0;
+    }
+    cw = std::min<long long>(cw, st.width - sx0);
+    ch = std::min<long long>(ch, st.height - sy0);
+    if (cw <= 0 || ch <= 0)
+        return true;
+    const RECT box = dst.clip->Box();
+    const long long y0 = std::max<long long>(dy0, box.top), y1 = std::min<long long>(dy0 + ch, box.bottom);
+    if (y0 >= y1)
+        return true;
+    // Read first: source and destination may be the same pixels.
+    std::vector<uint32_t> rows(size_t(y1 - y0) * size_t(cw));
+    for (long long ty = y0; ty < y1; ++ty)
+        std::memcpy(&rows[size_t(ty - y0) * size_t(cw)], st.Row(int(sy0 + ty - dy0)) + 4 * sx0, size_t(cw) * 4);
+    for (long long ty = y0; ty < y1; ++ty) {
+        const std::vector<Span>* spans = dst.clip->SpansAt(int(ty));
+        if (!spans)
+            continue;
+        const uint32_t* from = &rows[size_t(ty - y0) * size_t(cw)];
+        uint32_t* to = reinterpret_cast<uint32_t*>(dt.Row(int(ty)));
+        for (const Span& span : *spans) {
+            const long long a = std::max<long long>(span.x1, dx0), b = std::min<long long>(span.x2, dx0 + cw);
+            for (long long tx = a; tx < b; ++tx)
+                to[tx] = from[tx - dx0] | dt.fixedBits;
+        }
+    }
+    return true;
+}
+
 // Copies with optional stretching: destination rectangle (x, y, w, h) in DC coordinates from a
 // source rectangle; negative sizes mirror. Nearest-pixel sampling.
 BOOL Blit(HDC destination, int x, int y, int w, int h, HDC source, int sx, int sy, int sw, int sh,
@@ -161,6 +210,8 @@ BOOL Blit(HDC destination, int x, int y, int w, int h, HDC source, int sx, int s
     const long long kMax = 1 << 15;
     if (w > kMax * 2 || h > kMax * 2 || sw > kMax * 2 || sh > kMax * 2)
         return FALSE;
+    if (rop == SRCCOPY && !flipX && !flipY && w == sw && h == sh && CopyRows(dst, src, x, y, w, h, sx, sy))
+        return TRUE;
     SourceBlock block;
     if (needSource) {
         if (sw == 0 || sh == 0)
