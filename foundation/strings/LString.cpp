@@ -185,9 +185,16 @@ LString& LString::AssignHandle(Handle handle)
 
 LString& LString::AssignWide(const char16_t* text, int32_t unitCount)
 {
+    if (text != nullptr && unitCount < 0) {
+        // Up to the terminator, which is not part of the text.
+        unitCount = 0;
+        while (text[unitCount] != 0 && unitCount < 65536)
+            ++unitCount;
+    }
     char* block = nullptr;
     int32_t byteCount = 0;
-    const int32_t converted = text ? ConvertWideToAnsi(text, unitCount, &block, &byteCount) : 0;
+    const int32_t converted =
+        (text && unitCount > 0) ? ConvertWideToAnsi(text, unitCount, &block, &byteCount) : 0;
     AssignBytes(block, uint8_t(std::clamp<int32_t>(converted, 0, 255)));
     std::free(block);
     return *this;

@@ -44,6 +44,8 @@ public:
     LString& AssignFloat(double value, int8_t style, int16_t digits);
     LString& AssignFourCharCode(FourCharCode code);
     LString& AssignHandle(Handle handle);
+    // UTF-16 text in the ANSI code page (missing characters become '?'); a negative count
+    // reads up to the terminator.
     LString& AssignWide(const char16_t* text, int32_t unitCount);
 
     // String lists of the resource file: index 1 and up reads an entry of list listId (cached),

@@ -117,6 +117,49 @@ TEST(LStream, EveryTypeRoundTripsOnEveryMemoryStream)
     }
 }
 
+TEST(LStream, EachTypeAtTheEndOfAFixedBuffer)
+{
+    // A buffer of exactly the value's size takes it; one byte less takes the high-order bytes
+    // only (-20), and reading that back gives them with the low end zero-filled.
+    struct Case {
+        const char* what;
+        int32_t size;
+        std::function<ExceptionCode(LStream&)> write;
+        std::function<double(LStream&)> read;
+        double whole, cut;
+    } cases[] = {
+        {"SInt16", 2, [](LStream& s) { return s.WriteSInt16(-2); },
+         [](LStream& s) { return double(s.ReadSInt16()); }, -2, -256},
+        {"UInt32", 4, [](LStream& s) { return s.WriteUInt32(0x01020304); },
+         [](LStream& s) { return double(s.ReadUInt32()); }, 0x01020304, 0x01020300},
+        {"Float", 4, [](LStream& s) { return s.WriteFloat(1.0f); },
+         [](LStream& s) { return double(s.ReadFloat()); }, 1.0, 1.0},
+        {"Double", 8, [](LStream& s) { return s.WriteDouble(-2.5); },
+         [](LStream& s) { return s.ReadDouble(); }, -2.5, -2.5},
+        {"RGB", 6, [](LStream& s) { return s.WriteRGBColor(RGBColor{1, 2, 3}); },
+         [](LStream& s) { RGBColor c; s.ReadRGBColor(c); return double(c.red * 1e6 + c.green * 1e3 + c.blue); },
+         1002003, 1002000},
+        {"Bool", 1, [](LStream& s) { return s.WriteBool(true); },
+         [](LStream& s) { return double(s.ReadBool()); }, 1, 0},
+    };
+    for (const auto& c : cases) {
+        uint8_t bytes[8];
+        std::memset(bytes, 0xEE, sizeof bytes);
+        LDataStream exact(bytes, c.size);
+        EXPECT_EQ(c.write(exact), 0) << c.what;
+        exact.SetMarker(0, streamFrom_Start);
+        EXPECT_EQ(c.read(exact), c.whole) << c.what;
+        EXPECT_TRUE(exact.AtEnd()) << c.what;
+
+        std::memset(bytes, 0xEE, sizeof bytes);
+        LDataStream shorter(bytes, c.size - 1);
+        EXPECT_EQ(c.write(shorter), err_WritePastEnd) << c.what;
+        EXPECT_EQ(bytes[c.size - 1], 0xEE) << c.what; // nothing written past the end
+        shorter.SetMarker(0, streamFrom_Start);
+        EXPECT_EQ(c.read(shorter), c.cut) << c.what;
+    }
+}
+
 TEST(LStream, ShortReadsAreZeroFilledFromTheLowEnd)
 {
     uint8_t bytes[] = {0x12, 0x34, 0x56};

@@ -119,6 +119,10 @@ TEST(LString, ScalarAssignments)
     const char16_t wide[] = u"caf\u00E9 \u20AC\u03A9";
     EXPECT_EQ(Text(s.AssignWide(wide, 7)), "caf\xE9 \x80?");
     EXPECT_EQ(Text(s.AssignWide(nullptr, 3)), "");
+    EXPECT_EQ(Text(s.AssignWide(u"zero-terminated", -1)), "zero-terminated");
+    EXPECT_EQ(Text(s.AssignWide(u"", 0)), "");
+    const std::u16string longWide(300, u'w');
+    EXPECT_EQ(s.AssignWide(longWide.c_str(), 300).Length(), 255);
 }
 
 TEST(LString, SearchOperations)
