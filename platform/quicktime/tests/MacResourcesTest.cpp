@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 std::vector<uint8_t> Bytes(const std::string& text)
@@ -178,14 +180,15 @@ TEST_F(ResourceFileTest, OpensFromAFileAndReportsAMissingOne)
 {
     auto bytes = SampleFile();
     const auto path = std::filesystem::temp_directory_path() /
-                      ("nc-resources-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                       ".qtr");
+                      ("nc-resources-" + std::to_string(getpid()) + ".qtr");
     {
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
     EXPECT_EQ(OpenResourceFile(path.c_str()), noErr);
     EXPECT_NE(GetResource(FourCC("STR#"), 5000), nullptr);
+    std::filesystem::resize_file(path, uint64_t(kMaxResourceFileSize) + 1);  // sparse
+    EXPECT_EQ(OpenResourceFile(path.c_str()), resNotFound);
     std::filesystem::remove(path);
     EXPECT_EQ(OpenResourceFile(path.c_str()), fnfErr);
     EXPECT_EQ(OpenResourceFile(""), paramErr);
@@ -224,8 +227,9 @@ TEST_F(ResourceFileTest, DamagedFilesAreRefused)
         EXPECT_EQ(OpenResourceFileFromMemory(c.bytes.data(), c.bytes.size()), resNotFound) << c.what;
         EXPECT_EQ(CurResFile(), -1) << c.what;
     }
-    std::vector<uint8_t> oversized(size_t(kMaxResourceFileSize) + 1);
-    EXPECT_EQ(OpenResourceFileFromMemory(oversized.data(), oversized.size()), resNotFound);
+    // Oversized: refused from its size alone, before a byte is read (ASan would see a read
+    // past the small buffer).
+    EXPECT_EQ(OpenResourceFileFromMemory(good.data(), size_t(kMaxResourceFileSize) + 1), resNotFound);
 }
 
 TEST_F(ResourceFileTest, MalformedStringListsReadAsEmpty)
