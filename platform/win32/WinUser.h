@@ -708,6 +708,12 @@ void SetHostInputPump(void (*pump)());
 using MessageBoxHook = int (*)(const char* text, const char* caption, UINT type);
 void SetMessageBoxHook(MessageBoxHook hook);
 
+// What the screen shows of a window's top level (its image with the children composed on top in
+// z-order), at a point of the top level's client area: 0x00BBGGRR, CLR_INVALID (0xFFFFFFFF)
+// outside. For tests and screenshots; SaveComposedImage writes a PNG.
+COLORREF GetComposedPixel(HWND topLevel, int x, int y);
+bool SaveComposedImage(HWND topLevel, const char* pngPath);
+
 // The screen size reported headless (Qt's offscreen platform); 1920x1080 unless set.
 void SetHeadlessScreenSize(int width, int height);
 

@@ -4,14 +4,22 @@
 
 namespace win32 {
 
+void OnQtApplicationMade(); // HostWindow.cpp: the queue's hooks
+
 void EnsureQtApplication()
 {
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    static int argc = 1;
-    static char name[] = "nocturo";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives for the rest of the process
+    static bool sHooked = false;
+    if (QCoreApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "nocturo";
+        static char* argv[] = {name, nullptr};
+        auto* app = new QApplication(argc, argv); // lives for the rest of the process
+        app->setQuitOnLastWindowClosed(false);
+    }
+    if (!sHooked) {
+        sHooked = true;
+        OnQtApplicationMade();
+    }
 }
 
 } // namespace win32

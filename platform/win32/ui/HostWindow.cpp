@@ -1,0 +1,883 @@
+// The Qt host: top-level surfaces showing the composed window images, host input turned into
+// window messages, the main thread's wake-ups and event pumping, the screen, cursors, system
+// metrics and message boxes.
+
+#include "platform/win32/WinGdi.h"
+#include "platform/win32/WinProcess.h"
+#include "platform/win32/WinText.h"
+#include "platform/win32/ui/GdiSurface.h"
+#include "platform/win32/ui/QtHost.h"
+#include "platform/win32/ui/WindowImpl.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCursor>
+#include <QEvent>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace win32 {
+
+void MarkHostDirty(Window* top);
+
+namespace {
+
+std::atomic<DWORD> sMainThreadId{0};
+std::atomic<bool> sWakePending{false};
+int sHostModalDepth = 0;
+int sCursorShowCount = 0;
+POINT sCursorPos{0, 0};
+int sHeadlessWidth = 1920;
+int sHeadlessHeight = 1080;
+std::set<Window*> sDirtyHosts;
+std::atomic<MessageBoxHook> sMessageBoxHook{nullptr};
+
+// Last press, for double clicks on CS_DBLCLKS classes.
+struct LastPress {
+    HWND hwnd = nullptr;
+    UINT message = 0;
+    DWORD time = 0;
+    POINT pt{};
+} sLastPress;
+
+constexpr QEvent::Type kWakeEvent = QEvent::Type(QEvent::User + 0x931);
+
+// Receives wake-ups from any thread; inside a host dialog's own loop it dispatches what waits.
+class Pump : public QObject {
+public:
+    Pump()
+    {
+        mTimer.setSingleShot(true);
+        mTimer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&mTimer, &QTimer::timeout, [this] { OnWake(); });
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == kWakeEvent) {
+            sWakePending.store(false);
+            OnWake();
+            return true;
+        }
+        return QObject::event(e);
+    }
+    void ArmTimer(int ms)
+    {
+        if (ms < 0)
+            mTimer.stop();
+        else
+            mTimer.start(ms);
+    }
+    void OnWake()
+    {
+        if (sHostModalDepth > 0) {
+            DispatchPendingInNestedLoop();
+            ArmTimer(NextTimerWaitMs());
+        }
+    }
+
+private:
+    QTimer mTimer;
+};
+
+Pump* sPump = nullptr;
+
+Pump* ThePump()
+{
+    if (sPump == nullptr && QCoreApplication::instance() != nullptr && IsMainThread())
+        sPump = new Pump; // lives for the rest of the process
+    return sPump;
+}
+
+std::u16string WideFromAnsi(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    std::u16string wide(text.size(), u'\0');
+    int n = MultiByteToWideChar(1252, 0, text.data(), int(text.size()), wide.data(), int(wide.size()));
+    wide.resize(size_t(std::max(n, 0)));
+    return wide;
+}
+
+QString QStringFromAnsi(const std::string& text)
+{
+    std::u16string wide = WideFromAnsi(text);
+    return QString::fromUtf16(wide.data(), qsizetype(wide.size()));
+}
+
+int AnsiFromChar(char32_t c)
+{
+    if (c < 0x80)
+        return int(c);
+    char16_t wide = char16_t(c);
+    char out = 0;
+    if (c > 0xFFFF || WideCharToMultiByte(1252, 0, &wide, 1, &out, 1, nullptr, nullptr) != 1)
+        return -1;
+    if (out == '?' && c != U'?')
+        return -1;
+    return int(uint8_t(out));
+}
+
+// ---- Keys ----
+
+int VirtualKeyFor(const QKeyEvent* e)
+{
+    int k = e->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) {
+        if (e->modifiers() & Qt::KeypadModifier)
+            return VK_NUMPAD0 + (k - Qt::Key_0);
+        return '0' + (k - Qt::Key_0);
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return VK_F1 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Clear: return VK_CLEAR;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Pause: return VK_PAUSE;
+    case Qt::Key_CapsLock: return VK_CAPITAL;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Print: return VK_SNAPSHOT;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Help: return VK_HELP;
+    case Qt::Key_Meta: return VK_LWIN;
+    case Qt::Key_Menu: return VK_APPS;
+    case Qt::Key_NumLock: return VK_NUMLOCK;
+    case Qt::Key_ScrollLock: return VK_SCROLL;
+    case Qt::Key_Asterisk: return (e->modifiers() & Qt::KeypadModifier) ? VK_MULTIPLY : '8';
+    case Qt::Key_Plus: return (e->modifiers() & Qt::KeypadModifier) ? VK_ADD : VK_OEM_PLUS;
+    case Qt::Key_Minus: return (e->modifiers() & Qt::KeypadModifier) ? VK_SUBTRACT : VK_OEM_MINUS;
+    case Qt::Key_Period: return (e->modifiers() & Qt::KeypadModifier) ? VK_DECIMAL : VK_OEM_PERIOD;
+    case Qt::Key_Slash: return (e->modifiers() & Qt::KeypadModifier) ? VK_DIVIDE : VK_OEM_2;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return VK_OEM_1;
+    case Qt::Key_Equal: return VK_OEM_PLUS;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return VK_OEM_COMMA;
+    case Qt::Key_Underscore: return VK_OEM_MINUS;
+    case Qt::Key_Greater: return VK_OEM_PERIOD;
+    case Qt::Key_Question: return VK_OEM_2;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return VK_OEM_3;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return VK_OEM_4;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return VK_OEM_5;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return VK_OEM_6;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return VK_OEM_7;
+    case Qt::Key_Exclam: return '1';
+    case Qt::Key_At: return '2';
+    case Qt::Key_NumberSign: return '3';
+    case Qt::Key_Dollar: return '4';
+    case Qt::Key_Percent: return '5';
+    case Qt::Key_AsciiCircum: return '6';
+    case Qt::Key_Ampersand: return '7';
+    case Qt::Key_ParenLeft: return '9';
+    case Qt::Key_ParenRight: return '0';
+    default: return 0;
+    }
+}
+
+WPARAM MouseKeyFlags()
+{
+    WPARAM f = 0;
+    if (GetKeyState(VK_LBUTTON) & 0x8000)
+        f |= MK_LBUTTON;
+    if (GetKeyState(VK_RBUTTON) & 0x8000)
+        f |= MK_RBUTTON;
+    if (GetKeyState(VK_MBUTTON) & 0x8000)
+        f |= MK_MBUTTON;
+    if (GetKeyState(VK_SHIFT) & 0x8000)
+        f |= MK_SHIFT;
+    if (GetKeyState(VK_CONTROL) & 0x8000)
+        f |= MK_CONTROL;
+    return f;
+}
+
+void SyncModifierKeys(Qt::KeyboardModifiers m)
+{
+    auto sync = [](int vk, bool down) {
+        if (((GetKeyState(vk) & 0x8000) != 0) != down)
+            SetKeyDown(vk, down);
+    };
+    sync(VK_SHIFT, (m & Qt::ShiftModifier) != 0);
+    sync(VK_CONTROL, (m & Qt::ControlModifier) != 0);
+    sync(VK_MENU, (m & Qt::AltModifier) != 0);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The top-level surface
+
+class HostWindow : public QRasterWindow {
+public:
+    explicit HostWindow(::win32::Window* w) : mWindow(w) {}
+
+    ::win32::Window* mWindow;
+    bool mSyncing = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QImage composed;
+        ComposeInto(mWindow, composed);
+        QPainter p(this);
+        p.drawImage(QPoint(-mWindow->insets.left, -mWindow->insets.top), composed);
+    }
+
+    void resizeEvent(QResizeEvent*) override { FollowHostGeometry(); }
+    void moveEvent(QMoveEvent*) override { FollowHostGeometry(); }
+
+    bool event(QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Close:
+            e->ignore();
+            if (WindowFromHandle(mWindow->handle) != nullptr)
+                PostMessageA(mWindow->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+            return true;
+        case QEvent::WindowActivate:
+            if (!IsHeadless() && GetActiveWindow() != mWindow->handle)
+                ActivateFromInput(mWindow, WA_ACTIVE);
+            break;
+        case QEvent::WindowDeactivate:
+            if (!IsHeadless())
+                QTimer::singleShot(0, [] {
+                    if (QGuiApplication::focusWindow() == nullptr)
+                        DeactivateApp();
+                });
+            break;
+        default:
+            break;
+        }
+        return QRasterWindow::event(e);
+    }
+
+    void mousePressEvent(QMouseEvent* e) override { OnMouse(e, true); }
+    void mouseReleaseEvent(QMouseEvent* e) override { OnMouse(e, false); }
+    void mouseDoubleClickEvent(QMouseEvent*) override {} // the layer tells double clicks itself
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        SyncModifierKeys(e->modifiers());
+        POINT p{LONG(e->position().x()), LONG(e->position().y())};
+        sCursorPos = POINT{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())};
+        HWND target = TargetFor(p, &p);
+        if (target == nullptr)
+            return;
+        if (GetCapture() == nullptr)
+            SendMessageA(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(WORD(HTCLIENT), WORD(WM_MOUSEMOVE)));
+        MSG m{target, WM_MOUSEMOVE, MouseKeyFlags(), MAKELPARAM(WORD(p.x), WORD(p.y)), CurrentTimeMs(), sCursorPos, 0};
+        PostInputMessage(m);
+    }
+    void wheelEvent(QWheelEvent* e) override
+    {
+        SyncModifierKeys(e->modifiers());
+        HWND target = GetFocus() != nullptr ? GetFocus() : mWindow->handle;
+        int delta = e->angleDelta().y();
+        if (delta == 0)
+            return;
+        POINT screen{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())};
+        MSG m{target, WM_MOUSEWHEEL, MAKEWPARAM(WORD(MouseKeyFlags()), WORD(short(delta))),
+              MAKELPARAM(WORD(screen.x), WORD(screen.y)), CurrentTimeMs(), screen, 0};
+        PostInputMessage(m);
+    }
+    void keyPressEvent(QKeyEvent* e) override { OnKey(e, true); }
+    void keyReleaseEvent(QKeyEvent* e) override { OnKey(e, false); }
+
+private:
+    void FollowHostGeometry()
+    {
+        if (mSyncing || WindowFromHandle(mWindow->handle) == nullptr)
+            return;
+        QRect g = geometry();
+        POINT origin = ClientOriginOnScreen(mWindow);
+        bool same = origin.x == g.x() && origin.y == g.y() && mWindow->ClientWidth() == g.width() &&
+                    mWindow->ClientHeight() == g.height();
+        if (!same && !IsHeadless())
+            ResizeFromHost(mWindow, g.x(), g.y(), g.width(), g.height());
+    }
+
+    // The window a mouse event at a client point goes to: the capture, else the window under it.
+    HWND TargetFor(POINT clientPoint, POINT* outPoint)
+    {
+        if (HWND capture = GetCapture()) {
+            POINT screen{clientPoint.x, clientPoint.y};
+            ClientToScreen(mWindow->handle, &screen);
+            ScreenToClient(capture, &screen);
+            *outPoint = screen;
+            return capture;
+        }
+        if (!IsWindowEnabled(mWindow->handle))
+            return nullptr; // a modal window has disabled this one
+        return HitTestTopLevel(mWindow, clientPoint, outPoint);
+    }
+
+    void OnMouse(QMouseEvent* e, bool press)
+    {
+        SyncModifierKeys(e->modifiers());
+        int vk = e->button() == Qt::LeftButton ? VK_LBUTTON : e->button() == Qt::RightButton ? VK_RBUTTON
+                                                            : e->button() == Qt::MiddleButton ? VK_MBUTTON : 0;
+        if (vk == 0)
+            return;
+        SetKeyDown(vk, press);
+        POINT p{LONG(e->position().x()), LONG(e->position().y())};
+        sCursorPos = POINT{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())};
+        HWND target = TargetFor(p, &p);
+        if (target == nullptr) {
+            if (press)
+                MessageBeep(0);
+            return;
+        }
+        UINT base = vk == VK_LBUTTON ? WM_LBUTTONDOWN : vk == VK_RBUTTON ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+        UINT message = press ? base : base + 1;
+        if (press) {
+            if (GetActiveWindow() != mWindow->handle && GetCapture() == nullptr) {
+                LRESULT answer = SendMessageA(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(mWindow->handle),
+                                              MAKELPARAM(WORD(HTCLIENT), WORD(message)));
+                if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT)
+                    ActivateFromInput(mWindow, WA_CLICKACTIVE);
+                if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT)
+                    return;
+                if (!IsWindow(target))
+                    return;
+            }
+            DWORD now = CurrentTimeMs();
+            ::win32::Window* tw = WindowFromHandle(target);
+            bool dbl = tw != nullptr && (tw->cls->style & CS_DBLCLKS) && sLastPress.hwnd == target &&
+                       sLastPress.message == base && now - sLastPress.time <= GetDoubleClickTime() &&
+                       std::abs(sLastPress.pt.x - sCursorPos.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                       std::abs(sLastPress.pt.y - sCursorPos.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+            if (dbl) {
+                message = base + 2;
+                sLastPress = LastPress{};
+            } else {
+                sLastPress = LastPress{target, base, now, sCursorPos};
+            }
+        }
+        MSG m{target, message, MouseKeyFlags(), MAKELPARAM(WORD(p.x), WORD(p.y)), CurrentTimeMs(), sCursorPos, 0};
+        PostInputMessage(m);
+    }
+
+    void OnKey(QKeyEvent* e, bool press)
+    {
+        int vk = VirtualKeyFor(e);
+        if (vk == 0)
+            return;
+        bool repeat = e->isAutoRepeat();
+        bool wasDown = (GetKeyState(vk) & 0x8000) != 0;
+        SetKeyDown(vk, press);
+        if (vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU)
+            SyncModifierKeys(e->modifiers());
+        bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+        bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+        bool sys = (alt && !control) || vk == VK_F10;
+        UINT message = press ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+        HWND target = GetFocus();
+        if (target == nullptr) {
+            if (!sys)
+                return; // without a focus window keys go nowhere, except system keys to the active window
+            target = GetActiveWindow();
+            if (target == nullptr)
+                return;
+        }
+        DWORD scan = DWORD(e->nativeScanCode() & 0xFF);
+        LPARAM lp = LPARAM(1 | (scan << 16));
+        if (alt)
+            lp |= LPARAM(1) << 29;
+        if ((press && (wasDown || repeat)) || !press)
+            lp |= LPARAM(1) << 30;
+        if (!press)
+            lp |= LPARAM(DWORD(1) << 31);
+        DWORD typed = 0;
+        QString text = e->text();
+        if (press && text.size() == 1 && !control) {
+            int ansi = AnsiFromChar(char32_t(text.at(0).unicode()));
+            if (ansi >= 0x20 && ansi != 0x7F)
+                typed = DWORD(ansi) + 1;
+        }
+        POINT pt = sCursorPos;
+        MSG m{target, message, WPARAM(vk), lp, CurrentTimeMs(), pt, typed};
+        PostInputMessage(m);
+    }
+};
+
+Window::Window() = default;
+Window::~Window() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Services for the window code
+
+bool IsMainThread()
+{
+    DWORD main = sMainThreadId.load();
+    return main == 0 || main == GetCurrentThreadId();
+}
+
+DWORD MainThreadId()
+{
+    return sMainThreadId.load();
+}
+
+bool IsHeadless()
+{
+    QString name = QGuiApplication::platformName();
+    return name == QLatin1String("offscreen") || name == QLatin1String("minimal") || name.isEmpty();
+}
+
+RECT ScreenRect()
+{
+    if (QCoreApplication::instance() == nullptr || IsHeadless())
+        return RECT{0, 0, sHeadlessWidth, sHeadlessHeight};
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return RECT{0, 0, sHeadlessWidth, sHeadlessHeight};
+    QRect g = screen->geometry();
+    return RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+void WakeMainThread()
+{
+    if (QCoreApplication::instance() == nullptr)
+        return;
+    if (IsMainThread()) {
+        if (Pump* pump = ThePump(); pump != nullptr && sHostModalDepth > 0 && !sWakePending.exchange(true))
+            QCoreApplication::postEvent(pump, new QEvent(kWakeEvent));
+        return;
+    }
+    if (sPump != nullptr && !sWakePending.exchange(true))
+        QCoreApplication::postEvent(sPump, new QEvent(kWakeEvent)); // thread-safe, wakes the loop
+}
+
+void MarkHostDirty(Window* top)
+{
+    if (top != nullptr && top->host != nullptr)
+        sDirtyHosts.insert(top);
+}
+
+static void RepaintDirtyHosts()
+{
+    for (Window* top : sDirtyHosts)
+        if (WindowFromHandle(top->handle) != nullptr && top->host != nullptr)
+            top->host->update();
+    sDirtyHosts.clear();
+}
+
+void PumpHostEvents(bool wait, int maxWaitMs)
+{
+    if (QCoreApplication::instance() == nullptr || !IsMainThread())
+        return;
+    ThePump();
+    RepaintDirtyHosts();
+    if (!wait) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    sPump->ArmTimer(maxWaitMs);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void ShowHost(Window* w, bool show)
+{
+    if (w->IsChild())
+        return;
+    if (!show) {
+        if (w->host != nullptr)
+            w->host->hide();
+        return;
+    }
+    if (w->host == nullptr) {
+        w->host = std::make_unique<HostWindow>(w);
+        w->host->setFlags(Qt::Window | ((w->exStyle & WS_EX_TOOLWINDOW) ? Qt::Tool : Qt::Window) |
+                          ((w->exStyle & WS_EX_TOPMOST) ? Qt::WindowStaysOnTopHint : Qt::Widget) |
+                          (((w->style & WS_CAPTION) != WS_CAPTION) ? Qt::FramelessWindowHint : Qt::Widget));
+        SyncHostTitle(w);
+        SyncHostGeometry(w);
+    }
+    if (w->minimized)
+        w->host->showMinimized();
+    else if (!w->host->isVisible())
+        w->host->show();
+    if (!IsHeadless() && GetActiveWindow() == w->handle) {
+        w->host->raise();
+        w->host->requestActivate();
+    }
+    MarkHostDirty(w);
+}
+
+void DestroyHost(Window* w)
+{
+    sDirtyHosts.erase(w);
+    if (w->host != nullptr) {
+        w->host->hide();
+        w->host.reset();
+    }
+}
+
+void SyncHostGeometry(Window* w)
+{
+    if (w->host == nullptr)
+        return;
+    POINT origin = ClientOriginOnScreen(w);
+    w->host->mSyncing = true;
+    w->host->setGeometry(origin.x, origin.y, std::max(w->ClientWidth(), 1), std::max(w->ClientHeight(), 1));
+    w->host->mSyncing = false;
+    MarkHostDirty(w);
+}
+
+void SyncHostTitle(Window* w)
+{
+    if (w->host != nullptr)
+        w->host->setTitle(QStringFromAnsi(w->text));
+}
+
+void SetCursorPosition(POINT screenPoint)
+{
+    sCursorPos = screenPoint;
+}
+
+void RunHostModal(void (*body)(void*), void* context)
+{
+    ++sHostModalDepth;
+    if (Pump* pump = ThePump())
+        pump->ArmTimer(NextTimerWaitMs());
+    body(context);
+    --sHostModalDepth;
+}
+
+// Installs the layer's hooks once the Qt application exists.
+void OnQtApplicationMade()
+{
+    sMainThreadId.store(GetCurrentThreadId());
+    ThePump();
+    SetHostInputPump([] {
+        if (QCoreApplication::instance() != nullptr && IsMainThread())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    });
+}
+
+void SetHeadlessScreenSize(int width, int height)
+{
+    if (width > 0 && height > 0) {
+        sHeadlessWidth = width;
+        sHeadlessHeight = height;
+    }
+}
+
+void SetMessageBoxHook(MessageBoxHook hook)
+{
+    sMessageBoxHook.store(hook);
+}
+
+} // namespace win32
+
+using namespace win32;
+
+// ---------------------------------------------------------------------------------------------
+// Cursors
+
+namespace {
+struct CursorObject {
+    uintptr_t id;
+};
+
+CursorObject* StockCursor(uintptr_t id)
+{
+    static std::map<uintptr_t, CursorObject> cursors;
+    auto it = cursors.find(id);
+    if (it == cursors.end())
+        it = cursors.emplace(id, CursorObject{id}).first;
+    return &it->second;
+}
+
+HCURSOR sCurrentCursor = nullptr;
+
+Qt::CursorShape ShapeFor(uintptr_t id)
+{
+    switch (id) {
+    case 32513: return Qt::IBeamCursor;
+    case 32514: return Qt::WaitCursor;
+    case 32515: return Qt::CrossCursor;
+    case 32516: return Qt::UpArrowCursor;
+    case 32642: return Qt::SizeFDiagCursor;
+    case 32643: return Qt::SizeBDiagCursor;
+    case 32644: return Qt::SizeHorCursor;
+    case 32645: return Qt::SizeVerCursor;
+    case 32646: return Qt::SizeAllCursor;
+    case 32648: return Qt::ForbiddenCursor;
+    case 32649: return Qt::PointingHandCursor;
+    case 32650: return Qt::BusyCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+} // namespace
+
+HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name)
+{
+    if (instance != nullptr || name == nullptr || !IS_INTRESOURCE(name))
+        return nullptr; // the program's own cursors come from its resource file, not from here
+    uintptr_t id = reinterpret_cast<uintptr_t>(name);
+    if (id < 32512 || id > 32650)
+        return nullptr;
+    return reinterpret_cast<HCURSOR>(StockCursor(id));
+}
+
+HCURSOR SetCursor(HCURSOR cursor)
+{
+    HCURSOR old = sCurrentCursor;
+    sCurrentCursor = cursor;
+    if (QCoreApplication::instance() != nullptr && old != cursor) {
+        uintptr_t id = cursor ? reinterpret_cast<CursorObject*>(cursor)->id : 0;
+        for (Window* t : TopLevelWindows())
+            if (t->host != nullptr) {
+                if (cursor == nullptr)
+                    t->host->setCursor(QCursor(Qt::BlankCursor));
+                else
+                    t->host->setCursor(QCursor(ShapeFor(id)));
+            }
+    }
+    return old;
+}
+
+HCURSOR GetCursor()
+{
+    return sCurrentCursor;
+}
+
+BOOL GetCursorPos(POINT* outPoint)
+{
+    if (outPoint == nullptr)
+        return FALSE;
+    if (QCoreApplication::instance() != nullptr && !IsHeadless() && IsMainThread()) {
+        QPoint p = QCursor::pos();
+        *outPoint = POINT{p.x(), p.y()};
+        return TRUE;
+    }
+    *outPoint = sCursorPos;
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y)
+{
+    sCursorPos = POINT{x, y};
+    if (QCoreApplication::instance() != nullptr && !IsHeadless())
+        QCursor::setPos(x, y);
+    return TRUE;
+}
+
+int ShowCursor(BOOL show)
+{
+    sCursorShowCount += show ? 1 : -1;
+    return sCursorShowCount;
+}
+
+UINT GetDoubleClickTime()
+{
+    return 500;
+}
+
+// ---------------------------------------------------------------------------------------------
+// System metrics (the classic look's sizes; the screen from the host or the headless setting)
+
+int GetSystemMetrics(int index)
+{
+    RECT screen = ScreenRect();
+    int cx = screen.right - screen.left, cy = screen.bottom - screen.top;
+    switch (index) {
+    case SM_CXSCREEN:
+    case SM_CXVIRTUALSCREEN:
+    case SM_CXMAXIMIZED:
+        return cx + (index == SM_CXMAXIMIZED ? 8 : 0);
+    case SM_CYSCREEN:
+    case SM_CYVIRTUALSCREEN:
+    case SM_CYMAXIMIZED:
+        return cy + (index == SM_CYMAXIMIZED ? 8 : 0);
+    case SM_CXFULLSCREEN:
+        return cx;
+    case SM_CYFULLSCREEN:
+        return cy - 19; // below the caption
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB:
+        return 16;
+    case SM_CYCAPTION:
+        return 19;
+    case SM_CYSMCAPTION:
+        return 15;
+    case SM_CXBORDER:
+    case SM_CYBORDER:
+        return 1;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+        return 3;
+    case SM_CXFRAME:
+    case SM_CYFRAME:
+        return 4;
+    case SM_CXEDGE:
+    case SM_CYEDGE:
+        return 2;
+    case SM_CXICON:
+    case SM_CYICON:
+    case SM_CXCURSOR:
+    case SM_CYCURSOR:
+        return 32;
+    case SM_CXSMICON:
+    case SM_CYSMICON:
+        return 16;
+    case SM_CYMENU:
+        return 19;
+    case SM_CXSIZE:
+    case SM_CYSIZE:
+        return 18;
+    case SM_CXMIN:
+        return 112;
+    case SM_CYMIN:
+        return 27;
+    case SM_CXMINTRACK:
+        return 112;
+    case SM_CYMINTRACK:
+        return 27;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK:
+        return 4;
+    case SM_SWAPBUTTON:
+        return 0; // the X server already maps a left-handed mouse
+    case SM_CMOUSEBUTTONS:
+        return 3;
+    case SM_MOUSEWHEELPRESENT:
+    case SM_CMONITORS:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Message boxes
+
+namespace {
+
+int DefaultAnswer(UINT type)
+{
+    int buttons[3] = {IDOK, 0, 0};
+    switch (type & 0xF) {
+    case MB_OKCANCEL: buttons[0] = IDOK, buttons[1] = IDCANCEL; break;
+    case MB_ABORTRETRYIGNORE: buttons[0] = IDABORT, buttons[1] = IDRETRY, buttons[2] = IDIGNORE; break;
+    case MB_YESNOCANCEL: buttons[0] = IDYES, buttons[1] = IDNO, buttons[2] = IDCANCEL; break;
+    case MB_YESNO: buttons[0] = IDYES, buttons[1] = IDNO; break;
+    case MB_RETRYCANCEL: buttons[0] = IDRETRY, buttons[1] = IDCANCEL; break;
+    default: break;
+    }
+    int which = (type & MB_DEFBUTTON3) == MB_DEFBUTTON3 ? 2 : (type & MB_DEFBUTTON2) ? 1 : 0;
+    return buttons[which] != 0 ? buttons[which] : buttons[0];
+}
+
+struct BoxCall {
+    QString text, caption;
+    UINT type;
+    int answer;
+};
+
+void RunBox(void* context)
+{
+    auto* call = static_cast<BoxCall*>(context);
+    QMessageBox box;
+    box.setText(call->text);
+    box.setWindowTitle(call->caption);
+    switch (call->type & 0xF0) {
+    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    std::map<QAbstractButton*, int> answers;
+    auto add = [&](QMessageBox::StandardButton b, int id) { answers[box.addButton(b)] = id; };
+    switch (call->type & 0xF) {
+    case MB_OKCANCEL: add(QMessageBox::Ok, IDOK), add(QMessageBox::Cancel, IDCANCEL); break;
+    case MB_ABORTRETRYIGNORE: add(QMessageBox::Abort, IDABORT), add(QMessageBox::Retry, IDRETRY), add(QMessageBox::Ignore, IDIGNORE); break;
+    case MB_YESNOCANCEL: add(QMessageBox::Yes, IDYES), add(QMessageBox::No, IDNO), add(QMessageBox::Cancel, IDCANCEL); break;
+    case MB_YESNO: add(QMessageBox::Yes, IDYES), add(QMessageBox::No, IDNO); break;
+    case MB_RETRYCANCEL: add(QMessageBox::Retry, IDRETRY), add(QMessageBox::Cancel, IDCANCEL); break;
+    default: add(QMessageBox::Ok, IDOK); break;
+    }
+    for (auto& [button, id] : answers)
+        if (id == call->answer)
+            box.setDefaultButton(static_cast<QPushButton*>(button));
+    box.exec();
+    auto it = answers.find(box.clickedButton());
+    if (it != answers.end())
+        call->answer = it->second;
+    else if ((call->type & 0xF) != MB_YESNO && (call->type & 0xF) != MB_ABORTRETRYIGNORE)
+        call->answer = (call->type & 0xF) == MB_OK ? IDOK : IDCANCEL; // closed with Escape
+}
+
+} // namespace
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
+{
+    std::string body = text ? text : "";
+    std::string title = caption ? caption : "Error";
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), body.c_str());
+    std::fflush(stderr);
+    if (MessageBoxHook hook = sMessageBoxHook.load())
+        return hook(body.c_str(), title.c_str(), type);
+    int answer = DefaultAnswer(type);
+    EnsureQtApplication();
+    if (IsHeadless() || !IsMainThread())
+        return answer;
+    // The owner (and every other program window when task-modal) is disabled while the box is up.
+    HWND disabled = (owner != nullptr && IsWindowEnabled(owner)) ? owner : nullptr;
+    if (disabled != nullptr)
+        EnableWindow(disabled, FALSE);
+    BoxCall call{QStringFromAnsi(body), QStringFromAnsi(title), type, answer};
+    RunHostModal(RunBox, &call);
+    if (disabled != nullptr && IsWindow(disabled)) {
+        EnableWindow(disabled, TRUE);
+        SetActiveWindow(disabled);
+    }
+    return call.answer;
+}
+
+BOOL MessageBeep(UINT)
+{
+    if (QCoreApplication::instance() != nullptr && !IsHeadless())
+        QApplication::beep();
+    return TRUE;
+}

@@ -1,0 +1,471 @@
+// The main thread's message queue: posted messages (from any thread), input from the host,
+// WM_PAINT for invalid windows and WM_TIMER for due timers, in Win32's order of retrieval.
+
+#include "platform/win32/WinProcess.h"
+#include "platform/win32/ui/QtHost.h"
+#include "platform/win32/ui/WindowImpl.h"
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace win32 {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr UINT kMinimumTimerMs = 10;
+constexpr DWORD kErrorInvalidThreadId = 1444;
+constexpr DWORD kErrorInvalidWindowHandle = 1400;
+
+std::mutex sQueueLock;
+std::deque<MSG> sPosted;
+bool sQuitPosted = false;
+int sQuitCode = 0;
+
+struct Timer {
+    HWND hwnd;
+    UINT_PTR id;
+    UINT intervalMs;
+    TIMERPROC proc;
+    Clock::time_point due;
+    uint64_t order; // creation order breaks ties between equal due times
+};
+std::vector<Timer> sTimers;
+uint64_t sTimerOrder = 0;
+UINT_PTR sNextThreadTimerId = 1;
+
+MSG sCurrent{};
+int sDispatchDepth = 0;
+
+std::mutex sRegisteredLock;
+std::map<std::string, UINT> sRegistered; // upper-case name -> number
+std::map<UINT, std::string> sRegisteredNames;
+
+const Clock::time_point kStart = Clock::now();
+
+std::string UpperAscii(const char* s)
+{
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 32);
+    return out;
+}
+
+bool InFilter(UINT message, UINT filterMin, UINT filterMax)
+{
+    if (filterMin == 0 && filterMax == 0)
+        return true;
+    return message >= filterMin && message <= filterMax;
+}
+
+bool MatchesWindow(HWND messageWindow, HWND filter)
+{
+    if (filter == nullptr)
+        return true;
+    if (filter == reinterpret_cast<HWND>(intptr_t(-1)))
+        return messageWindow == nullptr;
+    return messageWindow == filter || IsChild(filter, messageWindow);
+}
+
+POINT CursorForMessage()
+{
+    POINT p{};
+    GetCursorPos(&p);
+    return p;
+}
+
+MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MSG m{};
+    m.hwnd = hwnd;
+    m.message = message;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.time = CurrentTimeMs();
+    return m;
+}
+
+void Enqueue(const MSG& m, bool atFront = false)
+{
+    {
+        std::lock_guard<std::mutex> guard(sQueueLock);
+        if (atFront)
+            sPosted.push_front(m);
+        else
+            sPosted.push_back(m);
+    }
+    WakeMainThread();
+}
+
+bool TakePosted(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove)
+{
+    std::lock_guard<std::mutex> guard(sQueueLock);
+    for (auto it = sPosted.begin(); it != sPosted.end(); ++it) {
+        if (!InFilter(it->message, filterMin, filterMax) || !MatchesWindow(it->hwnd, filter))
+            continue;
+        if (it->hwnd != nullptr && !IsWindow(it->hwnd)) {
+            continue; // for a window that has gone meanwhile; dropped below
+        }
+        *out = *it;
+        if (remove)
+            sPosted.erase(it);
+        return true;
+    }
+    // Messages for windows that are gone are dropped.
+    sPosted.erase(std::remove_if(sPosted.begin(), sPosted.end(), [](const MSG& m) { return m.hwnd != nullptr && !IsWindow(m.hwnd); }),
+                  sPosted.end());
+    if (sQuitPosted && InFilter(WM_QUIT, filterMin, filterMax)) {
+        *out = MakeMessage(nullptr, WM_QUIT, WPARAM(sQuitCode), 0);
+        if (remove)
+            sQuitPosted = false;
+        return true;
+    }
+    return false;
+}
+
+bool TakeTimer(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove)
+{
+    if (!InFilter(WM_TIMER, filterMin, filterMax))
+        return false;
+    auto now = Clock::now();
+    Timer* best = nullptr;
+    for (Timer& t : sTimers) {
+        if (t.due > now || !MatchesWindow(t.hwnd, filter))
+            continue;
+        if (best == nullptr || t.due < best->due || (t.due == best->due && t.order < best->order))
+            best = &t;
+    }
+    if (best == nullptr)
+        return false;
+    *out = MakeMessage(best->hwnd, WM_TIMER, WPARAM(best->id), reinterpret_cast<LPARAM>(best->proc));
+    if (remove)
+        best->due = now + std::chrono::milliseconds(best->intervalMs);
+    return true;
+}
+
+bool TakePaint(MSG* out, HWND filter, UINT filterMin, UINT filterMax)
+{
+    if (!InFilter(WM_PAINT, filterMin, filterMax))
+        return false;
+    Window* w = NextWindowNeedingPaint();
+    if (w == nullptr || !MatchesWindow(w->handle, filter))
+        return false;
+    *out = MakeMessage(w->handle, WM_PAINT, 0, 0);
+    return true;
+}
+
+// One retrieval in Win32's order: posted messages and input, then paint, then timers.
+bool TakeMessage(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove, bool pumpHost)
+{
+    if (sDispatchDepth == 0)
+        FreeDestroyedWindows();
+    WatchInstanceChannel();
+    if (pumpHost)
+        PumpHostEvents(false, 0);
+    bool found = TakePosted(out, filter, filterMin, filterMax, remove) || TakePaint(out, filter, filterMin, filterMax) ||
+                 TakeTimer(out, filter, filterMin, filterMax, remove);
+    if (found) {
+        out->pt = CursorForMessage();
+        if (remove)
+            sCurrent = *out;
+    }
+    return found;
+}
+
+int MillisecondsToNextTimer()
+{
+    if (sTimers.empty())
+        return -1;
+    auto next = std::min_element(sTimers.begin(), sTimers.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; })->due;
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
+    return int(std::clamp<long long>(ms + 1, 0, 1 << 30));
+}
+
+// Typed character of a key press for the US layout, from the key and the held modifiers.
+int CharacterForKey(int vk)
+{
+    bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+    bool caps = (GetKeyState(VK_CAPITAL) & 1) != 0;
+    if (vk >= 'A' && vk <= 'Z') {
+        if (control && !alt)
+            return vk - 'A' + 1;
+        return (shift != caps) ? vk : vk + 32;
+    }
+    if (control && !alt)
+        return vk == VK_RETURN ? 10 : (vk == VK_BACK ? 0x7F : (vk == VK_ESCAPE ? 0x1B : -1));
+    if (vk >= '0' && vk <= '9')
+        return shift ? ")!@#$%^&*("[vk - '0'] : vk;
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9)
+        return '0' + (vk - VK_NUMPAD0);
+    switch (vk) {
+    case VK_SPACE: return ' ';
+    case VK_RETURN: return '\r';
+    case VK_BACK: return '\b';
+    case VK_TAB: return '\t';
+    case VK_ESCAPE: return 0x1B;
+    case VK_MULTIPLY: return '*';
+    case VK_ADD: return '+';
+    case VK_SUBTRACT: return '-';
+    case VK_DECIMAL: return '.';
+    case VK_DIVIDE: return '/';
+    case VK_OEM_1: return shift ? ':' : ';';
+    case VK_OEM_PLUS: return shift ? '+' : '=';
+    case VK_OEM_COMMA: return shift ? '<' : ',';
+    case VK_OEM_MINUS: return shift ? '_' : '-';
+    case VK_OEM_PERIOD: return shift ? '>' : '.';
+    case VK_OEM_2: return shift ? '?' : '/';
+    case VK_OEM_3: return shift ? '~' : '`';
+    case VK_OEM_4: return shift ? '{' : '[';
+    case VK_OEM_5: return shift ? '|' : '\\';
+    case VK_OEM_6: return shift ? '}' : ']';
+    case VK_OEM_7: return shift ? '"' : '\'';
+    default: return -1;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+DWORD CurrentTimeMs()
+{
+    return DWORD(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - kStart).count());
+}
+
+void PurgeMessagesFor(HWND hwnd)
+{
+    std::lock_guard<std::mutex> guard(sQueueLock);
+    sPosted.erase(std::remove_if(sPosted.begin(), sPosted.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }), sPosted.end());
+}
+
+void KillTimersFor(HWND hwnd)
+{
+    sTimers.erase(std::remove_if(sTimers.begin(), sTimers.end(), [hwnd](const Timer& t) { return t.hwnd == hwnd; }), sTimers.end());
+}
+
+void PostInputMessage(const MSG& msg)
+{
+    Enqueue(msg);
+}
+
+// Dispatches what is waiting while a host dialog runs its own loop (timers keep running in
+// modal loops, as on Win32).
+void DispatchPendingInNestedLoop()
+{
+    MSG m;
+    int budget = 256; // a queue that refills itself must not keep the host loop from its own events
+    while (budget-- > 0 && TakeMessage(&m, nullptr, 0, 0, true, false)) {
+        if (m.message == WM_QUIT) {
+            PostQuitMessage(int(m.wParam)); // for the program's own loop
+            break;
+        }
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
+}
+
+int NextTimerWaitMs()
+{
+    return MillisecondsToNextTimer();
+}
+
+std::string RegisteredMessageName(UINT message)
+{
+    std::lock_guard<std::mutex> guard(sRegisteredLock);
+    auto it = sRegisteredNames.find(message);
+    return it == sRegisteredNames.end() ? std::string() : it->second;
+}
+
+} // namespace win32
+
+using namespace win32;
+
+BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (hwnd == nullptr) {
+        Enqueue(MakeMessage(nullptr, message, wParam, lParam));
+        return TRUE;
+    }
+    if (IsRemoteWindow(hwnd))
+        return PostToRemoteWindow(hwnd, message, wParam);
+    if (IsMainThread()) {
+        if (hwnd == HWND_BROADCAST) {
+            for (Window* t : TopLevelWindows())
+                Enqueue(MakeMessage(t->handle, message, wParam, lParam));
+            return TRUE;
+        }
+        if (!IsWindow(hwnd)) {
+            SetLastError(kErrorInvalidWindowHandle);
+            return FALSE;
+        }
+    }
+    // From another thread the window is checked when the message is taken.
+    Enqueue(MakeMessage(hwnd, message, wParam, lParam));
+    return TRUE;
+}
+
+BOOL PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (threadId != 0 && threadId != MainThreadId()) {
+        SetLastError(kErrorInvalidThreadId);
+        return FALSE;
+    }
+    Enqueue(MakeMessage(nullptr, message, wParam, lParam));
+    return TRUE;
+}
+
+void PostQuitMessage(int exitCode)
+{
+    {
+        std::lock_guard<std::mutex> guard(sQueueLock);
+        sQuitPosted = true;
+        sQuitCode = exitCode;
+    }
+    WakeMainThread();
+}
+
+BOOL GetMessageA(MSG* outMsg, HWND hwnd, UINT filterMin, UINT filterMax)
+{
+    if (outMsg == nullptr)
+        return -1;
+    EnsureQtApplication();
+    for (;;) {
+        if (TakeMessage(outMsg, hwnd, filterMin, filterMax, true, true))
+            return outMsg->message == WM_QUIT ? FALSE : TRUE;
+        PumpHostEvents(true, MillisecondsToNextTimer());
+    }
+}
+
+BOOL PeekMessageA(MSG* outMsg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags)
+{
+    if (outMsg == nullptr)
+        return FALSE;
+    EnsureQtApplication();
+    return TakeMessage(outMsg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0, true) ? TRUE : FALSE;
+}
+
+BOOL WaitMessage()
+{
+    EnsureQtApplication();
+    MSG m;
+    while (!TakeMessage(&m, nullptr, 0, 0, false, true))
+        PumpHostEvents(true, MillisecondsToNextTimer());
+    return TRUE;
+}
+
+LRESULT DispatchMessageA(const MSG* msg)
+{
+    if (msg == nullptr)
+        return 0;
+    ++sDispatchDepth;
+    struct Leave {
+        ~Leave() { --sDispatchDepth; }
+    } leave;
+    if (msg->message == WM_TIMER && msg->lParam != 0) {
+        auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+        proc(msg->hwnd, WM_TIMER, UINT_PTR(msg->wParam), msg->time);
+        return 0;
+    }
+    if (msg->hwnd == nullptr)
+        return 0;
+    Window* w = WindowFromHandle(msg->hwnd);
+    if (w == nullptr || w->proc == nullptr)
+        return 0;
+    return w->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+BOOL TranslateMessage(const MSG* msg)
+{
+    if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
+        return FALSE;
+    int ch = msg->lPrivate != 0 ? int(msg->lPrivate) - 1 : CharacterForKey(int(msg->wParam));
+    if (ch < 0)
+        return FALSE;
+    MSG c = *msg;
+    c.message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    c.wParam = WPARAM(uint8_t(ch));
+    c.lPrivate = 0;
+    Enqueue(c, true);
+    return TRUE;
+}
+
+DWORD GetMessageTime()
+{
+    return sCurrent.time;
+}
+
+DWORD GetMessagePos()
+{
+    return DWORD(MAKELPARAM(WORD(sCurrent.pt.x), WORD(sCurrent.pt.y)));
+}
+
+BOOL InSendMessage()
+{
+    return FALSE;
+}
+
+UINT RegisterWindowMessageA(LPCSTR name)
+{
+    if (name == nullptr || name[0] == '\0') {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    std::lock_guard<std::mutex> guard(sRegisteredLock);
+    std::string key = UpperAscii(name);
+    auto it = sRegistered.find(key);
+    if (it != sRegistered.end())
+        return it->second;
+    UINT number = UINT(0xC000 + sRegistered.size());
+    if (number > 0xFFFF) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return 0;
+    }
+    sRegistered[key] = number;
+    sRegisteredNames[number] = name;
+    return number;
+}
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc)
+{
+    if (hwnd != nullptr && !IsWindow(hwnd)) {
+        SetLastError(kErrorInvalidWindowHandle);
+        return 0;
+    }
+    EnsureQtApplication();
+    UINT interval = std::max(elapseMs, kMinimumTimerMs);
+    auto due = Clock::now() + std::chrono::milliseconds(interval);
+    if (hwnd == nullptr) {
+        auto existing = std::find_if(sTimers.begin(), sTimers.end(), [&](const Timer& t) { return t.hwnd == nullptr && t.id == id; });
+        if (id != 0 && existing != sTimers.end()) {
+            existing->intervalMs = interval;
+            existing->proc = proc;
+            existing->due = due;
+            WakeMainThread();
+            return id;
+        }
+        do {
+            id = sNextThreadTimerId++;
+        } while (id == 0 || std::any_of(sTimers.begin(), sTimers.end(), [&](const Timer& t) { return t.hwnd == nullptr && t.id == id; }));
+    } else {
+        KillTimer(hwnd, id);
+    }
+    sTimers.push_back(Timer{hwnd, id, interval, proc, due, sTimerOrder++});
+    WakeMainThread();
+    return hwnd == nullptr ? id : (id != 0 ? id : 1);
+}
+
+BOOL KillTimer(HWND hwnd, UINT_PTR id)
+{
+    auto it = std::find_if(sTimers.begin(), sTimers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    if (it == sTimers.end())
+        return FALSE;
+    sTimers.erase(it);
+    return TRUE;
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The layer's window objects behind HWND: the window tree, classes, geometry, paint state, and
+// the hooks between the window code, the message queue and the Qt host. Internal to
+// platform/win32/ui.
+
+#include "platform/win32/WinUser.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QImage;
+
+namespace win32 {
+
+class GdiSurface;
+class HostWindow;
+
+struct WindowClass {
+    std::string name;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    HINSTANCE instance = nullptr;
+    HICON icon = nullptr;
+    HICON smallIcon = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    ATOM atom = 0;
+};
+
+struct Window {
+    HWND handle = nullptr;
+    WindowClass* cls = nullptr;
+    Window* parent = nullptr;   // child windows only
+    Window* owner = nullptr;    // owned top-level windows only
+    std::vector<Window*> children; // front to back
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    UINT_PTR id = 0;            // control id (children) or menu handle (top levels)
+    LONG_PTR userData = 0;
+    WNDPROC proc = nullptr;
+    HINSTANCE instance = nullptr;
+    std::string text;
+    RECT rect{};                // window rectangle: parent client coordinates (children), screen (top levels)
+    RECT insets{};              // non-client widths: left, top, right, bottom
+    bool destroying = false;
+    bool created = false;       // WM_NCCREATE succeeded
+    bool minimized = false;
+    bool maximized = false;
+    HRGN update = nullptr;      // client coordinates; null when nothing is invalid
+    bool eraseNeeded = false;
+    bool internalPaint = false;
+    std::unique_ptr<GdiSurface> surface; // the whole window rectangle's pixels
+    HDC ownDC = nullptr;        // CS_OWNDC
+    std::unique_ptr<HostWindow> host;    // top levels once shown
+    HCURSOR cursor = nullptr;
+    HFONT font = nullptr;
+
+    Window();
+    ~Window(); // where the host and surface types are complete
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool IsChild() const { return (style & WS_CHILD) != 0; }
+    int Width() const { return rect.right - rect.left; }
+    int Height() const { return rect.bottom - rect.top; }
+    int ClientWidth() const { return Width() - insets.left - insets.right; }
+    int ClientHeight() const { return Height() - insets.top - insets.bottom; }
+};
+
+// Handle table. Null for handles that were never windows or are gone.
+Window* WindowFromHandle(HWND hwnd);
+std::vector<Window*> TopLevelWindows(); // front to back
+void BringToFrontAmongTopLevels(Window* w);
+
+// Screen position of the client area's top-left corner.
+POINT ClientOriginOnScreen(const Window* w);
+bool IsShownOnScreen(const Window* w); // visible with every ancestor visible
+
+// Painting (Paint.cpp).
+void EnsureSurface(Window* w);
+void OnWindowResized(Window* w);
+void ReleaseWindowPaintState(Window* w);
+Window* NextWindowNeedingPaint();
+void ComposeInto(Window* top, QImage& image); // the top level and its children in z-order
+void RequestHostRepaint(Window* w);
+
+// Host (HostWindow.cpp).
+void ShowHost(Window* w, bool show);
+void DestroyHost(Window* w);
+void SyncHostGeometry(Window* w);
+void SyncHostTitle(Window* w);
+void PumpHostEvents(bool wait, int maxWaitMs);
+void WakeMainThread();
+bool IsHeadless();
+RECT ScreenRect();
+
+// Queue (MessageQueue.cpp).
+void PurgeMessagesFor(HWND hwnd);
+void KillTimersFor(HWND hwnd);
+void PostInputMessage(const MSG& msg);
+DWORD CurrentTimeMs();
+
+// Windows.cpp services used by input.
+void ActivateFromInput(Window* top, WORD how);
+void DeactivateApp();
+HWND HitTestTopLevel(Window* top, POINT clientPoint, POINT* outChildPoint);
+void SetCursorPosition(POINT screenPoint);
+
+// The cross-process hand-over (InstanceHandover.cpp).
+HWND FindRemoteWindow(LPCSTR className, LPCSTR windowName);
+bool IsRemoteWindow(HWND hwnd);
+BOOL PostToRemoteWindow(HWND hwnd, UINT message, WPARAM wParam);
+void ServeInstanceChannel();
+void WatchInstanceChannel();
+std::string RegisteredMessageName(UINT message); // empty for unregistered numbers
+
+// Threads: the thread that made the Qt application is the one with the queue.
+bool IsMainThread();
+DWORD MainThreadId();
+
+// Queue services for the host.
+void DispatchPendingInNestedLoop();
+int NextTimerWaitMs(); // -1 without timers
+void FreeDestroyedWindows();
+BOOL ResizeFromHost(Window* w, int clientX, int clientY, int clientW, int clientH);
+void RunHostModal(void (*body)(void*), void* context); // marks a host dialog's own loop
+
+} // namespace win32
