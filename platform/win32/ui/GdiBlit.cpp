@@ -171,6 +171,44 @@ bool CopyRows(const Side& dst, const Side& src, int x, int y, int w, int h, int 
     return true;
 }
 
+// The mean of the source pixels under destination pixel (col, row) of a w x h destination;
+// false when none of them lies inside the source.
+bool Average(const SourceBlock& block, int col, int row, int w, int h, bool flipX, bool flipY,
+             uint32_t& out)
+{
+    const int sw = block.width, sh = block.height;
+    int c0 = int((long long)col * sw / w), c1 = std::max(c0 + 1, int((long long)(col + 1) * sw / w));
+    int r0 = int((long long)row * sh / h), r1 = std::max(r0 + 1, int((long long)(row + 1) * sh / h));
+    if (flipX) {
+        const int a = sw - c1, b = sw - c0;
+        c0 = a;
+        c1 = b;
+    }
+    if (flipY) {
+        const int a = sh - r1, b = sh - r0;
+        r0 = a;
+        r1 = b;
+    }
+    uint64_t sum[4] = {0, 0, 0, 0};
+    uint64_t n = 0;
+    for (int r = r0; r < r1; ++r)
+        for (int c = c0; c < c1; ++c) {
+            const size_t i = size_t(r) * size_t(sw) + size_t(c);
+            if (!block.present[i])
+                continue;
+            const uint32_t v = block.values[i];
+            for (int k = 0; k < 4; ++k)
+                sum[k] += (v >> (8 * k)) & 0xFF;
+            ++n;
+        }
+    if (n == 0)
+        return false;
+    out = 0;
+    for (int k = 0; k < 4; ++k)
+        out |= uint32_t((sum[k] + n / 2) / n) << (8 * k);
+    return true;
+}
+
 // Copies with optional stretching: destination rectangle (x, y, w, h) in DC coordinates from a
 // source rectangle; negative sizes mirror. Nearest-pixel sampling.
 BOOL Blit(HDC destination, int x, int y, int w, int h, HDC source, int sx, int sy, int sw, int sh,
@@ -218,6 +256,9 @@ BOOL Blit(HDC destination, int x, int y, int w, int h, HDC source, int sx, int s
             return TRUE;
         block = ReadSource(src, dst, sx, sy, sw, sh);
     }
+    // HALFTONE shrinking averages the source pixels that fall on each destination pixel.
+    const bool average = needSource && dst.dc->state.stretchMode == HALFTONE && (sw > w || sh > h) &&
+                         dst.target.bitsPerPixel != 1;
     Paint paint;
     const bool pattern = UsesPattern(rop) && BrushPaint(*dst.dc, dst.target, dst.dc->state.brush, paint);
     const int ox = dst.dc->origin.x, oy = dst.dc->origin.y;
@@ -238,7 +279,10 @@ BOOL Blit(HDC destination, int x, int y, int w, int h, HDC source, int sx, int s
             for (int tx = a; tx < b; ++tx) {
                 const int col = tx - ox - x;
                 uint32_t s = 0;
-                if (needSource) {
+                if (needSource && average) {
+                    if (!Average(block, col, row, w, h, flipX, flipY, s))
+                        continue;
+                } else if (needSource) {
                     int scol = int((long long)col * sw / w);
                     if (flipX)
                         scol = sw - 1 - scol;

@@ -26,11 +26,11 @@ namespace win32::gdi {
 
 DCObject::~DCObject()
 {
+    if (state.bitmap)
+        state.bitmap->selectedInto = nullptr;
     for (const DCState& s : saved)
         DropState(s);
     DropState(state);
-    if (state.bitmap)
-        state.bitmap->selectedInto = nullptr;
 }
 
 void InvalidateClip(DCObject& dc) { dc.clipDirty = true; }

@@ -12,10 +12,11 @@ namespace win32::gdi {
 
 namespace {
 
+// Never destroyed: DCs and objects may still be deleted by other objects' destructors at exit.
 std::unordered_set<const void*>& LiveObjects()
 {
-    static std::unordered_set<const void*> live;
-    return live;
+    static auto* live = new std::unordered_set<const void*>;
+    return *live;
 }
 
 // Bitmaps above this many bytes are refused (a bad size never takes the process down).

@@ -212,6 +212,18 @@ TEST(GdiBlit, StretchAndMirror)
     EXPECT_TRUE(StretchBlt(dest.dc(), 8, 0, -2, 1, source.dc(), 0, 0, 2, 1, SRCCOPY));
     EXPECT_EQ(dest.At(6, 0), kBlue);
     EXPECT_EQ(dest.At(7, 0), kRed);
+
+    // Shrinking in HALFTONE mode averages; COLORONCOLOR picks one source pixel.
+    Canvas stripes(4, 1, kBlack);
+    SetPixel(stripes.dc(), 1, 0, kWhite);
+    SetPixel(stripes.dc(), 3, 0, kWhite);
+    Canvas small(2, 1);
+    SetStretchBltMode(small.dc(), HALFTONE);
+    StretchBlt(small.dc(), 0, 0, 2, 1, stripes.dc(), 0, 0, 4, 1, SRCCOPY);
+    EXPECT_NEAR(GetRValue(small.At(0, 0)), 128, 1);
+    SetStretchBltMode(small.dc(), COLORONCOLOR);
+    StretchBlt(small.dc(), 0, 0, 2, 1, stripes.dc(), 0, 0, 4, 1, SRCCOPY);
+    EXPECT_EQ(small.At(1, 0), kBlack);
 }
 
 TEST(GdiBlit, AlphaBlendPremultipliedAndConstant)
