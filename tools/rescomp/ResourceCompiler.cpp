@@ -203,6 +203,8 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& outText)
     std::ostringstream content;
     content << in.rdbuf();
     outText = content.str();
+    if (outText.rfind("\xEF\xBB\xBF", 0) == 0)  // a UTF-8 byte-order mark is not text
+        outText.erase(0, 3);
     return !in.bad();
 }
 
