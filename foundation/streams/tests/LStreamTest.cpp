@@ -517,3 +517,54 @@ TEST(LStream, FloatByteOrderInMemory)
     EXPECT_EQ(eight[0], 0xC0);
     EXPECT_EQ(SwapDoubleFromBigEndian(d), -2.0);
 }
+
+TEST(LStream, EveryCutOfARecordReadsSafely)
+{
+    // A record of every kind of field, then the same record cut at every length: reading it
+    // never goes past the bytes (checked by the sanitizers), never moves the marker past the
+    // end, and a cut string throws -19 with only what arrived.
+    const Bytes record = Written([](LStream& s) {
+        s.WriteSInt32(-7);
+        s.WritePString(LStr255("Sirius"));
+        s.WriteDouble(8.6);
+        s.WriteRGBColor(RGBColor{10, 20, 30});
+        s.WriteBool(true);
+        s.WritePString(LStr255("A"));
+        s.WriteUInt16(9);
+    });
+    for (size_t cut = 0; cut <= record.size(); ++cut) {
+        std::vector<uint8_t> bytes(record.begin(), record.begin() + long(cut));
+        LDataStream stream(bytes.empty() ? nullptr : bytes.data(), int32_t(cut));
+        int thrown = 0;
+        auto readString = [&] {
+            unsigned char text[256];
+            try {
+                stream.ReadPString(text);
+            } catch (const LException& e) {
+                EXPECT_EQ(e.GetErrorCode(), err_ReadPastEnd);
+                ++thrown;
+            }
+            EXPECT_LE(stream.GetMarker(), stream.GetLength());
+        };
+        const int32_t first = stream.ReadSInt32();
+        readString();
+        const double distance = stream.ReadDouble();
+        RGBColor colour;
+        stream.ReadRGBColor(colour);
+        stream.ReadBool();
+        readString();
+        const uint16_t last = stream.ReadUInt16();
+        EXPECT_EQ(stream.GetMarker(), int32_t(cut));
+        if (cut == record.size()) {
+            EXPECT_EQ(first, -7);
+            EXPECT_EQ(distance, 8.6);
+            EXPECT_EQ(colour, (RGBColor{10, 20, 30}));
+            EXPECT_EQ(last, 9);
+            EXPECT_EQ(thrown, 0);
+        }
+        // The string bodies are cut for these lengths only.
+        const bool firstCut = cut >= 5 && cut < 11;
+        const bool secondCut = cut == record.size() - 3;
+        EXPECT_EQ(thrown, int(firstCut) + int(secondCut)) << cut;
+    }
+}
