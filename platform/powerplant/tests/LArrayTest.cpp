@@ -66,6 +66,7 @@ TEST(LArray, InsertRemoveFetchAssignByIndex)
         EXPECT_EQ(item, -1) << bad;  // nothing fetched
     }
     EXPECT_THROW(array[7], LException);
+    EXPECT_THROW(LArray(0), LException);  // items need a size
 
     array.RemoveItemsAt(2, 1);
     array.Remove(30);
