@@ -201,6 +201,12 @@ DWORD ExchangePaths(const char* a, const char* b);
 // with target's permission bits when it exists (else 0644 less the umask), and gives its path.
 DWORD CreateTempFileBeside(const char* target, std::string* outPath);
 
+// True when the folder exists and this process may create entries in it.
+bool IsWritableFolder(const char* path);
+// Makes IsWritableFolder answer false for folders at or below prefix (empty: no such folder),
+// as for a user who may not write there. For tests, which may run with every permission.
+void SetReadOnlyFolderForTesting(const std::string& prefix);
+
 // Replaces the mount points that GetLogicalDriveStringsA reports (each ending in "/"); an empty
 // list goes back to the real ones. For tests.
 void SetVolumeRootsForTesting(const std::string* roots, int count);

@@ -561,6 +561,27 @@ DWORD ExchangePaths(const char* a, const char* b)
     return ERROR_SUCCESS;
 }
 
+std::string sReadOnlyPrefix;
+
+void SetReadOnlyFolderForTesting(const std::string& prefix)
+{
+    std::lock_guard<std::mutex> lock(sVolumeMutex);
+    sReadOnlyPrefix = WithoutTrailingSlashes(prefix);
+}
+
+bool IsWritableFolder(const char* path)
+{
+    if (path == nullptr || *path == '\0')
+        return false;
+    std::string host = ResolvePathCase(WithoutTrailingSlashes(path));
+    {
+        std::lock_guard<std::mutex> lock(sVolumeMutex);
+        if (!sReadOnlyPrefix.empty() && (host == sReadOnlyPrefix || host.rfind(sReadOnlyPrefix + "/", 0) == 0))
+            return false;
+    }
+    return IsFolder(host) && ::access(host.c_str(), W_OK | X_OK) == 0;
+}
+
 DWORD CreateTempFileBeside(const char* target, std::string* outPath)
 {
     if (target == nullptr || *target == '\0' || outPath == nullptr)

@@ -1,0 +1,42 @@
+// The default answers of the edition profile's folder services.
+
+#include "foundation/folders/ProductServices.h"
+
+#include "foundation/strings/LString.h"
+
+namespace {
+
+TProductServices sDefaultServices;
+TProductServices* sInstalledServices = nullptr;
+
+}  // namespace
+
+void TProductServices::GetProductFolderName(LString& outName) const
+{
+    outName.AssignResource(GetStringListID(), 3);
+}
+
+void TProductServices::GetDiscVolumeLabel(LString& outLabel) const
+{
+    outLabel.AssignResource(GetStringListID(), 6);
+}
+
+void TProductServices::GetDataFolderName(LString& outName) const
+{
+    outName.AssignResource(GetStringListID(), 4);
+}
+
+void TProductServices::GetProductName(LString& outName) const
+{
+    outName.AssignResource(GetStringListID(), 5);
+}
+
+TProductServices& GetProductServices()
+{
+    return sInstalledServices != nullptr ? *sInstalledServices : sDefaultServices;
+}
+
+void InstallProductServices(TProductServices* services)
+{
+    sInstalledServices = services;
+}
