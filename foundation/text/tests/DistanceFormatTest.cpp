@@ -97,6 +97,30 @@ TEST_F(DistanceFormatTest, ParsecPreference)
     CheckDistances(cases, std::size(cases));
 }
 
+// The readers understand every unit the formatter writes.
+TEST_F(DistanceFormatTest, FormattedDistancesReadBack)
+{
+    struct Case {
+        double metres;
+        uint8_t unit;
+        double tolerance;  // metres: the last digit shown
+    } cases[] = {
+        {1234.0, kDistanceMetre, 0.0},
+        {-56000.0, kDistanceKilometre, 0.0},
+        {5.0 * kMetresPerMile, kDistanceMile, 1e-6},
+        {2.5 * kMetresPerParsec, kDistanceParsec, 0.005 * kMetresPerParsec},
+        {12.34 * kMetresPerLightYear, kDistanceLightYear, 0.05 * kMetresPerLightYear},
+        {1.5 * kMetresPerAU, kDistanceAU, 0.005 * kMetresPerAU},
+    };
+    for (const Case& c : cases) {
+        LStr255 text;
+        FormatDistance(c.metres, 2, text, c.unit);
+        bool ok = false;
+        EXPECT_NEAR(ParseDistance(text, &ok, kDistanceMetre), c.metres, c.tolerance) << Text(text);
+        EXPECT_TRUE(ok) << Text(text);
+    }
+}
+
 TEST_F(DistanceFormatTest, Masses)
 {
     struct Case {
