@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 
+using namespace nc_text;
+
 namespace {
 
 constexpr double kArcminutesPerRadian = 3437.746770784939;

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 
+using namespace nc_text;
+
 namespace {
 
 constexpr double kArcminutesPerRadian = 3437.746770784939;

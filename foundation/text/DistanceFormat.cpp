@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+using namespace nc_text;
+
 namespace {
 
 constexpr double kAUPerMetre = 6.684587124055793e-12;

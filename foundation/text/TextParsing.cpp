@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
+using namespace nc_text;
+
 namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;

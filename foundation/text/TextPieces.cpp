@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace nc_text {
+
 void AppendText(LString& out, const LString& text) { out.AppendBytes(text.Chars(), text.Length()); }
 
 void AppendTwoDigits(LString& out, int32_t value)
@@ -24,3 +26,5 @@ bool ReplaceFirstMarker(LString& text, const char* marker, const LString& number
     text.Replace(position, markerLength, number.Chars(), number.Length());
     return true;
 }
+
+}  // namespace nc_text

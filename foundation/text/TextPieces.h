@@ -6,6 +6,8 @@
 
 class LString;
 
+namespace nc_text {
+
 // General units and templates.
 inline constexpr int16_t kListUnits = 10001;
 inline constexpr int16_t kItemDecimalSeparator = 3;
@@ -54,3 +56,5 @@ bool ReplaceFirstMarker(LString& text, const char* marker, const LString& number
 
 // True when the character is a digit 0-9 or a blank.
 inline bool IsDigitOrBlank(unsigned char c) { return (c >= '0' && c <= '9') || c == ' '; }
+
+}  // namespace nc_text
