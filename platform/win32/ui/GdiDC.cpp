@@ -1,26 +1,10 @@
 // Device contexts: memory DCs, DCs over window surfaces, their attributes, saved states and clip.
 #include "platform/win32/ui/GdiObjects.h"
 
+#include "platform/win32/WinUser.h"
 #include "platform/win32/ui/GdiSurface.h"
 
 #include <algorithm>
-
-namespace win32 {
-
-namespace {
-
-SIZE gScreenSize{1920, 1080};
-
-} // namespace
-
-void SetGdiScreenSize(int width, int height)
-{
-    gScreenSize = SIZE{std::max(width, 1), std::max(height, 1)};
-}
-
-SIZE GdiScreenSize() { return gScreenSize; }
-
-} // namespace win32
 
 namespace win32::gdi {
 
@@ -236,7 +220,8 @@ int GetDeviceCaps(HDC hdc, int index)
     DCObject* dc = FindDC(hdc);
     if (!dc)
         return 0;
-    const SIZE screen = win32::GdiScreenSize();
+    // The screen the window layer reports.
+    const SIZE screen{std::max(GetSystemMetrics(SM_CXSCREEN), 1), std::max(GetSystemMetrics(SM_CYSCREEN), 1)};
     switch (index) {
     case HORZRES: return screen.cx;
     case VERTRES: return screen.cy;

@@ -87,9 +87,4 @@ bool IsSurfaceDC(HDC dc);
 GdiSurface* SurfaceOfDC(HDC dc);
 HWND OwnerOfSurfaceDC(HDC dc);
 
-// The screen size GetDeviceCaps answers (HORZRES, VERTRES); the window code sets it from the
-// screen it reports. 1920x1080 until set.
-void SetGdiScreenSize(int width, int height);
-SIZE GdiScreenSize();
-
 } // namespace win32
