@@ -80,3 +80,31 @@ namespace win32 {
 // (e.g. "MSIMG32.DLL", "AlphaBlend"); the GDI part registers AlphaBlend here.
 void RegisterBuiltinProc(const char* libraryName, const char* procName, FARPROC proc);
 } // namespace win32
+
+// ---- Start-up services with nothing to start on this host ----
+
+// Sockets need no start-up here: WSAStartup answers success with the asked version, up to 2.2.
+struct WSADATA {
+    WORD wVersion;
+    WORD wHighVersion;
+    char szDescription[257];
+    char szSystemStatus[129];
+    unsigned short iMaxSockets;
+    unsigned short iMaxUdpDg;
+    char* lpVendorInfo;
+};
+int WSAStartup(WORD versionRequested, WSADATA* outData);
+int WSACleanup();
+
+// OLE and the common controls have nothing to initialise: they answer success.
+HRESULT OleInitialize(LPVOID reserved);
+void OleUninitialize();
+void InitCommonControls();
+
+// The program's own string table (the texts a start-up failure shows before any resource file
+// is open). The program registers its texts once; LoadStringA copies one, cut to the buffer
+// with a terminator, and answers its length (0 for an unknown id).
+int LoadStringA(HINSTANCE instance, UINT id, LPSTR outText, int capacity);
+namespace win32 {
+void RegisterProgramString(UINT id, const char* text);
+} // namespace win32

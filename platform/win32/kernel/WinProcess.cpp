@@ -647,3 +647,72 @@ BOOL FreeLibrary(HMODULE module)
     }
     return ::dlclose(reinterpret_cast<void*>(module)) == 0;
 }
+
+// ---- Start-up services ----
+
+int WSAStartup(WORD versionRequested, WSADATA* outData)
+{
+    if (outData == nullptr)
+        return 10014; // WSAEFAULT
+    std::memset(outData, 0, sizeof *outData);
+    BYTE major = BYTE(versionRequested & 0xFF), minor = BYTE(versionRequested >> 8);
+    if (major == 0)
+        return 10092; // WSAVERNOTSUPPORTED
+    if (major > 2 || (major == 2 && minor > 2))
+        major = 2, minor = 2;
+    outData->wVersion = WORD(major | (minor << 8));
+    outData->wHighVersion = 0x0202;
+    std::strcpy(outData->szDescription, "BSD sockets");
+    std::strcpy(outData->szSystemStatus, "Running");
+    outData->iMaxSockets = 0xFFFF;
+    outData->iMaxUdpDg = 0xFFFF;
+    return 0;
+}
+
+int WSACleanup()
+{
+    return 0;
+}
+
+HRESULT OleInitialize(LPVOID)
+{
+    return 0; // S_OK
+}
+
+void OleUninitialize() {}
+
+void InitCommonControls() {}
+
+namespace {
+std::mutex sStringLock;
+std::map<UINT, std::string>& ProgramStrings()
+{
+    static std::map<UINT, std::string> strings;
+    return strings;
+}
+} // namespace
+
+namespace win32 {
+void RegisterProgramString(UINT id, const char* text)
+{
+    std::lock_guard<std::mutex> guard(sStringLock);
+    ProgramStrings()[id] = text ? text : "";
+}
+} // namespace win32
+
+int LoadStringA(HINSTANCE, UINT id, LPSTR outText, int capacity)
+{
+    if (outText == nullptr || capacity <= 0)
+        return 0;
+    std::lock_guard<std::mutex> guard(sStringLock);
+    auto it = ProgramStrings().find(id);
+    if (it == ProgramStrings().end()) {
+        outText[0] = '\0';
+        SetLastError(1814); // ERROR_RESOURCE_NAME_NOT_FOUND
+        return 0;
+    }
+    size_t n = std::min(it->second.size(), size_t(capacity - 1));
+    std::memcpy(outText, it->second.data(), n);
+    outText[n] = '\0';
+    return int(n);
+}

@@ -200,3 +200,27 @@ TEST(Libraries, BuiltinNamesAndSystemLibraries)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StartupServices, SocketsVersionAndProgramStrings)
+{
+    WSADATA data;
+    ASSERT_EQ(WSAStartup(0x0002, &data), 0);
+    EXPECT_EQ(data.wVersion, 0x0002) << "version 2.0 as asked";
+    EXPECT_EQ(WSAStartup(0x0303, &data), 0);
+    EXPECT_EQ(data.wVersion, 0x0202);
+    EXPECT_NE(WSAStartup(0x0000, &data), 0);
+    EXPECT_EQ(WSACleanup(), 0);
+
+    win32::RegisterProgramString(15, "Unable to initialize Windows socket library.");
+    char text[256];
+    EXPECT_EQ(LoadStringA(nullptr, 15, text, sizeof text), 44);
+    EXPECT_STREQ(text, "Unable to initialize Windows socket library.");
+    EXPECT_EQ(LoadStringA(nullptr, 15, text, 7), 6);
+    EXPECT_STREQ(text, "Unable");
+    EXPECT_EQ(LoadStringA(nullptr, 9999, text, sizeof text), 0);
+    EXPECT_STREQ(text, "");
+}
+
+} // namespace
