@@ -10,10 +10,15 @@
 
 namespace {
 std::atomic<TFrameTimer::MovieRecordingQuery> sMovieRecordingQuery{nullptr};
+std::atomic<MicrosecondClock> sMicrosecondClock{nullptr};
 }
+
+void SetMicrosecondClock(MicrosecondClock clock) { sMicrosecondClock.store(clock); }
 
 double NowMicroseconds()
 {
+    if (const MicrosecondClock clock = sMicrosecondClock.load())
+        return clock();
     LARGE_INTEGER frequency{};
     LARGE_INTEGER counter{};
     QueryPerformanceFrequency(&frequency);

@@ -7,6 +7,10 @@
 // The counter in microseconds and in seconds (monotonic; any thread).
 double NowMicroseconds();
 double NowSeconds();
+// Puts a stand-in clock (microseconds) under NowMicroseconds, for tests that step time by hand;
+// null restores the counter.
+using MicrosecondClock = double (*)();
+void SetMicrosecondClock(MicrosecondClock clock);
 // Suspends the calling thread.
 void SleepMilliseconds(int32_t milliseconds);
 

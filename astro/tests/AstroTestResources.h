@@ -34,7 +34,9 @@ public:
     {
         const std::vector<ResourceFileEntry> entries = {
             {FourCC("STR#"), 10021,
-             StringList({{1, "BC"},          {3, "UT"},
+             StringList({{1, "BC"},          {3, "UT"}, {7, "minutes"},
+                         {44, "seconds per second"}, {45, "thousand seconds per second"},
+                         {46, "million seconds per second"}, {47, "billion seconds per second"},
                          {20, "Yesterday"},  {21, "Today"},          {22, "Tomorrow"},
                          {23, "Yesterday morning"}, {24, "This morning"}, {25, "Tomorrow morning"},
                          {26, "Yesterday afternoon"}, {27, "This afternoon"},

@@ -1,0 +1,38 @@
+#pragma once
+// How a flowing time moves: a unit (value and name) times a multiplier, either a calendar step
+// (unit value in days; the date jumps by multiplier x unit value) or a rate (unit value 1, 1e3,
+// 1e6 or 1e9 seconds; the date runs at multiplier x unit value seconds per real second).
+
+#include "foundation/strings/LString.h"
+
+#include <memory>
+
+class TTimeStep {
+public:
+    TTimeStep() = default;
+    TTimeStep(const TTimeStep& other);
+    TTimeStep& operator=(const TTimeStep& other);
+    virtual ~TTimeStep();
+
+    // A heap copy the caller owns.
+    virtual std::unique_ptr<TTimeStep> Clone() const;
+
+    // Equal unit values, multipliers and names (byte by byte); the rate flag is not compared.
+    bool operator==(const TTimeStep& other) const;
+
+    // Makes the step a rate of the given seconds per second, in the largest unit it reaches
+    // (multiplier at least 1, below 1000; at most 999 of the largest unit).
+    void SetScaledMultiplier(double secondsPerSecond);
+    // One notch faster or slower: a rate by 10 per cent, a calendar multiplier along the ladder
+    // 1..20, 30..200, 300..900, 999 (and back, with the thresholds 30 and 300 going down).
+    void Increase();
+    void Decrease();
+
+    double mUnitValue = 0.0;  // days, or seconds for a rate
+    LStr255 mUnitName;
+    bool mIsRate = false;
+    double mMultiplier = 1.0;
+};
+
+// String list items of the rate unit names (1 s, 1000 s, 1e6 s, 1e9 s).
+constexpr int16_t kRateUnitNameItems[4] = {44, 45, 46, 47};
