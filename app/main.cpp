@@ -1,7 +1,9 @@
 // The program's entry. Until the application framework exists it does the part of the start-up
 // that the foundation needs: it finds the program's folder, opens the resource file
-// "Win32Data.qtr" beside the program, and ends.
+// "Win32Data.qtr" beside the program, finds the data folder, and ends.
 
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/services/FrameworkServices.h"
 #include "platform/quicktime/MacResources.h"
 
 #include <cstdio>
@@ -37,6 +39,13 @@ int main()
         // A failed start is reported as a failure (exit code 1), not as a normal end.
         std::fprintf(stderr, "%s\n", kMissingResourceFileText);
         return 1;
+    }
+    if (!LocateDataFolder()) {
+        // The missing-data-folder alert: one button, titled by entry 25 of the same list.
+        constexpr int16_t kStartupAlerts = 10030;
+        DoAlert(1, kStartupAlerts, LStr255(kStartupAlerts, int16_t(2)), LStr255(kStartupAlerts, int16_t(3)), 25,
+            kAlertHideButton, kAlertHideButton);
+        ExitProgram(1);
     }
     CloseAllResourceFiles();
     return 0;

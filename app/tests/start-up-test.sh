@@ -24,7 +24,16 @@ printf 'NCRF\000\001' >"$folder/Win32Data.qtr"
 check_refused "with a truncated resource file"
 
 cp "$resources" "$folder/Win32Data.qtr" || exit 1
+# Without its data folder the program shows the alert on standard error and ends with 1.
 "$folder/nocturo" >"$folder/out" 2>"$folder/err"
+code=$?
+if [ "$code" -ne 1 ]; then echo "without the data folder: exit code $code, expected 1"; failed=1; fi
+if ! grep -q "data folder" "$folder/err"; then
+    echo "without the data folder: standard error was: $(cat "$folder/err")"; failed=1
+fi
+
+mkdir "$folder/Data" || exit 1
+HOME="$folder/home" XDG_DATA_HOME="$folder/home/share" "$folder/nocturo" >"$folder/out" 2>"$folder/err"
 code=$?
 if [ "$code" -ne 0 ]; then echo "with the resource file: exit code $code, expected 0"; failed=1; fi
 if [ -s "$folder/err" ]; then echo "with the resource file: standard error: $(cat "$folder/err")"; failed=1; fi
