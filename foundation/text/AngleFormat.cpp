@@ -35,7 +35,7 @@ DegreesAndMinutes SplitDegreesAndMinutes(double angle)
         minutes = -minutes;
     DegreesAndMinutes split;
     split.negative = whole < 0 || (whole == 0 && minutes < 0.0);
-    split.wholeDegrees = whole < 0 ? -whole : whole;
+    split.wholeDegrees = whole < 0 ? (whole == INT32_MIN ? INT32_MAX : -whole) : whole;
     split.minutes = std::fabs(minutes);
     return split;
 }
