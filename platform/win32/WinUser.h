@@ -714,7 +714,13 @@ void SetMessageBoxHook(MessageBoxHook hook);
 COLORREF GetComposedPixel(HWND topLevel, int x, int y);
 bool SaveComposedImage(HWND topLevel, const char* pngPath);
 
-// The screen size reported headless (Qt's offscreen platform); 1920x1080 unless set.
+// The screen size reported headless (Qt's offscreen platform); 1920x1080 unless set. A change
+// posts WM_DISPLAYCHANGE (bits per pixel, MAKELPARAM(width, height)) to every top level, as a
+// change of the real screen does on screen.
 void SetHeadlessScreenSize(int width, int height);
+
+// Runs the host's own event loop for a while, as a host dialog (message box, file dialog) does;
+// posted messages and timers keep being dispatched meanwhile. For tests of that behaviour.
+void RunNestedHostLoop(int milliseconds);
 
 } // namespace win32

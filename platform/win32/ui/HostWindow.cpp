@@ -11,6 +11,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
+#include <QEventLoop>
 #include <QEvent>
 #include <QApplication>
 #include <QGuiApplication>
@@ -35,6 +36,8 @@ namespace win32 {
 void MarkHostDirty(Window* top);
 
 namespace {
+
+void BroadcastDisplayChange();
 
 std::atomic<DWORD> sMainThreadId{0};
 std::atomic<bool> sWakePending{false};
@@ -298,8 +301,10 @@ protected:
         HWND target = TargetFor(p, &p);
         if (target == nullptr)
             return;
-        if (GetCapture() == nullptr)
-            SendMessageA(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(WORD(HTCLIENT), WORD(WM_MOUSEMOVE)));
+        if (GetCapture() == nullptr) {
+            LRESULT hit = HitCode(target);
+            SendMessageA(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(WORD(hit), WORD(WM_MOUSEMOVE)));
+        }
         MSG m{target, WM_MOUSEMOVE, MouseKeyFlags(), MAKELPARAM(WORD(p.x), WORD(p.y)), CurrentTimeMs(), sCursorPos, 0};
         PostInputMessage(m);
     }
@@ -329,6 +334,13 @@ private:
                     mWindow->ClientHeight() == g.height();
         if (!same && !IsHeadless())
             ResizeFromHost(mWindow, g.x(), g.y(), g.width(), g.height());
+    }
+
+    // What the window under the cursor says the cursor is over (client, grip, caption...).
+    LRESULT HitCode(HWND target)
+    {
+        LRESULT hit = SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(WORD(sCursorPos.x), WORD(sCursorPos.y)));
+        return hit == HTNOWHERE || hit == HTTRANSPARENT ? HTCLIENT : hit;
     }
 
     // The window a mouse event at a client point goes to: the capture, else the window under it.
@@ -364,6 +376,27 @@ private:
         }
         UINT base = vk == VK_LBUTTON ? WM_LBUTTONDOWN : vk == VK_RBUTTON ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
         UINT message = press ? base : base + 1;
+        if (press && GetCapture() == nullptr && vk == VK_LBUTTON && !IsHeadless()) {
+            // A grip or caption that the window answers for is moved or sized by the host.
+            LRESULT hit = HitCode(target);
+            Qt::Edges edges;
+            if (hit == HTBOTTOMRIGHT)
+                edges = Qt::BottomEdge | Qt::RightEdge;
+            else if (hit == HTRIGHT)
+                edges = Qt::RightEdge;
+            else if (hit == HTBOTTOM)
+                edges = Qt::BottomEdge;
+            if (edges != Qt::Edges() && (mWindow->style & WS_THICKFRAME)) {
+                SetKeyDown(vk, false);
+                startSystemResize(edges);
+                return;
+            }
+            if (hit == HTCAPTION) {
+                SetKeyDown(vk, false);
+                startSystemMove();
+                return;
+            }
+        }
         if (press) {
             if (GetActiveWindow() != mWindow->handle && GetCapture() == nullptr) {
                 LRESULT answer = SendMessageA(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(mWindow->handle),
@@ -583,18 +616,48 @@ void OnQtApplicationMade()
 {
     sMainThreadId.store(GetCurrentThreadId());
     ThePump();
+    if (!IsHeadless())
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            QObject::connect(screen, &QScreen::geometryChanged, [] { BroadcastDisplayChange(); });
     SetHostInputPump([] {
         if (QCoreApplication::instance() != nullptr && IsMainThread())
             QCoreApplication::processEvents(QEventLoop::AllEvents);
     });
 }
 
+namespace {
+// Tells every top level that the screen changed, as the system does.
+void BroadcastDisplayChange()
+{
+    RECT r = ScreenRect();
+    for (Window* t : TopLevelWindows())
+        PostMessageA(t->handle, WM_DISPLAYCHANGE, 32, MAKELPARAM(WORD(r.right - r.left), WORD(r.bottom - r.top)));
+}
+} // namespace
+
 void SetHeadlessScreenSize(int width, int height)
 {
-    if (width > 0 && height > 0) {
-        sHeadlessWidth = width;
-        sHeadlessHeight = height;
-    }
+    if (width <= 0 || height <= 0 || (width == sHeadlessWidth && height == sHeadlessHeight))
+        return;
+    sHeadlessWidth = width;
+    sHeadlessHeight = height;
+    if (QCoreApplication::instance() != nullptr && IsHeadless() && IsMainThread())
+        BroadcastDisplayChange();
+}
+
+void RunNestedHostLoop(int milliseconds)
+{
+    EnsureQtApplication();
+    struct Context {
+        int ms;
+    } context{milliseconds};
+    RunHostModal(
+        [](void* c) {
+            QEventLoop loop;
+            QTimer::singleShot(static_cast<Context*>(c)->ms, &loop, &QEventLoop::quit);
+            loop.exec();
+        },
+        &context);
 }
 
 void SetMessageBoxHook(MessageBoxHook hook)

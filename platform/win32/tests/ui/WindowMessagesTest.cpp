@@ -476,3 +476,45 @@ TEST(SystemMetrics, HeadlessScreenAndClassicSizes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Windows, NestedHostLoopKeepsDispatchingPostedMessagesAndTimers)
+{
+    RegisterOnce("CollectingWindow", CollectingProc);
+    HWND w = CreateWindowExA(0, "CollectingWindow", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    mMade.push_back(w);
+    gUserMessages.clear();
+    SetTimer(w, 8, 20, nullptr);
+    std::thread worker([w] {
+        Sleep(30);
+        PostMessageA(w, WM_USER + 3, 0, 0);
+    });
+    win32::RunNestedHostLoop(300);
+    worker.join();
+    KillTimer(w, 8);
+    EXPECT_NE(std::find(gUserMessages.begin(), gUserMessages.end(), WM_USER + 3), gUserMessages.end());
+    EXPECT_GE(std::count(gUserMessages.begin(), gUserMessages.end(), 0x10008u), 3);
+}
+
+UINT gDisplayWidth = 0;
+LRESULT DisplayProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DISPLAYCHANGE)
+        gDisplayWidth = LOWORD(lParam);
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST_F(Windows, ScreenChangeReachesTopLevels)
+{
+    RegisterOnce("DisplayWindow", DisplayProc);
+    HWND w = CreateWindowExA(0, "DisplayWindow", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    mMade.push_back(w);
+    gDisplayWidth = 0;
+    win32::SetHeadlessScreenSize(1280, 1024);
+    EXPECT_TRUE(PumpUntil([] { return gDisplayWidth != 0; }, 2000));
+    EXPECT_EQ(gDisplayWidth, 1280u);
+    win32::SetHeadlessScreenSize(1920, 1080);
+}
+
+} // namespace
