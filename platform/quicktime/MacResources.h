@@ -16,8 +16,9 @@
 
 #include <cstddef>
 
-// Opens a resource file and makes it the current one. Returns noErr, fnfErr when the file is
-// missing or unreadable, resNotFound when it is truncated, oversized or corrupt (nothing opened).
+// Opens a resource file and makes it the current one. Returns noErr; fnfErr when the file is
+// missing or cannot be opened, ioErr when reading it fails, paramErr for an empty path, and
+// resNotFound when it is truncated, oversized or corrupt. Nothing is opened on failure.
 // *outRefNum (when given) receives the file's reference number.
 OSErr OpenResourceFile(const char* path, int16_t* outRefNum = nullptr);
 // Opens a resource file from bytes in memory (copied), with the same checks.
