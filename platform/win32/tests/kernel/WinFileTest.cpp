@@ -138,6 +138,22 @@ TEST_F(WinFileTest, SearchesListSortedEntriesWithTheirKinds)
     EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
 }
 
+TEST_F(WinFileTest, EntriesThatVanishDuringASearchArePassedOver)
+{
+    Write("xa", "");
+    Write("xb", "");
+    Write("xc", "");
+    WIN32_FIND_DATAA data;
+    HANDLE search = FindFirstFileA((mRoot + "/X?").c_str(), &data);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    EXPECT_STREQ(data.cFileName, "xa");
+    fs::remove(Path("xb"));
+    ASSERT_TRUE(FindNextFileA(search, &data));
+    EXPECT_STREQ(data.cFileName, "xc");
+    EXPECT_FALSE(FindNextFileA(search, &data));
+    FindClose(search);
+}
+
 TEST_F(WinFileTest, AttributesFoldersAndDeletion)
 {
     EXPECT_TRUE(CreateDirectoryA(Path("f").c_str(), nullptr));
