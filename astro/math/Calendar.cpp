@@ -112,6 +112,8 @@ double GetUTCClockJulian()
     return DateToJulian(date);
 }
 
+double GetCurrentJulianDate() { return GetUTCClockJulian(); }
+
 double TwoLineEpochToJulian(double epoch)
 {
     double year = std::trunc(epoch / 1000.0);

@@ -21,6 +21,8 @@ void SystemTimeToDate(const SYSTEMTIME& systemTime, SDateRec& outDate);
 // The computer's local civil time, and its universal time as a Julian date in whole seconds.
 void GetLocalClockDate(SDateRec& outDate);
 double GetUTCClockJulian();
+// The present for the location services: GetUTCClockJulian.
+double GetCurrentJulianDate();
 
 // A two-line-element epoch YYDDD.DDDDDDDD (years 50-99 are 19xx, under 50 20xx, 100 and more
 // full years) as a Julian date, with the fixed 64 s of the element convention added; and back,
