@@ -267,43 +267,48 @@ void DrawShaped(DCObject& dc, FontObject& font, const Shaped& shaped, int x, int
     const QRectF bounds = turn.mapRect(cell).adjusted(-2, -2, 2, 2);
     const int ox = int(std::floor(bounds.left())), oy = int(std::floor(bounds.top()));
     const int w = int(std::ceil(bounds.right())) - ox, h = int(std::ceil(bounds.bottom())) - oy;
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
+    if (w <= 0 || h <= 0 || w > 65536 || h > 65536)
         return;
-    const int tx0 = x + dc.origin.x + ox, ty0 = y + dc.origin.y + oy; // target position of the mask
+    // Only the part of the text's box inside the clip is rendered.
+    const long long tx0 = (long long)x + dc.origin.x + ox, ty0 = (long long)y + dc.origin.y + oy;
     const RECT clipBox = clip.Box();
-    if (tx0 >= clipBox.right || ty0 >= clipBox.bottom || tx0 + w <= clipBox.left || ty0 + h <= clipBox.top)
+    const long long vx0 = std::max<long long>(tx0, clipBox.left), vy0 = std::max<long long>(ty0, clipBox.top);
+    const long long vx1 = std::min<long long>(tx0 + w, clipBox.right), vy1 = std::min<long long>(ty0 + h, clipBox.bottom);
+    if (vx0 >= vx1 || vy0 >= vy1)
         return;
+    const int mw = int(vx1 - vx0), mh = int(vy1 - vy0);
+    const double shiftX = -double(ox + (vx0 - tx0)), shiftY = -double(oy + (vy0 - ty0));
 
     // Opaque background: the (turned) cell in the background colour.
     if (dc.state.bkMode == OPAQUE) {
         const QPolygonF quad = turn.map(QPolygonF(cell));
-        QImage cellMask(w, h, QImage::Format_Alpha8);
+        QImage cellMask(mw, mh, QImage::Format_Alpha8);
         cellMask.fill(0);
         QPainter p(&cellMask);
-        p.translate(-ox, -oy);
+        p.translate(shiftX, shiftY);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         p.drawPolygon(quad);
         p.end();
         Paint bk;
         bk.value = target.FromColour(dc.state.bkColour);
-        for (int my = 0; my < h; ++my) {
+        for (int my = 0; my < mh; ++my) {
             const uchar* row = cellMask.constScanLine(my);
-            for (int mx = 0; mx < w; ++mx)
+            for (int mx = 0; mx < mw; ++mx)
                 if (row[mx] >= 128)
-                    FillSpan(target, clip, ty0 + my, tx0 + mx, tx0 + mx + 1, bk, R2_COPYPEN);
+                    FillSpan(target, clip, int(vy0) + my, int(vx0) + mx, int(vx0) + mx + 1, bk, R2_COPYPEN);
         }
     }
 
     // Coverage of the glyphs (and underline or strike-out).
-    QImage mask(w, h, QImage::Format_Alpha8);
+    QImage mask(mw, mh, QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter p(&mask);
         const bool smooth = font.logFont.lfQuality != NONANTIALIASED_QUALITY;
         p.setRenderHint(QPainter::Antialiasing, smooth);
         p.setRenderHint(QPainter::TextAntialiasing, smooth);
-        p.translate(-ox, -oy);
+        p.translate(shiftX, shiftY);
         p.setTransform(turn, true);
         p.setPen(Qt::white);
         QGlyphRun run;
@@ -323,17 +328,15 @@ void DrawShaped(DCObject& dc, FontObject& font, const Shaped& shaped, int x, int
     }
     const bool smooth = font.logFont.lfQuality != NONANTIALIASED_QUALITY && target.bitsPerPixel != 1;
     const uint32_t colour = target.FromColour(dc.state.textColour);
-    for (int my = 0; my < h; ++my) {
-        const int ty = ty0 + my;
-        if (ty < clipBox.top || ty >= clipBox.bottom)
-            continue;
+    for (int my = 0; my < mh; ++my) {
+        const int ty = int(vy0) + my;
         const uchar* row = mask.constScanLine(my);
-        for (int mx = 0; mx < w; ++mx) {
+        for (int mx = 0; mx < mw; ++mx) {
             const uint32_t a = row[mx];
             if (a == 0)
                 continue;
-            const int tx = tx0 + mx;
-            if (tx < 0 || tx >= target.width || ty < 0 || ty >= target.height || !clip.Contains(tx, ty))
+            const int tx = int(vx0) + mx;
+            if (!clip.Contains(tx, ty))
                 continue;
             if (!smooth) {
                 if (a >= 128)
@@ -366,7 +369,8 @@ POINT CellOrigin(const DCObject& dc, const FontObject& font, int x, int y, int w
     else if (align & TA_BOTTOM)
         dy = -font.metrics.tmHeight;
     const double c = std::cos(angle), s = std::sin(angle);
-    return POINT{LONG(std::lround(x + dx * c + dy * s)), LONG(std::lround(y - dx * s + dy * c))};
+    auto clamp = [](double v) { return LONG(std::lround(std::clamp(v, -1073741824.0, 1073741824.0))); };
+    return POINT{clamp(x + dx * c + dy * s), clamp(y - dx * s + dy * c)};
 }
 
 } // namespace

@@ -282,3 +282,15 @@ TEST(GdiText, WindowsCodePageTextIsDrawn)
     TextOutA(canvas.dc(), 5, 5, "12\xB0", 3);
     EXPECT_GT(canvas.Count(kBlack) + (60 * 30 - canvas.Count(kWhite)), 0);
 }
+
+TEST(GdiText, TextFarOutsideOrHugeIsHandled)
+{
+    Canvas canvas(40, 20, kWhite);
+    FontScope font(canvas.dc(), MakeFont("Arial", -3000));
+    SetBkMode(canvas.dc(), OPAQUE);
+    SetBkColor(canvas.dc(), kBlue);
+    EXPECT_TRUE(TextOutA(canvas.dc(), -100, -100, "W", 1)); // only the visible corner is made
+    EXPECT_GT(canvas.Count(kBlack) + canvas.Count(kBlue), 0);
+    EXPECT_TRUE(TextOutA(canvas.dc(), 2147483000, 2147483000, "far", 3));
+    EXPECT_TRUE(TextOutA(canvas.dc(), -2147483000, 5, "far", 3));
+}
