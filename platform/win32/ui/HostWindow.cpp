@@ -273,6 +273,17 @@ protected:
             if (WindowFromHandle(mWindow->handle) != nullptr)
                 PostMessageA(mWindow->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
             return true;
+        case QEvent::WindowStateChange:
+            // The window manager minimised or restored the window: tell it as the system
+            // menu would.
+            if (!IsHeadless() && WindowFromHandle(mWindow->handle) != nullptr) {
+                bool minimized = (windowStates() & Qt::WindowMinimized) != 0;
+                if (minimized && !mWindow->minimized)
+                    SendMessageA(mWindow->handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                else if (!minimized && mWindow->minimized)
+                    SendMessageA(mWindow->handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+            }
+            break;
         case QEvent::WindowActivate:
             if (!IsHeadless() && GetActiveWindow() != mWindow->handle)
                 ActivateFromInput(mWindow, WA_ACTIVE);
@@ -562,6 +573,8 @@ void ShowHost(Window* w, bool show)
     }
     if (w->minimized)
         w->host->showMinimized();
+    else if (w->host->windowStates() & Qt::WindowMinimized)
+        w->host->showNormal();
     else if (!w->host->isVisible())
         w->host->show();
     if (!IsHeadless() && GetActiveWindow() == w->handle) {

@@ -170,7 +170,10 @@ bool TakeMessage(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool rem
     bool found = TakePosted(out, filter, filterMin, filterMax, remove) || TakePaint(out, filter, filterMin, filterMax) ||
                  TakeTimer(out, filter, filterMin, filterMax, remove);
     if (found) {
-        out->pt = CursorForMessage();
+        bool input = (out->message >= WM_MOUSEFIRST && out->message <= WM_MOUSELAST) ||
+                     (out->message >= WM_KEYFIRST && out->message <= WM_KEYLAST);
+        if (!input || (out->pt.x == 0 && out->pt.y == 0))
+            out->pt = CursorForMessage(); // input keeps where it happened
         if (remove)
             sCurrent = *out;
     }

@@ -274,6 +274,8 @@ void DropFocusWithin(Window* w)
     }
 }
 
+void PaintNonClient(Window* w);
+
 // SetWindowPos's work; `fromHost` marks a change the host already made (its geometry is not
 // pushed back to it).
 BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags, bool fromHost)
@@ -362,6 +364,8 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
     }
 
     const bool hiding = (wp.flags & SWP_HIDEWINDOW) && wasVisible;
+    if ((w->style & WS_VISIBLE) && (sized || (wp.flags & SWP_FRAMECHANGED) || ((wp.flags & SWP_SHOWWINDOW) && !wasVisible)))
+        PaintNonClient(w);
     if (!w->IsChild()) {
         if (hiding)
             ShowHost(w, false);
@@ -394,6 +398,54 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
     }
     RequestHostRepaint(w);
     return TRUE;
+}
+
+// Borders of child windows are drawn by the layer into the window's own image.
+void PaintNonClient(Window* w)
+{
+    if (!w->IsChild() || (w->insets.left == 0 && w->insets.top == 0 && w->insets.right == 0 && w->insets.bottom == 0))
+        return;
+    if (!IsShownOnScreen(w))
+        return;
+    Send(w, WM_NCPAINT, 1, 0);
+}
+
+// One line of a bevel: `inset` pixels in from the edge, top/left in one colour, bottom/right in
+// another.
+void DrawBevel(HDC dc, RECT r, int inset, int topLeftColour, int bottomRightColour)
+{
+    r.left += inset;
+    r.top += inset;
+    r.right -= inset;
+    r.bottom -= inset;
+    if (r.right - r.left < 2 || r.bottom - r.top < 2)
+        return;
+    HBRUSH a = GetSysColorBrush(topLeftColour), b = GetSysColorBrush(bottomRightColour);
+    RECT top{r.left, r.top, r.right - 1, r.top + 1}, left{r.left, r.top, r.left + 1, r.bottom - 1};
+    RECT bottom{r.left, r.bottom - 1, r.right, r.bottom}, right{r.right - 1, r.top, r.right, r.bottom};
+    FillRect(dc, &top, a);
+    FillRect(dc, &left, a);
+    FillRect(dc, &bottom, b);
+    FillRect(dc, &right, b);
+}
+
+void DrawChildFrame(Window* w)
+{
+    HDC dc = GetWindowDC(w->handle);
+    RECT r{0, 0, w->Width(), w->Height()};
+    int inset = 0;
+    if (w->style & WS_BORDER) {
+        FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
+        inset = 1;
+    }
+    if (w->exStyle & WS_EX_CLIENTEDGE) {
+        DrawBevel(dc, r, inset, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+        DrawBevel(dc, r, inset + 1, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+        inset += 2;
+    }
+    if (w->exStyle & WS_EX_STATICEDGE)
+        DrawBevel(dc, r, inset, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    ReleaseDC(w->handle, dc);
 }
 
 void DestroyTree(Window* w);
@@ -902,6 +954,9 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NCACTIVATE:
         return TRUE;
+    case WM_NCPAINT:
+        DrawChildFrame(w);
+        return 0;
     case WM_WINDOWPOSCHANGING: {
         auto* wp = reinterpret_cast<WINDOWPOS*>(lParam);
         if (wp != nullptr && (wp->flags & SWP_NOSIZE) == 0)

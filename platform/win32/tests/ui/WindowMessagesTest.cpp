@@ -518,3 +518,29 @@ TEST_F(Windows, ScreenChangeReachesTopLevels)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Windows, ChildBordersAreDrawnOutsideTheClientArea)
+{
+    RegisterOnce("PaintingWindow", PaintingProc, CS_OWNDC, reinterpret_cast<HBRUSH>(intptr_t(COLOR_BTNFACE + 1)));
+    HWND top = CreateWindowExA(0, "PaintingWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, nullptr, nullptr, nullptr, nullptr);
+    mMade.push_back(top);
+    HWND edged = CreateWindowExA(WS_EX_CLIENTEDGE, "PaintingWindow", "", WS_CHILD | WS_VISIBLE, 10, 10, 20, 12, top,
+                                 nullptr, nullptr, nullptr);
+    RECT client;
+    GetClientRect(edged, &client);
+    EXPECT_EQ(client.right, 16);
+    EXPECT_EQ(client.bottom, 8);
+    gPaints = 0;
+    ASSERT_TRUE(PumpUntil([] { return gPaints >= 2; }));
+    EXPECT_EQ(win32::GetComposedPixel(top, 10, 10), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(win32::GetComposedPixel(top, 11, 11), GetSysColor(COLOR_3DDKSHADOW));
+    EXPECT_EQ(win32::GetComposedPixel(top, 29, 21), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(win32::GetComposedPixel(top, 12, 12), RGB(255, 0, 0)) << "client (0,0) lies inside the edge";
+    POINT p{0, 0};
+    ClientToScreen(edged, &p);
+    EXPECT_EQ(p.x, 12);
+}
+
+} // namespace
