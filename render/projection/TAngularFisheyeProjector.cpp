@@ -24,14 +24,28 @@ double TAngularFisheyeProjector::PlainRadialFactor(double z) const
     return mNormaliser * (mBlendPower / onePlusZ + 1.05 - 0.3 * z);
 }
 
-double TAngularFisheyeProjector::RadialFactor(double z) const
+double TAngularFisheyeProjector::RadialFactorWithGap(double z, double gap) const
 {
     double magnification = 1.0;
-    if (z >= mRimDepth && mRimDepth > 0.0)
-        magnification =
-            1.0 + mCentreMagnification * mRimDepth * (1.0 - (1.0 - z) * mInverseRimGap);
+    if (gap <= mRimGap && mRimDepth > 0.0)
+        magnification = 1.0 + mCentreMagnification * mRimDepth * (1.0 - gap * mInverseRimGap);
     return magnification * PlainRadialFactor(z);
 }
+
+namespace {
+// 1 - z of a unit view vector without cancellation.
+double DepthGap(const TCartesian& view)
+{
+    const double side = view.x * view.x + view.y * view.y;
+    return view.z > 0.0 ? side / (1.0 + view.z) : 1.0 - view.z;
+}
+// 1 - cos(angle) without cancellation.
+double AngleGap(double angle)
+{
+    const double half = std::sin(angle / 2.0);
+    return 2.0 * half * half;
+}
+}  // namespace
 
 double TAngularFisheyeProjector::SolveAngle(double radial, bool plain) const
 {
@@ -39,7 +53,8 @@ double TAngularFisheyeProjector::SolveAngle(double radial, bool plain) const
     for (int step = 0; step < kBisectionSteps; ++step) {
         const double angle = 0.5 * (low + high);
         const double z = std::cos(angle);
-        const double factor = plain ? PlainRadialFactor(z) : RadialFactor(z);
+        const double factor =
+            plain ? PlainRadialFactor(z) : RadialFactorWithGap(z, AngleGap(angle));
         if (std::sin(angle) * factor < radial)
             low = angle;
         else
@@ -115,15 +130,16 @@ void TAngularFisheyeProjector::AfterFrameMatrix()
     const FPoint& size = GetWindowSize();
     const double angle = AngleForScale(std::min(size.v, size.h), GetScale(), false);
     mRimDepth = std::cos(angle / 2.0);
-    if (1.0 - mRimDepth > 0.0)
-        mInverseRimGap = 1.0 / (1.0 - mRimDepth);
+    mRimGap = AngleGap(angle / 2.0);
+    if (mRimGap > 0.0)
+        mInverseRimGap = 1.0 / mRimGap;
     SetBlend(Host().GetFisheyeBlend());
 }
 
 bool TAngularFisheyeProjector::ProjectViewVector(const TCartesian& view, FPoint& outPoint) const
 {
     const FPoint& centre = GetProjectionCentre();
-    const double factor = GetScale() * RadialFactor(view.z);
+    const double factor = GetScale() * RadialFactorWithGap(view.z, DepthGap(view));
     outPoint.v = float(centre.v + view.x * factor);
     outPoint.h = float(centre.h - view.y * factor);
     return view.z >= -0.1;
@@ -136,7 +152,7 @@ void TAngularFisheyeProjector::UnprojectWindowPoint(const FPoint& point, TCartes
     const double b = (double(centre.h) - point.h) * GetInverseScale();
     const double angle = SolveAngle(std::sqrt(a * a + b * b), false);
     const double z = std::cos(angle);
-    const double g = 1.0 / RadialFactor(z);
+    const double g = 1.0 / RadialFactorWithGap(z, AngleGap(angle));
     outView = TCartesian(a * g, b * g, z);
     outView.Normalize();
 }

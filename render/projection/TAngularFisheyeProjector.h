@@ -15,7 +15,10 @@ public:
     // F0(z) = q (p / max(1 + z, 1e-12) + 1.05 - 0.3 z); 1 on the axis.
     double PlainRadialFactor(double z) const;
     // F(z) = d(z) F0(z), d rising from 1 at the rim of the current field to 1 + e k on the axis.
-    double RadialFactor(double z) const;
+    double RadialFactor(double z) const { return RadialFactorWithGap(z, 1.0 - z); }
+    // The same with 1 - z given by the caller: near the axis 1 - z cancels to a few digits, and
+    // a gap formed from the angle or the vector's side components keeps narrow fields smooth.
+    double RadialFactorWithGap(double z, double gap) const;
     // The angle from the axis at which s sin(t) F(cos t) (F0 with plain) equals radial * s.
     double SolveAngle(double radial, bool plain) const;
     // The blend preference t in [0, 1]: p = 20 (1 - t)^3 in [0.5, 20]; keeps the field of view.
@@ -41,6 +44,7 @@ public:
 
 private:
     double mRimDepth = 1.0;            // k: cos of the half field across the smaller side
+    double mRimGap = 0.0;              // 1 - k, formed from the angle
     double mInverseRimGap = 1.0;       // 1 / (1 - k)
     double mBlendPower = 0.5;          // p, in [0.5, 20]
     double mNormaliser = 1.0;          // q = 1 / (p / 2 + 0.75)
