@@ -681,6 +681,24 @@ UINT GetDoubleClickTime();
 
 SHORT GetAsyncKeyState(int virtualKey);
 SHORT GetKeyState(int virtualKey);
+// The key that types a character on the keyboard (the US layout): the virtual key in the low
+// byte, the shift state in the high byte (1 Shift); -1 for a character no key types.
+SHORT VkKeyScanA(char character);
+
+// ---- Rectangles (right and bottom edges lie outside) ----
+
+BOOL SetRect(RECT* outRect, int left, int top, int right, int bottom);
+BOOL SetRectEmpty(RECT* outRect);
+BOOL CopyRect(RECT* outRect, const RECT* source);
+BOOL InsetRect(RECT* ioRect, int dx, int dy);
+BOOL OffsetRect(RECT* ioRect, int dx, int dy);
+BOOL IsRectEmpty(const RECT* rect);
+BOOL EqualRect(const RECT* a, const RECT* b);
+BOOL PtInRect(const RECT* rect, POINT point);
+// False (and an empty result) when the two do not overlap.
+BOOL IntersectRect(RECT* outRect, const RECT* a, const RECT* b);
+// The smallest rectangle holding both; empty rectangles are left out.
+BOOL UnionRect(RECT* outRect, const RECT* a, const RECT* b);
 
 // ---- System ----
 

@@ -109,3 +109,41 @@ SHORT GetKeyState(int virtualKey)
 {
     return StateOf(virtualKey);
 }
+
+SHORT VkKeyScanA(char character)
+{
+    unsigned char c = static_cast<unsigned char>(character);
+    if (c >= 'a' && c <= 'z')
+        return SHORT(c - 32);
+    if (c >= 'A' && c <= 'Z')
+        return SHORT(0x100 | c);
+    if (c >= '0' && c <= '9')
+        return SHORT(c);
+    static const char* shiftedDigits = ")!@#$%^&*(";
+    for (int i = 0; i < 10; ++i)
+        if (c == static_cast<unsigned char>(shiftedDigits[i]))
+            return SHORT(0x100 | ('0' + i));
+    struct Punctuation {
+        char plain, shifted;
+        int vk;
+    };
+    static const Punctuation keys[] = {
+        {';', ':', VK_OEM_1}, {'=', '+', VK_OEM_PLUS}, {',', '<', VK_OEM_COMMA}, {'-', '_', VK_OEM_MINUS},
+        {'.', '>', VK_OEM_PERIOD}, {'/', '?', VK_OEM_2}, {'`', '~', VK_OEM_3}, {'[', '{', VK_OEM_4},
+        {'\\', '|', VK_OEM_5}, {']', '}', VK_OEM_6}, {'\'', '"', VK_OEM_7},
+    };
+    for (const auto& k : keys) {
+        if (c == static_cast<unsigned char>(k.plain))
+            return SHORT(k.vk);
+        if (c == static_cast<unsigned char>(k.shifted))
+            return SHORT(0x100 | k.vk);
+    }
+    switch (c) {
+    case ' ': return VK_SPACE;
+    case '\r': return VK_RETURN;
+    case '\t': return VK_TAB;
+    case '\b': return VK_BACK;
+    case 0x1B: return VK_ESCAPE;
+    default: return -1;
+    }
+}

@@ -224,3 +224,18 @@ TEST(StartupServices, SocketsVersionAndProgramStrings)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KeyState, VkKeyScanGivesTheKeyAndShiftThatTypeACharacter)
+{
+    struct Case {
+        char c;
+        SHORT expected;
+    } cases[] = {{'d', 'D'}, {'D', 0x100 | 'D'}, {'7', '7'}, {'&', 0x100 | '7'}, {'.', VK_OEM_PERIOD},
+                 {'?', 0x100 | VK_OEM_2}, {' ', VK_SPACE}, {'\xE9', -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(VkKeyScanA(c.c), c.expected) << int(c.c);
+}
+
+} // namespace

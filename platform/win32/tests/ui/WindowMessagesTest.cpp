@@ -512,6 +512,8 @@ TEST_F(Windows, ScreenChangeReachesTopLevels)
     mMade.push_back(w);
     gDisplayWidth = 0;
     win32::SetHeadlessScreenSize(1280, 1024);
+    if (GetSystemMetrics(SM_CXSCREEN) != 1280)
+        GTEST_SKIP() << "a real screen: its size is not a setting";
     EXPECT_TRUE(PumpUntil([] { return gDisplayWidth != 0; }, 2000));
     EXPECT_EQ(gDisplayWidth, 1280u);
     win32::SetHeadlessScreenSize(1920, 1080);
