@@ -3,7 +3,8 @@
 
 #include "platform/quicktime/MacTypes.h"
 
-class StHandleLock {
+class StHandleLock
+{
 public:
     // Locks the handle; raises the media layer's memory error when that fails (nilHandleErr
     // for null).

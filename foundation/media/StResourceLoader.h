@@ -5,7 +5,8 @@
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/quicktime/MacTypes.h"
 
-class StResourceLoader {
+class StResourceLoader
+{
 public:
     // Loads (type, id) with GetResource, or Get1Resource (current file only) when
     // useCurrentFileOnly is true. When the resource is missing and throwWhenMissing is true,

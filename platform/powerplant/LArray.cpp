@@ -18,25 +18,21 @@ constexpr ExceptionCode kMemoryFull = -108;
 LArray::SortProgressHook sSortProgress = nullptr;
 void* sSortProgressContext = nullptr;
 
-}  // namespace
+} // namespace
 
 LArray::LArray(uint32_t itemSize, LComparator* comparator, bool keepSorted, bool ownsComparator)
     : mItemSize(itemSize),
       mComparator(comparator != nullptr ? comparator : LComparator::GetComparator()),
-      mOwnsComparator(comparator != nullptr && ownsComparator),
-      mKeepSorted(keepSorted)
+      mOwnsComparator(comparator != nullptr && ownsComparator), mKeepSorted(keepSorted)
 {
     if (itemSize == 0)
         ThrowError(err_AssertFailed, "an array item needs at least one byte");
 }
 
 LArray::LArray(const LArray& other)
-    : mItemSize(other.mItemSize),
-      mCount(other.mCount),
-      mItems(other.mItems),
+    : mItemSize(other.mItemSize), mCount(other.mCount), mItems(other.mItems),
       mComparator(other.mOwnsComparator ? other.mComparator->Clone() : other.mComparator),
-      mOwnsComparator(other.mOwnsComparator),
-      mKeepSorted(other.mKeepSorted),
+      mOwnsComparator(other.mOwnsComparator), mKeepSorted(other.mKeepSorted),
       mIsSorted(other.mIsSorted)
 {
 }
@@ -45,8 +41,9 @@ LArray& LArray::operator=(const LArray& other)
 {
     if (this == &other)
         return *this;
-    LComparator* comparator = other.mOwnsComparator ? other.mComparator->Clone() : other.mComparator;
-    RemoveAllItems();  // tells the iterators
+    LComparator* comparator =
+        other.mOwnsComparator ? other.mComparator->Clone() : other.mComparator;
+    RemoveAllItems(); // tells the iterators
     ReleaseComparator();
     mItemSize = other.mItemSize;
     mItems = other.mItems;

@@ -13,9 +13,10 @@ class LArrayIterator;
 using ArrayIndexT = int32_t;
 constexpr ArrayIndexT index_Bad = 0;
 constexpr ArrayIndexT index_First = 1;
-constexpr ArrayIndexT index_Last = 0x7FFFFFFF;  // the last item; for inserts, after the last
+constexpr ArrayIndexT index_Last = 0x7FFFFFFF; // the last item; for inserts, after the last
 
-class LArray {
+class LArray
+{
 public:
     // comparator null: the shared byte comparator (not owned). keepSorted: items added go to
     // their sorted place. The item size must be at least 1 ('asrt' otherwise).
@@ -90,7 +91,10 @@ private:
     void ItemsInserted(uint32_t count, ArrayIndexT atIndex);
     void ItemsRemoved(uint32_t count, ArrayIndexT atIndex);
     uint8_t* ItemAt(ArrayIndexT index) { return mItems.data() + size_t(index - 1) * mItemSize; }
-    const uint8_t* ItemAt(ArrayIndexT index) const { return mItems.data() + size_t(index - 1) * mItemSize; }
+    const uint8_t* ItemAt(ArrayIndexT index) const
+    {
+        return mItems.data() + size_t(index - 1) * mItemSize;
+    }
     void ReleaseComparator();
 
     uint32_t mItemSize;

@@ -60,7 +60,7 @@ void LArrayIterator::ItemsInserted(uint32_t count, ArrayIndexT atIndex)
 
 void LArrayIterator::ItemsRemoved(uint32_t count, ArrayIndexT atIndex)
 {
-    const ArrayIndexT end = atIndex + ArrayIndexT(count);  // first index after the removed run
+    const ArrayIndexT end = atIndex + ArrayIndexT(count); // first index after the removed run
     if (mPosition >= end) {
         mPosition -= ArrayIndexT(count);
     } else if (mPosition > atIndex || (mOnItem && mPosition == atIndex)) {

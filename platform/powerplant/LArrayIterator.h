@@ -5,9 +5,14 @@
 
 #include "platform/powerplant/LArray.h"
 
-class LArrayIterator {
+class LArrayIterator
+{
 public:
-    enum { from_Start = 0, from_End = 1 };
+    enum
+    {
+        from_Start = 0,
+        from_End = 1
+    };
 
     // from_Start: Next gives the first item; from_End: Previous gives the last.
     explicit LArrayIterator(const LArray& array, int from = from_Start);

@@ -4,7 +4,10 @@
 
 LAttachable* LAttachable::sDefaultAttachable = nullptr;
 
-LAttachment::LAttachment(MessageT message, bool executeHost) : mMessage(message), mExecuteHost(executeHost) {}
+LAttachment::LAttachment(MessageT message, bool executeHost)
+    : mMessage(message), mExecuteHost(executeHost)
+{
+}
 
 LAttachment::~LAttachment()
 {

@@ -11,7 +11,8 @@ class LAttachable;
 // Answers every message.
 constexpr MessageT msg_AnyMessage = -2;
 
-class LAttachment {
+class LAttachment
+{
 public:
     explicit LAttachment(MessageT message = msg_AnyMessage, bool executeHost = true);
     LAttachment(const LAttachment&) = delete;
@@ -29,7 +30,10 @@ public:
     // HandleMessage, which calls Execute; Execute calls RunAction, which calls ExecuteSelf: a
     // subclass overrides whichever of the two names it uses.
     virtual bool Execute(MessageT message, void* ioParam);
-    virtual bool HandleMessage(MessageT message, void* ioParam) { return Execute(message, ioParam); }
+    virtual bool HandleMessage(MessageT message, void* ioParam)
+    {
+        return Execute(message, ioParam);
+    }
     virtual void RunAction(MessageT message, void* ioParam) { ExecuteSelf(message, ioParam); }
     virtual void ExecuteSelf(MessageT message, void* ioParam);
 
@@ -38,18 +42,19 @@ public:
     LAttachable* GetOwnerHost() const { return mOwnerHost; }
 
 protected:
-    LAttachable* mOwnerHost = nullptr;  // not owned
+    LAttachable* mOwnerHost = nullptr; // not owned
     MessageT mMessage;
     bool mExecuteHost;
 
 private:
-    bool* mDeathFlag = nullptr;  // set while an action runs, to notice the action deleting us
+    bool* mDeathFlag = nullptr; // set while an action runs, to notice the action deleting us
 };
 
 // A host of attachments. It keeps them in order, deletes the ones it owns when it is destroyed
 // and forgets the others. The most recently constructed host that still exists is the default
 // host, to which attachments read from a view resource are added.
-class LAttachable {
+class LAttachable
+{
 public:
     LAttachable();
     LAttachable(const LAttachable&) = delete;
@@ -59,7 +64,8 @@ public:
     // Adds the attachment before another (null, or one not in the list: at the end). With
     // owns, the host deletes it when destroyed. An attachment on another host leaves that one
     // first; adding it twice to the same host moves it.
-    virtual void AddAttachment(LAttachment* attachment, LAttachment* before = nullptr, bool owns = true);
+    virtual void AddAttachment(LAttachment* attachment, LAttachment* before = nullptr,
+                               bool owns = true);
     void Attach(LAttachment* attachment, LAttachment* before = nullptr, bool owns = true)
     {
         AddAttachment(attachment, before, owns);
@@ -72,7 +78,10 @@ public:
     // Offers the message to every attachment in order and answers the AND of their answers
     // (true without attachments). An attachment may delete itself, or others, meanwhile.
     virtual bool ExecuteAttachments(MessageT message, void* ioParam);
-    bool OfferMessage(MessageT message, void* ioParam) { return ExecuteAttachments(message, ioParam); }
+    bool OfferMessage(MessageT message, void* ioParam)
+    {
+        return ExecuteAttachments(message, ioParam);
+    }
 
     int32_t CountAttachments() const { return mAttachments.GetCount(); }
     // The attachment at a 1-based position, or null.
@@ -83,7 +92,8 @@ public:
     static void SetDefaultAttachable(LAttachable* host) { sDefaultAttachable = host; }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         LAttachment* attachment;
         bool owned;
     };

@@ -9,7 +9,8 @@
 
 class LListener;
 
-class LBroadcaster {
+class LBroadcaster
+{
 public:
     LBroadcaster();
     // A copy broadcasts as the original did but has no listeners of its own.

@@ -7,7 +7,8 @@
 
 LComparator::~LComparator() = default;
 
-int32_t LComparator::Compare(const void* item1, const void* item2, uint32_t size1, uint32_t size2) const
+int32_t LComparator::Compare(const void* item1, const void* item2, uint32_t size1,
+                             uint32_t size2) const
 {
     const int result = std::memcmp(item1, item2, std::min(size1, size2));
     if (result != 0)
@@ -15,7 +16,8 @@ int32_t LComparator::Compare(const void* item1, const void* item2, uint32_t size
     return size1 == size2 ? 0 : (size1 < size2 ? -1 : 1);
 }
 
-bool LComparator::IsEqualTo(const void* item1, const void* item2, uint32_t size1, uint32_t size2) const
+bool LComparator::IsEqualTo(const void* item1, const void* item2, uint32_t size1,
+                            uint32_t size2) const
 {
     return Compare(item1, item2, size1, size2) == 0;
 }
@@ -55,9 +57,10 @@ int32_t Order(int32_t a, int32_t b)
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-}  // namespace
+} // namespace
 
-int32_t LLongComparator::Compare(const void* item1, const void* item2, uint32_t size1, uint32_t size2) const
+int32_t LLongComparator::Compare(const void* item1, const void* item2, uint32_t size1,
+                                 uint32_t size2) const
 {
     return Order(LoadLong(item1, size1), LoadLong(item2, size2));
 }

@@ -6,13 +6,16 @@
 // Compares the items' bytes (the shorter first when one is a prefix of the other). Subclasses
 // give the orders of their item kinds. Results: negative when the first goes before the second,
 // 0 when equal, positive after.
-class LComparator {
+class LComparator
+{
 public:
     LComparator() = default;
     virtual ~LComparator();
 
-    virtual int32_t Compare(const void* item1, const void* item2, uint32_t size1, uint32_t size2) const;
-    virtual bool IsEqualTo(const void* item1, const void* item2, uint32_t size1, uint32_t size2) const;
+    virtual int32_t Compare(const void* item1, const void* item2, uint32_t size1,
+                            uint32_t size2) const;
+    virtual bool IsEqualTo(const void* item1, const void* item2, uint32_t size1,
+                           uint32_t size2) const;
     // An item against a search key. The base has no notion of keys and answers 1 (the item is
     // greater than any key).
     virtual int32_t CompareToKey(const void* item, uint32_t size, const void* key) const;
@@ -26,9 +29,11 @@ public:
 
 // Compares items as signed 32-bit numbers in the machine's byte order; CompareToKey takes the
 // key as a pointer to such a number.
-class LLongComparator : public LComparator {
+class LLongComparator : public LComparator
+{
 public:
-    int32_t Compare(const void* item1, const void* item2, uint32_t size1, uint32_t size2) const override;
+    int32_t Compare(const void* item1, const void* item2, uint32_t size1,
+                    uint32_t size2) const override;
     int32_t CompareToKey(const void* item, uint32_t size, const void* key) const override;
     LComparator* Clone() const override;
 

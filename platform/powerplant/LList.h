@@ -4,15 +4,20 @@
 
 #include "platform/powerplant/LArray.h"
 
-class LList : public LArray {
+class LList : public LArray
+{
 public:
-    explicit LList(LComparator* comparator = nullptr, bool keepSorted = false, bool ownsComparator = false)
+    explicit LList(LComparator* comparator = nullptr, bool keepSorted = false,
+                   bool ownsComparator = false)
         : LArray(sizeof(void*), comparator, keepSorted, ownsComparator)
     {
     }
 
     ArrayIndexT AddItem(void* item) { return LArray::AddItem(&item); }
-    bool FetchItemAt(ArrayIndexT index, void*& outItem) const { return LArray::FetchItemAt(index, &outItem); }
+    bool FetchItemAt(ArrayIndexT index, void*& outItem) const
+    {
+        return LArray::FetchItemAt(index, &outItem);
+    }
     ArrayIndexT FetchIndexOf(void* item) const { return LArray::FetchIndexOf(&item); }
     void Remove(void* item) { LArray::Remove(&item); }
     // Removes the last item and gives it back; false (outItem null) when the list is empty.

@@ -8,7 +8,8 @@
 
 class LBroadcaster;
 
-class LListener {
+class LListener
+{
 public:
     LListener();
     // A copy listens as the original did but is attached to no broadcaster.

@@ -8,17 +8,21 @@
 
 #include <type_traits>
 
-template <typename T>
-class TArray : public LArray {
+template <typename T> class TArray : public LArray
+{
     static_assert(std::is_trivially_copyable_v<T>, "TArray items are copied as bytes");
 
 public:
-    explicit TArray(LComparator* comparator = nullptr, bool keepSorted = false, bool ownsComparator = false)
+    explicit TArray(LComparator* comparator = nullptr, bool keepSorted = false,
+                    bool ownsComparator = false)
         : LArray(sizeof(T), comparator, keepSorted, ownsComparator)
     {
     }
 
-    bool FetchItemAt(ArrayIndexT index, T& outItem) const { return LArray::FetchItemAt(index, &outItem); }
+    bool FetchItemAt(ArrayIndexT index, T& outItem) const
+    {
+        return LArray::FetchItemAt(index, &outItem);
+    }
     ArrayIndexT FetchIndexOf(const T& item) const { return LArray::FetchIndexOf(&item); }
     ArrayIndexT AddItem(const T& item) { return LArray::AddItem(&item); }
     ArrayIndexT InsertItemsAt(uint32_t count, ArrayIndexT atIndex, const T& item)
@@ -49,10 +53,13 @@ public:
     }
 };
 
-template <typename T>
-class TArrayIterator : public LArrayIterator {
+template <typename T> class TArrayIterator : public LArrayIterator
+{
 public:
-    explicit TArrayIterator(const TArray<T>& array, int from = from_Start) : LArrayIterator(array, from) {}
+    explicit TArrayIterator(const TArray<T>& array, int from = from_Start)
+        : LArrayIterator(array, from)
+    {
+    }
 
     bool Next(T& outItem) { return LArrayIterator::Next(&outItem); }
     bool Previous(T& outItem) { return LArrayIterator::Previous(&outItem); }

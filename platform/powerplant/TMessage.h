@@ -9,7 +9,8 @@ using MessageT = int32_t;
 // Sent by a broadcaster that is being destroyed, with itself as the second data word.
 constexpr MessageT msg_BroadcasterDied = 202;
 
-class TMessage {
+class TMessage
+{
 public:
     explicit TMessage(MessageT message = 0, int32_t data1 = 0, void* data2 = nullptr)
         : mMessage(message), mData1(data1), mData2(data2)

@@ -11,11 +11,12 @@
 
 namespace {
 
-constexpr uint32_t kLiveBlockTag = 0x48646C21;  // "Hdl!"
-constexpr uint32_t kDeadBlockTag = 0x64656164;  // "dead"
+constexpr uint32_t kLiveBlockTag = 0x48646C21; // "Hdl!"
+constexpr uint32_t kDeadBlockTag = 0x64656164; // "dead"
 
-struct HandleBlock {
-    char* master;  // must stay the first member: a Handle is &master
+struct HandleBlock
+{
+    char* master; // must stay the first member: a Handle is &master
     Size size;
     Size capacity;
     uint32_t tag;
@@ -74,7 +75,7 @@ Handle MakeHandle(Size byteCount, bool clear)
     return &block->master;
 }
 
-}  // namespace
+} // namespace
 
 namespace quicktime_internal {
 
@@ -102,7 +103,7 @@ void FreeHandleBlock(Handle h)
     Record(noErr);
 }
 
-}  // namespace quicktime_internal
+} // namespace quicktime_internal
 
 Handle NewHandle(Size byteCount)
 {

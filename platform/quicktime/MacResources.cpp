@@ -16,28 +16,31 @@
 
 namespace {
 
-struct Entry {
+struct Entry
+{
     FourCharCode type;
     int16_t id;
     uint32_t offset;
     uint32_t length;
-    Handle loaded;  // owned by the map while not null
+    Handle loaded; // owned by the map while not null
 };
 
-struct ResourceFile {
+struct ResourceFile
+{
     int16_t refNum;
     std::vector<uint8_t> bytes;
-    std::vector<Entry> entries;  // sorted by (type, id)
+    std::vector<Entry> entries; // sorted by (type, id)
 };
 
-struct EntryRef {
+struct EntryRef
+{
     ResourceFile* file;
     size_t index;
 };
 
 std::mutex sMapMutex;
-std::vector<std::unique_ptr<ResourceFile>> sChain;  // in opening order
-size_t sCurrent = 0;                                  // index into sChain when not empty
+std::vector<std::unique_ptr<ResourceFile>> sChain; // in opening order
+size_t sCurrent = 0;                               // index into sChain when not empty
 int16_t sNextRefNum = 100;
 std::unordered_map<Handle, EntryRef> sLoaded;
 thread_local OSErr sResError = noErr;
@@ -74,14 +77,15 @@ bool ParseEntries(const std::vector<uint8_t>& bytes, std::vector<Entry>& outEntr
         return false;
     const uint64_t count = ReadUInt32(p + 8);
     const uint64_t tableOffset = ReadUInt32(p + 12);
-    if (tableOffset < kResourceFileHeaderSize || tableOffset + count * kResourceEntrySize > fileSize)
+    if (tableOffset < kResourceFileHeaderSize ||
+        tableOffset + count * kResourceEntrySize > fileSize)
         return false;
     std::vector<Entry> entries;
     entries.reserve(size_t(count));
     for (uint64_t i = 0; i < count; ++i) {
         const uint8_t* e = p + tableOffset + i * kResourceEntrySize;
-        Entry entry{ReadUInt32(e), int16_t(ReadUInt16(e + 4)), ReadUInt32(e + 8), ReadUInt32(e + 12),
-                    nullptr};
+        Entry entry{ReadUInt32(e), int16_t(ReadUInt16(e + 4)), ReadUInt32(e + 8),
+                    ReadUInt32(e + 12), nullptr};
         if (uint64_t(entry.offset) + entry.length > fileSize)
             return false;
         entries.push_back(entry);
@@ -199,7 +203,7 @@ int16_t Count(ResType type, bool onlyCurrent)
     return int16_t(std::min(count, int(INT16_MAX)));
 }
 
-}  // namespace
+} // namespace
 
 namespace quicktime_internal {
 
@@ -213,7 +217,7 @@ void ForgetResourceHandle(Handle h)
     sLoaded.erase(it);
 }
 
-}  // namespace quicktime_internal
+} // namespace quicktime_internal
 
 OSErr OpenResourceFile(const char* path, int16_t* outRefNum)
 {

@@ -11,7 +11,8 @@ constexpr int16_t smMiddleByte = 2;
 constexpr int16_t smCurrentScript = -2;
 
 // The kind of the byte at textOffset of text in the given script.
-inline int16_t CharacterByteType(const char* /*text*/, int16_t /*textOffset*/, int16_t /*script*/ = smCurrentScript)
+inline int16_t CharacterByteType(const char* /*text*/, int16_t /*textOffset*/,
+                                 int16_t /*script*/ = smCurrentScript)
 {
     return smSingleByte;
 }

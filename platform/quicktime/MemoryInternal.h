@@ -13,4 +13,4 @@ void FreeHandleBlock(Handle h);
 // Called by DisposeHandle for a marked handle: the map forgets it.
 void ForgetResourceHandle(Handle h);
 
-}  // namespace quicktime_internal
+} // namespace quicktime_internal

@@ -29,10 +29,10 @@ std::string TypeText(FourCharCode type)
     return text;
 }
 
-}  // namespace
+} // namespace
 
-bool BuildResourceFile(const std::vector<ResourceFileEntry>& entries, std::vector<uint8_t>& outBytes,
-                       std::string& outError)
+bool BuildResourceFile(const std::vector<ResourceFileEntry>& entries,
+                       std::vector<uint8_t>& outBytes, std::string& outError)
 {
     std::set<std::pair<FourCharCode, int16_t>> seen;
     uint64_t total = kResourceFileHeaderSize + uint64_t(entries.size()) * kResourceEntrySize;
@@ -44,8 +44,8 @@ bool BuildResourceFile(const std::vector<ResourceFileEntry>& entries, std::vecto
         total += entry.data.size();
     }
     if (total > kMaxResourceFileSize) {
-        outError = "the resource file would be larger than " + std::to_string(kMaxResourceFileSize) +
-                   " bytes";
+        outError = "the resource file would be larger than " +
+                   std::to_string(kMaxResourceFileSize) + " bytes";
         return false;
     }
 

@@ -27,7 +27,8 @@ constexpr uint32_t kResourceFileHeaderSize = 16;
 constexpr uint32_t kResourceEntrySize = 16;
 constexpr uint32_t kMaxResourceFileSize = 256u * 1024u * 1024u;
 
-struct ResourceFileEntry {
+struct ResourceFileEntry
+{
     FourCharCode type = 0;
     int16_t id = 0;
     std::vector<uint8_t> data;
@@ -35,5 +36,5 @@ struct ResourceFileEntry {
 
 // Lays out a resource file from its entries (in the order given). Returns false and a message
 // when two entries share a type and id or the file would pass kMaxResourceFileSize.
-bool BuildResourceFile(const std::vector<ResourceFileEntry>& entries, std::vector<uint8_t>& outBytes,
-                       std::string& outError);
+bool BuildResourceFile(const std::vector<ResourceFileEntry>& entries,
+                       std::vector<uint8_t>& outBytes, std::string& outError);

@@ -65,7 +65,7 @@ bool AtEndOrComment(const std::string& line, size_t pos)
 // Reads a quoted item starting at line[pos] == '"' into Windows-1252 bytes.
 bool ReadQuoted(const std::string& line, size_t& pos, std::string& outBytes, std::string& outError)
 {
-    ++pos;  // the opening quote
+    ++pos; // the opening quote
     std::string utf8;
     std::string bytes;
     auto flush = [&]() {
@@ -95,11 +95,21 @@ bool ReadQuoted(const std::string& line, size_t& pos, std::string& outBytes, std
         const char e = line[pos++];
         char byte = 0;
         switch (e) {
-        case '"': byte = '"'; break;
-        case '\\': byte = '\\'; break;
-        case 'n': byte = '\n'; break;
-        case 'r': byte = '\r'; break;
-        case 't': byte = '\t'; break;
+        case '"':
+            byte = '"';
+            break;
+        case '\\':
+            byte = '\\';
+            break;
+        case 'n':
+            byte = '\n';
+            break;
+        case 'r':
+            byte = '\r';
+            break;
+        case 't':
+            byte = '\t';
+            break;
         case 'x': {
             const int high = pos < line.size() ? HexValue(line[pos]) : -1;
             const int low = pos + 1 < line.size() ? HexValue(line[pos + 1]) : -1;
@@ -141,7 +151,8 @@ bool ReadNumber(const std::string& line, size_t& pos, long& outValue)
     return true;
 }
 
-struct Item {
+struct Item
+{
     bool hasIndex = false;
     long index = 0;
     std::string bytes;
@@ -185,8 +196,7 @@ bool ParseItemLine(const std::string& line, Item& outItem, bool& outHasItem, std
     return true;
 }
 
-template <typename Visit>
-void ForEachLine(const std::string& text, Visit visit)
+template <typename Visit> void ForEachLine(const std::string& text, Visit visit)
 {
     std::istringstream in(text);
     std::string line;
@@ -203,7 +213,7 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& outText)
     std::ostringstream content;
     content << in.rdbuf();
     outText = content.str();
-    if (outText.rfind("\xEF\xBB\xBF", 0) == 0)  // a UTF-8 byte-order mark is not text
+    if (outText.rfind("\xEF\xBB\xBF", 0) == 0) // a UTF-8 byte-order mark is not text
         outText.erase(0, 3);
     return !in.bad();
 }
@@ -229,7 +239,7 @@ bool IsIgnored(const std::string& name)
            (name.size() > 3 && name.compare(name.size() - 3, 3, ".md") == 0);
 }
 
-}  // namespace
+} // namespace
 
 bool Utf8ToWindows1252(const std::string& utf8, std::string& outBytes, std::string& outError)
 {
@@ -284,8 +294,8 @@ bool ParseResourceId(const std::string& fileName, int16_t& outId)
     size_t pos = 0;
     if (!ReadNumber(fileName, pos, value) || value < INT16_MIN || value > INT16_MAX)
         return false;
-    if (pos < fileName.size() && fileName[pos] != '.' && fileName[pos] != '-' && fileName[pos] != '_' &&
-        fileName[pos] != ' ')
+    if (pos < fileName.size() && fileName[pos] != '.' && fileName[pos] != '-' &&
+        fileName[pos] != '_' && fileName[pos] != ' ')
         return false;
     outId = int16_t(value);
     return true;
@@ -344,7 +354,8 @@ bool CompileSingleStrings(const std::string& text, const std::string& fileName,
         if (!hasItem)
             return;
         if (!item.hasIndex || item.index == 0 || item.index < INT16_MIN || item.index > INT16_MAX) {
-            outErrors.push_back(Place(fileName, number) + "a single string needs an id from -32768 to 32767 other than 0");
+            outErrors.push_back(Place(fileName, number) +
+                                "a single string needs an id from -32768 to 32767 other than 0");
             return;
         }
         std::vector<uint8_t> data{uint8_t(item.bytes.size())};
@@ -366,7 +377,8 @@ bool CompileCharTable(const std::string& text, const std::string& fileName,
         std::string word;
         while (words >> word) {
             if (word.size() != 2 || HexValue(word[0]) < 0 || HexValue(word[1]) < 0) {
-                outErrors.push_back(Place(fileName, number) + "\"" + word + "\" is not a hexadecimal byte");
+                outErrors.push_back(Place(fileName, number) + "\"" + word +
+                                    "\" is not a hexadecimal byte");
                 return;
             }
             table.push_back(uint8_t(HexValue(word[0]) * 16 + HexValue(word[1])));
@@ -383,7 +395,8 @@ bool CompileCharTable(const std::string& text, const std::string& fileName,
     return true;
 }
 
-bool CompileResourceFolder(const std::filesystem::path& root, std::vector<ResourceFileEntry>& outEntries,
+bool CompileResourceFolder(const std::filesystem::path& root,
+                           std::vector<ResourceFileEntry>& outEntries,
                            std::vector<std::string>& outErrors)
 {
     namespace fs = std::filesystem;
@@ -394,8 +407,10 @@ bool CompileResourceFolder(const std::filesystem::path& root, std::vector<Resour
         return false;
     }
     // (type, id) → the entry and the file that made it, for the duplicate message.
-    std::map<std::pair<FourCharCode, int16_t>, std::pair<std::vector<uint8_t>, std::string>> compiled;
-    auto add = [&](FourCharCode type, int16_t id, std::vector<uint8_t> data, const std::string& where) {
+    std::map<std::pair<FourCharCode, int16_t>, std::pair<std::vector<uint8_t>, std::string>>
+        compiled;
+    auto add = [&](FourCharCode type, int16_t id, std::vector<uint8_t> data,
+                   const std::string& where) {
         auto [it, inserted] = compiled.try_emplace({type, id}, std::move(data), where);
         if (!inserted)
             outErrors.push_back(where + ": the same type and id as " + it->second.second);
@@ -410,7 +425,8 @@ bool CompileResourceFolder(const std::filesystem::path& root, std::vector<Resour
         const std::string folderName = folder.filename().string();
         FourCharCode type = 0;
         if (!FolderType(folderName, type)) {
-            outErrors.push_back(folder.string() + ": a folder name must be a resource type of 1 to 4 characters");
+            outErrors.push_back(folder.string() +
+                                ": a folder name must be a resource type of 1 to 4 characters");
             continue;
         }
         std::vector<fs::path> files;
@@ -466,4 +482,4 @@ bool CompileResourceFolder(const std::filesystem::path& root, std::vector<Resour
     return true;
 }
 
-}  // namespace rescomp
+} // namespace rescomp

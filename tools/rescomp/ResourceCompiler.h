@@ -33,7 +33,8 @@ bool CompileCharTable(const std::string& text, const std::string& fileName,
                       std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
 
 // Every source below root, in a stable order (type, then id).
-bool CompileResourceFolder(const std::filesystem::path& root, std::vector<ResourceFileEntry>& outEntries,
+bool CompileResourceFolder(const std::filesystem::path& root,
+                           std::vector<ResourceFileEntry>& outEntries,
                            std::vector<std::string>& outErrors);
 
-}  // namespace rescomp
+} // namespace rescomp

@@ -23,7 +23,8 @@ int main(int argc, char** argv)
     if (!rescomp::CompileResourceFolder(argv[1], entries, errors)) {
         for (const std::string& message : errors)
             std::cerr << message << "\n";
-        std::cerr << "rescomp: " << errors.size() << " error(s); " << output.string() << " not written\n";
+        std::cerr << "rescomp: " << errors.size() << " error(s); " << output.string()
+                  << " not written\n";
         return 1;
     }
     if (!BuildResourceFile(entries, bytes, error)) {

@@ -13,14 +13,16 @@ TEST(StHandleLock, LocksForItsScopeAndRestoresTheState)
     {
         StHandleLock lock(h);
         EXPECT_NE(HGetState(h) & kHandleLockedFlag, 0);
-        SetHandleSize(h, 1 << 20);  // a locked block cannot move to grow
+        SetHandleSize(h, 1 << 20); // a locked block cannot move to grow
         EXPECT_EQ(MemError(), memFullErr);
     }
     EXPECT_EQ(HGetState(h) & kHandleLockedFlag, 0);
 
     HLock(h);
-    { StHandleLock lock(h); }
-    EXPECT_NE(HGetState(h) & kHandleLockedFlag, 0);  // was locked before: stays locked
+    {
+        StHandleLock lock(h);
+    }
+    EXPECT_NE(HGetState(h) & kHandleLockedFlag, 0); // was locked before: stays locked
     DisposeHandle(h);
 
     try {

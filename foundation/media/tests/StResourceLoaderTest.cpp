@@ -11,7 +11,8 @@
 
 namespace {
 
-class StResourceLoaderTest : public ::testing::Test {
+class StResourceLoaderTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -37,7 +38,7 @@ ExceptionCode CodeOf(ResType type, int16_t id, bool currentOnly)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(StResourceLoaderTest, LoadsAndReleasesAtTheEndOfItsScope)
 {
@@ -56,7 +57,7 @@ TEST_F(StResourceLoaderTest, LoadsAndReleasesAtTheEndOfItsScope)
 TEST_F(StResourceLoaderTest, MissingResourcesRaiseOrGiveNull)
 {
     EXPECT_EQ(CodeOf(FourCC("STR#"), 1, false), resNotFound);
-    EXPECT_EQ(CodeOf(FourCC("TrAn"), 128, true), resNotFound);  // only in the older file
+    EXPECT_EQ(CodeOf(FourCC("TrAn"), 128, true), resNotFound); // only in the older file
     EXPECT_EQ(CodeOf(FourCC("TrAn"), 128, false), 0);
     StResourceLoader quiet(FourCC("STR#"), 1, false);
     EXPECT_FALSE(quiet.IsValid());

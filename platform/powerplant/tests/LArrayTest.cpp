@@ -20,11 +20,13 @@ std::vector<int32_t> Items(const TArray<int32_t>& array)
 }
 
 // Orders pairs by their first member only, to see the sort's handling of equal keys.
-struct Pair {
+struct Pair
+{
     int32_t key;
     int32_t tag;
 };
-class PairComparator : public LComparator {
+class PairComparator : public LComparator
+{
 public:
     int32_t Compare(const void* a, const void* b, uint32_t, uint32_t) const override
     {
@@ -38,14 +40,15 @@ public:
 };
 
 int sComparatorsAlive = 0;
-class CountedComparator : public LLongComparator {
+class CountedComparator : public LLongComparator
+{
 public:
     CountedComparator() { ++sComparatorsAlive; }
     ~CountedComparator() override { --sComparatorsAlive; }
     LComparator* Clone() const override { return new CountedComparator; }
 };
 
-}  // namespace
+} // namespace
 
 TEST(LArray, InsertRemoveFetchAssignByIndex)
 {
@@ -53,8 +56,8 @@ TEST(LArray, InsertRemoveFetchAssignByIndex)
     EXPECT_EQ(array.AddItem(10), 1);
     EXPECT_EQ(array.AddItem(30), 2);
     EXPECT_EQ(array.InsertItemsAt(1, 2, 20), 2);
-    EXPECT_EQ(array.InsertItemsAt(2, 0, 5), 1);           // below 1: at the start
-    EXPECT_EQ(array.InsertItemsAt(1, 99, 40), 6);         // past the end: appended
+    EXPECT_EQ(array.InsertItemsAt(2, 0, 5), 1);   // below 1: at the start
+    EXPECT_EQ(array.InsertItemsAt(1, 99, 40), 6); // past the end: appended
     EXPECT_EQ(Items(array), (std::vector<int32_t>{5, 5, 10, 20, 30, 40}));
 
     int32_t item = -1;
@@ -63,16 +66,16 @@ TEST(LArray, InsertRemoveFetchAssignByIndex)
     for (ArrayIndexT bad : {0, -1, 7}) {
         item = -1;
         EXPECT_FALSE(array.FetchItemAt(bad, item)) << bad;
-        EXPECT_EQ(item, -1) << bad;  // nothing fetched
+        EXPECT_EQ(item, -1) << bad; // nothing fetched
     }
     EXPECT_THROW(array[7], LException);
-    EXPECT_THROW(LArray(0), LException);  // items need a size
+    EXPECT_THROW(LArray(0), LException); // items need a size
 
     array.RemoveItemsAt(2, 1);
     array.Remove(30);
-    array.Remove(99);         // not there: nothing
-    array.RemoveItemsAt(5, 3);  // cut to what is there
-    array.RemoveItemsAt(1, 9);  // outside: nothing
+    array.Remove(99);          // not there: nothing
+    array.RemoveItemsAt(5, 3); // cut to what is there
+    array.RemoveItemsAt(1, 9); // outside: nothing
     EXPECT_EQ(Items(array), (std::vector<int32_t>{10, 20}));
     EXPECT_EQ(array.AssignItemsAt(1, 2, 25), 2);
     EXPECT_EQ(array.AssignItemsAt(1, 3, 99), index_Bad);
@@ -95,9 +98,10 @@ TEST(LArray, KeptSortedPlacesItemsAndFindsKeys)
     std::vector<int32_t> order;
     for (ArrayIndexT i = 1; i <= array.GetCount(); ++i)
         order.push_back(array[i].tag);
-    EXPECT_EQ(order, (std::vector<int32_t>{2, 4, 1, 3, 5}));  // equal keys keep their order
+    EXPECT_EQ(order, (std::vector<int32_t>{2, 4, 1, 3, 5})); // equal keys keep their order
 
-    struct Case {
+    struct Case
+    {
         int32_t key;
         ArrayIndexT found, insertAt;
     };
@@ -113,7 +117,7 @@ TEST(LArray, KeptSortedPlacesItemsAndFindsKeys)
     const int32_t key = 1;
     EXPECT_EQ(unsorted.FetchInsertIndexOfKey(&key), 3);
     EXPECT_EQ(unsorted.FetchIndexOfKey(&key), 2);
-    unsorted.SetKeepSorted(true);  // sorts at once
+    unsorted.SetKeepSorted(true); // sorts at once
     EXPECT_EQ(unsorted[1].key, 1);
     EXPECT_TRUE(unsorted.IsSorted());
 }
@@ -158,9 +162,9 @@ TEST(LArray, OwnedComparatorsAreDeletedOnceAndClonedOnCopy)
             EXPECT_NE(copy.GetComparator(), array.GetComparator());
         }
         EXPECT_EQ(sComparatorsAlive, 1);
-        array.SetComparator(nullptr, true);  // ignored
+        array.SetComparator(nullptr, true); // ignored
         EXPECT_EQ(sComparatorsAlive, 1);
-        array.SetComparator(new CountedComparator, true);  // the old one goes
+        array.SetComparator(new CountedComparator, true); // the old one goes
         EXPECT_EQ(sComparatorsAlive, 1);
         EXPECT_FALSE(array.IsSorted());
         CountedComparator shared;
@@ -183,11 +187,11 @@ TEST(LArrayIterator, WalksBothWaysAndFollowsChanges)
         while (forward.Next(item)) {
             seen.push_back(item);
             if (item == 2)
-                array.Remove(2);  // the current item: the walk goes on with 3
+                array.Remove(2); // the current item: the walk goes on with 3
             if (item == 3)
-                array.RemoveItemsAt(1, 1);  // before the current item
+                array.RemoveItemsAt(1, 1); // before the current item
             if (item == 4)
-                array.AddItem(6);  // appended items are seen
+                array.AddItem(6); // appended items are seen
         }
     }
     EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
@@ -199,9 +203,9 @@ TEST(LArrayIterator, WalksBothWaysAndFollowsChanges)
         seen.push_back(item);
         EXPECT_EQ(backward.GetCurrentIndex(), array.FetchIndexOf(item));
         if (item == 5)
-            array.Remove(5);  // removing the current item: Previous gives its predecessor
+            array.Remove(5); // removing the current item: Previous gives its predecessor
         if (item == 4)
-            array.InsertItemsAt(1, 1, 0);  // before the current item: still seen, as it lies ahead
+            array.InsertItemsAt(1, 1, 0); // before the current item: still seen, as it lies ahead
     }
     EXPECT_EQ(seen, (std::vector<int32_t>{6, 5, 4, 3, 0}));
 

@@ -13,7 +13,8 @@ namespace {
 std::vector<std::string> sLog;
 int sDestroyed = 0;
 
-class Recorder : public LAttachment {
+class Recorder : public LAttachment
+{
 public:
     Recorder(std::string name, MessageT message, bool executeHost)
         : LAttachment(message, executeHost), mName(std::move(name))
@@ -31,10 +32,14 @@ public:
 };
 
 // Uses the other pair of names: overrides RunAction and HandleMessage.
-class Renamed : public LAttachment {
+class Renamed : public LAttachment
+{
 public:
     Renamed() : LAttachment(811, true) {}
-    void RunAction(MessageT message, void*) override { sLog.push_back("run:" + std::to_string(message)); }
+    void RunAction(MessageT message, void*) override
+    {
+        sLog.push_back("run:" + std::to_string(message));
+    }
     bool HandleMessage(MessageT message, void* ioParam) override
     {
         sLog.push_back("handle");
@@ -42,7 +47,8 @@ public:
     }
 };
 
-class AttachmentTest : public ::testing::Test {
+class AttachmentTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -51,7 +57,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(AttachmentTest, OrderFilterAndTheHostsAnswer)
 {
@@ -61,18 +67,18 @@ TEST_F(AttachmentTest, OrderFilterAndTheHostsAnswer)
     auto* first = new Recorder("first", msg_AnyMessage, true);
     host.AddAttachment(any);
     host.AddAttachment(draw);
-    host.AddAttachment(first, any);  // before "any"
+    host.AddAttachment(first, any); // before "any"
     Recorder stranger("stranger", 1, true);
     auto* last = new Recorder("last", msg_AnyMessage, true);
-    host.Attach(last, &stranger);  // not on the list: at the end
+    host.Attach(last, &stranger); // not on the list: at the end
     EXPECT_EQ(host.GetAttachmentAt(1), first);
     EXPECT_EQ(host.GetAttachmentAt(4), last);
     EXPECT_EQ(any->GetOwnerHost(), &host);
 
-    EXPECT_FALSE(host.ExecuteAttachments(811, nullptr));  // "draw" says no, all still run
+    EXPECT_FALSE(host.ExecuteAttachments(811, nullptr)); // "draw" says no, all still run
     EXPECT_EQ(sLog, (std::vector<std::string>{"first:811", "any:811", "draw:811", "last:811"}));
     sLog.clear();
-    EXPECT_TRUE(host.OfferMessage(812, nullptr));  // "draw" does not answer to 812
+    EXPECT_TRUE(host.OfferMessage(812, nullptr)); // "draw" does not answer to 812
     EXPECT_EQ(sLog, (std::vector<std::string>{"first:812", "any:812", "last:812"}));
 
     LAttachable empty;
@@ -138,7 +144,7 @@ TEST_F(AttachmentTest, TheNewestLivingHostIsTheDefault)
         LAttachable inner;
         EXPECT_EQ(LAttachable::GetDefaultAttachable(), &inner);
     }
-    EXPECT_EQ(LAttachable::GetDefaultAttachable(), nullptr);  // cleared, never left dangling
+    EXPECT_EQ(LAttachable::GetDefaultAttachable(), nullptr); // cleared, never left dangling
     LAttachable::SetDefaultAttachable(&outer);
     EXPECT_EQ(LAttachable::GetDefaultAttachable(), &outer);
 }

@@ -14,7 +14,8 @@ namespace {
 
 std::vector<std::string> sLog;
 
-class Recorder : public LListener {
+class Recorder : public LListener
+{
 public:
     explicit Recorder(std::string name) : mName(std::move(name)) {}
     void ListenToMessage(TMessage& message) override
@@ -30,12 +31,13 @@ public:
     std::function<void(TMessage&)> mOnMessage;
 };
 
-class BroadcasterTest : public ::testing::Test {
+class BroadcasterTest : public ::testing::Test
+{
 protected:
     void SetUp() override { sLog.clear(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(BroadcasterTest, DeliversInOrderToListeningListenersOnce)
 {
@@ -43,7 +45,7 @@ TEST_F(BroadcasterTest, DeliversInOrderToListeningListenersOnce)
     Recorder a("a"), b("b"), c("c");
     broadcaster.AddListener(&b);
     broadcaster.AddListener(&a);
-    broadcaster.AttachListener(&b);  // already attached: nothing
+    broadcaster.AttachListener(&b); // already attached: nothing
     broadcaster.AddListener(&c);
     EXPECT_EQ(broadcaster.CountListeners(), 3);
     EXPECT_TRUE(a.HasBroadcaster(&broadcaster));
@@ -70,10 +72,10 @@ TEST_F(BroadcasterTest, ListenersMayLeaveOrDieDuringABroadcast)
     LBroadcaster broadcaster;
     Recorder first("first"), third("third"), late("late");
     auto* second = new Recorder("second");
-    first.mOnMessage = [&](TMessage&) { delete second; };             // a later listener dies
+    first.mOnMessage = [&](TMessage&) { delete second; }; // a later listener dies
     third.mOnMessage = [&](TMessage&) {
-        broadcaster.RemoveListener(&third);                           // leaves itself
-        broadcaster.AddListener(&late);                               // a new one joins
+        broadcaster.RemoveListener(&third); // leaves itself
+        broadcaster.AddListener(&late);     // a new one joins
     };
     broadcaster.AddListener(&first);
     broadcaster.AddListener(second);
@@ -93,7 +95,7 @@ TEST_F(BroadcasterTest, BroadcasterDestroyedFirstSends202AndDetaches)
         broadcaster.AddListener(&a);
         broadcaster.AddListener(&quiet);
         quiet.StopListening();
-        broadcaster.StopBroadcasting();  // the farewell goes out all the same
+        broadcaster.StopBroadcasting(); // the farewell goes out all the same
     }
     EXPECT_EQ(sLog, (std::vector<std::string>{"a:202"}));
     EXPECT_EQ(a.mDiedSender, sender);

@@ -34,7 +34,7 @@ TEST(MacMemory, GrowingKeepsBytesAndMasterPointerFollows)
     ASSERT_EQ(MemError(), noErr);
     EXPECT_EQ(GetHandleSize(h), 1 << 20);
     EXPECT_EQ(std::memcmp(*h, "abcd", 4), 0);
-    (*h)[(1 << 20) - 1] = 'z';  // the whole new size is usable
+    (*h)[(1 << 20) - 1] = 'z'; // the whole new size is usable
     SetHandleSize(h, 2);
     EXPECT_EQ(GetHandleSize(h), 2);
     EXPECT_EQ(std::memcmp(*h, "ab", 2), 0);
@@ -47,9 +47,9 @@ TEST(MacMemory, LockedHandleKeepsItsAddress)
     HLock(h);
     EXPECT_EQ(HGetState(h) & kHandleLockedFlag, kHandleLockedFlag);
     char* before = *h;
-    SetHandleSize(h, 4);  // shrinking works in place
+    SetHandleSize(h, 4); // shrinking works in place
     EXPECT_EQ(MemError(), noErr);
-    SetHandleSize(h, 8);  // and growing back within the block
+    SetHandleSize(h, 8); // and growing back within the block
     EXPECT_EQ(MemError(), noErr);
     SetHandleSize(h, 1 << 20);
     EXPECT_EQ(MemError(), memFullErr);

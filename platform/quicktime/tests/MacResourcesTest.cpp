@@ -1,8 +1,8 @@
 // The resource file: lookups by type and id, string lists, the file chain, released handles,
 // and refusal of damaged files.
 
-#include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/MacResources.h"
+#include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/ResourceFileFormat.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,8 @@ void PutUInt32(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
         bytes[at + i] = uint8_t(value >> (24 - 8 * i));
 }
 
-class ResourceFileTest : public ::testing::Test {
+class ResourceFileTest : public ::testing::Test
+{
 protected:
     void TearDown() override { CloseAllResourceFiles(); }
 
@@ -74,7 +75,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ResourceFileTest, ResourcesByTypeAndId)
 {
@@ -84,7 +85,7 @@ TEST_F(ResourceFileTest, ResourcesByTypeAndId)
     EXPECT_EQ(ResError(), noErr);
     EXPECT_EQ(std::string(*picture, size_t(GetHandleSize(picture))), "picture-bytes");
     EXPECT_TRUE(IsResourceHandle(picture));
-    EXPECT_EQ(GetResource(FourCC("PICT"), 128), picture);  // the same handle while loaded
+    EXPECT_EQ(GetResource(FourCC("PICT"), 128), picture); // the same handle while loaded
 
     Handle empty = GetResource(FourCC("PICT"), -1);
     ASSERT_NE(empty, nullptr);
@@ -100,7 +101,7 @@ TEST_F(ResourceFileTest, ResourcesByTypeAndId)
     EXPECT_EQ(ResError(), noErr);
     Handle plain = NewHandle(4);
     EXPECT_FALSE(IsResourceHandle(plain));
-    ReleaseResource(plain);  // not a resource: left alone
+    ReleaseResource(plain); // not a resource: left alone
     EXPECT_EQ(ResError(), resNotFound);
     DisposeHandle(plain);
 }
@@ -119,15 +120,15 @@ TEST_F(ResourceFileTest, DisposingAResourceHandleDropsItFromTheMap)
 TEST_F(ResourceFileTest, IndexedStringsAndSingleStrings)
 {
     OpenSample();
-    struct Case {
+    struct Case
+    {
         int16_t list, index;
         const char* text;
         OSErr error;
     };
     const Case cases[] = {
-        {5000, 1, "Nocturo", noErr},   {5000, 2, "", noErr},
-        {5000, 3, "Third \xB0", noErr}, {5000, 4, "", resNotFound},
-        {5000, 0, "", resNotFound},    {5000, -3, "", resNotFound},
+        {5000, 1, "Nocturo", noErr}, {5000, 2, "", noErr},       {5000, 3, "Third \xB0", noErr},
+        {5000, 4, "", resNotFound},  {5000, 0, "", resNotFound}, {5000, -3, "", resNotFound},
         {4999, 1, "", resNotFound},
     };
     for (const Case& c : cases) {
@@ -147,7 +148,8 @@ TEST_F(ResourceFileTest, IndexedStringsAndSingleStrings)
 
 TEST_F(ResourceFileTest, ChainSearchesNewestFirstAndGet1OnlyTheCurrent)
 {
-    auto older = BuildFile({{FourCC("TrAn"), 128, Bytes("old")}, {FourCC("TrAn"), 129, Bytes("in")}});
+    auto older =
+        BuildFile({{FourCC("TrAn"), 128, Bytes("old")}, {FourCC("TrAn"), 129, Bytes("in")}});
     auto newer = BuildFile({{FourCC("TrAn"), 128, Bytes("new")}});
     int16_t olderRef = 0, newerRef = 0;
     ASSERT_EQ(OpenResourceFileFromMemory(older.data(), older.size(), &olderRef), noErr);
@@ -163,7 +165,7 @@ TEST_F(ResourceFileTest, ChainSearchesNewestFirstAndGet1OnlyTheCurrent)
     EXPECT_EQ(CountResources(FourCC("TrAn")), 3);
     EXPECT_EQ(Count1Resources(FourCC("TrAn")), 1);
 
-    CloseResFile(newerRef);  // frees its handles; the older file becomes current
+    CloseResFile(newerRef); // frees its handles; the older file becomes current
     EXPECT_EQ(CurResFile(), olderRef);
     EXPECT_FALSE(IsResourceHandle(outbound));
     Handle old = Get1Resource(FourCC("TrAn"), 128);
@@ -187,7 +189,7 @@ TEST_F(ResourceFileTest, OpensFromAFileAndReportsAMissingOne)
     }
     EXPECT_EQ(OpenResourceFile(path.c_str()), noErr);
     EXPECT_NE(GetResource(FourCC("STR#"), 5000), nullptr);
-    std::filesystem::resize_file(path, uint64_t(kMaxResourceFileSize) + 1);  // sparse
+    std::filesystem::resize_file(path, uint64_t(kMaxResourceFileSize) + 1); // sparse
     EXPECT_EQ(OpenResourceFile(path.c_str()), resNotFound);
     std::filesystem::remove(path);
     EXPECT_EQ(OpenResourceFile(path.c_str()), fnfErr);
@@ -203,7 +205,8 @@ TEST_F(ResourceFileTest, DamagedFilesAreRefused)
         change(bytes);
         return bytes;
     };
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::vector<uint8_t> bytes;
     };
@@ -217,19 +220,24 @@ TEST_F(ResourceFileTest, DamagedFilesAreRefused)
         {"huge entry count", with([](auto& b) { PutUInt32(b, 8, 0xFFFFFFFF); })},
         {"table offset past the end", with([](auto& b) { PutUInt32(b, 12, 0xFFFFFFF0); })},
         {"table inside the header", with([](auto& b) { PutUInt32(b, 12, 4); })},
-        {"data offset past the end", with([&](auto& b) { PutUInt32(b, firstEntry + 8, 0xFFFFFFFF); })},
-        {"data length past the end", with([&](auto& b) { PutUInt32(b, firstEntry + 12, 0xFFFFFFF0); })},
+        {"data offset past the end",
+         with([&](auto& b) { PutUInt32(b, firstEntry + 8, 0xFFFFFFFF); })},
+        {"data length past the end",
+         with([&](auto& b) { PutUInt32(b, firstEntry + 12, 0xFFFFFFF0); })},
         {"duplicate type and id", with([&](auto& b) {
-             std::copy(b.begin() + firstEntry + 16, b.begin() + firstEntry + 22, b.begin() + firstEntry);
+             std::copy(b.begin() + firstEntry + 16, b.begin() + firstEntry + 22,
+                       b.begin() + firstEntry);
          })},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(OpenResourceFileFromMemory(c.bytes.data(), c.bytes.size()), resNotFound) << c.what;
+        EXPECT_EQ(OpenResourceFileFromMemory(c.bytes.data(), c.bytes.size()), resNotFound)
+            << c.what;
         EXPECT_EQ(CurResFile(), -1) << c.what;
     }
     // Oversized: refused from its size alone, before a byte is read (ASan would see a read
     // past the small buffer).
-    EXPECT_EQ(OpenResourceFileFromMemory(good.data(), size_t(kMaxResourceFileSize) + 1), resNotFound);
+    EXPECT_EQ(OpenResourceFileFromMemory(good.data(), size_t(kMaxResourceFileSize) + 1),
+              resNotFound);
 }
 
 TEST_F(ResourceFileTest, MalformedStringListsReadAsEmpty)
@@ -253,6 +261,7 @@ TEST(ResourceFileFormat, BuilderRefusesDuplicates)
 {
     std::vector<uint8_t> bytes;
     std::string error;
-    EXPECT_FALSE(BuildResourceFile({{FourCC("STR#"), 3, {}}, {FourCC("STR#"), 3, {}}}, bytes, error));
+    EXPECT_FALSE(
+        BuildResourceFile({{FourCC("STR#"), 3, {}}, {FourCC("STR#"), 3, {}}}, bytes, error));
     EXPECT_NE(error.find("'STR#' 3"), std::string::npos) << error;
 }

@@ -20,7 +20,7 @@ std::string Text(const unsigned char* pstring)
     return std::string(reinterpret_cast<const char*>(pstring + 1), pstring[0]);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ResourceCompiler, FolderRoundTripsThroughTheResourceFile)
 {
@@ -33,8 +33,17 @@ TEST(ResourceCompiler, FolderRoundTripsThroughTheResourceFile)
     ASSERT_TRUE(BuildResourceFile(entries, bytes, error)) << error;
     ASSERT_EQ(OpenResourceFileFromMemory(bytes.data(), bytes.size()), noErr);
 
-    const char* expected[] = {"Nocturo", "", "say \"hi\" \\ done", "20\xB0 \xBA \x91quoted\x92 \x96 \x80",
-                              "", "", "", "", "", "ten", ""};
+    const char* expected[] = {"Nocturo",
+                              "",
+                              "say \"hi\" \\ done",
+                              "20\xB0 \xBA \x91quoted\x92 \x96 \x80",
+                              "",
+                              "",
+                              "",
+                              "",
+                              "",
+                              "ten",
+                              ""};
     for (int16_t index = 1; index <= 11; ++index) {
         Str255 out;
         GetIndString(out, 5000, index);
@@ -42,7 +51,7 @@ TEST(ResourceCompiler, FolderRoundTripsThroughTheResourceFile)
     }
     Handle list = GetResource(FourCC("STR#"), 5000);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(((*list)[0] << 8) | (*list)[1], 10);  // the count is the highest index
+    EXPECT_EQ(((*list)[0] << 8) | (*list)[1], 10); // the count is the highest index
 
     Handle seven = GetString(7);
     ASSERT_NE(seven, nullptr);
@@ -54,7 +63,7 @@ TEST(ResourceCompiler, FolderRoundTripsThroughTheResourceFile)
     Handle picture = GetResource(FourCC("PICT"), 128);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(std::string(*picture, size_t(GetHandleSize(picture))), "PICTBYTES");
-    EXPECT_EQ(CountResources(FourCC("PICT")), 1);  // .hidden and README.md are skipped
+    EXPECT_EQ(CountResources(FourCC("PICT")), 1); // .hidden and README.md are skipped
 
     Handle table = GetResource(FourCC("TrAn"), 129);
     ASSERT_NE(table, nullptr);
@@ -66,9 +75,10 @@ TEST(ResourceCompiler, FolderRoundTripsThroughTheResourceFile)
 
 TEST(ResourceCompiler, MalformedStringListsNameFileAndLine)
 {
-    struct Case {
+    struct Case
+    {
         std::string source;
-        const char* error;  // expected beginning after "list.txt:"
+        const char* error; // expected beginning after "list.txt:"
     };
     const Case cases[] = {
         {"\"ok\"\n\"unclosed\n", "2: the item has no closing quote"},
@@ -119,13 +129,15 @@ TEST(ResourceCompiler, TablesSingleStringsAndIds)
     EXPECT_FALSE(CompileSingleStrings("\"no id\"", "s.txt", strings, errors));
     EXPECT_EQ(errors.at(0).rfind("s.txt:1: a single string needs an id", 0), 0u);
 
-    struct IdCase {
+    struct IdCase
+    {
         const char* name;
         bool ok;
         int16_t id;
     };
-    const IdCase ids[] = {{"5000.txt", true, 5000}, {"-1.bin", true, -1}, {"128-splash.png", true, 128},
-                          {"32767", true, 32767},   {"32768.txt", false, 0}, {"splash.png", false, 0},
+    const IdCase ids[] = {{"5000.txt", true, 5000},      {"-1.bin", true, -1},
+                          {"128-splash.png", true, 128}, {"32767", true, 32767},
+                          {"32768.txt", false, 0},       {"splash.png", false, 0},
                           {"12a.txt", false, 0}};
     for (const IdCase& c : ids) {
         int16_t id = 0;
