@@ -2,6 +2,8 @@
 
 #include "foundation/text/Clamps.h"
 
+#include "platform/quicktime/QuickDraw.h"
+
 #include "astro/math/Points.h"
 
 #include <cmath>
@@ -94,4 +96,30 @@ void ClearBytes(void* address, size_t byteCount)
 {
     if (address != nullptr && byteCount > 0)
         std::memset(address, 0, byteCount);
+}
+
+int32_t PixMapDataSize(PixMap** map)
+{
+    if (map == nullptr || *map == nullptr)
+        return 0;
+    const PixMap& pixels = **map;
+    const int64_t rows = int64_t(pixels.bounds.bottom) - pixels.bounds.top;
+    if (rows <= 0)
+        return 0;
+    const int64_t bytes = int64_t(PixMapRowBytes(pixels)) * rows;
+    return bytes > INT32_MAX ? INT32_MAX : int32_t(bytes);
+}
+
+char* PixMapBaseAddress(PixMap** map) { return GetPixBaseAddr(map); }
+
+void ConvertRectPoints(TRect16& rect)
+{
+    Point topLeft = {rect.top, rect.left};
+    Point bottomRight = {rect.bottom, rect.right};
+    LocalToGlobal(&topLeft);
+    LocalToGlobal(&bottomRight);
+    rect.top = topLeft.v;
+    rect.left = topLeft.h;
+    rect.bottom = bottomRight.v;
+    rect.right = bottomRight.h;
 }

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 struct TPoint16;
+struct TRect16;
 struct FPoint;
+struct PixMap;
 
 // Clamps in place: NaN becomes the midpoint (min + max) / 2, then below min becomes min, then
 // above max becomes max (so with min above max everything ends as max). Infinities clamp.
@@ -34,3 +36,14 @@ double PointDistance(const TPoint16& a, const TPoint16& b);
 double FPointDistance(const FPoint& a, const FPoint& b);
 
 void ClearBytes(void* address, size_t byteCount);
+
+// Bytes of a pixel map's pixels: its row bytes without the flag bits times its height (bounds
+// bottom - top); 0 for a null handle or an empty or inverted height.
+int32_t PixMapDataSize(PixMap** map);
+
+// The pixel map's pixels, or null for a null handle.
+char* PixMapBaseAddress(PixMap** map);
+
+// Converts the rectangle's top-left and bottom-right corners in place from the current port's
+// local coordinates to global ones.
+void ConvertRectPoints(TRect16& rect);

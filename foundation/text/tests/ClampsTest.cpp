@@ -3,6 +3,7 @@
 #include "foundation/text/Clamps.h"
 
 #include "astro/math/Points.h"
+#include "platform/quicktime/QuickDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -91,3 +92,40 @@ TEST(ClampsTest, DistancesAndClearing)
 }
 
 }  // namespace
+
+TEST(ClampsTest, PixelMapsAndPortPoints)
+{
+    // Row bytes carry two flag bits; only the rest counts. An image wider than 4095 32-bit
+    // pixels keeps its true size.
+    char pixels[4] = {};
+    PixMap map;
+    map.baseAddr = pixels;
+    map.rowBytes = kPixMapFlag | 0x40;
+    map.bounds = {0, 0, 100, 16};
+    PixMap* mapPtr = &map;
+    EXPECT_EQ(PixMapDataSize(&mapPtr), 6400);
+    EXPECT_EQ(PixMapBaseAddress(&mapPtr), pixels);
+    map.rowBytes = kPixMapFlag | (8192 * 4);
+    EXPECT_EQ(PixMapDataSize(&mapPtr), 8192 * 4 * 100);
+    map.bounds = {10, 0, 5, 16};
+    EXPECT_EQ(PixMapDataSize(&mapPtr), 0);
+    EXPECT_EQ(PixMapDataSize(nullptr), 0);
+    EXPECT_EQ(PixMapBaseAddress(nullptr), nullptr);
+
+    GrafPort port;
+    port.globalOrigin = {20, 30};
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPort(&port);
+    TRect16 rect;
+    rect.top = 1;
+    rect.left = 2;
+    rect.bottom = 3;
+    rect.right = 4;
+    ConvertRectPoints(rect);
+    SetPort(saved);
+    EXPECT_EQ(rect.top, 21);
+    EXPECT_EQ(rect.left, 32);
+    EXPECT_EQ(rect.bottom, 23);
+    EXPECT_EQ(rect.right, 34);
+}
