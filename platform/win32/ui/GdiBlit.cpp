@@ -90,6 +90,11 @@ SourceBlock ReadSource(const Side& src, const Side& dst, int sx, int sy, int w, 
     // 1-bit to colour: 0 becomes the destination's text colour, 1 its background colour.
     const uint32_t dstText = dt.FromColour(dst.dc->state.textColour);
     const uint32_t dstBk = dt.FromColour(dst.dc->state.bkColour);
+    // Two 8-bit targets with one colour table copy indices as they are.
+    const bool sameTable = st.bitsPerPixel == 8 && dt.bitsPerPixel == 8 &&
+                           st.bitmap->colours.size() == dt.bitmap->colours.size() &&
+                           std::memcmp(st.bitmap->colours.data(), dt.bitmap->colours.data(),
+                                       st.bitmap->colours.size() * sizeof(RGBQUAD)) == 0;
     for (int y = 0; y < h; ++y) {
         const long long ty = (long long)sy + y + oy;
         if (ty < 0 || ty >= st.height)
@@ -102,7 +107,9 @@ SourceBlock ReadSource(const Side& src, const Side& dst, int sx, int sy, int w, 
             if (st.bitsPerPixel == 1 && dt.bitsPerPixel != 1)
                 v = (v & 1) ? dstBk : dstText;
             else if (st.bitsPerPixel != 1 && dt.bitsPerPixel == 1)
-                v = ((v & 0x00FFFFFF) == srcBk) ? 1u : 0u;
+                v = ((st.Indexed() ? v : (v & 0x00FFFFFF)) == srcBk) ? 1u : 0u;
+            else if ((st.Indexed() || dt.Indexed()) && !sameTable)
+                v = dt.FromColour(st.ToColour(v)); // through the colour tables
             const size_t i = size_t(y) * size_t(w) + size_t(x);
             block.values[i] = v;
             block.present[i] = 1;
@@ -258,7 +265,7 @@ BOOL Blit(HDC destination, int x, int y, int w, int h, HDC source, int sx, int s
     }
     // HALFTONE shrinking averages the source pixels that fall on each destination pixel.
     const bool average = needSource && dst.dc->state.stretchMode == HALFTONE && (sw > w || sh > h) &&
-                         dst.target.bitsPerPixel != 1;
+                         !dst.target.Indexed();
     Paint paint;
     const bool pattern = UsesPattern(rop) && BrushPaint(*dst.dc, dst.target, dst.dc->state.brush, paint);
     const int ox = dst.dc->origin.x, oy = dst.dc->origin.y;
@@ -357,7 +364,7 @@ BOOL AlphaBlend(HDC destination, int x, int y, int width, int height, HDC source
             for (int tx = a; tx < b; ++tx) {
                 const int scol = int(sl + (long long)(tx - ox - x) * sourceWidth / width);
                 uint32_t s = src.target.Get32(scol, srow);
-                if (src.target.bitsPerPixel == 1) {
+                if (src.target.Indexed()) {
                     const COLORREF c = src.target.ToColour(s);
                     s = (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
                 }
@@ -377,7 +384,7 @@ BOOL AlphaBlend(HDC destination, int x, int y, int width, int height, HDC source
                 for (int k = 0; k < 4; ++k)
                     out[k] = std::min<uint32_t>(255, sc[k] + (dc4[k] * inv + 127) / 255);
                 const uint32_t v = out[0] | (out[1] << 8) | (out[2] << 16) | (out[3] << 24);
-                if (dt.bitsPerPixel == 1)
+                if (dt.Indexed())
                     dt.Put(tx, ty, dt.FromColour(RGB(BYTE(out[2]), BYTE(out[1]), BYTE(out[0]))));
                 else
                     dt.Put32(tx, ty, dt.bitsPerPixel == 32 ? v : (v & 0x00FFFFFF));

@@ -18,12 +18,8 @@ bool BrushPaint(DCObject& dc, const Target& target, const BrushObject* brush, Pa
         out.brush = brush;
         out.monoZero = target.FromColour(dc.state.textColour);
         out.monoOne = target.FromColour(dc.state.bkColour);
-        if (!brush->patternMono && target.bitsPerPixel == 1) {
-            // A colour pattern on a 1-bit target: reduce it once per fill.
-            out.solid = true;
-            out.value = target.FromColour(RGB(BYTE(brush->pattern[0] >> 16),
-                                              BYTE(brush->pattern[0] >> 8), BYTE(brush->pattern[0])));
-        }
+        if (!brush->patternMono && target.Indexed())
+            out.indexed = &target;
         out.originX = dc.origin.x + dc.state.brushOrigin.x;
         out.originY = dc.origin.y + dc.state.brushOrigin.y;
         return true;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <unordered_set>
 
 namespace win32::gdi {
@@ -24,9 +25,20 @@ constexpr size_t kMaxBitmapBytes = size_t(1) << 30;
 // Pens wider than this draw at this width (wider ones cover any screen many times over).
 constexpr int kMaxPenWidth = 1024;
 
+// The table is locked so that a worker thread may make and use its own bitmaps and DCs; the
+// objects themselves belong to one thread at a time.
+std::mutex& TableLock()
+{
+    static auto* lock = new std::mutex;
+    return *lock;
+}
+
 void Free(Object* o)
 {
-    LiveObjects().erase(o);
+    {
+        std::lock_guard<std::mutex> hold(TableLock());
+        LiveObjects().erase(o);
+    }
     delete o;
 }
 
@@ -39,14 +51,23 @@ template <class T> T* MakeStock(T* object)
 
 } // namespace
 
-void Register(Object* object) { LiveObjects().insert(object); }
+void Register(Object* object)
+{
+    std::lock_guard<std::mutex> hold(TableLock());
+    LiveObjects().insert(object);
+}
 
 void Destroy(Object* object) { Free(object); }
 
 Object* Find(const void* handle)
 {
-    if (handle == nullptr || LiveObjects().count(handle) == 0)
+    if (handle == nullptr)
         return nullptr;
+    {
+        std::lock_guard<std::mutex> hold(TableLock());
+        if (LiveObjects().count(handle) == 0)
+            return nullptr;
+    }
     auto* o = static_cast<Object*>(const_cast<void*>(handle));
     return o->deletePending ? nullptr : o;
 }
@@ -201,6 +222,7 @@ uint32_t Target::Get(int x, int y) const
         const uint8_t* p = row + 3 * x;
         return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
     }
+    case 8: return row[x];
     default: return (row[x >> 3] >> (7 - (x & 7))) & 1u;
     }
 }
@@ -223,6 +245,7 @@ void Target::Put(int x, int y, uint32_t value) const
         p[2] = uint8_t(value >> 16);
         break;
     }
+    case 8: row[x] = uint8_t(value); break;
     default: {
         const uint8_t bit = uint8_t(0x80 >> (x & 7));
         if (value & 1)
@@ -256,28 +279,39 @@ uint32_t Target::FromColour(COLORREF colour) const
 {
     colour = ResolveColour(colour);
     const uint32_t r = GetRValue(colour), g = GetGValue(colour), b = GetBValue(colour);
-    if (bitsPerPixel == 1) {
-        if (bitmap && bitmap->dibSection) {
-            // Nearest of the two colour-table entries.
-            auto dist = [&](const RGBQUAD& q) {
-                const int dr = int(r) - q.rgbRed, dg = int(g) - q.rgbGreen, db = int(b) - q.rgbBlue;
-                return dr * dr + dg * dg + db * db;
-            };
-            return dist(bitmap->colours[1]) < dist(bitmap->colours[0]) ? 1u : 0u;
-        }
+    if (bitsPerPixel == 1 && !(bitmap && bitmap->dibSection))
         return (r + g + b) >= 384 ? 1u : 0u;
+    if (Indexed()) {
+        // The nearest colour-table entry.
+        if (!bitmap || bitmap->colours.empty())
+            return 0;
+        uint32_t best = 0;
+        int bestDistance = INT32_MAX;
+        for (size_t i = 0; i < bitmap->colours.size(); ++i) {
+            const RGBQUAD& q = bitmap->colours[i];
+            const int dr = int(r) - q.rgbRed, dg = int(g) - q.rgbGreen, db = int(b) - q.rgbBlue;
+            const int d = dr * dr + dg * dg + db * db;
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = uint32_t(i);
+                if (d == 0)
+                    break;
+            }
+        }
+        return best;
     }
     return (r << 16) | (g << 8) | b;
 }
 
 COLORREF Target::ToColour(uint32_t value) const
 {
-    if (bitsPerPixel == 1) {
-        if (bitmap && bitmap->dibSection) {
-            const RGBQUAD& q = bitmap->colours[value & 1];
-            return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
-        }
+    if (bitsPerPixel == 1 && !(bitmap && bitmap->dibSection))
         return (value & 1) ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    if (Indexed()) {
+        if (!bitmap || value >= bitmap->colours.size())
+            return RGB(0, 0, 0);
+        const RGBQUAD& q = bitmap->colours[value];
+        return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
     }
     return RGB(BYTE(value >> 16), BYTE(value >> 8), BYTE(value));
 }
@@ -344,7 +378,9 @@ uint32_t Paint::At(int x, int y) const
     if (py < 0)
         py += h;
     const uint32_t v = brush->pattern[size_t(py) * w + px];
-    return brush->patternMono ? (v ? monoOne : monoZero) : v;
+    if (brush->patternMono)
+        return v ? monoOne : monoZero;
+    return indexed ? indexed->FromColour(RGB(BYTE(v >> 16), BYTE(v >> 8), BYTE(v))) : v;
 }
 
 } // namespace win32::gdi
@@ -403,8 +439,7 @@ BOOL DeleteObject(HGDIOBJ object)
         o->deletePending = true; // freed when the last DC lets go of it
         return TRUE;
     }
-    LiveObjects().erase(o);
-    delete o;
+    Free(o);
     return TRUE;
 }
 
@@ -503,18 +538,17 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap)
     b->style = BS_PATTERN;
     b->patternWidth = bm->width;
     b->patternHeight = bm->height;
-    b->patternMono = bm->bitsPerPixel == 1;
+    b->patternMono = bm->bitsPerPixel == 1 && !bm->dibSection;
     b->pattern.resize(size_t(bm->width) * bm->height);
     const Target t = TargetOf(*bm);
     for (int y = 0; y < bm->height; ++y)
         for (int x = 0; x < bm->width; ++x)
             b->pattern[size_t(y) * bm->width + x] = t.Get(x, y);
-    if (b->patternMono && bm->dibSection) {
-        // A 1-bit DIB pattern keeps its own colours.
-        b->patternMono = false;
+    if (!b->patternMono && t.Indexed()) {
+        // An indexed DIB pattern keeps its own colours.
         for (uint32_t& v : b->pattern) {
-            const RGBQUAD& q = bm->colours[v & 1];
-            v = (uint32_t(q.rgbRed) << 16) | (uint32_t(q.rgbGreen) << 8) | q.rgbBlue;
+            const COLORREF c = t.ToColour(v);
+            v = (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
         }
     }
     Register(b);
@@ -537,7 +571,7 @@ namespace {
 
 BitmapObject* NewBitmap(int width, int height, int bpp, int alignBytes)
 {
-    if (width <= 0 || height <= 0 || (bpp != 1 && bpp != 24 && bpp != 32))
+    if (width <= 0 || height <= 0 || (bpp != 1 && bpp != 8 && bpp != 24 && bpp != 32))
         return nullptr;
     const size_t bitsPerRow = size_t(width) * size_t(bpp);
     const size_t align = size_t(alignBytes) * 8;
@@ -618,9 +652,10 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** outBits
         b->bitfields[1] = 0x0000FF00;
         b->bitfields[2] = 0x000000FF;
     }
-    if (bpp == 1) {
-        b->colours[0] = info->bmiColors[0];
-        b->colours[1] = (&info->bmiColors[0])[1];
+    if (bpp <= 8) {
+        const DWORD count = h.biClrUsed ? std::min<DWORD>(h.biClrUsed, 1u << bpp) : (1u << bpp);
+        const RGBQUAD* table = info->bmiColors;
+        b->colours.assign(table, table + count);
     }
     Register(b);
     if (outBits)
@@ -694,7 +729,7 @@ int SetDIBits(HDC, HBITMAP bitmap, UINT startScan, UINT scanLines, const void* b
                 if (b->bitsPerPixel == 32 && bpp == 32)
                     t.Put32(x, y, v);
                 else
-                    t.Put(x, y, t.bitsPerPixel == 1 ? t.FromColour(RGB(BYTE(v >> 16), BYTE(v >> 8), BYTE(v)))
+                    t.Put(x, y, t.Indexed() ? t.FromColour(RGB(BYTE(v >> 16), BYTE(v >> 8), BYTE(v)))
                                                     : v);
             }
         }
@@ -739,7 +774,7 @@ int GetDIBits(HDC, HBITMAP bitmap, UINT startScan, UINT scanLines, void* bits, B
             uint32_t v = 0;
             if (x < b->width) {
                 v = t.Get32(x, y);
-                if (t.bitsPerPixel == 1) {
+                if (t.Indexed()) {
                     const COLORREF c = t.ToColour(v);
                     v = (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
                 }

@@ -107,7 +107,7 @@ struct BitmapObject : Object {
     BitmapObject() : Object(Kind::Bitmap) {}
     int width = 1;
     int height = 1;
-    int bitsPerPixel = 1;     // 1, 24 or 32
+    int bitsPerPixel = 1;     // 1, 8, 24 or 32
     int bytesPerLine = 2;     // positive; rows are word-aligned, DWORD-aligned for DIB sections
     bool topDown = true;      // bottom-up only for DIB sections with a positive height
     bool dibSection = false;
@@ -115,7 +115,9 @@ struct BitmapObject : Object {
     std::vector<uint8_t> storage;
     BITMAPINFOHEADER header{}; // DIB sections: the header they were made from
     DWORD bitfields[3] = {0, 0, 0};
-    RGBQUAD colours[2] = {{0, 0, 0, 0}, {255, 255, 255, 0}}; // 1-bit DIB sections
+    // Colour table of 1- and 8-bit DIB sections (1-bit bitmaps that are not DIB sections are
+    // black and white).
+    std::vector<RGBQUAD> colours{{0, 0, 0, 0}, {255, 255, 255, 0}};
     void* selectedInto = nullptr; // the memory DC it is selected into
 };
 
@@ -212,8 +214,9 @@ struct Target {
 
     explicit operator bool() const { return row0 != nullptr; }
     uint8_t* Row(int y) const { return row0 + y * stride; }
-    uint32_t Mask() const { return bitsPerPixel == 1 ? 1u : 0x00FFFFFFu; }
-    // Device values: 0x00RRGGBB, or 0/1 on 1-bit targets.
+    bool Indexed() const { return bitsPerPixel <= 8; }
+    uint32_t Mask() const { return bitsPerPixel == 1 ? 1u : bitsPerPixel == 8 ? 0xFFu : 0x00FFFFFFu; }
+    // Device values: 0x00RRGGBB, or colour-table indices on 1- and 8-bit targets.
     uint32_t Get(int x, int y) const;
     void Put(int x, int y, uint32_t value) const;
     uint32_t Get32(int x, int y) const;            // with the top byte of 32-bit pixels
@@ -242,6 +245,7 @@ struct Paint {
     uint32_t monoOne = 0;  // device value of pattern bits 1 (background colour)
     int originX = 0;       // target coordinates of pattern (0, 0)
     int originY = 0;
+    const Target* indexed = nullptr; // colour patterns on an indexed target: mapped per pixel
     uint32_t At(int x, int y) const;
 };
 

@@ -326,7 +326,7 @@ void DrawShaped(DCObject& dc, FontObject& font, const Shaped& shaped, int x, int
             p.fillRect(QRectF(0, sy, shaped.width, thickness), Qt::white);
         }
     }
-    const bool smooth = font.logFont.lfQuality != NONANTIALIASED_QUALITY && target.bitsPerPixel != 1;
+    const bool smooth = font.logFont.lfQuality != NONANTIALIASED_QUALITY && !target.Indexed();
     const uint32_t colour = target.FromColour(dc.state.textColour);
     for (int my = 0; my < mh; ++my) {
         const int ty = int(vy0) + my;

@@ -281,3 +281,32 @@ TEST(GdiDevice, CapsAndMapMode)
     EXPECT_EQ(GetDeviceCaps(nullptr, BITSPIXEL), 0);
     EXPECT_TRUE(GdiFlush());
 }
+
+TEST(GdiDib, EightBitSectionsMapThroughTheirColourTable)
+{
+    // A grey ramp of 256 entries.
+    std::vector<uint8_t> storage(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+    auto* info = reinterpret_cast<BITMAPINFO*>(storage.data());
+    info->bmiHeader = {sizeof(BITMAPINFOHEADER), 4, -2, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 256; ++i)
+        (&info->bmiColors[0])[i] = RGBQUAD{BYTE(i), BYTE(i), BYTE(i), 0};
+    void* bits = nullptr;
+    HBITMAP grey = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(grey, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, grey);
+    EXPECT_EQ(SetPixel(dc, 1, 0, RGB(100, 100, 100)), RGB(100, 100, 100));
+    EXPECT_EQ(static_cast<uint8_t*>(bits)[1], 100); // the index of that grey
+    EXPECT_EQ(SetPixel(dc, 2, 0, RGB(255, 0, 0)), RGB(85, 85, 85)); // the nearest grey
+
+    // Copies to and from a 32-bit section go through the table.
+    Canvas colour(4, 2, kBlack);
+    BitBlt(colour.dc(), 0, 0, 4, 2, dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(colour.At(1, 0), RGB(100, 100, 100));
+    SetPixel(colour.dc(), 3, 1, RGB(200, 200, 200));
+    BitBlt(dc, 0, 0, 4, 2, colour.dc(), 0, 0, SRCCOPY);
+    EXPECT_EQ(static_cast<uint8_t*>(bits)[4 + 3], 200);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(grey);
+}
