@@ -262,8 +262,8 @@ protected:
         p.drawImage(QPoint(-mWindow->insets.left, -mWindow->insets.top), composed);
     }
 
-    void resizeEvent(QResizeEvent*) override { FollowHostGeometry(); }
-    void moveEvent(QMoveEvent*) override { FollowHostGeometry(); }
+    void resizeEvent(QResizeEvent*) override { Guarded([this] { FollowHostGeometry(); }); }
+    void moveEvent(QMoveEvent*) override { Guarded([this] { FollowHostGeometry(); }); }
 
     bool event(QEvent* e) override
     {
@@ -278,21 +278,23 @@ protected:
             // menu would.
             if (!IsHeadless() && WindowFromHandle(mWindow->handle) != nullptr) {
                 bool minimized = (windowStates() & Qt::WindowMinimized) != 0;
-                if (minimized && !mWindow->minimized)
-                    SendMessageA(mWindow->handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-                else if (!minimized && mWindow->minimized)
-                    SendMessageA(mWindow->handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+                Guarded([&] {
+                    if (minimized && !mWindow->minimized)
+                        SendMessageA(mWindow->handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                    else if (!minimized && mWindow->minimized)
+                        SendMessageA(mWindow->handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+                });
             }
             break;
         case QEvent::WindowActivate:
             if (!IsHeadless() && GetActiveWindow() != mWindow->handle)
-                ActivateFromInput(mWindow, WA_ACTIVE);
+                Guarded([&] { ActivateFromInput(mWindow, WA_ACTIVE); });
             break;
         case QEvent::WindowDeactivate:
             if (!IsHeadless())
                 QTimer::singleShot(0, [] {
                     if (QGuiApplication::focusWindow() == nullptr)
-                        DeactivateApp();
+                        Guarded([] { DeactivateApp(); });
                 });
             break;
         default:
@@ -301,10 +303,27 @@ protected:
         return QRasterWindow::event(e);
     }
 
-    void mousePressEvent(QMouseEvent* e) override { OnMouse(e, true); }
-    void mouseReleaseEvent(QMouseEvent* e) override { OnMouse(e, false); }
+    void mousePressEvent(QMouseEvent* e) override { Guarded([&] { OnMouse(e, true); }); }
+    void mouseReleaseEvent(QMouseEvent* e) override { Guarded([&] { OnMouse(e, false); }); }
     void mouseDoubleClickEvent(QMouseEvent*) override {} // the layer tells double clicks itself
     void mouseMoveEvent(QMouseEvent* e) override
+    {
+        Guarded([&] { OnMouseMove(e); });
+    }
+
+    // Window procedures run from here are inside the host's event delivery: nothing may unwind
+    // through it, so a failure ends the handling of that one event.
+    template <typename Body>
+    static void Guarded(Body body)
+    {
+        try {
+            body();
+        } catch (...) {
+            std::fprintf(stderr, "nocturo: a window procedure failed while handling host input\n");
+        }
+    }
+
+    void OnMouseMove(QMouseEvent* e)
     {
         SyncModifierKeys(e->modifiers());
         POINT p{LONG(e->position().x()), LONG(e->position().y())};

@@ -6,6 +6,7 @@
 #include "platform/win32/ui/WindowImpl.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -39,7 +40,6 @@ uint64_t sTimerOrder = 0;
 UINT_PTR sNextThreadTimerId = 1;
 
 MSG sCurrent{};
-int sDispatchDepth = 0;
 
 std::mutex sRegisteredLock;
 std::map<std::string, UINT> sRegistered; // upper-case name -> number
@@ -162,7 +162,7 @@ bool TakePaint(MSG* out, HWND filter, UINT filterMin, UINT filterMax)
 // One retrieval in Win32's order: posted messages and input, then paint, then timers.
 bool TakeMessage(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove, bool pumpHost)
 {
-    if (sDispatchDepth == 0)
+    if (CallDepth() == 0)
         FreeDestroyedWindows();
     WatchInstanceChannel();
     if (pumpHost)
@@ -269,8 +269,13 @@ void DispatchPendingInNestedLoop()
             PostQuitMessage(int(m.wParam)); // for the program's own loop
             break;
         }
-        TranslateMessage(&m);
-        DispatchMessageA(&m);
+        // Nothing may unwind through the host's own loop: a failure ends this message only.
+        try {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        } catch (...) {
+            std::fprintf(stderr, "nocturo: a message handler failed inside a dialog's loop (message 0x%04X)\n", m.message);
+        }
     }
 }
 
@@ -367,10 +372,7 @@ LRESULT DispatchMessageA(const MSG* msg)
 {
     if (msg == nullptr)
         return 0;
-    ++sDispatchDepth;
-    struct Leave {
-        ~Leave() { --sDispatchDepth; }
-    } leave;
+    CallDepthGuard depth;
     if (msg->message == WM_TIMER && msg->lParam != 0) {
         auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
         proc(msg->hwnd, WM_TIMER, UINT_PTR(msg->wParam), msg->time);

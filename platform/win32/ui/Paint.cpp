@@ -103,16 +103,25 @@ void ComposeChildren(const Window* w, QPainter& painter, QPoint clientOrigin)
 
 } // namespace
 
+// A window's image covers its rectangle, up to kMaxImageSide pixels a side (drawing beyond is
+// clipped away).
+constexpr int kMaxImageSide = 8192;
+
+int ImageSide(int side)
+{
+    return std::clamp(side, 1, kMaxImageSide);
+}
+
 void EnsureSurface(Window* w)
 {
     if (w->surface == nullptr)
-        w->surface = std::make_unique<GdiSurface>(std::max(w->Width(), 1), std::max(w->Height(), 1));
+        w->surface = std::make_unique<GdiSurface>(ImageSide(w->Width()), ImageSide(w->Height()));
 }
 
 void OnWindowResized(Window* w)
 {
     if (w->surface != nullptr)
-        w->surface->Resize(std::max(w->Width(), 1), std::max(w->Height(), 1));
+        w->surface->Resize(ImageSide(w->Width()), ImageSide(w->Height()));
     if (w->ownDC != nullptr)
         SetClientArea(w->ownDC, w);
 }

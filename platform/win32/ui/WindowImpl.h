@@ -119,6 +119,14 @@ std::string RegisteredMessageName(UINT message); // empty for unregistered numbe
 bool IsMainThread();
 DWORD MainThreadId();
 
+// How deep the program is inside window procedures (dispatched or sent). Destroyed windows are
+// freed only at depth 0, so that callers up the stack never see freed memory.
+int CallDepth();
+struct CallDepthGuard {
+    CallDepthGuard();
+    ~CallDepthGuard();
+};
+
 // Queue services for the host.
 void DispatchPendingInNestedLoop();
 int NextTimerWaitMs(); // -1 without timers

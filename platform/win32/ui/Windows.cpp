@@ -94,12 +94,19 @@ std::vector<Window*>& SiblingsOf(Window* w)
     return (w->IsChild() && w->parent != nullptr) ? w->parent->children : sTopLevels;
 }
 
+int sCallDepth = 0;
+
 LRESULT Send(Window* w, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (w == nullptr || w->proc == nullptr)
         return 0;
+    CallDepthGuard depth;
     return w->proc(w->handle, message, wParam, lParam);
 }
+
+// Window sizes are kept within what a 16-bit coordinate holds; images are capped further so that
+// a huge window from bad input cannot exhaust memory.
+constexpr int kMaxWindowSide = 32767;
 
 // Non-client widths for a style, as AdjustWindowRectEx adds them (classic metrics).
 RECT InsetsFor(DWORD style, DWORD exStyle, bool hasMenu)
@@ -281,8 +288,8 @@ void PaintNonClient(Window* w);
 BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags, bool fromHost)
 {
     if ((flags & SWP_NOSIZE) == 0) {
-        cx = std::max(cx, 0);
-        cy = std::max(cy, 0);
+        cx = std::clamp(cx, 0, kMaxWindowSide);
+        cy = std::clamp(cy, 0, kMaxWindowSide);
     }
     WINDOWPOS wp{w->handle, insertAfter, x, y, cx, cy, flags};
     if ((flags & SWP_NOSIZE) != 0) {
@@ -307,8 +314,8 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
         newRect.bottom = wp.y + (oldRect.bottom - oldRect.top);
     }
     if ((wp.flags & SWP_NOSIZE) == 0) {
-        newRect.right = newRect.left + std::max(wp.cx, 0);
-        newRect.bottom = newRect.top + std::max(wp.cy, 0);
+        newRect.right = newRect.left + std::clamp(wp.cx, 0, kMaxWindowSide);
+        newRect.bottom = newRect.top + std::clamp(wp.cy, 0, kMaxWindowSide);
     }
     const bool moved = newRect.left != oldRect.left || newRect.top != oldRect.top;
     const bool sized = (newRect.right - newRect.left) != (oldRect.right - oldRect.left) ||
@@ -525,7 +532,23 @@ void BringToFrontAmongTopLevels(Window* w)
 
 void FreeDestroyedWindows()
 {
-    sGraveyard.clear();
+    if (sCallDepth == 0)
+        sGraveyard.clear();
+}
+
+int CallDepth()
+{
+    return sCallDepth;
+}
+
+CallDepthGuard::CallDepthGuard()
+{
+    ++sCallDepth;
+}
+
+CallDepthGuard::~CallDepthGuard()
+{
+    --sCallDepth;
 }
 
 POINT ClientOriginOnScreen(const Window* w)
@@ -735,7 +758,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         if (width == CW_USEDEFAULT)
             width = height = 0;
     }
-    w->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
+    w->rect = RECT{x, y, x + std::clamp(width, 0, kMaxWindowSide), y + std::clamp(height, 0, kMaxWindowSide)};
 
     sWindows[reinterpret_cast<uintptr_t>(w->handle)] = w;
     if (w->parent != nullptr)
