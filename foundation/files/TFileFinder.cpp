@@ -35,6 +35,8 @@ void TFileFinder::CloseSearch()
         FindClose(mSearch);
     mSearch = nullptr;
     mStarted = false;
+    mIndex = 0;
+    mNextIndex = 0;
 }
 
 bool TFileFinder::FindNextFile(int16_t& ioIndex, int16_t /*volume*/, int32_t /*folderId*/,
@@ -43,23 +45,29 @@ bool TFileFinder::FindNextFile(int16_t& ioIndex, int16_t /*volume*/, int32_t /*f
     outIsFolder = false;
     WIN32_FIND_DATAA entry;
     bool found = false;
-    if (ioIndex == 1) {
-        // A separate flag, not the index, tells whether a search is open: the index is 16 bits
-        // and wraps in a folder of many entries.
+    // The caller's index is 16 bits and wraps in a folder of many entries: an index of 1 that
+    // is the wrapped continuation of the open search continues it instead of starting again.
+    bool wrappedContinuation = mStarted && mNextIndex != 1 && int16_t(mNextIndex) == ioIndex;
+    if (ioIndex == 1 && !wrappedContinuation) {
         CloseSearch();
         std::string pattern(folderPath.Chars(), folderPath.Length());
         pattern += "*";
         mSearch = FindFirstFileA(pattern.c_str(), &entry);
         found = IsValidSearch(mSearch);
         mStarted = found;
+        mIndex = 1;
     } else if (mStarted) {
         found = FindNextFileA(mSearch, &entry) != FALSE;
+        mIndex = mNextIndex;
     }
     while (found) {
-        if (AcceptEntry(entry, folderPath, wantFolders, outSpec, outIsFolder))
+        if (AcceptEntry(entry, folderPath, wantFolders, outSpec, outIsFolder)) {
+            mNextIndex = mIndex + 1;
             return true;
+        }
         found = FindNextFileA(mSearch, &entry) != FALSE;
         ++ioIndex;
+        ++mIndex;
     }
     CloseSearch();
     return false;

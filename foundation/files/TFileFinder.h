@@ -33,6 +33,8 @@ private:
 
     HANDLE mSearch = nullptr;  // an open directory search, or null
     bool mStarted = false;     // a search was started and has not run out
+    int32_t mIndex = 0;        // the entry index in full: the caller's 16-bit one wraps
+    int32_t mNextIndex = 0;    // what the caller passes to continue after an accepted entry
 
     TFileFinder(const TFileFinder&) = delete;
     TFileFinder& operator=(const TFileFinder&) = delete;

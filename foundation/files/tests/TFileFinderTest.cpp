@@ -7,6 +7,8 @@
 #include "foundation/strings/LString.h"
 #include "platform/win32/WinFile.h"
 
+#include <cstdio>
+
 using nc_test::TempFolder;
 namespace fs = std::filesystem;
 
@@ -98,6 +100,31 @@ TEST(TFileFinder, IndexOneStartsAgainAndTheIndexCountsSkippedEntries)
     EXPECT_FALSE(finder.FindNextFile(index, 0, 0, path, spec, false, isFolder));
     EXPECT_FALSE(finder.FindNextFile(index, 0, 0, path, spec, false, isFolder));  // stays closed
     EXPECT_FALSE(finder.FindNextFile(index = 1, 0, 0, LStr255("/no/such/folder/"), spec, true, isFolder));
+}
+
+TEST(TFileFinder, AWalkPastTheSixteenBitIndexEnds)
+{
+    // The first visible entry is entry 65536 ("." and ".." come first), so the caller's next
+    // index wraps to exactly 1: the walk must go on, not start again for ever.
+    TempFolder folder;
+    for (int i = 0; i < 65533; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, ".h%05d", i);
+        std::ofstream(folder.Path(name)).flush();
+    }
+    folder.Write("v1", "");
+    folder.Write("v2", "");
+    TFileFinder finder;
+    LStr255 path((folder.Root() + "/").c_str());
+    int16_t index = 1;
+    FSSpec spec {};
+    bool isFolder = false;
+    std::vector<std::string> names;
+    while (names.size() < 5 && finder.FindNextFile(index, 0, 0, path, spec, false, isFolder)) {
+        names.push_back(FSSpecPath(spec).substr(folder.Root().size() + 1));
+        ++index;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"v1", "v2"}));
 }
 
 TEST(TFileFinder, ShortcutSpecsFollowOnlyLinkEndings)
