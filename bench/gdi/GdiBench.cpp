@@ -95,6 +95,19 @@ void Labels(benchmark::State& state)
 }
 BENCHMARK(Labels);
 
+// Erasing the whole frame with a solid brush.
+void FrameFill(benchmark::State& state)
+{
+    Frame frame;
+    HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
+    const RECT all{0, 0, kWidth, kHeight};
+    for (auto _ : state)
+        FillRect(frame.dc, &all, brush);
+    DeleteObject(brush);
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+}
+BENCHMARK(FrameFill);
+
 // A whole-frame copy between two DIB sections.
 void FrameCopy(benchmark::State& state)
 {

@@ -39,8 +39,16 @@ void FillSpan(const Target& target, const Region& clip, int y, int x1, int x2, c
     if (!spans)
         return;
     const uint32_t mask = target.Mask();
+    const bool plain32 = paint.solid && rop2 == R2_COPYPEN && target.bitsPerPixel == 32;
     for (const Span& s : *spans) {
         const int a = std::max(x1, s.x1), b = std::min(x2, s.x2);
+        if (plain32) {
+            // A solid copy keeps each pixel's top byte, as Put does.
+            uint32_t* row = reinterpret_cast<uint32_t*>(target.Row(y));
+            for (int x = a; x < b; ++x)
+                row[x] = (row[x] & 0xFF000000u) | target.fixedBits | (paint.value & 0x00FFFFFFu);
+            continue;
+        }
         for (int x = a; x < b; ++x) {
             const uint32_t p = paint.At(x, y);
             target.Put(x, y, rop2 == R2_COPYPEN ? p : ApplyRop2(rop2, p, target.Get(x, y), mask));
