@@ -258,9 +258,11 @@ void PenSegment(const Context& c, int x0, int y0, int x1, int y1)
     const double radius = w / 2.0;
     std::vector<int> half(static_cast<size_t>(w));
     for (int k = 0; k < w; ++k) {
-        const double dy = k - r0 + 0.5 - (w % 2 ? 0.5 : 0.0);
+        // Pixel centres lie at whole offsets from the disc's centre for odd widths, at half
+        // offsets for even ones (the centre is then the corner below and right of the pixel).
+        const double dy = k - r0 - (w % 2 ? 0.0 : 0.5);
         const double hw = std::sqrt(std::max(0.0, radius * radius - dy * dy));
-        half[size_t(k)] = int(std::floor(hw + (w % 2 ? 0.5 : 0.0)));
+        half[size_t(k)] = int(std::floor(hw + (w % 2 ? 1e-9 : 0.5)));
     }
     WalkLine(x0, y0, x1, y1, true, [&](int x, int y) {
         for (int k = 0; k < w; ++k) {

@@ -86,6 +86,20 @@ TEST(GdiLines, WidePenCoversItsWidth)
         EXPECT_EQ(canvas.At(10, y), kBlack) << y;
     EXPECT_EQ(canvas.At(10, 8), kWhite);
     EXPECT_EQ(canvas.At(10, 12), kWhite);
+    // Round ends reach one pixel beyond each end point, no further.
+    EXPECT_EQ(canvas.At(4, 10), kBlack);
+    EXPECT_EQ(canvas.At(16, 10), kBlack);
+    EXPECT_EQ(canvas.At(3, 10), kWhite);
+    EXPECT_EQ(canvas.At(17, 10), kWhite);
+    // An even width: two rows.
+    Canvas even(20, 20);
+    PenScope two(even.dc(), PS_SOLID, 2, kBlack);
+    MoveToEx(even.dc(), 5, 10, nullptr);
+    LineTo(even.dc(), 15, 10);
+    EXPECT_EQ(even.At(10, 10), kBlack);
+    EXPECT_EQ(even.At(10, 11), kBlack);
+    EXPECT_EQ(even.At(10, 9), kWhite);
+    EXPECT_EQ(even.At(10, 12), kWhite);
 }
 
 TEST(GdiLines, DashGapsTakeTheBackgroundWhenOpaque)
