@@ -428,6 +428,10 @@ private:
             }
         }
         if (press) {
+            if (GetCapture() == nullptr)
+                SendMessageA(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(WORD(HitCode(target)), WORD(message)));
+            if (!IsWindow(target))
+                return;
             if (GetActiveWindow() != mWindow->handle && GetCapture() == nullptr) {
                 LRESULT answer = SendMessageA(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(mWindow->handle),
                                               MAKELPARAM(WORD(HTCLIENT), WORD(message)));

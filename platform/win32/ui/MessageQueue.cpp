@@ -253,8 +253,17 @@ void KillTimersFor(HWND hwnd)
     sTimers.erase(std::remove_if(sTimers.begin(), sTimers.end(), [hwnd](const Timer& t) { return t.hwnd == hwnd; }), sTimers.end());
 }
 
+// Input joins the posted messages in arrival order; a mouse move replaces a move to the same
+// window still waiting at the end of the queue, as the system keeps only the latest position.
 void PostInputMessage(const MSG& msg)
 {
+    if (msg.message == WM_MOUSEMOVE) {
+        std::lock_guard<std::mutex> guard(sQueueLock);
+        if (!sPosted.empty() && sPosted.back().message == WM_MOUSEMOVE && sPosted.back().hwnd == msg.hwnd) {
+            sPosted.back() = msg;
+            return;
+        }
+    }
     Enqueue(msg);
 }
 

@@ -546,3 +546,32 @@ TEST_F(Windows, ChildBordersAreDrawnOutsideTheClientArea)
 }
 
 } // namespace
+
+namespace win32 {
+void PostInputMessage(const MSG& msg);
+}
+
+namespace {
+
+TEST_F(Windows, WaitingMouseMovesCollapseIntoTheLatest)
+{
+    HWND w = Make(WS_POPUP | WS_VISIBLE);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&m);
+    auto input = [w](UINT message, int x) {
+        win32::PostInputMessage(MSG{w, message, 0, MAKELPARAM(WORD(x), 0), 0, POINT{x, 0}, 0});
+    };
+    input(WM_MOUSEMOVE, 1);
+    input(WM_MOUSEMOVE, 2);
+    input(WM_LBUTTONDOWN, 2);
+    input(WM_MOUSEMOVE, 3);
+    input(WM_MOUSEMOVE, 4);
+    std::vector<std::pair<UINT, int>> got;
+    while (PeekMessageA(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE))
+        got.push_back({m.message, GET_X_LPARAM(m.lParam)});
+    EXPECT_EQ(got, (std::vector<std::pair<UINT, int>>{{WM_MOUSEMOVE, 2}, {WM_LBUTTONDOWN, 2}, {WM_MOUSEMOVE, 4}}));
+    EXPECT_EQ(m.pt.x, 4) << "input keeps the point where it happened";
+}
+
+} // namespace
