@@ -426,6 +426,16 @@ int ClipResult(DCObject& dc)
     return ClipOf(dc, t).Complexity();
 }
 
+// The clip region as the program set it, or the whole drawing area when it set none.
+Region CurrentOwnClip(DCObject& dc)
+{
+    if (dc.state.clip)
+        return *dc.state.clip;
+    const Target t = TargetOf(dc);
+    return Region::FromRect(-dc.origin.x, -dc.origin.y, t.width - dc.origin.x,
+                            t.height - dc.origin.y);
+}
+
 } // namespace
 
 int ExtSelectClipRgn(HDC hdc, HRGN region, int mode)
@@ -438,33 +448,17 @@ int ExtSelectClipRgn(HDC hdc, HRGN region, int mode)
         if (mode != RGN_COPY)
             return ERROR;
         dc->state.clip.reset(); // a null region removes the clip
-    } else if (mode == RGN_COPY || !dc->state.clip) {
-        if (mode == RGN_COPY || mode == RGN_AND || mode == RGN_OR || mode == RGN_XOR)
-            dc->state.clip = r->region;
-        else
-            return ERROR;
+    } else if (mode == RGN_COPY) {
+        dc->state.clip = r->region;
     } else {
-        dc->state.clip = Region::Combine(*dc->state.clip, r->region, mode);
+        // Without a clip region the whole drawing area takes its place.
+        dc->state.clip = Region::Combine(CurrentOwnClip(*dc), r->region, mode);
     }
     InvalidateClip(*dc);
     return ClipResult(*dc);
 }
 
 int SelectClipRgn(HDC dc, HRGN region) { return ExtSelectClipRgn(dc, region, RGN_COPY); }
-
-namespace {
-
-// The clip region as the program set it, or the whole drawing area when it set none.
-Region CurrentOwnClip(DCObject& dc)
-{
-    if (dc.state.clip)
-        return *dc.state.clip;
-    const Target t = TargetOf(dc);
-    return Region::FromRect(-dc.origin.x, -dc.origin.y, t.width - dc.origin.x,
-                            t.height - dc.origin.y);
-}
-
-} // namespace
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom)
 {

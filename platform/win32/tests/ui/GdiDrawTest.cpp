@@ -345,6 +345,16 @@ TEST(GdiClip, ClipRegionsConfineDrawing)
     FillRect(canvas.dc(), &all, black);
     EXPECT_EQ(canvas.Count(kBlack), 400);
     EXPECT_FALSE(RestoreDC(canvas.dc(), level)); // that level is gone
+
+    // With no clip yet, combining modes start from the whole drawing area.
+    canvas.Fill(kWhite);
+    SelectClipRgn(canvas.dc(), nullptr);
+    HRGN corner = CreateRectRgn(0, 0, 10, 10);
+    EXPECT_EQ(ExtSelectClipRgn(canvas.dc(), corner, RGN_DIFF), COMPLEXREGION);
+    DeleteObject(corner);
+    FillRect(canvas.dc(), &all, black);
+    EXPECT_EQ(canvas.Count(kBlack), 400 - 100);
+    SelectClipRgn(canvas.dc(), nullptr);
 }
 
 TEST(GdiRegions, CombineModes)
