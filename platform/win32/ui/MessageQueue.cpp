@@ -152,8 +152,9 @@ bool TakePaint(MSG* out, HWND filter, UINT filterMin, UINT filterMax)
 {
     if (!InFilter(WM_PAINT, filterMin, filterMax))
         return false;
-    Window* w = NextWindowNeedingPaint();
-    if (w == nullptr || !MatchesWindow(w->handle, filter))
+    bool threadOnly = filter == reinterpret_cast<HWND>(intptr_t(-1));
+    Window* w = threadOnly ? nullptr : NextWindowNeedingPaint(filter);
+    if (w == nullptr)
         return false;
     *out = MakeMessage(w->handle, WM_PAINT, 0, 0);
     return true;

@@ -144,8 +144,12 @@ void ReleaseWindowPaintState(Window* w)
     w->surface.reset();
 }
 
-Window* NextWindowNeedingPaint()
+Window* NextWindowNeedingPaint(HWND within)
 {
+    if (within != nullptr) {
+        Window* w = WindowFromHandle(within);
+        return w != nullptr ? FindNeedingPaint(w) : nullptr;
+    }
     for (Window* t : TopLevelWindows())
         if (Window* found = FindNeedingPaint(t))
             return found;

@@ -81,7 +81,7 @@ bool IsShownOnScreen(const Window* w); // visible with every ancestor visible
 void EnsureSurface(Window* w);
 void OnWindowResized(Window* w);
 void ReleaseWindowPaintState(Window* w);
-Window* NextWindowNeedingPaint();
+Window* NextWindowNeedingPaint(HWND within); // within a window and its children, or anywhere
 void ComposeInto(Window* top, QImage& image); // the top level and its children in z-order
 void RequestHostRepaint(Window* w);
 
