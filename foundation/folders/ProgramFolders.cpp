@@ -398,7 +398,12 @@ bool LocateSubfolder(uint8_t folder, const LString& subfolder, bool create, int1
         StandardLocation(folder, volume, folderId, path);
         if (path.Length() == 0)
             return false;  // the standard folder is unset
-        std::string text = Text(path) + Text(subfolder);
+        // Sub-folder texts separate levels with "\"; on Linux that byte would be part of a name.
+        std::string sub = Text(subfolder);
+        for (char& c : sub)
+            if (c == '\\')
+                c = kPathSeparator;
+        std::string text = Text(path) + sub;
         FSSpec spec {};
         OSErr result = FSMakeFSSpecFromCString(volume, folderId, text.c_str(), &spec);
         outVolume = volume;

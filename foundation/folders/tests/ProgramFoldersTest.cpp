@@ -101,6 +101,7 @@ TEST_F(ProgramFoldersTest, FindsFilesInStandardFolders)
     EXPECT_EQ(Found(kDataFolder, "", "stars.dat", noErr), data + "Stars.DAT");  // any case
     EXPECT_EQ(Found(kDataFolder, "\\", "Stars.DAT", noErr), data + "Stars.DAT");  // one character: none
     EXPECT_EQ(Found(kDataFolder, "Catalogs", "Galaxies.dat", noErr), data + "Catalogs/Galaxies.dat");
+    EXPECT_EQ(Found(kDataFolder, "\\Catalogs", "Galaxies.dat", noErr), data + "Catalogs/Galaxies.dat");
     EXPECT_EQ(Found(kDataFolder, "", "Linked.dat", noErr), mTree.Path("elsewhere/Target.dat"));
     EXPECT_EQ(Found(kDataFolder, "", "New.dat", fnfErr), data + "New.dat");  // names the file to create
     EXPECT_EQ(Found(kDataFolder, "", "Catalogs/Galaxies.dat", fnfErr), "");
@@ -195,4 +196,25 @@ TEST_F(ProgramFoldersTest, AReadOnlyInstallWritesBelowTheUserFolder)
     EXPECT_EQ(path.ToStdString(), overlay + "Cache/");
     EXPECT_FALSE(fs::exists(mTree.Path("program/Data/Cache")));
     nc_win32::SetReadOnlyFolderForTesting("");
+}
+
+TEST_F(ProgramFoldersTest, TheSecondDiscIsProbedAgainWhenAsked)
+{
+    mTree.MakeFolder("program/Data");
+    ASSERT_TRUE(LocateDataFolder());
+    int16_t volume = 0;
+    int32_t folderId = 0;
+    LStr255 path;
+    EXPECT_EQ(GetSecondDiscFolder(volume, folderId, path), fnfErr);
+
+    mTree.Write("SECOND/Movies/Clips/Eclipse.mov", "m");
+    std::string roots[] = {"/", mTree.Path("second") + "/"};
+    fs::rename(mTree.Path("SECOND"), mTree.Path("second"));  // labels match ignoring case
+    nc_win32::SetVolumeRootsForTesting(roots, 2);
+    LocateSecondDiscFolder();
+    EXPECT_EQ(GetSecondDiscFolder(volume, folderId, path), noErr);
+    EXPECT_EQ(path.ToStdString(), mTree.Path("second/Movies/Clips/"));
+    EXPECT_EQ(Found(kSecondDiscFolder, "", "Eclipse.mov", noErr), mTree.Path("second/Movies/Clips/Eclipse.mov"));
+    EXPECT_EQ(Found(kSecondDiscFolder, "", "Other.mov", fnfErr), mTree.Path("second/Movies/Clips/Other.mov"));
+    EXPECT_TRUE(LocateSubfolderRes(kSecondDiscFolder, 5019, 3, false, volume, folderId, path));  // entry 3 is ""
 }
