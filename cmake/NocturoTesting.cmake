@@ -6,6 +6,10 @@ include(GoogleTest)
 # Tests run headless: Qt's offscreen platform and a private runtime folder (mode 0700) for
 # the per-user sockets and locks.
 set(NC_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
+set(NC_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${NC_TEST_RUNTIME_DIR}")
+if(NC_SANITIZE)
+    list(APPEND NC_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
+endif()
 file(MAKE_DIRECTORY ${NC_TEST_RUNTIME_DIR})
 file(CHMOD ${NC_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
@@ -23,7 +27,7 @@ function(nc_add_test name)
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
         PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${NC_TEST_RUNTIME_DIR}"
+            ENVIRONMENT "${NC_TEST_ENVIRONMENT}"
             TIMEOUT 300)
 endfunction()
 
