@@ -1,0 +1,295 @@
+// The value-list text form: byte-exact writing against hand-written golden files, reading them
+// back, grouping and the choice of form, and what the reader does with faulty or cut text.
+
+#include "foundation/valuelist/TValueList.h"
+
+#include "foundation/services/FrameworkServices.h"
+#include "foundation/streams/StreamRecords.h"
+#include "foundation/streams/TFastHandleStream.h"
+#include "foundation/valuelist/TValuePair.h"
+#include "foundation/valuelist/tests/ValueListTestSupport.h"
+#include "platform/powerplant/LException.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+class ValueListTextTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseProgramResources(); }
+};
+
+void SetBlockText(TValueList& list, const char* key, const std::string& bytes)
+{
+    auto* block = static_cast<char*>(AllocBlock(uint32_t(bytes.size())));
+    std::memcpy(block, bytes.data(), bytes.size());
+    list.SetBlock(LStr255(key), block, int32_t(bytes.size()), false);
+}
+
+// The list behind written-list.txt.
+void FillGoldenList(TValueList& list)
+{
+    list.SetString(LStr255("A_y"), LStr255("two  words"), false);
+    list.SetString(LStr255("A_x"), LStr255("1"), false);
+    list.SetString(LStr255("Say \"hi\""), LStr255("a \"quoted\" text"), false);
+    SetBlockText(list, "Z_notes", "line one\r\nline two\r\n</Block");
+}
+
+TEST_F(ValueListTextTest, WritesTheGoldenFileByteForByte)
+{
+    TValueList list;
+    FillGoldenList(list);
+    EXPECT_EQ(WrittenText(list, kValueListWords, 7), ReadTestFile("written-list.txt"));
+}
+
+TEST_F(ValueListTextTest, ReadsTheGoldenFileBack)
+{
+    const auto list = ReadText(ReadTestFile("written-list.txt"));
+    EXPECT_EQ(list->mVersion, 2);
+    EXPECT_EQ(StringValue(*list, "A_x"), "1");
+    EXPECT_EQ(StringValue(*list, "A_y"), "two  words");
+    EXPECT_EQ(StringValue(*list, "Say \"hi\""), "a \"quoted\" text");
+    const TValuePair* notes = list->FindPair(LStr255("Z_notes"));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_TRUE(notes->IsBlock());
+    EXPECT_EQ(std::string(notes->ValueBytes(), size_t(notes->ValueSize())), "line one\r\nline two\r\n</Block");
+    // The character set is not an entry; the product elements are kept when asked.
+    EXPECT_EQ(list->FindPair(LStr255("CharacterSet")), nullptr);
+    EXPECT_EQ(StringValue(*list, "WriterVersion"), "N601e-enL");
+
+    // Written again, the product elements carry the current writer and are not repeated.
+    EXPECT_EQ(WrittenText(*list, kValueListWords, 7), ReadTestFile("written-list.txt"));
+
+    std::string text = ReadTestFile("written-list.txt");
+    LDataStream stream(text.data(), int32_t(text.size()));
+    TValueList dropped(stream, false, nullptr, true);
+    EXPECT_EQ(dropped.FindPair(LStr255("WriterVersion")), nullptr);
+}
+
+TEST_F(ValueListTextTest, ReadsAnOlderHandWrittenFile)
+{
+    const auto list = ReadText(ReadTestFile("legacy-list.txt"));
+    EXPECT_EQ(list->mVersion, 3);
+    RGBColor colour{};
+    EXPECT_TRUE(list->GetColor(LStr255("Colour"), colour));
+    EXPECT_EQ(colour, (RGBColor{65535, 0, 32768}));
+    EXPECT_EQ(StringValue(*list, "Split"), "first second");
+    // Without a character-set element the values pass the inbound table: CR becomes LF.
+    const TValuePair* legacy = list->FindPair(LStr255("Legacy"));
+    ASSERT_NE(legacy, nullptr);
+    EXPECT_EQ(std::string(legacy->ValueBytes(), size_t(legacy->ValueSize())), "a\nb");
+    int twice = 0;
+    for (int32_t i = 1; i <= list->GetCount(); ++i)
+        twice += std::memcmp(list->GetPairAt(i)->GetKey(), "\x05Twice", 6) == 0;
+    EXPECT_EQ(twice, 2);
+}
+
+TEST_F(ValueListTextTest, FormsAndGroups)
+{
+    TValueList list;
+    list.SetString(LStr255("A_x"), LStr255("1"), false);
+    list.SetString(LStr255("k10chars_0"), LStr255(std::string(200, 'v').c_str()), false);
+    list.SetString(LStr255("k10chars_1"), LStr255(std::string(230, 'w').c_str()), false);
+    const std::string text = WrittenText(list);
+    // A new group starts with an empty line.
+    EXPECT_NE(text.find("\r\n\r\n<Value key=\"A_x\" value=\"1\">\r\n"), std::string::npos);
+    // 200 + 10 + 35 fits a line; 230 + 10 + 35 does not.
+    EXPECT_NE(text.find("<Value key=\"k10chars_0\" value=\"" + std::string(200, 'v') + "\">\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n<Block key=\"k10chars_1\" size=\"230\">" + std::string(230, 'w') + "</Block>\r\n\r\n"),
+              std::string::npos);
+    // No third header line for list 32767: two header lines, then the elements.
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n<Value key=\"WriterName\"", 0), 0u);
+
+    // Grouping by the text after the first "_".
+    TValueList byTail;
+    byTail.mGroupMode = 2;
+    byTail.SetString(LStr255("a_same"), LStr255("1"), false);
+    byTail.SetString(LStr255("b_same"), LStr255("2"), false);
+    byTail.SetString(LStr255("c_other"), LStr255("3"), false);
+    const std::string tail = WrittenText(byTail);
+    EXPECT_NE(tail.find("value=\"1\">\r\n<Value key=\"b_same\""), std::string::npos);
+    EXPECT_NE(tail.find("value=\"2\">\r\n\r\n<Value key=\"c_other\""), std::string::npos);
+}
+
+TEST_F(ValueListTextTest, EveryKindOfValueSurvivesARoundTrip)
+{
+    TValueList list;
+    std::string allBytes;
+    for (int i = 0; i < 256; ++i)
+        allBytes += char(i);
+    SetBlockText(list, "bytes", allBytes + "</Block>" + allBytes);
+    list.SetString(LStr255("escape"), LStr255("C:\\$22 is not a quote"), false);
+    list.SetString(LStr255("tabs"), LStr255("a\tb"), false);
+    list.SetString(LStr255("quote\"d"), LStr255("\""), false);
+    list.SetString(LStr255("gt>"), LStr255("x > y"), false);
+    list.SetString(LStr255("key=value="), LStr255("value="), false);
+    list.SetString(LStr255(std::string(200, 'k').c_str()), LStr255(std::string(40, '"').c_str()), false);
+    const auto read = ReadText(WrittenText(list));
+    for (int32_t i = 1; i <= list.GetCount(); ++i) {
+        const TValuePair* original = list.GetPairAt(i);
+        LStr255 key;
+        original->GetKey(key);
+        const TValuePair* back = read->FindPair(key);
+        ASSERT_NE(back, nullptr) << Text(key);
+        EXPECT_EQ(std::string(back->ValueBytes(), size_t(back->ValueSize())),
+                  std::string(original->ValueBytes(), size_t(original->ValueSize())))
+            << Text(key);
+    }
+}
+
+TEST_F(ValueListTextTest, NestedListsTravelAsBlocks)
+{
+    // A message part holding a list that holds a list ...: no depth limit, no recursion.
+    std::string inner;
+    for (int depth = 0; depth < 40; ++depth) {
+        TValueList level;
+        level.SetLong(LStr255("depth"), depth, false);
+        if (!inner.empty())
+            SetBlockText(level, "inner", inner);
+        inner = WrittenText(level);
+    }
+    for (int depth = 39; depth >= 0; --depth) {
+        const auto level = ReadText(inner);
+        int32_t read = -1;
+        ASSERT_TRUE(level->GetLong(LStr255("depth"), read));
+        EXPECT_EQ(read, depth);
+        if (depth > 0) {
+            const TValuePair* pair = level->FindPair(LStr255("inner"));
+            ASSERT_NE(pair, nullptr);
+            inner.assign(pair->ValueBytes(), size_t(pair->ValueSize()));
+        }
+    }
+}
+
+// Where the closing line of a text is complete.
+size_t CompleteAt(const std::string& text)
+{
+    return text.find("</NocturoValues>") + std::strlen("</NocturoValues>");
+}
+
+TEST_F(ValueListTextTest, EveryCutOfAGoldenFileIsRefused)
+{
+    for (const char* name : {"written-list.txt", "legacy-list.txt"}) {
+        const std::string whole = ReadTestFile(name);
+        const size_t complete = CompleteAt(whole);
+        const int32_t wholeCount = ReadText(whole)->GetCount();
+        for (size_t cut = 1; cut <= whole.size(); ++cut) {
+            std::string part = whole.substr(0, cut);
+            TValueList list;
+            list.SetString(LStr255("before"), LStr255("kept"), false);
+            LDataStream stream(part.data(), int32_t(part.size()));
+            if (cut < complete) {
+                try {
+                    list.Read(stream, true, true);
+                    ADD_FAILURE() << name << " cut at " << cut << " was read as whole";
+                } catch (const LException& error) {
+                    EXPECT_EQ(error.GetErrorCode(), err_AssertFailed);
+                }
+                EXPECT_EQ(list.GetCount(), 1) << name << " cut at " << cut;
+            } else {
+                EXPECT_NO_THROW(list.Read(stream, true, true)) << name << " cut at " << cut;
+                EXPECT_EQ(list.GetCount(), wholeCount + 1);
+            }
+        }
+    }
+}
+
+TEST_F(ValueListTextTest, FaultyTextsAreRefusedWithTheirLine)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n";
+    const std::string tail = "</NocturoValues>\r\n";
+    const struct {
+        const char* fault;
+        std::string body;
+        const char* line;
+    } cases[] = {
+        {"element not closed", "<Value key=\"a\" value=\"1\"\r\n\r\n", "line 3"},
+        {"element over three lines", "<Value key=\"a\" value=\"1\r\n2\r\n3\">\r\n", "line 3"},
+        {"no key attribute", "<Value name=\"a\" value=\"1\">\r\n", "line 3"},
+        {"empty key", "<Value key=\"\" value=\"1\">\r\n", "line 3"},
+        {"no value attribute", "<Value key=\"a\">\r\n", "line 3"},
+        {"key not quoted", "<Value key=a value=\"1\">\r\n", "line 3"},
+        {"NUL in a value", std::string("<Value key=\"a\" value=\"x\0y\">\r\n", 30), "line 3"},
+        {"over-long line", "<Value key=\"a\" value=\"" + std::string(300, 'x') + "\">\r\n", "line 3"},
+        {"block without end word", "\r\n<Block key=\"b\">abc\r\n", "line 4"},
+        {"block end word mismatched", "\r\n<Block key=\"b\" size=\"3\">abc</Blok>\r\n\r\n", "line 4"},
+        {"block size past the end", "\r\n<Block key=\"b\" size=\"999999999\">abc</Block>\r\n\r\n", "line 4"},
+        {"block size absurd", "\r\n<Block key=\"b\" size=\"99999999999999\">abc</Block>\r\n\r\n", "line 4"},
+        {"block size not a number", "\r\n<Block key=\"b\" size=\"-3\">abc</Block>\r\n\r\n", "line 4"},
+        {"block with another attribute", "\r\n<Block key=\"b\" kind=\"x\">abc</Block>\r\n\r\n", "line 4"},
+        {"text after a block", "\r\n<Block key=\"b\" size=\"3\">abc</Block>junk\r\n\r\n", "line 4"},
+    };
+    for (const auto& row : cases) {
+        std::string text = head + row.body + tail;
+        TValueList list;
+        list.SetString(LStr255("before"), LStr255("kept"), false);
+        LDataStream stream(text.data(), int32_t(text.size()));
+        try {
+            list.Read(stream, true, true);
+            ADD_FAILURE() << row.fault << " was accepted";
+        } catch (const LException& error) {
+            EXPECT_EQ(error.GetErrorCode(), err_AssertFailed) << row.fault;
+            EXPECT_NE(error.GetErrorMessage().find(row.line), std::string::npos)
+                << row.fault << ": " << error.GetErrorMessage();
+        }
+        EXPECT_EQ(list.GetCount(), 1) << row.fault;
+    }
+
+    // Text that is no value list at all, binary bytes included.
+    for (const std::string& text : {std::string("hello\r\n"), std::string("\x01\x02\xFF\0\x7F", 5),
+                                    head + "<Value key=\"a\" value=\"1\">\r\n"}) {
+        EXPECT_THROW(ReadText(text), LException);
+    }
+    // Nothing but white space is an empty list.
+    EXPECT_EQ(ReadText(" \r\n\t\r\n")->GetCount(), 0);
+}
+
+TEST_F(ValueListTextTest, UnwritableKeysAreLeftOut)
+{
+    TValueList list;
+    list.SetString(LStr255("line\nbreak"), LStr255("1"), false);
+    list.SetString(LStr255(("k" + std::string(250, '"')).c_str()), LStr255("1"), false);
+    list.SetString(LStr255("fine"), LStr255("1"), false);
+    const auto read = ReadText(WrittenText(list));
+    EXPECT_EQ(StringValue(*read, "fine"), "1");
+    EXPECT_EQ(read->GetCount(), 4); // "fine", the format version and the two product elements
+}
+
+TEST_F(ValueListTextTest, FilesAreReadCreatedAndReplacedWhole)
+{
+    TempFolder folder;
+    // A missing file reads as an empty list of version 1 and is left behind empty.
+    std::unique_ptr<TValueList> missing(TValueList::NewFromFile(folder.Spec("new.txt"), true));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->GetCount(), 0);
+    EXPECT_EQ(missing->mVersion, 1);
+    EXPECT_EQ(folder.Read("new.txt"), "");
+
+    TValueList list;
+    FillGoldenList(list);
+    EXPECT_EQ(list.WriteFile(folder.Spec("settings.txt")), 0);
+    EXPECT_EQ(folder.Read("settings.txt"), ReadTestFile("written-list.txt"));
+    std::unique_ptr<TValueList> back(TValueList::NewFromFile(folder.Spec("settings.txt"), true));
+    EXPECT_EQ(StringValue(*back, "A_y"), "two  words");
+
+    // A file cut short is refused and stays as it was.
+    const std::string cut = ReadTestFile("written-list.txt").substr(0, 200);
+    folder.Write("cut.txt", cut);
+    EXPECT_THROW(TValueList::NewFromFile(folder.Spec("cut.txt"), true), LException);
+    EXPECT_EQ(folder.Read("cut.txt"), cut);
+}
+
+TEST_F(ValueListTextTest, RecognisesValueListStreams)
+{
+    std::string text = ReadTestFile("written-list.txt");
+    LDataStream stream(text.data(), int32_t(text.size()));
+    EXPECT_TRUE(TValueList::IsValueListStream(&stream));
+    EXPECT_EQ(stream.GetMarker(), 0);
+    EXPECT_FALSE(TValueList::IsValueListStream(nullptr));
+    std::string late = std::string(2000, ' ') + text;
+    LDataStream lateStream(late.data(), int32_t(late.size()));
+    EXPECT_FALSE(TValueList::IsValueListStream(&lateStream));
+}
+
+} // namespace
