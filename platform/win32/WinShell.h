@@ -67,9 +67,9 @@ int SHFileOperationA(SHFILEOPSTRUCTA* operation);
 namespace nc_win32 {
 
 // Moves a file or folder (a symbolic link itself, not its target) into the user's trash:
-// $XDG_DATA_HOME/Trash/files, with its .trashinfo record in Trash/info. ERROR_SUCCESS, or the
-// Win32 error; ERROR_NOT_SAME_DEVICE when the item lies on another file system than the trash
-// (the item is then left where it was).
+// $XDG_DATA_HOME/Trash/files, with its .trashinfo record in Trash/info; an item on another file
+// system goes to that file system's $topdir/.Trash-$uid. ERROR_SUCCESS, or the Win32 error;
+// ERROR_NOT_SAME_DEVICE when no trash can be used there (the item is then left where it was).
 DWORD MoveToTrash(const char* path);
 
 // The shortcut at linkPath: a symbolic link, whose final target's full path goes into

@@ -107,6 +107,24 @@ bool AbsoluteItemPath(const std::string& path, std::string* out)
     return true;
 }
 
+// The top folder of the file system that holds item: the highest folder above it on that device.
+std::string TopFolderOf(const std::string& item, dev_t device)
+{
+    std::string top = item.substr(0, item.rfind('/'));
+    if (top.empty())
+        return "/";
+    while (true) {
+        std::size_t slash = top.rfind('/');
+        std::string parent = slash == 0 ? "/" : top.substr(0, slash);
+        struct stat info {};
+        if (top == "/" || ::stat(parent.c_str(), &info) != 0 || info.st_dev != device)
+            return top;
+        if (parent == "/")
+            return "/";
+        top = parent;
+    }
+}
+
 // Deletes an item and everything below it; links are removed, never followed.
 DWORD DeleteTree(const std::string& path)
 {
@@ -226,6 +244,20 @@ DWORD MoveToTrash(const char* path)
     if (dataHome.empty())
         return ERROR_PATH_NOT_FOUND;
     std::string trash = dataHome + "/Trash";
+    struct stat homeInfo {};
+    bool homeTrashHere = MakeFolders(dataHome, 0700) && ::stat(dataHome.c_str(), &homeInfo) == 0 &&
+                         homeInfo.st_dev == itemInfo.st_dev;
+    if (!homeTrashHere) {
+        // An item on another file system goes to that file system's own trash,
+        // $topdir/.Trash-$uid, which must be a real folder of this user.
+        trash = TopFolderOf(item, itemInfo.st_dev) + "/.Trash-" + std::to_string(::getuid());
+        if (::mkdir(trash.c_str(), 0700) != 0 && errno != EEXIST)
+            return ERROR_NOT_SAME_DEVICE;
+        struct stat trashDir {};
+        if (::lstat(trash.c_str(), &trashDir) != 0 || !S_ISDIR(trashDir.st_mode) || trashDir.st_uid != ::getuid() ||
+            trashDir.st_dev != itemInfo.st_dev)
+            return ERROR_NOT_SAME_DEVICE;
+    }
     std::string files = trash + "/files";
     std::string info = trash + "/info";
     if (!MakeFolders(files, 0700) || !MakeFolders(info, 0700))

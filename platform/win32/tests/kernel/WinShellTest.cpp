@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -104,6 +105,43 @@ TEST_F(WinShellTest, RecycleBinIsTheTrash)
     EXPECT_EQ(SHFileOperationA(&operation), 0);
     EXPECT_FALSE(fs::exists(mRoot + "/gone"));
     EXPECT_TRUE(fs::exists(keep));
+}
+
+TEST_F(WinShellTest, ItemsOnAnotherFileSystemGoToItsOwnTrash)
+{
+    // /dev/shm is a file system of its own on most machines; the item goes to /dev/shm/.Trash-<uid>.
+    std::error_code error;
+    if (fs::status(mRoot).type() != fs::file_type::directory || !fs::is_directory("/dev/shm"))
+        GTEST_SKIP() << "no second file system";
+    char pattern[] = "/dev/shm/nc-trash-XXXXXX";
+    if (mkdtemp(pattern) == nullptr)
+        GTEST_SKIP() << "no second file system";
+    std::string other = pattern;
+    std::string item = other + "/item.txt";
+    std::ofstream(item) << "x";
+    std::string ownTrash = "/dev/shm/.Trash-" + std::to_string(getuid());
+    bool trashExisted = fs::exists(ownTrash);
+    std::string trashFiles, trashInfo;
+    DWORD result = nc_win32::MoveToTrash(item.c_str());
+    for (const auto& entry : fs::directory_iterator("/dev/shm", error)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(".Trash-", 0) == 0 && fs::exists(entry.path() / "files" / "item.txt")) {
+            trashFiles = (entry.path() / "files" / "item.txt").string();
+            trashInfo = (entry.path() / "info" / "item.txt.trashinfo").string();
+        }
+    }
+    bool sameDevice = fs::exists(mRoot + "/data/Trash/files/item.txt");
+    EXPECT_EQ(result, ERROR_SUCCESS);
+    EXPECT_FALSE(fs::exists(item));
+    EXPECT_TRUE(sameDevice || !trashFiles.empty());
+    if (!trashFiles.empty()) {
+        EXPECT_TRUE(fs::exists(trashInfo));
+        fs::remove(trashFiles);
+        fs::remove(trashInfo);
+    }
+    if (!trashExisted)
+        fs::remove_all(ownTrash, error);
+    fs::remove_all(other);
 }
 
 TEST_F(WinShellTest, ShortcutsAreSymbolicLinks)
