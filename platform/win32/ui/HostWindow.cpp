@@ -577,7 +577,27 @@ void PumpHostEvents(bool wait, int maxWaitMs)
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-void ShowHost(Window* w, bool show)
+// The host's kind of window for a window's styles: captioned windows are managed by the window
+// manager; caption-less tool popups (menus, tooltips) are shown as the host's unmanaged tips.
+Qt::WindowFlags HostFlagsFor(const Window* w)
+{
+    bool caption = (w->style & WS_CAPTION) == WS_CAPTION;
+    bool tool = (w->exStyle & WS_EX_TOOLWINDOW) != 0;
+    Qt::WindowFlags flags = Qt::Window;
+    if (tool && !caption)
+        flags = Qt::ToolTip;
+    else if (tool)
+        flags = Qt::Tool;
+    else if (w->owner != nullptr)
+        flags = Qt::Dialog;
+    if (!caption)
+        flags |= Qt::FramelessWindowHint;
+    if (w->exStyle & WS_EX_TOPMOST)
+        flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+void ShowHost(Window* w, bool show, bool activate)
 {
     if (w->IsChild())
         return;
@@ -588,12 +608,13 @@ void ShowHost(Window* w, bool show)
     }
     if (w->host == nullptr) {
         w->host = std::make_unique<HostWindow>(w);
-        w->host->setFlags(Qt::Window | ((w->exStyle & WS_EX_TOOLWINDOW) ? Qt::Tool : Qt::Window) |
-                          ((w->exStyle & WS_EX_TOPMOST) ? Qt::WindowStaysOnTopHint : Qt::Widget) |
-                          (((w->style & WS_CAPTION) != WS_CAPTION) ? Qt::FramelessWindowHint : Qt::Widget));
+        w->host->setFlags(HostFlagsFor(w));
+        if (w->owner != nullptr && w->owner->host != nullptr)
+            w->host->setTransientParent(w->owner->host.get()); // kept above its owner
         SyncHostTitle(w);
         SyncHostGeometry(w);
     }
+    w->host->setProperty("_q_showWithoutActivating", !activate); // the window manager's focus follows ours
     if (w->minimized)
         w->host->showMinimized();
     else if (w->host->windowStates() & Qt::WindowMinimized)

@@ -86,7 +86,7 @@ void ComposeInto(Window* top, QImage& image); // the top level and its children 
 void RequestHostRepaint(Window* w);
 
 // Host (HostWindow.cpp).
-void ShowHost(Window* w, bool show);
+void ShowHost(Window* w, bool show, bool activate = true);
 void DestroyHost(Window* w);
 void SyncHostGeometry(Window* w);
 void SyncHostTitle(Window* w);

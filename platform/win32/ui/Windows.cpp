@@ -379,7 +379,7 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
         if (!fromHost && (moved || sized))
             SyncHostGeometry(w);
         if ((wp.flags & SWP_SHOWWINDOW) && !wasVisible)
-            ShowHost(w, true);
+            ShowHost(w, true, (wp.flags & SWP_NOACTIVATE) == 0);
         // A window being shown is activated before it hears that its position changed.
         if ((w->style & WS_VISIBLE) && (wp.flags & SWP_NOACTIVATE) == 0 && (wp.flags & SWP_HIDEWINDOW) == 0)
             Activate(w, WA_ACTIVE);
