@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <chrono>
 #include <deque>
+#include <future>
+#include <memory>
 #include <map>
 #include <mutex>
 #include <string>
@@ -24,6 +26,12 @@ constexpr DWORD kErrorInvalidWindowHandle = 1400;
 
 std::mutex sQueueLock;
 std::deque<MSG> sPosted;
+
+struct SentCall {
+    MSG msg;
+    std::promise<LRESULT> answer;
+};
+std::deque<std::shared_ptr<SentCall>> sSent; // from other threads, under sQueueLock
 bool sQuitPosted = false;
 int sQuitCode = 0;
 
@@ -160,14 +168,35 @@ bool TakePaint(MSG* out, HWND filter, UINT filterMin, UINT filterMax)
     return true;
 }
 
+// Messages sent from other threads are handled first, whatever the filter, as Win32 does.
+void RunSentMessages()
+{
+    for (;;) {
+        std::shared_ptr<SentCall> call;
+        {
+            std::lock_guard<std::mutex> guard(sQueueLock);
+            if (sSent.empty())
+                return;
+            call = sSent.front();
+            sSent.pop_front();
+        }
+        try {
+            call->answer.set_value(SendMessageA(call->msg.hwnd, call->msg.message, call->msg.wParam, call->msg.lParam));
+        } catch (...) {
+            call->answer.set_value(0);
+        }
+    }
+}
+
 // One retrieval in Win32's order: posted messages and input, then paint, then timers.
 bool TakeMessage(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove, bool pumpHost)
 {
+    if (pumpHost)
+        PumpHostEvents(false, 0);
+    RunSentMessages();
     if (CallDepth() == 0)
         FreeDestroyedWindows();
     WatchInstanceChannel();
-    if (pumpHost)
-        PumpHostEvents(false, 0);
     bool found = TakePosted(out, filter, filterMin, filterMax, remove) || TakePaint(out, filter, filterMin, filterMax) ||
                  TakeTimer(out, filter, filterMin, filterMax, remove);
     if (found) {
@@ -237,6 +266,19 @@ int CharacterForKey(int vk)
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
+
+LRESULT SendFromOtherThread(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto call = std::make_shared<SentCall>();
+    call->msg = MakeMessage(hwnd, message, wParam, lParam);
+    std::future<LRESULT> answer = call->answer.get_future();
+    {
+        std::lock_guard<std::mutex> guard(sQueueLock);
+        sSent.push_back(call);
+    }
+    WakeMainThread();
+    return answer.get();
+}
 
 DWORD CurrentTimeMs()
 {
@@ -353,6 +395,10 @@ BOOL GetMessageA(MSG* outMsg, HWND hwnd, UINT filterMin, UINT filterMax)
 {
     if (outMsg == nullptr)
         return -1;
+    if (!IsMainThread()) {
+        SetLastError(kErrorInvalidThreadId); // only the main thread has a queue
+        return -1;
+    }
     EnsureQtApplication();
     for (;;) {
         if (TakeMessage(outMsg, hwnd, filterMin, filterMax, true, true))
@@ -363,7 +409,7 @@ BOOL GetMessageA(MSG* outMsg, HWND hwnd, UINT filterMin, UINT filterMax)
 
 BOOL PeekMessageA(MSG* outMsg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags)
 {
-    if (outMsg == nullptr)
+    if (outMsg == nullptr || !IsMainThread())
         return FALSE;
     EnsureQtApplication();
     return TakeMessage(outMsg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0, true) ? TRUE : FALSE;
@@ -371,6 +417,8 @@ BOOL PeekMessageA(MSG* outMsg, HWND hwnd, UINT filterMin, UINT filterMax, UINT r
 
 BOOL WaitMessage()
 {
+    if (!IsMainThread())
+        return FALSE;
     EnsureQtApplication();
     MSG m;
     while (!TakeMessage(&m, nullptr, 0, 0, false, true))
@@ -449,6 +497,10 @@ UINT RegisterWindowMessageA(LPCSTR name)
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc)
 {
+    if (!IsMainThread()) {
+        SetLastError(kErrorInvalidThreadId); // timers belong to the main thread's queue
+        return 0;
+    }
     if (hwnd != nullptr && !IsWindow(hwnd)) {
         SetLastError(kErrorInvalidWindowHandle);
         return 0;
@@ -478,6 +530,8 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc)
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id)
 {
+    if (!IsMainThread())
+        return FALSE;
     auto it = std::find_if(sTimers.begin(), sTimers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it == sTimers.end())
         return FALSE;

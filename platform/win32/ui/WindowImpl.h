@@ -127,6 +127,10 @@ struct CallDepthGuard {
     ~CallDepthGuard();
 };
 
+// A message sent from another thread: handed to the main thread, which runs the window
+// procedure when it next takes a message; the sender waits for the answer.
+LRESULT SendFromOtherThread(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Queue services for the host.
 void DispatchPendingInNestedLoop();
 int NextTimerWaitMs(); // -1 without timers

@@ -1030,6 +1030,8 @@ LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LP
 
 LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (!IsMainThread())
+        return SendFromOtherThread(hwnd, message, wParam, lParam);
     Window* w = Checked(hwnd);
     if (w == nullptr)
         return 0;

@@ -575,3 +575,38 @@ TEST_F(Windows, WaitingMouseMovesCollapseIntoTheLatest)
 }
 
 } // namespace
+
+namespace {
+
+DWORD gAnswerThread = 0;
+LRESULT AnsweringProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_USER + 20) {
+        gAnswerThread = GetCurrentThreadId();
+        return LRESULT(wParam * 2);
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST_F(Windows, SentFromAnotherThreadRunsOnTheMainThreadAndAnswers)
+{
+    RegisterOnce("AnsweringWindow", AnsweringProc);
+    HWND w = CreateWindowExA(0, "AnsweringWindow", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    mMade.push_back(w);
+    std::atomic<LRESULT> answer{0};
+    std::atomic<bool> done{false};
+    std::atomic<bool> workerQueueRefused{false};
+    std::thread worker([&] {
+        MSG m;
+        workerQueueRefused = GetMessageA(&m, nullptr, 0, 0) == -1 && SetTimer(nullptr, 0, 10, nullptr) == 0;
+        answer = SendMessageA(w, WM_USER + 20, 21, 0);
+        done = true;
+    });
+    EXPECT_TRUE(PumpUntil([&] { return done.load(); }, 5000));
+    worker.join();
+    EXPECT_EQ(answer.load(), 42);
+    EXPECT_EQ(gAnswerThread, GetCurrentThreadId());
+    EXPECT_TRUE(workerQueueRefused.load()) << "only the main thread has a queue and timers";
+}
+
+} // namespace
