@@ -28,6 +28,8 @@ public:
     // Red, green, blue from the drawing port's foreground colour, alpha from its opacity.
     void SetFromForeColour();
     void SetAsForeColour() const;
+    // Makes the colour OpenGL's current colour (a rendering context must be current).
+    void Apply() const;
 
     void ScaleRGB(float factor);
     void AddRGB(float value);
