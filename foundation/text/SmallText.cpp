@@ -19,7 +19,12 @@
 
 void PrependIndent(LString& ioText)
 {
-    ioText.Insert("    ", 4, 1);
+    // Built in a local buffer: the indent always stays whole, the text's end is what is cut.
+    unsigned char indented[260] = {4, ' ', ' ', ' ', ' '};
+    std::memcpy(indented + 5, ioText.Chars(), ioText.Length());
+    const int length = 4 + ioText.Length();
+    indented[0] = uint8_t(length > 255 ? 255 : length);
+    ioText.AssignPString(indented);
 }
 
 void MoveBytes(const void* source, void* destination, int32_t count)
