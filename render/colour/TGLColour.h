@@ -7,6 +7,8 @@
 #include <cstdint>
 
 struct RGBColor;
+class LString;
+class TValueList;
 
 class TGLColour {
 public:
@@ -45,6 +47,14 @@ public:
     // so far stay replaced). A field that is not a number gives NaN; values beyond the float
     // range become +-FLT_MAX. Fields after the fourth are ignored; an empty text changes nothing.
     bool ReadText(const char* text, size_t length);
+
+    // The settings text under a key, or under the key of a string-list entry; Write returns the
+    // value list's answer (true when an entry was replaced), Read false when the key is missing,
+    // empty, or holds fewer than four fields.
+    bool WriteToValueList(TValueList& list, const LString& key) const;
+    bool WriteToValueList(TValueList& list, int16_t listId, int16_t index) const;
+    bool ReadFromValueList(const TValueList& list, const LString& key);
+    bool ReadFromValueList(const TValueList& list, int16_t listId, int16_t index);
 
     bool operator==(const TGLColour& other) const
     {

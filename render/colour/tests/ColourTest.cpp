@@ -153,3 +153,32 @@ TEST(RGBColourTest, ScaleInvertGrey)
 }
 
 }  // namespace
+
+#include "foundation/strings/LString.h"
+#include "foundation/valuelist/TValueList.h"
+
+namespace {
+
+TEST(GLColourTest, ValueLists)
+{
+    TValueList list;
+    const TGLColour colour(0.1f, 0.25f, 1.0f / 7.0f, 0.5f);
+    EXPECT_FALSE(colour.WriteToValueList(list, LStr255("Sky")));  // added, not replaced
+    EXPECT_TRUE(TGLColour().WriteToValueList(list, LStr255("Sky")));
+    EXPECT_TRUE(colour.WriteToValueList(list, LStr255("Sky")));
+
+    TGLColour back(9.0f, 9.0f, 9.0f, 9.0f);
+    EXPECT_TRUE(back.ReadFromValueList(list, LStr255("Sky")));
+    EXPECT_EQ(back, colour);
+    LStr255 text;
+    ASSERT_TRUE(list.GetString(LStr255("Sky"), text));
+    EXPECT_EQ(std::string(text.Chars(), text.Length()),
+              "1.000000014901161e-01, 2.500000000000000e-01, 1.428571492433548e-01, "
+              "5.000000000000000e-01");
+
+    back = TGLColour(9.0f, 9.0f, 9.0f, 9.0f);
+    EXPECT_FALSE(back.ReadFromValueList(list, LStr255("Ground")));
+    EXPECT_EQ(back, TGLColour(9.0f, 9.0f, 9.0f, 9.0f));
+}
+
+}  // namespace
