@@ -536,6 +536,17 @@ RECT ScreenRect()
     return RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
+RECT WorkArea()
+{
+    if (QCoreApplication::instance() == nullptr || IsHeadless())
+        return ScreenRect();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return ScreenRect();
+    QRect g = screen->availableGeometry();
+    return RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
 void WakeMainThread()
 {
     if (QCoreApplication::instance() == nullptr)
@@ -846,9 +857,11 @@ int GetSystemMetrics(int index)
     case SM_CYMAXIMIZED:
         return cy + (index == SM_CYMAXIMIZED ? 8 : 0);
     case SM_CXFULLSCREEN:
-        return cx;
-    case SM_CYFULLSCREEN:
-        return cy - 19; // below the caption
+    case SM_CYFULLSCREEN: {
+        // The client area of a maximised window: the work area (without panels) below a caption.
+        RECT work = WorkArea();
+        return index == SM_CXFULLSCREEN ? work.right - work.left : work.bottom - work.top - 19;
+    }
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:

@@ -10,6 +10,9 @@ void EnsureQtApplication()
 {
     static bool sHooked = false;
     if (QCoreApplication::instance() == nullptr) {
+        // GDI drawing is in device pixels: one window pixel is one screen pixel.
+        if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
+            qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
         static int argc = 1;
         static char name[] = "nocturo";
         static char* argv[] = {name, nullptr};

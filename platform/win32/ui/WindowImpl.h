@@ -47,6 +47,7 @@ struct Window {
     bool created = false;       // WM_NCCREATE succeeded
     bool minimized = false;
     bool maximized = false;
+    RECT normalRect{};          // where a maximised window goes back to
     HRGN update = nullptr;      // client coordinates; null when nothing is invalid
     bool eraseNeeded = false;
     bool internalPaint = false;
@@ -94,6 +95,7 @@ void PumpHostEvents(bool wait, int maxWaitMs);
 void WakeMainThread();
 bool IsHeadless();
 RECT ScreenRect();
+RECT WorkArea(); // the screen without the desktop's panels
 
 // Queue (MessageQueue.cpp).
 void PurgeMessagesFor(HWND hwnd);

@@ -143,10 +143,12 @@ void SendParentNotify(Window* child, UINT event)
 
 void FillMinMax(Window* w, MINMAXINFO& mmi)
 {
-    RECT screen = ScreenRect();
-    int cx = screen.right - screen.left, cy = screen.bottom - screen.top;
-    mmi.ptMaxSize = {cx + w->insets.left + w->insets.right - 0, cy + w->insets.top + w->insets.bottom - GetSystemMetrics(SM_CYCAPTION)};
-    mmi.ptMaxPosition = {-w->insets.left, -w->insets.top + GetSystemMetrics(SM_CYCAPTION)};
+    // A maximised window covers the work area with its side borders just outside it and its
+    // caption showing.
+    RECT work = WorkArea();
+    int border = w->insets.left;
+    mmi.ptMaxSize = {work.right - work.left + 2 * border, work.bottom - work.top + 2 * border};
+    mmi.ptMaxPosition = {work.left - border, work.top - border};
     mmi.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
     mmi.ptMaxTrackSize = {GetSystemMetrics(SM_CXVIRTUALSCREEN) + 2 * w->insets.left + 24,
                           GetSystemMetrics(SM_CYVIRTUALSCREEN) + w->insets.top + w->insets.bottom + 24};
@@ -1159,6 +1161,8 @@ BOOL ShowWindow(HWND hwnd, int command)
     case SW_MAXIMIZE: {
         if (!wasVisible)
             Send(w, WM_SHOWWINDOW, TRUE, 0);
+        if (!w->maximized)
+            w->normalRect = w->rect;
         w->minimized = false;
         w->maximized = true;
         w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
@@ -1180,14 +1184,22 @@ BOOL ShowWindow(HWND hwnd, int command)
         }
         if (!wasVisible)
             Send(w, WM_SHOWWINDOW, TRUE, 0);
+        bool wasMaximized = w->maximized && !w->minimized;
         if (restoring) {
             w->minimized = false;
             w->maximized = false;
             w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
-            Send(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(w->ClientWidth()), WORD(w->ClientHeight())));
+            if (!wasMaximized)
+                Send(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(w->ClientWidth()), WORD(w->ClientHeight())));
         }
-        SetWindowPosInternal(w, HWND_TOP, 0, 0, 0, 0,
-                             SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOMOVE | (activate ? 0 : SWP_NOACTIVATE | SWP_NOZORDER), false);
+        if (restoring && wasMaximized) {
+            const RECT& n = w->normalRect;
+            SetWindowPosInternal(w, HWND_TOP, n.left, n.top, n.right - n.left, n.bottom - n.top,
+                                 SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE | SWP_NOZORDER), false);
+        } else {
+            SetWindowPosInternal(w, HWND_TOP, 0, 0, 0, 0,
+                                 SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOMOVE | (activate ? 0 : SWP_NOACTIVATE | SWP_NOZORDER), false);
+        }
         return wasVisible;
     }
     }

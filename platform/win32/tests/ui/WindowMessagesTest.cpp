@@ -610,3 +610,43 @@ TEST_F(Windows, SentFromAnotherThreadRunsOnTheMainThreadAndAnswers)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Windows, MaximiseFillsTheScreenAndRestoreGoesBack)
+{
+    win32::SetHeadlessScreenSize(1920, 1080);
+    HWND w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 100, 120, 400, 300);
+    RECT before;
+    GetWindowRect(w, &before);
+    gLog.clear();
+    ShowWindow(w, SW_MAXIMIZE);
+    EXPECT_TRUE(IsZoomed(w));
+    auto size = std::find_if(gLog.rbegin(), gLog.rend(), [&](const Logged& l) { return l.hwnd == w && l.message == WM_SIZE; });
+    ASSERT_NE(size, gLog.rend());
+    EXPECT_EQ(size->wParam, SIZE_MAXIMIZED);
+    EXPECT_EQ(LOWORD(size->lParam), 1920);
+    POINT origin{0, 0};
+    ClientToScreen(w, &origin);
+    EXPECT_EQ(origin.x, 0);
+    EXPECT_EQ(origin.y, GetSystemMetrics(SM_CYCAPTION));
+
+    gLog.clear();
+    ShowWindow(w, SW_RESTORE);
+    EXPECT_FALSE(IsZoomed(w));
+    RECT after;
+    GetWindowRect(w, &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    size = std::find_if(gLog.rbegin(), gLog.rend(), [&](const Logged& l) { return l.hwnd == w && l.message == WM_SIZE; });
+    ASSERT_NE(size, gLog.rend());
+    EXPECT_EQ(size->wParam, SIZE_RESTORED);
+
+    ShowWindow(w, SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(w));
+    EXPECT_NE(GetActiveWindow(), w) << "a minimised window gives up activation";
+    ShowWindow(w, SW_RESTORE);
+    EXPECT_FALSE(IsIconic(w));
+    EXPECT_EQ(GetActiveWindow(), w);
+}
+
+} // namespace
