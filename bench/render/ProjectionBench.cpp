@@ -1,5 +1,6 @@
 // Projecting a million sky directions to window points: the flat projection must manage at
-// least 20 million a second on one core; the fisheye and the window-to-sky direction for scale.
+// least 20 million a second on one core; the fisheye, the window-to-sky direction and the chunk
+// grid searches for scale.
 
 #include "render/projection/TAngularFisheyeProjector.h"
 #include "render/projection/TFlatProjector.h"
@@ -73,5 +74,38 @@ void BM_FlatWindowToSky(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * 600 * 20);
 }
 BENCHMARK(BM_FlatWindowToSky);
+
+}  // namespace
+
+#include "render/chunker/TChunker.h"
+#include "render/chunker/TSparseChunker.h"
+
+namespace {
+
+// One visible-range search of a catalogue grid and of a guide grid at a wide field.
+void BM_ChunkGridSearch(benchmark::State& state)
+{
+    TFlatProjector projector(600.0f, 800.0f, 0.4, 1.0, nullptr);
+    projector.Initialise(100.0 * nc::kRadiansPerDegree, 80.0 * nc::kRadiansPerDegree);
+    const TOwnedChunkGridTables tables(60, 45);
+    TChunker grid(4, 60, 45, tables.GetTables(), nullptr);
+    for (auto _ : state) {
+        grid.ComputeVisibleRange(projector, TRect32(0, 0, 600, 800), state.range(0) != 0);
+        benchmark::DoNotOptimize(grid.GetVisibleRange());
+    }
+}
+BENCHMARK(BM_ChunkGridSearch)->Arg(0)->Arg(1);
+
+void BM_SparseGridSearch(benchmark::State& state)
+{
+    TFlatProjector projector(600.0f, 800.0f, 0.4, 1.0, nullptr);
+    projector.Initialise(100.0 * nc::kRadiansPerDegree, 80.0 * nc::kRadiansPerDegree);
+    TSparseChunker grid(4, 360, 180, nullptr);
+    for (auto _ : state) {
+        grid.ComputeVisibleRange(projector, TRect32(0, 0, 600, 800), false);
+        benchmark::DoNotOptimize(grid.GetVisibleRange());
+    }
+}
+BENCHMARK(BM_SparseGridSearch);
 
 }  // namespace
