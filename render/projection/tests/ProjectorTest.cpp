@@ -273,6 +273,20 @@ TEST_F(FlatFixture, CentreIsLoweredTowardsTheHorizon)
     EXPECT_FLOAT_EQ(projector.GetProjectionCentre().v, 300.0f);
 }
 
+TEST_F(FlatFixture, CentreReturnsToTheMiddleAsTheFieldWidens)
+{
+    host.homeIsStandard = true;
+    projector.Initialise(60.0 * kDeg, 45.0 * kDeg);
+    const double scale100 = projector.ScaleForAngle(600.0, 100.0 * kDeg);
+    const double scaleStandard = projector.ScaleForAngle(600.0, kStandardProjectionAngle);
+    struct Row { double scale; float centreV; };
+    for (const Row& row : {Row{scale100, 450.0f}, Row{scaleStandard, 300.0f},
+                           Row{(scale100 + scaleStandard) / 2.0, 375.0f}}) {
+        projector.SetScale(row.scale);
+        EXPECT_NEAR(projector.GetProjectionCentre().v, row.centreV, 1e-3) << row.scale;
+    }
+}
+
 TEST_F(FlatFixture, FlipCommands)
 {
     projector.Initialise(60.0 * kDeg, 45.0 * kDeg);
