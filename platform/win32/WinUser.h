@@ -567,6 +567,9 @@ BOOL IsWindow(HWND hwnd);
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The 32-bit words. A pointer does not fit them on this 64-bit host: GWL_WNDPROC answers a
+// token that SetWindowLongA, SetWindowLongPtrA and CallWindowProcA accept (a pointer cut to 32
+// bits is refused), and user data that holds a pointer must use the Ptr forms below.
 LONG GetWindowLongA(HWND hwnd, int index);
 LONG SetWindowLongA(HWND hwnd, int index, LONG value);
 // The pointer-wide forms: user data and window procedures are pointers on a 64-bit host.

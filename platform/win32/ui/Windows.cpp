@@ -1023,10 +1023,17 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+namespace {
+WNDPROC ProcForToken(uintptr_t value);
+}
+
 LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (proc == nullptr)
         return 0;
+    if (WNDPROC real = ProcForToken(reinterpret_cast<uintptr_t>(proc)))
+        proc = real; // a token from GetWindowLongA
+    CallDepthGuard depth;
     return proc(hwnd, message, wParam, lParam);
 }
 
@@ -1081,7 +1088,10 @@ LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value)
             SetLastError(ERROR_INVALID_PARAMETER);
             return 0;
         }
-        w->proc = reinterpret_cast<WNDPROC>(value);
+        if (WNDPROC real = ProcForToken(uintptr_t(value)))
+            w->proc = real;
+        else
+            w->proc = reinterpret_cast<WNDPROC>(value);
         break;
     case GWL_HINSTANCE:
         w->instance = reinterpret_cast<HINSTANCE>(value);
@@ -1114,15 +1124,61 @@ LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value)
     return old;
 }
 
+namespace {
+// Window procedures do not fit the 32-bit words of GetWindowLongA on this 64-bit host: that form
+// answers a token for the procedure instead, which SetWindowLongA and CallWindowProcA accept.
+std::vector<WNDPROC> sProcTokens;
+constexpr uint32_t kProcTokenBase = 0xFFFF0000u;
+
+LONG TokenForProc(WNDPROC proc)
+{
+    if (proc == nullptr)
+        return 0;
+    auto it = std::find(sProcTokens.begin(), sProcTokens.end(), proc);
+    if (it == sProcTokens.end()) {
+        if (sProcTokens.size() >= 0xFFFF)
+            return 0;
+        sProcTokens.push_back(proc);
+        it = sProcTokens.end() - 1;
+    }
+    return LONG(kProcTokenBase | uint32_t(it - sProcTokens.begin()));
+}
+
+WNDPROC ProcForToken(uintptr_t value)
+{
+    if ((value & ~uintptr_t(0xFFFF)) != uintptr_t(kProcTokenBase) && (value & ~uintptr_t(0xFFFF)) != uintptr_t(intptr_t(LONG(kProcTokenBase))))
+        return nullptr;
+    size_t index = value & 0xFFFF;
+    return index < sProcTokens.size() ? sProcTokens[index] : nullptr;
+}
+} // namespace
+
 LONG GetWindowLongA(HWND hwnd, int index)
 {
+    if (index == GWL_WNDPROC) {
+        Window* w = Checked(hwnd);
+        return w == nullptr ? 0 : TokenForProc(w->proc);
+    }
     return LONG(GetWindowLongPtrA(hwnd, index));
 }
 
-// The 32-bit form; on this 64-bit host user data and procedures should use the Ptr forms, but
-// a 32-bit value stored here reads back unchanged.
+// The 32-bit form. A window procedure must be a token from GetWindowLongA (anything else would
+// be a pointer cut to 32 bits and is refused); user data that holds a pointer needs the Ptr form.
 LONG SetWindowLongA(HWND hwnd, int index, LONG value)
 {
+    if (index == GWL_WNDPROC) {
+        Window* w = Checked(hwnd);
+        if (w == nullptr)
+            return 0;
+        WNDPROC proc = ProcForToken(uintptr_t(intptr_t(value)));
+        if (proc == nullptr) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return 0;
+        }
+        LONG old = TokenForProc(w->proc);
+        w->proc = proc;
+        return old;
+    }
     return LONG(SetWindowLongPtrA(hwnd, index, LONG_PTR(value)));
 }
 

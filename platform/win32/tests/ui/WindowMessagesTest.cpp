@@ -239,6 +239,18 @@ TEST_F(Windows, WindowWordsRoundTrip)
     SendMessageA(w, WM_USER + 5, 0, 0);
     EXPECT_EQ(gSubclassSaw, 1);
 
+    // The 32-bit words cannot hold a procedure here: they carry a token that works the same way.
+    SetWindowLongPtrA(w, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(gOriginal));
+    LONG token = GetWindowLongA(w, GWL_WNDPROC);
+    EXPECT_NE(token, 0);
+    LONG_PTR wide = reinterpret_cast<LONG_PTR>(&SubclassProc);
+    EXPECT_EQ(SetWindowLongA(w, GWL_WNDPROC, LONG(wide)), 0) << "a pointer cut to 32 bits is refused";
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(GetWindowLongPtrA(w, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(gOriginal));
+    gSubclassSaw = 0;
+    EXPECT_EQ(CallWindowProcA(reinterpret_cast<WNDPROC>(LONG_PTR(token)), w, WM_GETTEXTLENGTH, 0, 0), 4) << "the window is still titled \"Test\"";
+    EXPECT_EQ(SetWindowLongA(w, GWL_WNDPROC, token), token);
+
     SetWindowTextA(w, "Caf\xE9");
     char text[16];
     EXPECT_EQ(GetWindowTextA(w, text, sizeof text), 4);
