@@ -38,6 +38,13 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
+// The line begins with the word, followed by a blank or a tab (so "<Values>" is another tag).
+bool BeginsWithWord(std::string_view line, const std::string& word)
+{
+    return line.size() > word.size() && line.compare(0, word.size(), word) == 0
+        && (line[word.size()] == ' ' || line[word.size()] == '\t');
+}
+
 bool IsBlankText(std::string_view text)
 {
     for (char c : text)
@@ -171,7 +178,7 @@ void ParseValueListText(const char* text, int32_t size, const TValueListWords& w
         if (trimmed == Trim(words.closing))
             return; // complete
 
-        if (trimmed.substr(0, words.entry.size()) == words.entry) {
+        if (BeginsWithWord(trimmed, words.entry)) {
             // One-line element, possibly continued on the next line.
             if (physical.size() >= size_t(kLongestLine))
                 Fail(lineNumber, "the element's line is longer than 254 characters");
@@ -206,7 +213,7 @@ void ParseValueListText(const char* text, int32_t size, const TValueListWords& w
             continue;
         }
 
-        if (trimmed.substr(0, words.block.size()) == words.block) {
+        if (BeginsWithWord(trimmed, words.block)) {
             // Block element: the opening tag, then exactly the value's bytes, then the end word.
             const std::string_view opening(physical.data(), physical.size() < size_t(kLongestLine) ? physical.size() : size_t(kLongestLine));
             const size_t afterBlock = opening.find(words.block) + words.block.size();

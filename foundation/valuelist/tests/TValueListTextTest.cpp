@@ -85,6 +85,19 @@ TEST_F(ValueListTextTest, ReadsAnOlderHandWrittenFile)
     EXPECT_EQ(twice, 2);
 }
 
+TEST_F(ValueListTextTest, UnsortedReadsKeepTheTextsOrder)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n"
+                       "<Values count=\"2\">\r\n<Value key=\"b\" value=\"1\">\r\n<Value\tkey=\"a\" value=\"2\">\r\n"
+                       "</NocturoValues>\r\n";
+    LDataStream stream(text.data(), int32_t(text.size()));
+    TValueList list(stream, true, nullptr, false);
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetPairAt(1)->GetKey()[1], 'b');
+    EXPECT_EQ(StringValue(list, "a"), "2"); // found by a walk
+    EXPECT_EQ(list.mVersion, 1);            // no format-version entry
+}
+
 TEST_F(ValueListTextTest, FormsAndGroups)
 {
     TValueList list;
