@@ -126,7 +126,9 @@ BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase)
         }
         glNewList(GLuint(listBase + i), GL_COMPILE);
         if (x0 >= x1) {
-            glBitmap(0, 0, 0, 0, advance, 0, nullptr);
+            // Mesa drops a glBitmap without pixels from a display list, advance and all.
+            static const GLubyte kNothing[1] = {0};
+            glBitmap(0, 0, 0, 0, advance, 0, kNothing);
         } else {
             // glBitmap rows run bottom to top, most significant bit leftmost.
             const int w = x1 - x0, h = y1 - y0, rowBytes = (w + 7) / 8;
