@@ -12,6 +12,8 @@
 
 class LStream;
 class TInfoTextTarget;
+class TTimeSituation;
+class TValueList;
 
 // Time messages, in the order they go out.
 constexpr MessageT msg_TimeChanging = 9700;  // state derived from the date must be refreshed
@@ -29,6 +31,11 @@ public:
     ~TTime() override;
 
     virtual OSType GetClassID() const { return kClassID; }
+    // The value-list form: key 10090/1 (the date, or the keyword of the present with an offset
+    // in days, or of today's noon), 10090/17 (a local Julian date) and 10090/15 (a local clock
+    // time); the situation being read supplies its time and location.
+    virtual void ReadValueList(TValueList& list);
+    virtual void WriteValueList(TValueList& list) const;
     // The stream form: the class id, then the date.
     virtual void ReadStream(LStream& stream, int32_t version);
     virtual void WriteStream(LStream& stream, int32_t version) const;
@@ -71,6 +78,11 @@ public:
     // precession-nutation matrix (which needs the former of the same date).
     void ComputeObliquityAndNutation();
     void ComputePrecession();
+
+    // Posts an undoable change of the situation's date (with the time-change preference when
+    // asked).
+    static void PostSetTimeAction(TTimeSituation* situation, double julianDate,
+                                  bool withPreference);
 
     double GetReferenceJulianDate() const { return mReferenceJulianDate; }
     double GetReferenceClock() const { return mReferenceClock; }

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+class TLanguageTranslator;
+class TValueList;
+
 class TTimeStep {
 public:
     TTimeStep() = default;
@@ -14,6 +17,17 @@ public:
     TTimeStep& operator=(const TTimeStep& other);
     virtual ~TTimeStep();
 
+    // The value-list form under keys prefix + word + suffix (words of string list 10090: 4 unit
+    // value, 5 unit name, 3 multiplier, 16 rate flag). Reading refuses unit values and
+    // multipliers that are not finite and positive (the old value stays); true when anything was
+    // read.
+    virtual bool ReadValueList(const TValueList& list, const LString& prefix,
+                               const LString& suffix);
+    virtual bool WriteValueList(TValueList& list, const LString& prefix,
+                                const LString& suffix) const;
+    // The program-wide translation table through which read unit names are translated (not
+    // owned; null: names stay as read).
+    static void SetUnitNameTranslator(const TLanguageTranslator* translator);
     // A heap copy the caller owns.
     virtual std::unique_ptr<TTimeStep> Clone() const;
 

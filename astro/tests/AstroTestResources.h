@@ -47,8 +47,11 @@ public:
             {FourCC("STR#"), 10116, StringList({{1, "year"}, {2, "year"}, {3, "month"},
                                                 {4, "day"}, {5, "hour"}, {6, "minute"},
                                                 {7, "second"}})},
-            {FourCC("STR#"), 10090, StringList({{1, "JulianDate"}, {15, "LocalTime"},
+            {FourCC("STR#"), 10090, StringList({{1, "JulianDate"}, {3, "Multiplier"},
+                                                {4, "UnitValue"}, {5, "UnitName"}, {7, "Step"},
+                                                {15, "LocalTime"}, {16, "IsRate"},
                                                 {17, "LocalJulianDate"}})},
+            {FourCC("STR#"), 10086, StringList({{21, "TimeChangePreference"}})},
             {FourCC("STR#"), 10093, StringList({{10, "Now"}, {11, "TodayNoon"}})},
         };
         std::vector<uint8_t> bytes;
