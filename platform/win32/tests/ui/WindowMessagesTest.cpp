@@ -63,8 +63,9 @@ void RegisterOnce(const char* name, WNDPROC proc, UINT style = 0, HBRUSH backgro
     wc.hbrBackground = background;
     wc.lpszClassName = name;
     WNDCLASSEXA existing;
-    if (!GetClassInfoExA(nullptr, name, &existing))
+    if (!GetClassInfoExA(nullptr, name, &existing)) {
         ASSERT_NE(RegisterClassExA(&wc), 0);
+    }
 }
 
 // Runs the queue until `done` or the time runs out (a thread-less guard timer ends the wait).
@@ -201,7 +202,9 @@ TEST_F(Windows, FailedCreationsGiveNullAndAClearError)
         << "a child needs a parent";
     RegisterOnce("RefusingWindow", RefuseCreate);
     EXPECT_EQ(CreateWindowExA(0, "RefusingWindow", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
-    WNDCLASSEXA again{sizeof(WNDCLASSEXA), 0, LoggingProc};
+    WNDCLASSEXA again{};
+    again.cbSize = sizeof again;
+    again.lpfnWndProc = LoggingProc;
     again.lpszClassName = "loggingwindow";
     EXPECT_EQ(RegisterClassExA(&again), 0) << "class names ignore case";
 }
@@ -450,8 +453,9 @@ TEST_F(Windows, TranslateMessageTypesCharactersFromKeysAndHostText)
         MSG ch;
         bool got = PeekMessageA(&ch, w, WM_CHAR, WM_CHAR, PM_REMOVE) != FALSE;
         EXPECT_EQ(got, c.expected >= 0) << c.vk;
-        if (got && c.expected >= 0)
+        if (got && c.expected >= 0) {
             EXPECT_EQ(int(ch.wParam), c.expected) << c.vk;
+        }
     }
     win32::SetKeyDown(VK_SHIFT, false);
 }
