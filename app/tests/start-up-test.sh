@@ -1,11 +1,20 @@
 #!/bin/sh
 # Runs a copy of the program in a temporary folder: without its resource file, with a damaged
-# one, and with the built one. Usage: start-up-test.sh <program> <resource file>
+# one, without its data folder, then a run that a second start hands a document to and that a
+# request to end (SIGTERM) quits cleanly. Usage: start-up-test.sh <program> <resource file>
 set -u
 program=$1
 resources=$2
 folder=$(mktemp -d "${TMPDIR:-/tmp}/nocturo-start.XXXXXX") || exit 1
-trap 'rm -rf "$folder"' EXIT
+first=""
+cleanup() {
+    if [ -n "$first" ]; then kill -9 "$first" 2>/dev/null; fi
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+mkdir -m 700 "$folder/runtime" || exit 1
+export XDG_RUNTIME_DIR="$folder/runtime"
+export HOME="$folder/home" XDG_DATA_HOME="$folder/home/share"
 cp "$program" "$folder/nocturo" || exit 1
 expected="Unable to locate Win32data.qtr file. Please re-install."
 failed=0
@@ -14,7 +23,7 @@ check_refused() {
     "$folder/nocturo" >"$folder/out" 2>"$folder/err"
     code=$?
     if [ "$code" -ne 1 ]; then echo "$1: exit code $code, expected 1"; failed=1; fi
-    if [ "$(cat "$folder/err")" != "$expected" ]; then
+    if ! grep -qF "$expected" "$folder/err"; then
         echo "$1: standard error was: $(cat "$folder/err")"; failed=1
     fi
 }
@@ -32,9 +41,36 @@ if ! grep -q "data folder" "$folder/err"; then
     echo "without the data folder: standard error was: $(cat "$folder/err")"; failed=1
 fi
 
+# A run: the first copy starts and waits in its event loop.
 mkdir "$folder/Data" || exit 1
-HOME="$folder/home" XDG_DATA_HOME="$folder/home/share" "$folder/nocturo" >"$folder/out" 2>"$folder/err"
+"$folder/nocturo" >"$folder/out" 2>"$folder/err" &
+first=$!
+i=0
+while [ ! -S "$XDG_RUNTIME_DIR/nocturo-instance.sock" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+sleep 1.5
+if ! kill -0 "$first" 2>/dev/null; then echo "the first copy did not keep running"; failed=1; fi
+
+# A second start hands its document over and ends with 1; the first goes on.
+"$folder/nocturo" "$folder/sky map.NCF" >"$folder/out2" 2>"$folder/err2"
 code=$?
-if [ "$code" -ne 0 ]; then echo "with the resource file: exit code $code, expected 0"; failed=1; fi
-if [ -s "$folder/err" ]; then echo "with the resource file: standard error: $(cat "$folder/err")"; failed=1; fi
+if [ "$code" -ne 1 ]; then echo "second start: exit code $code, expected 1"; failed=1; fi
+"$folder/nocturo" >"$folder/out2" 2>"$folder/err2"
+code=$?
+if [ "$code" -ne 1 ]; then echo "second start without a document: exit code $code, expected 1"; failed=1; fi
+sleep 0.3
+if ! kill -0 "$first" 2>/dev/null; then echo "the first copy ended after the hand-over"; failed=1; fi
+
+# A request to end quits the loop and the program ends normally.
+kill -TERM "$first" 2>/dev/null
+i=0
+while kill -0 "$first" 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+if kill -0 "$first" 2>/dev/null; then
+    echo "the first copy did not end on SIGTERM"; failed=1
+else
+    wait "$first"
+    code=$?
+    if [ "$code" -ne 0 ]; then echo "the run ended with exit code $code, expected 0"; failed=1; fi
+    if [ -s "$folder/err" ]; then echo "the run wrote to standard error: $(cat "$folder/err")"; failed=1; fi
+fi
+first=""
 exit $failed

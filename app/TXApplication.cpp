@@ -1,0 +1,71 @@
+// The program's application object and its application main.
+
+#include "app/TXApplication.h"
+
+#include "astro/math/TTimer.h"
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/services/FrameworkServices.h"
+#include "foundation/strings/CharTranslation.h"
+#include "foundation/strings/LString.h"
+#include "framework/shell/ShellGlobals.h"
+#include "framework/shell/WinMain.h"
+
+#include <memory>
+
+TXApplication* TXApplication::sTXApplication = nullptr;
+
+namespace {
+constexpr int16_t kStartupAlerts = 10030;
+constexpr int16_t kDataFolderMissingText = 2;
+constexpr int16_t kDataFolderMissingExplanation = 3;
+constexpr int16_t kQuitButtonTitle = 25;
+
+// The process-wide frame stopwatch.
+std::unique_ptr<TTimer> sFrameStopwatch;
+} // namespace
+
+void TXApplication::StartUp()
+{
+    CheckSystemVersion();
+    if (!LocateDataFolder()) {
+        DoAlert(1, kStartupAlerts, LStr255(kStartupAlerts, kDataFolderMissingText),
+                LStr255(kStartupAlerts, kDataFolderMissingExplanation), kQuitButtonTitle,
+                kAlertHideButton, kAlertHideButton);
+        ExitProgram(1);
+    }
+    LoadCharTranslationTables();
+    sFrameStopwatch = std::make_unique<TTimer>();
+    CheckQuickTimeMovies();
+    // The application takes the commands until a document's window takes the target.
+    SwitchTarget(this);
+}
+
+bool TXApplication::DoCommand(CommandT command, void* ioParam)
+{
+    if (command == cmd_New)
+        return true; // documents come with the document classes
+    return LApplication::DoCommand(command, ioParam);
+}
+
+void TXApplication::GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,
+                                     uint16_t& outMark, unsigned char* outName)
+{
+    LApplication::GetCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
+}
+
+void TXApplication::OpenDocument(const FSSpec&)
+{
+    // Documents come with the document classes.
+}
+
+bool RunApplication()
+{
+    auto application = std::make_unique<TXApplication>();
+    TXApplication::sTXApplication = application.get();
+    application->Run();
+    const bool ran = application->GetState() == LApplication::kQuitting;
+    TXApplication::sTXApplication = nullptr;
+    application.reset();
+    sFrameStopwatch.reset();
+    return ran;
+}

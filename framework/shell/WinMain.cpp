@@ -1,0 +1,261 @@
+// The program's entry and the sending side of the single-instance hand-over.
+
+#include "framework/shell/WinMain.h"
+
+#include "foundation/services/FrameworkServices.h"
+#include "foundation/strings/LString.h"
+#include "framework/shell/MediaLayerStart.h"
+#include "framework/shell/ShellGlobals.h"
+#include "framework/shell/ShellWindowProcs.h"
+#include "platform/quicktime/MacResources.h"
+#include "platform/win32/WinConsole.h"
+#include "platform/win32/WinGdi.h"
+#include "platform/win32/WinProcess.h"
+#include "platform/win32/WinUser.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// The program's own string table: the texts shown before any resource file is open.
+constexpr UINT kStringNoMediaLayer = 2;
+constexpr UINT kStringNoResourceFile = 4;
+constexpr UINT kStringResourceFileName = 6;
+constexpr UINT kStringNoSockets = 15;
+
+constexpr int kStartFailed = 1;
+constexpr int kHandedOver = 1;
+
+constexpr double kRequiredQuickTimeVersion = 6.3;
+constexpr int16_t kStartupAlertList = 10030;
+
+bool sQuickTimeReady = false;
+
+void RegisterProgramStrings()
+{
+    win32::RegisterProgramString(kStringNoMediaLayer,
+                                 "Nocturo needs its media layer (version 6.0 or later), which could not "
+                                 "be started. Please re-install Nocturo.");
+    win32::RegisterProgramString(kStringNoResourceFile,
+                                 "Unable to locate Win32data.qtr file. Please re-install.");
+    win32::RegisterProgramString(kStringResourceFileName, "Win32Data.qtr");
+    win32::RegisterProgramString(kStringNoSockets, "Unable to initialize Windows socket library.");
+}
+
+// Shows a text of the program's string table in an error box without owner or caption.
+void ShowProgramString(UINT id)
+{
+    char text[256] = {};
+    LoadStringA(ProgramInstance, id, text, sizeof text);
+    MessageBoxA(nullptr, text, nullptr, MB_ICONERROR);
+}
+
+// A request to end the process reaches the main thread as a posted message; before the main
+// window exists the process ends as the request says.
+BOOL OnConsoleControl(DWORD)
+{
+    HWND main = MainWindow;
+    return main != nullptr && PostMessageA(main, kQuitRequestMessage, 0, 0) ? TRUE : FALSE;
+}
+
+// Step 3 of a second start: hand the command line to the first instance's main window.
+void HandOverToFirstInstance(const char* commandLine)
+{
+    HWND first = FindWindowA(kMainWindowClass, kMainWindowTitle);
+    if (first == nullptr)
+        return;
+    ATOM atom = 0;
+    if (commandLine != nullptr && commandLine[0] != '\0')
+        atom = GlobalAddAtomA(commandLine); // 0 for a text the atom table refuses
+    if (!PostMessageA(first, WakeupMessageId, WPARAM(atom), 0) && atom != 0)
+        GlobalDeleteAtom(atom);
+}
+
+void RecordProgramFolder()
+{
+    char path[4096] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    RecordProgramFolderPath(length > 0 && length < sizeof path ? path : nullptr);
+}
+
+bool StartMediaLayer()
+{
+    // The key that types "d", held at start, asks for drawing through GDI.
+    const SHORT dKey = VkKeyScanA('d');
+    const bool dHeld = dKey != -1 && (GetAsyncKeyState(dKey & 0xFF) & 0x8000) != 0;
+    return InitializeQTML(dHeld ? kMediaLayerUseGDI : 0) == 0;
+}
+
+bool OpenResourceFileBesideProgram()
+{
+    char name[256] = {};
+    LoadStringA(ProgramInstance, kStringResourceFileName, name, sizeof name);
+    const std::string path = std::string(ProgramFolderPath()) + name;
+    int16_t reference = -1;
+    if (std::strlen(ProgramFolderPath()) == 0 || OpenResourceFile(path.c_str(), &reference) != 0)
+        return false;
+    ResourceFileRef = reference;
+    return true;
+}
+
+void RegisterWindowClass(const char* name, UINT style, WNDPROC procedure, HBRUSH background)
+{
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = style;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = ProgramInstance;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = background;
+    wc.lpszClassName = name;
+    RegisterClassExA(&wc);
+}
+
+void RegisterWindowClasses()
+{
+    RegisterWindowClass(kMainWindowClass, CS_OWNDC | CS_HREDRAW | CS_VREDRAW, MainWindowProc, nullptr);
+    RegisterWindowClass(kWindowClass, CS_OWNDC, TopLevelWindowProc, nullptr);
+    RegisterWindowClass(kViewClass, CS_OWNDC, ViewWindowProc, nullptr);
+    RegisterWindowClass(kDialogClass, CS_OWNDC, TopLevelWindowProc,
+                        reinterpret_cast<HBRUSH>(uintptr_t(COLOR_BTNFACE + 1)));
+}
+
+} // namespace
+
+int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int)
+{
+    RegisterProgramStrings();
+    SetConsoleCtrlHandler(OnConsoleControl, TRUE);
+
+    // 1. Sockets, version 2.0.
+    WSADATA sockets{};
+    if (WSAStartup(0x0002, &sockets) != 0 || sockets.wVersion < 2) {
+        ShowProgramString(kStringNoSockets);
+        return kStartFailed;
+    }
+    // 2.
+    WakeupMessageId = RegisterWindowMessageA(kWakeupMessageName);
+    // 3. One instance per user: a second start hands its command line over and ends.
+    HANDLE instanceMutex = CreateMutexA(nullptr, TRUE, kInstanceMutexName);
+    // (Without a usable runtime folder there is no telling; the start goes on as the first.)
+    if (instanceMutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
+        HandOverToFirstInstance(commandLine);
+        return kHandedOver;
+    }
+    // 4.-6.
+    RecordProgramFolder();
+    OleInitialize(nullptr);
+    InitCommonControls();
+    SavedFPUControlWord = GetFPUControlWord();
+    // 7.-8.
+    if (!StartMediaLayer()) {
+        ShowProgramString(kStringNoMediaLayer);
+        return kStartFailed;
+    }
+    QuickTimeActive = 1;
+    ProgramInstance = instance;
+    // 9. Command lines of 255 characters or more are dropped.
+    const size_t commandLength = commandLine != nullptr ? std::strlen(commandLine) : 0;
+    if (commandLength >= 1 && commandLength <= 254)
+        CommandLineText().AssignBytes(commandLine, uint8_t(commandLength));
+    else
+        CommandLineText().AssignCString("");
+    // 10. The resource file beside the program (an ELF program file carries no resources).
+    ResourceFileRef = -1;
+    if (!OpenResourceFileBesideProgram()) {
+        ShowProgramString(kStringNoResourceFile);
+        return kStartFailed;
+    }
+    // 11.
+    if (!IsQuickTimeVersionOK())
+        return kStartFailed;
+    // 12. No palette to realise: the screen is deeper than 8 bits.
+    // 13.-15.
+    if (previousInstance == nullptr)
+        RegisterWindowClasses();
+    MainWindow = CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClass, kMainWindowTitle,
+                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                                 nullptr, instance, nullptr);
+    ServerMessageId = RegisterWindowMessageA(kServerMessageName);
+    // 16.
+    const bool ran = RunApplication();
+    // 17.
+    QuickTimeActive = 0;
+    OleUninitialize();
+    CloseHandle(instanceMutex);
+    WSACleanup();
+    return ran ? 0 : kStartFailed;
+}
+
+std::string MakeCommandLineText(int argc, const char* const* argv)
+{
+    std::string document;
+    bool print = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (argument == nullptr || argument[0] == '\0')
+            continue;
+        if (std::strcmp(argument, "/p") == 0 || std::strcmp(argument, "/P") == 0) {
+            print = true;
+            continue;
+        }
+        if (!document.empty())
+            continue;
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(argument, error);
+        document = error ? std::string(argument) : absolute.lexically_normal().string();
+    }
+    if (document.empty())
+        return {};
+    std::string text = "\"" + document + "\"";
+    if (print)
+        text += " /p";
+    return text;
+}
+
+double QuickTimeVersionFromGestalt(int32_t answer)
+{
+    const uint32_t v = uint32_t(answer);
+    return double(v >> 24) + double((v >> 20) & 0xF) / 10.0 + 0.000001;
+}
+
+bool IsQuickTimeVersionOK()
+{
+    int32_t answer = 0;
+    const double installed = Gestalt(gestaltQuickTime, &answer) == 0 ? QuickTimeVersionFromGestalt(answer) : 0.0;
+    if (installed >= kRequiredQuickTimeVersion)
+        return true;
+    char required[16];
+    char found[16];
+    std::snprintf(required, sizeof required, "%.1f", kRequiredQuickTimeVersion);
+    std::snprintf(found, sizeof found, "%.1f", installed);
+    LStr255 message(kStartupAlertList, int16_t(62));
+    message.ReplaceParameter(1, LStr255(required));
+    LStr255 second(kStartupAlertList, int16_t(63));
+    second.ReplaceParameter(1, LStr255(found));
+    message.AppendChar(' ');
+    message.AppendString(second);
+    const LStr255 title(kStartupAlertList, int16_t(64));
+    MessageBoxA(nullptr, message.ToStdString().c_str(), title.ToStdString().c_str(), MB_ICONERROR);
+    return false;
+}
+
+void CheckQuickTimeMovies()
+{
+    sQuickTimeReady = false;
+    int32_t answer = 0;
+    if (Gestalt(gestaltQuickTime, &answer) != 0)
+        return;
+    if (!IsQuickTimeVersionOK())
+        return;
+    sQuickTimeReady = EnterMovies() == 0;
+}
+
+bool IsQuickTimeReady()
+{
+    return sQuickTimeReady;
+}
