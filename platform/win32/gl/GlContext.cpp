@@ -135,6 +135,17 @@ Drawable* DrawableOfDC(HDC dc)
     HWND hwnd = WindowFromDC(dc);
     if (hwnd == nullptr || WindowFromHandle(hwnd) == nullptr)
         return nullptr;
+    if (sWindowDrawables.count(hwnd) == 0) {
+        // Windows that are gone give back their back buffers now.
+        for (auto it = sWindowDrawables.begin(); it != sWindowDrawables.end();) {
+            if (WindowFromHandle(it->first) != nullptr) {
+                ++it;
+                continue;
+            }
+            ForgetDrawable(*it->second);
+            it = sWindowDrawables.erase(it);
+        }
+    }
     auto& d = sWindowDrawables[hwnd];
     if (d == nullptr) {
         d = std::make_unique<Drawable>();

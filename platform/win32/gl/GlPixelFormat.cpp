@@ -5,6 +5,7 @@
 #include "platform/win32/WinFile.h"
 #include "platform/win32/WinUser.h"
 #include "platform/win32/ui/GdiObjects.h"
+#include "platform/win32/ui/WindowImpl.h"
 
 #include <cstring>
 #include <map>
@@ -309,8 +310,10 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*)
     int current = FormatOfDC(dc);
     if (current != 0)
         return current == format ? TRUE : (SetLastError(ERROR_INVALID_PIXEL_FORMAT), FALSE);
-    if (HWND w = WindowFromDC(dc))
+    if (HWND w = WindowFromDC(dc)) {
+        std::erase_if(sWindowFormats, [](const auto& entry) { return win32::WindowFromHandle(entry.first) == nullptr; });
         sWindowFormats[w] = format;
+    }
     else
         sDCFormats[dc] = format;
     return TRUE;

@@ -296,3 +296,38 @@ TEST(GlVideoMemory, AnswersFromGlOrTheEstimate)
         EXPECT_EQ(total, kSoftwareVideoMemoryBytes);
     }
 }
+
+TEST(GlContext, AChildWindowPresentsIntoItsPartOfTheTopLevel)
+{
+    HWND top = MakeWindow(100, 80);
+    HDC topDC = GetDC(top);
+    RECT all{0, 0, 100, 80};
+    FillRect(topDC, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    HWND child = CreateWindowExA(0, "GlTestWindow", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 10, 20, 40, 30, top,
+                                 nullptr, nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    HDC dc = GetDC(child);
+    PIXELFORMATDESCRIPTOR pfd{};
+    ASSERT_TRUE(SetPixelFormat(dc, 1, &pfd));
+    HGLRC rc = wglCreateContext(dc);
+    ASSERT_TRUE(wglMakeCurrent(dc, rc));
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 40);
+    EXPECT_EQ(viewport[3], 30);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_TRUE(SwapBuffers(dc));
+    EXPECT_EQ(win32::GetComposedPixel(top, 10, 20), RGB(255, 0, 0));
+    EXPECT_EQ(win32::GetComposedPixel(top, 49, 49), RGB(255, 0, 0));
+    EXPECT_EQ(win32::GetComposedPixel(top, 9, 20), RGB(255, 255, 255));
+    EXPECT_EQ(win32::GetComposedPixel(top, 50, 49), RGB(255, 255, 255));
+    EXPECT_EQ(win32::GetComposedPixel(top, 10, 50), RGB(255, 255, 255));
+    wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(rc);
+    // A window that is gone takes nothing with it that a new window could find.
+    DestroyWindow(top);
+    EXPECT_FALSE(SwapBuffers(dc));
+    GlWindow next;
+    EXPECT_EQ(GetPixelFormat(next.dc), 1);
+}
