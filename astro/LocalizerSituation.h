@@ -5,9 +5,11 @@
 // it passes on the location message 9600 and the time message 9700.
 
 #include <cstdint>
+#include <memory>
 
 class LBroadcaster;
 class TTime;
+class TValueList;
 struct TMatrix;
 
 class TLocalizerSituation {
@@ -20,9 +22,10 @@ public:
     virtual void GetOrientationMatrix(TMatrix& out) = 0;
     virtual bool IsInSpaceView() const = 0;
     virtual void SetHorizonEditMode(bool on) = 0;
-    // Posts one undoable change of the orientation command (4805 to 4809) under the settings key
-    // 10087/1 with the action texts of 11000/74; applying it calls SetOrientationMode.
-    virtual void PostOrientationChange(int32_t command) = 0;
+    // Applies the list as one undoable action with the undo text listId/item and the redo text
+    // (listId + 1)/item; reading the orientation key 10087/1 back calls SetOrientationMode.
+    virtual void ApplyValuesUndoable(std::unique_ptr<TValueList> values, int16_t listId,
+                                     int16_t item) = 0;
     // The application's orientation preference, one of 4805 to 4809.
     virtual int32_t GetOrientationPreference() const = 0;
     virtual LBroadcaster& GetBroadcaster() = 0;

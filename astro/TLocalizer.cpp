@@ -7,8 +7,14 @@
 #include "astro/math/AngleMath.h"
 #include "astro/math/TPolar.h"
 #include "astro/math/TQuaternion.h"
+#include "foundation/valuelist/TValueList.h"
 
 namespace {
+
+constexpr int16_t kOrientationKeyListId = 10087;
+constexpr int16_t kOrientationKeyItem = 1;
+constexpr int16_t kOrientationUndoListId = 11000;
+constexpr int16_t kOrientationUndoItem = 74;
 
 // The nearest exact rotation (through the quaternion) of a matrix whose columns are orthogonal
 // only to a few digits.
@@ -151,8 +157,13 @@ void TLocalizer::ListenToMessage(TMessage& message)
     const MessageT code = message.GetMessage();
     if (code == msg_LocationChanged || code == msg_TimeChanging)
         Invalidate();
-    else if (IsValidMode(code) && mSituation != nullptr)
-        mSituation->PostOrientationChange(code);
+    else if (IsValidMode(code) && mSituation != nullptr) {
+        // One undoable change; the mode itself changes when the situation applies the values.
+        auto values = std::make_unique<TValueList>(true, 2);
+        values->SetLongRes(kOrientationKeyListId, kOrientationKeyItem, code, false);
+        mSituation->ApplyValuesUndoable(std::move(values), kOrientationUndoListId,
+                                        kOrientationUndoItem);
+    }
 }
 
 void TLocalizer::Recompute()

@@ -52,6 +52,7 @@ public:
                                                 {15, "LocalTime"}, {16, "IsRate"},
                                                 {17, "LocalJulianDate"}})},
             {FourCC("STR#"), 10086, StringList({{21, "TimeChangePreference"}})},
+            {FourCC("STR#"), 10087, StringList({{1, "Orientation"}})},
             {FourCC("STR#"), 10093, StringList({{10, "Now"}, {11, "TodayNoon"}})},
         };
         std::vector<uint8_t> bytes;

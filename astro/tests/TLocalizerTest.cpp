@@ -7,6 +7,8 @@
 #include "astro/TTime.h"
 #include "astro/math/AngleMath.h"
 #include "astro/math/TPolar.h"
+#include "astro/tests/AstroTestResources.h"
+#include "foundation/valuelist/TValueList.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,14 @@ public:
     }
     bool IsInSpaceView() const override { return mSpaceView; }
     void SetHorizonEditMode(bool on) override { mHorizonEditCalls.push_back(on); }
-    void PostOrientationChange(int32_t command) override { mPosted.push_back(command); }
+    void ApplyValuesUndoable(std::unique_ptr<TValueList> values, int16_t listId,
+                             int16_t item) override
+    {
+        int32_t command = 0;
+        values->GetLongRes(10087, 1, command);
+        mPosted.push_back(command);
+        mUndoTexts.push_back(listId * 1000 + item);
+    }
     int32_t GetOrientationPreference() const override { return mPreference; }
     LBroadcaster& GetBroadcaster() override { return mBroadcaster; }
 
@@ -55,6 +64,7 @@ public:
     int32_t mPreference = cmd_OrientLocal;
     std::vector<bool> mHorizonEditCalls;
     std::vector<int32_t> mPosted;
+    std::vector<int32_t> mUndoTexts;
 };
 
 class MessageLog : public LListener {
@@ -208,9 +218,11 @@ TEST(Localizer, OrientationMessagesAndHorizonEditing)
     localizer.SetOrientationMode(cmd_OrientLocal);
     EXPECT_EQ(situation.mHorizonEditCalls.size(), 1u);
 
+    astro_test::ResourceScope resources;  // the settings key is an item of a string list
     TMessage command(cmd_OrientGalactic);
     situation.mBroadcaster.BroadcastMessage(command);
     EXPECT_EQ(situation.mPosted, (std::vector<int32_t>{cmd_OrientGalactic}));
+    EXPECT_EQ(situation.mUndoTexts, (std::vector<int32_t>{11000 * 1000 + 74}));
     EXPECT_EQ(localizer.GetOrientationMode(), cmd_OrientLocal);  // changes when applied
 
     localizer.SetOrientationMode(1234);

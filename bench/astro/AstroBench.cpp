@@ -7,6 +7,7 @@
 #include "astro/TLocalizer.h"
 #include "astro/TTime.h"
 #include "astro/math/TCartesian.h"
+#include "foundation/valuelist/TValueList.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,7 @@ public:
     void GetOrientationMatrix(TMatrix& out) override { out = TMatrix(0.7, uint8_t(1)); }
     bool IsInSpaceView() const override { return false; }
     void SetHorizonEditMode(bool) override {}
-    void PostOrientationChange(int32_t) override {}
+    void ApplyValuesUndoable(std::unique_ptr<TValueList>, int16_t, int16_t) override {}
     int32_t GetOrientationPreference() const override { return cmd_OrientLocal; }
     LBroadcaster& GetBroadcaster() override { return mBroadcaster; }
 
