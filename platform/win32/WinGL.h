@@ -16,7 +16,8 @@
 
 // ---- Pixel formats ----
 
-struct PIXELFORMATDESCRIPTOR {
+struct PIXELFORMATDESCRIPTOR
+{
     WORD nSize;
     WORD nVersion;
     DWORD dwFlags;

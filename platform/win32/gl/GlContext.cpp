@@ -31,7 +31,10 @@ std::set<Drawable*> sDrawables; // windows' and pixel buffers'
 
 thread_local Context* tCurrent = nullptr;
 
-unsigned long ThisThread() { return static_cast<unsigned long>(pthread_self()); }
+unsigned long ThisThread()
+{
+    return static_cast<unsigned long>(pthread_self());
+}
 
 bool HasToken(const char* list, const char* name)
 {
@@ -54,10 +57,11 @@ bool EnsureDisplay()
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     EGLDisplay display = EGL_NO_DISPLAY;
     if (HasToken(clientExtensions, "EGL_MESA_platform_surfaceless")) {
-        auto getPlatformDisplay =
-            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+            eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (getPlatformDisplay != nullptr)
-            display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+            display =
+                getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     }
     EGLint major = 0, minor = 0;
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) {
@@ -70,7 +74,8 @@ bool EnsureDisplay()
         eglTerminate(display);
         return false;
     }
-    if (!HasToken(extensions, "EGL_KHR_no_config_context") && !HasToken(extensions, "EGL_MESA_configless_context")) {
+    if (!HasToken(extensions, "EGL_KHR_no_config_context") &&
+        !HasToken(extensions, "EGL_MESA_configless_context")) {
         const EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
         EGLint count = 0;
         if (!eglChooseConfig(display, wanted, &sConfig, 1, &count) || count < 1) {
@@ -88,8 +93,8 @@ EGLContext MakeEglContext(EGLContext shareWith)
         return EGL_NO_CONTEXT;
     // The compatibility profile of the highest version the driver has (asking for no version
     // gives it).
-    const EGLint attributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT,
-                                 EGL_NONE};
+    const EGLint attributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                 EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
     return eglCreateContext(sDisplay, sConfig, shareWith, attributes);
 }
 
@@ -110,7 +115,8 @@ void MakeStorage(Storage& s, const FormatInfo& f, int width, int height)
         if (s.depthStencil == 0)
             glGenRenderbuffers(1, &s.depthStencil);
         glBindRenderbuffer(GL_RENDERBUFFER, s.depthStencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, f.stencilBits != 0 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT24,
+        glRenderbufferStorage(GL_RENDERBUFFER,
+                              f.stencilBits != 0 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT24,
                               width, height);
     }
     glBindRenderbuffer(GL_RENDERBUFFER, GLuint(previous));
@@ -126,7 +132,10 @@ Context* FindContext(HGLRC handle)
     return sContexts.count(c) != 0 ? c : nullptr;
 }
 
-Context* CurrentContext() { return tCurrent; }
+Context* CurrentContext()
+{
+    return tCurrent;
+}
 
 Drawable* DrawableOfDC(HDC dc)
 {
@@ -182,8 +191,10 @@ GLuint BindDrawableFramebuffer(Context& c, Drawable& d, GLenum target)
         glGenFramebuffers(1, &fbo);
     glBindFramebuffer(target, fbo);
     glFramebufferRenderbuffer(target, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colour);
-    glFramebufferRenderbuffer(target, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, f->depthBits != 0 ? s.depthStencil : 0);
-    glFramebufferRenderbuffer(target, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, f->stencilBits != 0 ? s.depthStencil : 0);
+    glFramebufferRenderbuffer(target, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              f->depthBits != 0 ? s.depthStencil : 0);
+    glFramebufferRenderbuffer(target, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              f->stencilBits != 0 ? s.depthStencil : 0);
     if (target != GL_READ_FRAMEBUFFER)
         glDrawBuffer(GL_COLOR_ATTACHMENT0);
     if (target != GL_DRAW_FRAMEBUFFER)
@@ -232,11 +243,13 @@ ScopedPixelDefaults::ScopedPixelDefaults()
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPushAttrib(GL_PIXEL_MODE_BIT);
-    for (GLenum e : {GL_PACK_SWAP_BYTES, GL_PACK_LSB_FIRST, GL_UNPACK_SWAP_BYTES, GL_UNPACK_LSB_FIRST})
+    for (GLenum e :
+         {GL_PACK_SWAP_BYTES, GL_PACK_LSB_FIRST, GL_UNPACK_SWAP_BYTES, GL_UNPACK_LSB_FIRST})
         glPixelStorei(e, GL_FALSE);
-    for (GLenum e : {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS, GL_PACK_IMAGE_HEIGHT,
-                     GL_PACK_SKIP_IMAGES, GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_ROWS, GL_UNPACK_SKIP_PIXELS,
-                     GL_UNPACK_IMAGE_HEIGHT, GL_UNPACK_SKIP_IMAGES})
+    for (GLenum e :
+         {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS, GL_PACK_IMAGE_HEIGHT,
+          GL_PACK_SKIP_IMAGES, GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_ROWS, GL_UNPACK_SKIP_PIXELS,
+          GL_UNPACK_IMAGE_HEIGHT, GL_UNPACK_SKIP_IMAGES})
         glPixelStorei(e, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -258,7 +271,8 @@ ScopedPixelDefaults::~ScopedPixelDefaults()
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, GLuint(mUnpackBuffer));
 }
 
-bool ReadDrawablePixels(Context& c, Drawable& d, std::unique_ptr<uint32_t[]>& pixels, int& width, int& height)
+bool ReadDrawablePixels(Context& c, Drawable& d, std::unique_ptr<uint32_t[]>& pixels, int& width,
+                        int& height)
 {
     auto it = d.storage.find(c.group.get());
     if (it == d.storage.end() || it->second.colour == 0)
@@ -283,7 +297,10 @@ bool ReadDrawablePixels(Context& c, Drawable& d, std::unique_ptr<uint32_t[]>& pi
     return true;
 }
 
-void RegisterDrawable(Drawable& d) { sDrawables.insert(&d); }
+void RegisterDrawable(Drawable& d)
+{
+    sDrawables.insert(&d);
+}
 
 void ForgetDrawable(Drawable& d)
 {
@@ -316,7 +333,10 @@ void ForgetDrawable(Drawable& d)
     }
 }
 
-void* CreateBareContext() { return MakeEglContext(EGL_NO_CONTEXT); }
+void* CreateBareContext()
+{
+    return MakeEglContext(EGL_NO_CONTEXT);
+}
 
 void DestroyBareContext(void* egl)
 {
@@ -326,7 +346,8 @@ void DestroyBareContext(void* egl)
 
 bool MakeBareCurrent(void* egl)
 {
-    return sDisplay != EGL_NO_DISPLAY && EglMakeCurrent(egl != nullptr ? static_cast<EGLContext>(egl) : EGL_NO_CONTEXT);
+    return sDisplay != EGL_NO_DISPLAY &&
+           EglMakeCurrent(egl != nullptr ? static_cast<EGLContext>(egl) : EGL_NO_CONTEXT);
 }
 
 } // namespace win32::gl
@@ -448,9 +469,15 @@ BOOL wglMakeCurrent(HDC dc, HGLRC handle)
     return TRUE;
 }
 
-HGLRC wglGetCurrentContext() { return reinterpret_cast<HGLRC>(tCurrent); }
+HGLRC wglGetCurrentContext()
+{
+    return reinterpret_cast<HGLRC>(tCurrent);
+}
 
-HDC wglGetCurrentDC() { return tCurrent != nullptr ? tCurrent->dc : nullptr; }
+HDC wglGetCurrentDC()
+{
+    return tCurrent != nullptr ? tCurrent->dc : nullptr;
+}
 
 BOOL wglDeleteContext(HGLRC handle)
 {

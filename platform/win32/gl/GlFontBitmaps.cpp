@@ -13,7 +13,8 @@
 namespace {
 
 // A memory DC over a top-down 32-bit DIB section, white text on black.
-class GlyphCanvas {
+class GlyphCanvas
+{
 public:
     GlyphCanvas(HDC like, HGDIOBJ font, int width, int height) : mWidth(width), mHeight(height)
     {
@@ -55,7 +56,8 @@ public:
     void Clear() { std::memset(mBits, 0, size_t(mWidth) * size_t(mHeight) * 4); }
     bool Lit(int x, int y) const
     {
-        const auto* p = static_cast<const uint8_t*>(mBits) + (size_t(y) * size_t(mWidth) + size_t(x)) * 4;
+        const auto* p =
+            static_cast<const uint8_t*>(mBits) + (size_t(y) * size_t(mWidth) + size_t(x)) * 4;
         return (int(p[0]) + int(p[1]) + int(p[2])) >= 3 * 128;
     }
 
@@ -137,7 +139,8 @@ BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase)
                 const int y = y1 - 1 - r;
                 for (int x = x0; x < x1; ++x)
                     if (canvas.Lit(x, y))
-                        bits[size_t(r) * size_t(rowBytes) + size_t((x - x0) / 8)] |= GLubyte(0x80u >> ((x - x0) % 8));
+                        bits[size_t(r) * size_t(rowBytes) + size_t((x - x0) / 8)] |=
+                            GLubyte(0x80u >> ((x - x0) % 8));
             }
             glBitmap(w, h, GLfloat(margin - x0), GLfloat(y1 - baseline), advance, 0, bits.data());
         }

@@ -23,7 +23,8 @@ namespace win32::gl {
 
 // ---- Entry points (GlEntryPointTable.cpp, generated) ----
 
-struct EntryPointRow {
+struct EntryPointRow
+{
     const char* name;
     int feature; // index into kEntryPointFeatures: "GL_VERSION_x_y" or an extension name
 };
@@ -33,7 +34,8 @@ extern const size_t kEntryPointRowCount;
 
 // ---- Pixel formats (GlPixelFormat.cpp) ----
 
-struct FormatInfo {
+struct FormatInfo
+{
     int colourBits;
     int alphaBits;
     int depthBits;
@@ -51,11 +53,13 @@ void ForgetFormatOfDC(HDC dc);
 // ---- Contexts and drawables (GlContext.cpp) ----
 
 struct Context;
-struct ShareGroup {
+struct ShareGroup
+{
     int contexts = 0; // live contexts in the group
 };
 
-struct Storage {
+struct Storage
+{
     GLuint colour = 0;       // renderbuffer
     GLuint depthStencil = 0; // renderbuffer, 0 without depth and stencil
     int width = 0;
@@ -64,15 +68,17 @@ struct Storage {
 
 struct Pbuffer;
 
-struct Drawable {
-    HWND window = nullptr;     // window drawables
+struct Drawable
+{
+    HWND window = nullptr;      // window drawables
     Pbuffer* pbuffer = nullptr; // pixel-buffer drawables
     int format = 0;
     std::map<ShareGroup*, Storage> storage;
     Context* lastContext = nullptr; // the context that last drew here
 };
 
-struct Context {
+struct Context
+{
     void* egl = nullptr; // EGLContext
     int format = 0;
     std::shared_ptr<ShareGroup> group;
@@ -103,7 +109,8 @@ void DrawableSize(const Drawable& d, int& width, int& height);
 GLuint BindDrawableFramebuffer(Context& c, Drawable& d, GLenum target);
 // Makes `c` current on this thread for a moment without changing what wglGetCurrentContext answers,
 // and puts the previous EGL context back on destruction.
-class ScopedEglCurrent {
+class ScopedEglCurrent
+{
 public:
     explicit ScopedEglCurrent(Context& c);
     ~ScopedEglCurrent();
@@ -125,7 +132,8 @@ void ForgetDrawable(Drawable& d);
 bool ReadDrawablePixels(Context& c, Drawable& d, std::unique_ptr<uint32_t[]>& pixels, int& width,
                         int& height);
 // Saves and resets the pixel transfer and pack/unpack state around the layer's own pixel copies.
-class ScopedPixelDefaults {
+class ScopedPixelDefaults
+{
 public:
     ScopedPixelDefaults();
     ~ScopedPixelDefaults();
@@ -144,7 +152,8 @@ bool MakeBareCurrent(void* egl); // null makes none current
 
 // ---- Pixel buffers (GlPbuffer.cpp) ----
 
-struct Pbuffer {
+struct Pbuffer
+{
     Drawable drawable;
     int width = 0;
     int height = 0;

@@ -39,7 +39,8 @@ GLenum TextureTarget(const Pbuffer& p)
     if (p.textureTarget == WGL_TEXTURE_2D_ARB)
         return GL_TEXTURE_2D;
     if (p.textureTarget == WGL_TEXTURE_CUBE_MAP_ARB)
-        return GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + (p.cubeMapFace - WGL_TEXTURE_CUBE_MAP_POSITIVE_X_ARB));
+        return GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X +
+                      (p.cubeMapFace - WGL_TEXTURE_CUBE_MAP_POSITIVE_X_ARB));
     return 0;
 }
 
@@ -66,24 +67,31 @@ HPBUFFERARB CreatePbufferARB(HDC dc, int format, int width, int height, const in
     bool largest = false;
     for (const int* a = attributes; a != nullptr && a[0] != 0; a += 2) {
         switch (a[0]) {
-        case WGL_PBUFFER_LARGEST_ARB: largest = a[1] != 0; break;
+        case WGL_PBUFFER_LARGEST_ARB:
+            largest = a[1] != 0;
+            break;
         case WGL_TEXTURE_FORMAT_ARB:
-            if (a[1] != WGL_TEXTURE_RGB_ARB && a[1] != WGL_TEXTURE_RGBA_ARB && a[1] != WGL_NO_TEXTURE_ARB) {
+            if (a[1] != WGL_TEXTURE_RGB_ARB && a[1] != WGL_TEXTURE_RGBA_ARB &&
+                a[1] != WGL_NO_TEXTURE_ARB) {
                 SetLastError(ERROR_INVALID_DATA);
                 return nullptr;
             }
             p->textureFormat = a[1];
             break;
         case WGL_TEXTURE_TARGET_ARB:
-            if (a[1] != WGL_TEXTURE_2D_ARB && a[1] != WGL_TEXTURE_CUBE_MAP_ARB && a[1] != WGL_TEXTURE_1D_ARB &&
-                a[1] != WGL_NO_TEXTURE_ARB) {
+            if (a[1] != WGL_TEXTURE_2D_ARB && a[1] != WGL_TEXTURE_CUBE_MAP_ARB &&
+                a[1] != WGL_TEXTURE_1D_ARB && a[1] != WGL_NO_TEXTURE_ARB) {
                 SetLastError(ERROR_INVALID_DATA);
                 return nullptr;
             }
             p->textureTarget = a[1];
             break;
-        case WGL_MIPMAP_TEXTURE_ARB: p->mipmapTexture = a[1] != 0; break;
-        default: SetLastError(ERROR_INVALID_DATA); return nullptr;
+        case WGL_MIPMAP_TEXTURE_ARB:
+            p->mipmapTexture = a[1] != 0;
+            break;
+        default:
+            SetLastError(ERROR_INVALID_DATA);
+            return nullptr;
         }
     }
     // A texture format needs a target and the other way round; RGBA needs alpha bits; a cube map
@@ -176,15 +184,33 @@ BOOL QueryPbufferARB(HPBUFFERARB handle, int attribute, int* value)
         return FALSE;
     }
     switch (attribute) {
-    case WGL_PBUFFER_WIDTH_ARB: *value = p->width; return TRUE;
-    case WGL_PBUFFER_HEIGHT_ARB: *value = p->height; return TRUE;
-    case WGL_PBUFFER_LOST_ARB: *value = 0; return TRUE;
-    case WGL_TEXTURE_FORMAT_ARB: *value = p->textureFormat; return TRUE;
-    case WGL_TEXTURE_TARGET_ARB: *value = p->textureTarget; return TRUE;
-    case WGL_MIPMAP_TEXTURE_ARB: *value = p->mipmapTexture; return TRUE;
-    case WGL_MIPMAP_LEVEL_ARB: *value = p->mipmapLevel; return TRUE;
-    case WGL_CUBE_MAP_FACE_ARB: *value = p->cubeMapFace; return TRUE;
-    default: SetLastError(ERROR_INVALID_DATA); return FALSE;
+    case WGL_PBUFFER_WIDTH_ARB:
+        *value = p->width;
+        return TRUE;
+    case WGL_PBUFFER_HEIGHT_ARB:
+        *value = p->height;
+        return TRUE;
+    case WGL_PBUFFER_LOST_ARB:
+        *value = 0;
+        return TRUE;
+    case WGL_TEXTURE_FORMAT_ARB:
+        *value = p->textureFormat;
+        return TRUE;
+    case WGL_TEXTURE_TARGET_ARB:
+        *value = p->textureTarget;
+        return TRUE;
+    case WGL_MIPMAP_TEXTURE_ARB:
+        *value = p->mipmapTexture;
+        return TRUE;
+    case WGL_MIPMAP_LEVEL_ARB:
+        *value = p->mipmapLevel;
+        return TRUE;
+    case WGL_CUBE_MAP_FACE_ARB:
+        *value = p->cubeMapFace;
+        return TRUE;
+    default:
+        SetLastError(ERROR_INVALID_DATA);
+        return FALSE;
     }
 }
 
@@ -245,8 +271,8 @@ BOOL BindTexImageARB(HPBUFFERARB handle, int buffer)
             pixels.reset(new uint32_t[size_t(width) * size_t(height)]());
         }
         ScopedPixelDefaults defaults;
-        glTexImage2D(target, level, GLint(internal), width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                     pixels.get());
+        glTexImage2D(target, level, GLint(internal), width, height, 0, GL_BGRA,
+                     GL_UNSIGNED_INT_8_8_8_8_REV, pixels.get());
     }
     p->bound = true;
     return TRUE;

@@ -20,16 +20,23 @@ constexpr FormatInfo kFormats[] = {
     {24, 0, 24, 8},
     {32, 8, 0, 0},
 };
-constexpr DWORD kFormatFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | PFD_SWAP_COPY;
+constexpr DWORD kFormatFlags =
+    PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | PFD_SWAP_COPY;
 
 std::map<HWND, int> sWindowFormats;
 std::map<HDC, int> sDCFormats;
 
-bool LiveDC(HDC dc) { return dc != nullptr && gdi::FindDC(dc) != nullptr; }
+bool LiveDC(HDC dc)
+{
+    return dc != nullptr && gdi::FindDC(dc) != nullptr;
+}
 
 } // namespace
 
-int FormatCount() { return int(sizeof kFormats / sizeof kFormats[0]); }
+int FormatCount()
+{
+    return int(sizeof kFormats / sizeof kFormats[0]);
+}
 
 const FormatInfo* FormatAt(int format)
 {
@@ -66,8 +73,14 @@ int FormatOfDC(HDC dc)
     return it == sDCFormats.end() ? 0 : it->second;
 }
 
-void SetFormatOfDC(HDC dc, int format) { sDCFormats[dc] = format; }
-void ForgetFormatOfDC(HDC dc) { sDCFormats.erase(dc); }
+void SetFormatOfDC(HDC dc, int format)
+{
+    sDCFormats[dc] = format;
+}
+void ForgetFormatOfDC(HDC dc)
+{
+    sDCFormats.erase(dc);
+}
 
 // ---- WGL_ARB_pixel_format ----
 
@@ -78,13 +91,19 @@ bool AttributeValue(int format, int attribute, int& value)
 {
     const FormatInfo& f = *FormatAt(format);
     switch (attribute) {
-    case WGL_NUMBER_PIXEL_FORMATS_ARB: value = FormatCount(); return true;
+    case WGL_NUMBER_PIXEL_FORMATS_ARB:
+        value = FormatCount();
+        return true;
     case WGL_DRAW_TO_WINDOW_ARB:
     case WGL_DRAW_TO_PBUFFER_ARB:
     case WGL_SUPPORT_OPENGL_ARB:
     case WGL_DOUBLE_BUFFER_ARB:
-    case WGL_BIND_TO_TEXTURE_RGB_ARB: value = 1; return true;
-    case WGL_BIND_TO_TEXTURE_RGBA_ARB: value = f.alphaBits != 0; return true;
+    case WGL_BIND_TO_TEXTURE_RGB_ARB:
+        value = 1;
+        return true;
+    case WGL_BIND_TO_TEXTURE_RGBA_ARB:
+        value = f.alphaBits != 0;
+        return true;
     case WGL_DRAW_TO_BITMAP_ARB:
     case WGL_NEED_PALETTE_ARB:
     case WGL_NEED_SYSTEM_PALETTE_ARB:
@@ -102,25 +121,56 @@ bool AttributeValue(int format, int attribute, int& value)
     case WGL_ACCUM_GREEN_BITS_ARB:
     case WGL_ACCUM_BLUE_BITS_ARB:
     case WGL_ACCUM_ALPHA_BITS_ARB:
-    case WGL_AUX_BUFFERS_ARB: value = 0; return true;
-    case WGL_ACCELERATION_ARB: value = WGL_FULL_ACCELERATION_ARB; return true;
-    case WGL_SWAP_METHOD_ARB: value = WGL_SWAP_COPY_ARB; return true;
-    case WGL_PIXEL_TYPE_ARB: value = WGL_TYPE_RGBA_ARB; return true;
-    case WGL_COLOR_BITS_ARB: value = f.colourBits; return true;
+    case WGL_AUX_BUFFERS_ARB:
+        value = 0;
+        return true;
+    case WGL_ACCELERATION_ARB:
+        value = WGL_FULL_ACCELERATION_ARB;
+        return true;
+    case WGL_SWAP_METHOD_ARB:
+        value = WGL_SWAP_COPY_ARB;
+        return true;
+    case WGL_PIXEL_TYPE_ARB:
+        value = WGL_TYPE_RGBA_ARB;
+        return true;
+    case WGL_COLOR_BITS_ARB:
+        value = f.colourBits;
+        return true;
     case WGL_RED_BITS_ARB:
     case WGL_GREEN_BITS_ARB:
-    case WGL_BLUE_BITS_ARB: value = 8; return true;
-    case WGL_RED_SHIFT_ARB: value = 16; return true;
-    case WGL_GREEN_SHIFT_ARB: value = 8; return true;
-    case WGL_BLUE_SHIFT_ARB: value = 0; return true;
-    case WGL_ALPHA_BITS_ARB: value = f.alphaBits; return true;
-    case WGL_ALPHA_SHIFT_ARB: value = f.alphaBits != 0 ? 24 : 0; return true;
-    case WGL_DEPTH_BITS_ARB: value = f.depthBits; return true;
-    case WGL_STENCIL_BITS_ARB: value = f.stencilBits; return true;
+    case WGL_BLUE_BITS_ARB:
+        value = 8;
+        return true;
+    case WGL_RED_SHIFT_ARB:
+        value = 16;
+        return true;
+    case WGL_GREEN_SHIFT_ARB:
+        value = 8;
+        return true;
+    case WGL_BLUE_SHIFT_ARB:
+        value = 0;
+        return true;
+    case WGL_ALPHA_BITS_ARB:
+        value = f.alphaBits;
+        return true;
+    case WGL_ALPHA_SHIFT_ARB:
+        value = f.alphaBits != 0 ? 24 : 0;
+        return true;
+    case WGL_DEPTH_BITS_ARB:
+        value = f.depthBits;
+        return true;
+    case WGL_STENCIL_BITS_ARB:
+        value = f.stencilBits;
+        return true;
     case WGL_MAX_PBUFFER_WIDTH_ARB:
-    case WGL_MAX_PBUFFER_HEIGHT_ARB: value = 8192; return true;
-    case WGL_MAX_PBUFFER_PIXELS_ARB: value = 8192 * 8192; return true;
-    default: return false;
+    case WGL_MAX_PBUFFER_HEIGHT_ARB:
+        value = 8192;
+        return true;
+    case WGL_MAX_PBUFFER_PIXELS_ARB:
+        value = 8192 * 8192;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -142,8 +192,10 @@ bool IsMinimumAttribute(int attribute)
     case WGL_STENCIL_BITS_ARB:
     case WGL_AUX_BUFFERS_ARB:
     case WGL_NUMBER_OVERLAYS_ARB:
-    case WGL_NUMBER_UNDERLAYS_ARB: return true;
-    default: return false;
+    case WGL_NUMBER_UNDERLAYS_ARB:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -157,14 +209,16 @@ int Meets(int format, int attribute, long long wanted)
         return value >= wanted ? 1 : 0;
     if (attribute == WGL_SWAP_METHOD_ARB && wanted == WGL_SWAP_UNDEFINED_ARB)
         return 1;
-    if (attribute == WGL_ACCELERATION_ARB || attribute == WGL_PIXEL_TYPE_ARB || attribute == WGL_SWAP_METHOD_ARB)
+    if (attribute == WGL_ACCELERATION_ARB || attribute == WGL_PIXEL_TYPE_ARB ||
+        attribute == WGL_SWAP_METHOD_ARB)
         return value == wanted ? 1 : 0;
     return (value != 0) == (wanted != 0) ? 1 : 0;
 }
 
 } // namespace
 
-BOOL GetPixelFormatAttribivARB(HDC dc, int format, int layer, UINT count, const int* attributes, int* values)
+BOOL GetPixelFormatAttribivARB(HDC dc, int format, int layer, UINT count, const int* attributes,
+                               int* values)
 {
     if (!LiveDC(dc)) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -191,7 +245,8 @@ BOOL GetPixelFormatAttribivARB(HDC dc, int format, int layer, UINT count, const 
     return TRUE;
 }
 
-BOOL GetPixelFormatAttribfvARB(HDC dc, int format, int layer, UINT count, const int* attributes, float* values)
+BOOL GetPixelFormatAttribfvARB(HDC dc, int format, int layer, UINT count, const int* attributes,
+                               float* values)
 {
     if (count > 0 && values == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -206,8 +261,8 @@ BOOL GetPixelFormatAttribfvARB(HDC dc, int format, int layer, UINT count, const 
     return TRUE;
 }
 
-BOOL ChoosePixelFormatARB(HDC dc, const int* intAttributes, const float* floatAttributes, UINT maxFormats,
-                          int* formats, UINT* formatCount)
+BOOL ChoosePixelFormatARB(HDC dc, const int* intAttributes, const float* floatAttributes,
+                          UINT maxFormats, int* formats, UINT* formatCount)
 {
     if (!LiveDC(dc)) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -257,7 +312,8 @@ int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* wanted)
         return 0;
     }
     // Flags the request needs; the list has no single-buffered, stereo, bitmap or GDI formats.
-    const DWORD unsupported = PFD_DRAW_TO_BITMAP | PFD_SUPPORT_GDI | PFD_NEED_PALETTE | PFD_NEED_SYSTEM_PALETTE;
+    const DWORD unsupported =
+        PFD_DRAW_TO_BITMAP | PFD_SUPPORT_GDI | PFD_NEED_PALETTE | PFD_NEED_SYSTEM_PALETTE;
     if ((wanted->dwFlags & unsupported) != 0 ||
         ((wanted->dwFlags & PFD_STEREO) != 0 && (wanted->dwFlags & PFD_STEREO_DONTCARE) == 0)) {
         SetLastError(ERROR_INVALID_PIXEL_FORMAT);
@@ -268,9 +324,10 @@ int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* wanted)
     int best = 0, bestMisses = 4;
     for (int format = 1; format <= FormatCount(); ++format) {
         const FormatInfo& f = *FormatAt(format);
-        int misses = (f.alphaBits < wanted->cAlphaBits) + (f.stencilBits < wanted->cStencilBits) +
-                     ((wanted->dwFlags & PFD_DEPTH_DONTCARE) == 0 && f.depthBits < wanted->cDepthBits) +
-                     (f.colourBits < wanted->cColorBits);
+        int misses =
+            (f.alphaBits < wanted->cAlphaBits) + (f.stencilBits < wanted->cStencilBits) +
+            ((wanted->dwFlags & PFD_DEPTH_DONTCARE) == 0 && f.depthBits < wanted->cDepthBits) +
+            (f.colourBits < wanted->cColorBits);
         if (misses < bestMisses) {
             best = format;
             bestMisses = misses;
@@ -311,10 +368,11 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*)
     if (current != 0)
         return current == format ? TRUE : (SetLastError(ERROR_INVALID_PIXEL_FORMAT), FALSE);
     if (HWND w = WindowFromDC(dc)) {
-        std::erase_if(sWindowFormats, [](const auto& entry) { return win32::WindowFromHandle(entry.first) == nullptr; });
+        std::erase_if(sWindowFormats, [](const auto& entry) {
+            return win32::WindowFromHandle(entry.first) == nullptr;
+        });
         sWindowFormats[w] = format;
-    }
-    else
+    } else
         sDCFormats[dc] = format;
     return TRUE;
 }

@@ -40,7 +40,8 @@ int GetSwapIntervalEXT()
     return c != nullptr ? c->swapInterval : 0;
 }
 
-struct WglFunction {
+struct WglFunction
+{
     const char* name;
     PROC address;
 };
@@ -106,7 +107,8 @@ void ReadContextInfo(Context& c)
         GLint count = 0;
         glGetIntegerv(GL_NUM_EXTENSIONS, &count);
         for (GLint i = 0; i < count; ++i)
-            if (const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i))))
+            if (const auto* name =
+                    reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i))))
                 c.extensions.insert(name);
     }
 }
@@ -126,7 +128,10 @@ const char* GetExtensionsStringARB(HDC dc)
     return kWglExtensions;
 }
 
-const char* GetExtensionsStringEXT() { return kWglExtensions; }
+const char* GetExtensionsStringEXT()
+{
+    return kWglExtensions;
+}
 
 } // namespace win32::gl
 

@@ -27,7 +27,8 @@ bool Listed(const char* extensions, const char* name)
 
 DWORD KbToBytes(GLint kb)
 {
-    const unsigned long long bytes = static_cast<unsigned long long>(std::max<GLint>(kb, 0)) * 1024ull;
+    const unsigned long long bytes =
+        static_cast<unsigned long long>(std::max<GLint>(kb, 0)) * 1024ull;
     return DWORD(std::min<unsigned long long>(bytes, 0xFFF00000ull)); // 4095 MB at most
 }
 

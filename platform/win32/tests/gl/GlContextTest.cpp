@@ -97,8 +97,8 @@ TEST(GlContext, FixedFunctionAndShaderDrawingReachTheWindow)
     EXPECT_EQ(rgba[0], 255);
     EXPECT_EQ(rgba[2], 0);
     ASSERT_TRUE(SwapBuffers(w.dc));
-    EXPECT_EQ(w.Shown(2, kHeight - 3), RGB(255, 0, 0));  // bottom left
-    EXPECT_EQ(w.Shown(kWidth - 3, 2), RGB(0, 0, 255));   // top right
+    EXPECT_EQ(w.Shown(2, kHeight - 3), RGB(255, 0, 0)); // bottom left
+    EXPECT_EQ(w.Shown(kWidth - 3, 2), RGB(0, 0, 255));  // top right
     EXPECT_EQ(w.Shown(kWidth - 4, kHeight - 1), RGB(255, 0, 0));
 
     // The second frame: a GLSL 1.10 program colours a full-window quad green.
@@ -111,12 +111,14 @@ TEST(GlContext, FixedFunctionAndShaderDrawingReachTheWindow)
     auto linkProgram = Load<PFNGLLINKPROGRAMPROC>("glLinkProgram");
     auto getProgramiv = Load<PFNGLGETPROGRAMIVPROC>("glGetProgramiv");
     auto useProgram = Load<PFNGLUSEPROGRAMPROC>("glUseProgram");
-    ASSERT_TRUE(createShader && shaderSource && compileShader && getShaderiv && createProgram && attachShader &&
-                linkProgram && getProgramiv && useProgram);
+    ASSERT_TRUE(createShader && shaderSource && compileShader && getShaderiv && createProgram &&
+                attachShader && linkProgram && getProgramiv && useProgram);
     const char* vs = "#version 110\nvoid main() { gl_Position = ftransform(); }\n";
-    const char* fs = "#version 110\nuniform float g;\nvoid main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n";
+    const char* fs = "#version 110\nuniform float g;\nvoid main() { gl_FragColor = vec4(0.0, 1.0, "
+                     "0.0, 1.0); }\n";
     GLuint program = createProgram();
-    for (auto [type, source] : {std::pair{GLenum(GL_VERTEX_SHADER), vs}, std::pair{GLenum(GL_FRAGMENT_SHADER), fs}}) {
+    for (auto [type, source] :
+         {std::pair{GLenum(GL_VERTEX_SHADER), vs}, std::pair{GLenum(GL_FRAGMENT_SHADER), fs}}) {
         GLuint shader = createShader(type);
         shaderSource(shader, 1, &source, nullptr);
         compileShader(shader);
@@ -205,10 +207,14 @@ TEST(GlContext, SharedContextsSeeEachOthersTextures)
     const GLuint list = glGenLists(1);
     glNewList(list, GL_COMPILE);
     glBegin(GL_QUADS);
-    glTexCoord2f(0, 0); glVertex2f(0, 0);
-    glTexCoord2f(1, 0); glVertex2f(kWidth, 0);
-    glTexCoord2f(1, 1); glVertex2f(kWidth, kHeight);
-    glTexCoord2f(0, 1); glVertex2f(0, kHeight);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, 0);
+    glTexCoord2f(1, 0);
+    glVertex2f(kWidth, 0);
+    glTexCoord2f(1, 1);
+    glVertex2f(kWidth, kHeight);
+    glTexCoord2f(0, 1);
+    glVertex2f(0, kHeight);
     glEnd();
     glEndList();
 
@@ -257,16 +263,17 @@ TEST(GlProcAddress, AnswersOnlyWhatTheContextOffers)
     if (extensions.find("GL_EXT_vertex_shader ") == std::string::npos) {
         EXPECT_EQ(wglGetProcAddress("glBeginVertexShaderEXT"), nullptr);
     }
-    for (const char* name : {"glNoSuchFunctionARB", "glBegin", "", "glActiveTexture ", "wglNoSuchARB",
-                             "wglMakeContextCurrentARB"})
+    for (const char* name : {"glNoSuchFunctionARB", "glBegin", "", "glActiveTexture ",
+                             "wglNoSuchARB", "wglMakeContextCurrentARB"})
         EXPECT_EQ(wglGetProcAddress(name), nullptr) << '"' << name << '"';
     EXPECT_EQ(wglGetProcAddress(nullptr), nullptr);
 
     auto extensionsString = Load<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB");
     ASSERT_NE(extensionsString, nullptr);
     const std::string wgl = extensionsString(w.dc);
-    for (const char* name : {"WGL_ARB_extensions_string", "WGL_ARB_pbuffer", "WGL_ARB_render_texture",
-                             "WGL_ARB_pixel_format", "WGL_EXT_swap_control"})
+    for (const char* name :
+         {"WGL_ARB_extensions_string", "WGL_ARB_pbuffer", "WGL_ARB_render_texture",
+          "WGL_ARB_pixel_format", "WGL_EXT_swap_control"})
         EXPECT_NE((" " + wgl + " ").find(std::string(" ") + name + " "), std::string::npos) << name;
     EXPECT_EQ(wgl.find("WGL_ARB_make_current_read"), std::string::npos);
     EXPECT_EQ(extensionsString(nullptr), nullptr);
@@ -303,8 +310,8 @@ TEST(GlContext, AChildWindowPresentsIntoItsPartOfTheTopLevel)
     HDC topDC = GetDC(top);
     RECT all{0, 0, 100, 80};
     FillRect(topDC, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    HWND child = CreateWindowExA(0, "GlTestWindow", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 10, 20, 40, 30, top,
-                                 nullptr, nullptr, nullptr);
+    HWND child = CreateWindowExA(0, "GlTestWindow", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 10,
+                                 20, 40, 30, top, nullptr, nullptr, nullptr);
     ASSERT_NE(child, nullptr);
     HDC dc = GetDC(child);
     PIXELFORMATDESCRIPTOR pfd{};

@@ -42,11 +42,13 @@ void LitColumns(const GlWindow& w, COLORREF colour, int top, int bottom, int& fi
 TEST(GlFontBitmaps, TextAdvancesByItsGdiExtentAndDrawsItsGlyphs)
 {
     GlWindow w(1, true, kWidth * 4, kHeight);
-    struct Case {
+    struct Case
+    {
         const char* face;
         int height, weight;
         bool italic;
-    } fonts[] = {{"Arial", 14, 400, false}, {"Arial", 14, 700, false}, {"Times New Roman", 20, 400, true}};
+    } fonts[] = {
+        {"Arial", 14, 400, false}, {"Arial", 14, 700, false}, {"Times New Roman", 20, 400, true}};
     const char* const texts[] = {"Hello, world", "a b  c", " ", "W.W"};
     for (const Case& f : fonts) {
         HFONT font = MakeFont(f.face, f.height, f.weight, f.italic);
@@ -153,7 +155,8 @@ TEST(GlFontBitmaps, RefusedWithoutAContextOrALiveDC)
 
 namespace {
 
-struct Tessellation {
+struct Tessellation
+{
     std::vector<GLdouble*> vertices;
     int triangles = 0;
     int current = 0;
@@ -212,7 +215,9 @@ TEST(GlGlu, MipmapsAndTessellationInAWindowContext)
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    ASSERT_EQ(gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, 5, 3, GL_RGBA, GL_UNSIGNED_BYTE, image.data()), 0);
+    ASSERT_EQ(
+        gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, 5, 3, GL_RGBA, GL_UNSIGNED_BYTE, image.data()),
+        0);
     GLint width = 0, height = 0, lastWidth = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
@@ -231,8 +236,9 @@ TEST(GlGlu, MipmapsAndTessellationInAWindowContext)
     EXPECT_GE(levels, 3);
     EXPECT_NE(gluGetString(GLU_VERSION), nullptr);
     EXPECT_NE(gluGetString(GLU_EXTENSIONS), nullptr);
-    EXPECT_EQ(gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, -1, 3, GL_RGBA, GL_UNSIGNED_BYTE, image.data()),
-              GLU_INVALID_VALUE);
+    EXPECT_EQ(
+        gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, -1, 3, GL_RGBA, GL_UNSIGNED_BYTE, image.data()),
+        GLU_INVALID_VALUE);
 
     // A concave L of area 3 becomes triangles of the same area, and draws as the L.
     GLdouble points[6][3] = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}};
@@ -273,7 +279,7 @@ TEST(GlGlu, MipmapsAndTessellationInAWindowContext)
     gluTessEndPolygon(tess);
     gluDeleteTess(tess);
     SwapBuffers(w.dc);
-    EXPECT_EQ(w.Shown(kWidth / 4, kHeight / 4), RGB(0, 255, 0));          // upper arm of the L
-    EXPECT_EQ(w.Shown(kWidth * 3 / 4, kHeight * 3 / 4), RGB(0, 255, 0));  // lower arm
-    EXPECT_EQ(w.Shown(kWidth * 3 / 4, kHeight / 4), RGB(0, 0, 0));        // the notch
+    EXPECT_EQ(w.Shown(kWidth / 4, kHeight / 4), RGB(0, 255, 0));         // upper arm of the L
+    EXPECT_EQ(w.Shown(kWidth * 3 / 4, kHeight * 3 / 4), RGB(0, 255, 0)); // lower arm
+    EXPECT_EQ(w.Shown(kWidth * 3 / 4, kHeight / 4), RGB(0, 0, 0));       // the notch
 }

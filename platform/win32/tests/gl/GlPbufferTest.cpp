@@ -10,31 +10,48 @@ using namespace gltest;
 
 namespace {
 
-struct Wgl {
-    PFNWGLCHOOSEPIXELFORMATARBPROC choose = Load<PFNWGLCHOOSEPIXELFORMATARBPROC>("wglChoosePixelFormatARB");
+struct Wgl
+{
+    PFNWGLCHOOSEPIXELFORMATARBPROC choose =
+        Load<PFNWGLCHOOSEPIXELFORMATARBPROC>("wglChoosePixelFormatARB");
     PFNWGLGETPIXELFORMATATTRIBIVARBPROC attribiv =
         Load<PFNWGLGETPIXELFORMATATTRIBIVARBPROC>("wglGetPixelFormatAttribivARB");
     PFNWGLCREATEPBUFFERARBPROC create = Load<PFNWGLCREATEPBUFFERARBPROC>("wglCreatePbufferARB");
     PFNWGLGETPBUFFERDCARBPROC getDC = Load<PFNWGLGETPBUFFERDCARBPROC>("wglGetPbufferDCARB");
-    PFNWGLRELEASEPBUFFERDCARBPROC releaseDC = Load<PFNWGLRELEASEPBUFFERDCARBPROC>("wglReleasePbufferDCARB");
+    PFNWGLRELEASEPBUFFERDCARBPROC releaseDC =
+        Load<PFNWGLRELEASEPBUFFERDCARBPROC>("wglReleasePbufferDCARB");
     PFNWGLDESTROYPBUFFERARBPROC destroy = Load<PFNWGLDESTROYPBUFFERARBPROC>("wglDestroyPbufferARB");
     PFNWGLQUERYPBUFFERARBPROC query = Load<PFNWGLQUERYPBUFFERARBPROC>("wglQueryPbufferARB");
     PFNWGLBINDTEXIMAGEARBPROC bind = Load<PFNWGLBINDTEXIMAGEARBPROC>("wglBindTexImageARB");
-    PFNWGLRELEASETEXIMAGEARBPROC release = Load<PFNWGLRELEASETEXIMAGEARBPROC>("wglReleaseTexImageARB");
-    PFNWGLSETPBUFFERATTRIBARBPROC set = Load<PFNWGLSETPBUFFERATTRIBARBPROC>("wglSetPbufferAttribARB");
+    PFNWGLRELEASETEXIMAGEARBPROC release =
+        Load<PFNWGLRELEASETEXIMAGEARBPROC>("wglReleaseTexImageARB");
+    PFNWGLSETPBUFFERATTRIBARBPROC set =
+        Load<PFNWGLSETPBUFFERATTRIBARBPROC>("wglSetPbufferAttribARB");
     bool ok() const
     {
-        return choose && attribiv && create && getDC && releaseDC && destroy && query && bind && release && set;
+        return choose && attribiv && create && getDC && releaseDC && destroy && query && bind &&
+               release && set;
     }
 };
 
-const int kTextureAttributes[] = {WGL_TEXTURE_FORMAT_ARB, WGL_TEXTURE_RGBA_ARB, WGL_TEXTURE_TARGET_ARB,
-                                  WGL_TEXTURE_2D_ARB, 0};
+const int kTextureAttributes[] = {WGL_TEXTURE_FORMAT_ARB, WGL_TEXTURE_RGBA_ARB,
+                                  WGL_TEXTURE_TARGET_ARB, WGL_TEXTURE_2D_ARB, 0};
 
 int ChooseTextureFormat(const Wgl& wgl, HDC dc)
 {
-    const int wanted[] = {WGL_DRAW_TO_PBUFFER_ARB, 1, WGL_COLOR_BITS_ARB, 32, WGL_ALPHA_BITS_ARB, 8,
-                          WGL_DEPTH_BITS_ARB, 24, WGL_STENCIL_BITS_ARB, 0, WGL_BIND_TO_TEXTURE_RGBA_ARB, 1, 0};
+    const int wanted[] = {WGL_DRAW_TO_PBUFFER_ARB,
+                          1,
+                          WGL_COLOR_BITS_ARB,
+                          32,
+                          WGL_ALPHA_BITS_ARB,
+                          8,
+                          WGL_DEPTH_BITS_ARB,
+                          24,
+                          WGL_STENCIL_BITS_ARB,
+                          0,
+                          WGL_BIND_TO_TEXTURE_RGBA_ARB,
+                          1,
+                          0};
     const float none[] = {0, 0};
     int format = 0;
     UINT count = 0;
@@ -52,10 +69,14 @@ void ShowTexture(const GlWindow& w)
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glBegin(GL_QUADS);
-    glTexCoord2f(0, 0); glVertex2f(0, 0);
-    glTexCoord2f(1, 0); glVertex2f(kWidth, 0);
-    glTexCoord2f(1, 1); glVertex2f(kWidth, kHeight);
-    glTexCoord2f(0, 1); glVertex2f(0, kHeight);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, 0);
+    glTexCoord2f(1, 0);
+    glVertex2f(kWidth, 0);
+    glTexCoord2f(1, 1);
+    glVertex2f(kWidth, kHeight);
+    glTexCoord2f(0, 1);
+    glVertex2f(0, kHeight);
     glEnd();
     glDisable(GL_TEXTURE_2D);
     SwapBuffers(w.dc);
@@ -70,7 +91,8 @@ TEST(GlPbuffer, DrawnInItsOwnContextAndBoundAsATexture)
     ASSERT_TRUE(wgl.ok());
     const int format = ChooseTextureFormat(wgl, w.dc);
     ASSERT_GE(format, 1);
-    const int asked[] = {WGL_ALPHA_BITS_ARB, WGL_DEPTH_BITS_ARB, WGL_DRAW_TO_PBUFFER_ARB, WGL_BIND_TO_TEXTURE_RGBA_ARB};
+    const int asked[] = {WGL_ALPHA_BITS_ARB, WGL_DEPTH_BITS_ARB, WGL_DRAW_TO_PBUFFER_ARB,
+                         WGL_BIND_TO_TEXTURE_RGBA_ARB};
     int values[4] = {};
     ASSERT_TRUE(wgl.attribiv(w.dc, format, 0, 4, asked, values));
     EXPECT_EQ(values[0], 8);
@@ -99,12 +121,14 @@ TEST(GlPbuffer, DrawnInItsOwnContextAndBoundAsATexture)
 
     // Releasing a buffer that is not bound succeeds, so drawing can always begin with it.
     EXPECT_TRUE(wgl.release(pbuffer, WGL_FRONT_LEFT_ARB));
-    for (auto [left, right] : {std::pair{RGB(255, 0, 0), RGB(0, 255, 0)}, std::pair{RGB(0, 0, 255), RGB(255, 255, 0)}}) {
+    for (auto [left, right] :
+         {std::pair{RGB(255, 0, 0), RGB(0, 255, 0)}, std::pair{RGB(0, 0, 255), RGB(255, 255, 0)}}) {
         ASSERT_TRUE(wgl.release(pbuffer, WGL_FRONT_LEFT_ARB));
         ASSERT_TRUE(wglMakeCurrent(pdc, prc));
         EXPECT_EQ(wglGetCurrentDC(), pdc);
         PixelProjection(32, 16);
-        glClearColor(GetRValue(left) / 255.0f, GetGValue(left) / 255.0f, GetBValue(left) / 255.0f, 1);
+        glClearColor(GetRValue(left) / 255.0f, GetGValue(left) / 255.0f, GetBValue(left) / 255.0f,
+                     1);
         glClear(GL_COLOR_BUFFER_BIT);
         glColor3ub(GetRValue(right), GetGValue(right), GetBValue(right));
         glRectf(16, 0, 32, 16);
@@ -168,7 +192,8 @@ TEST(GlPbuffer, BadRequestsAreRefused)
     const int cube[] = {WGL_TEXTURE_FORMAT_ARB, WGL_TEXTURE_RGBA_ARB, WGL_TEXTURE_TARGET_ARB,
                         WGL_TEXTURE_CUBE_MAP_ARB, 0};
     const int largest[] = {WGL_PBUFFER_LARGEST_ARB, 1, 0};
-    struct Case {
+    struct Case
+    {
         int format, width, height;
         const int* attributes;
         DWORD error;

@@ -44,12 +44,14 @@ inline HWND MakeWindow(int width = kWidth, int height = kHeight)
                            nullptr, nullptr);
 }
 
-struct GlWindow {
+struct GlWindow
+{
     HWND hwnd = nullptr;
     HDC dc = nullptr;
     HGLRC rc = nullptr;
 
-    explicit GlWindow(int format = 1, bool makeCurrent = true, int width = kWidth, int height = kHeight)
+    explicit GlWindow(int format = 1, bool makeCurrent = true, int width = kWidth,
+                      int height = kHeight)
     {
         hwnd = MakeWindow(width, height);
         dc = GetDC(hwnd);
@@ -85,6 +87,9 @@ inline void PixelProjection(int width = kWidth, int height = kHeight)
     glLoadIdentity();
 }
 
-template <class F> F Load(const char* name) { return reinterpret_cast<F>(wglGetProcAddress(name)); }
+template <class F> F Load(const char* name)
+{
+    return reinterpret_cast<F>(wglGetProcAddress(name));
+}
 
 } // namespace gltest
