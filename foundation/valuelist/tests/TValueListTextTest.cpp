@@ -208,6 +208,30 @@ TEST_F(ValueListTextTest, EveryCutOfAGoldenFileIsRefused)
     }
 }
 
+TEST_F(ValueListTextTest, EveryCorruptedByteIsReadOrRefusedCleanly)
+{
+    // Any one byte of a golden file changed to a character that matters to the form: the read
+    // either succeeds or throws the reader's error; it never fails in any other way.
+    const char replacements[] = {'\0', '"', '>', '\r', '\n', '<', '9', '\xFF'};
+    for (const char* name : {"written-list.txt", "legacy-list.txt"}) {
+        const std::string whole = ReadTestFile(name);
+        for (size_t at = 0; at < whole.size(); ++at) {
+            for (char replacement : replacements) {
+                std::string text = whole;
+                text[at] = replacement;
+                LDataStream stream(text.data(), int32_t(text.size()));
+                TValueList list;
+                try {
+                    list.Read(stream, true, true);
+                } catch (const LException& error) {
+                    EXPECT_EQ(error.GetErrorCode(), err_AssertFailed);
+                    EXPECT_EQ(list.GetCount(), 0);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ValueListTextTest, FaultyTextsAreRefusedWithTheirLine)
 {
     const std::string head = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n";
