@@ -3,7 +3,8 @@
 #include "astro/AllowedDateRange.h"
 
 namespace {
-class TDefaultDateRange : public TDateRangeSource {
+class TDefaultDateRange : public TDateRangeSource
+{
 public:
     double GetFirstAllowedDate() const override { return -1e9; }
     double GetLastAllowedDate() const override { return 1e9; }
@@ -11,11 +12,17 @@ public:
 
 const TDefaultDateRange sDefaultRange;
 const TDateRangeSource* sSource = nullptr;
-}  // namespace
+} // namespace
 
-void SetDateRangeSource(const TDateRangeSource* source) { sSource = source; }
+void SetDateRangeSource(const TDateRangeSource* source)
+{
+    sSource = source;
+}
 
-const TDateRangeSource& GetDateRangeSource() { return sSource != nullptr ? *sSource : sDefaultRange; }
+const TDateRangeSource& GetDateRangeSource()
+{
+    return sSource != nullptr ? *sSource : sDefaultRange;
+}
 
 bool ClampToDataRange(double julianDate, double& out)
 {

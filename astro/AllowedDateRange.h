@@ -2,7 +2,8 @@
 // The range of Julian dates the running edition allows. The edition profile implements the
 // source and registers itself; until then the range is [-1e9, 1e9] days.
 
-class TDateRangeSource {
+class TDateRangeSource
+{
 public:
     virtual ~TDateRangeSource() = default;
     virtual double GetFirstAllowedDate() const = 0;

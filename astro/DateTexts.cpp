@@ -9,8 +9,8 @@
 #include "platform/win32/WinTime.h"
 
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -64,7 +64,7 @@ const LString& TimePatternFor(bool withSeconds, int8_t clockForm, LStr255& stora
     return storage;
 }
 
-}  // namespace
+} // namespace
 
 void FormatDateWithPattern(const SDateRec& date, const LString& pattern, LString& out,
                            int8_t clockForm)
@@ -91,7 +91,7 @@ void FormatDateWithPattern(const SDateRec& date, const LString& pattern, LString
     } else {
         const uint8_t position = out.Find("pp", 2);
         if (position != 0)
-            out.Remove(position, 3);  // the token and the character after it
+            out.Remove(position, 3); // the token and the character after it
     }
 
     LStr255 year;

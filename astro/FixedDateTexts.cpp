@@ -16,7 +16,10 @@ LStr255 Padded(int32_t value, int32_t width)
     return text;
 }
 
-int32_t Magnitude(int32_t value) { return value == INT32_MIN ? INT32_MAX : std::abs(value); }
+int32_t Magnitude(int32_t value)
+{
+    return value == INT32_MIN ? INT32_MAX : std::abs(value);
+}
 
 // The integer of a column group (1-based, inclusive); 0 when it is not a number.
 int32_t ColumnNumber(const LString& text, uint8_t first, uint8_t last)
@@ -26,11 +29,11 @@ int32_t ColumnNumber(const LString& text, uint8_t first, uint8_t last)
     return text.SubString(first, uint8_t(last - first + 1)).ToInteger();
 }
 
-}  // namespace
+} // namespace
 
 void PadWithZeros(LString& text, int32_t width)
 {
-    static const char kZeros[] = "0000000000000000000000000000000000000000000000";  // 46
+    static const char kZeros[] = "0000000000000000000000000000000000000000000000"; // 46
     const int32_t missing = width - text.Length();
     if (missing <= 0)
         return;

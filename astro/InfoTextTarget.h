@@ -4,7 +4,8 @@
 
 class LString;
 
-class TInfoTextTarget {
+class TInfoTextTarget
+{
 public:
     virtual ~TInfoTextTarget() = default;
     // The date pattern (tokens of FormatDateWithPattern) and the Julian-date pattern, whose

@@ -12,7 +12,8 @@ class TTime;
 class TValueList;
 struct TMatrix;
 
-class TLocalizerSituation {
+class TLocalizerSituation
+{
 public:
     virtual ~TLocalizerSituation() = default;
 

@@ -17,7 +17,7 @@ bool FirstCharacterIsOne(uint32_t item, bool fallback)
         return fallback;
     return text.Length() > 0 && text[1] == '1';
 }
-}  // namespace
+} // namespace
 
 const TDateFormat& TDateFormat::Get()
 {
@@ -63,7 +63,7 @@ TDateFormat::TDateFormat() : TDateFormat(DefaultsTag{})
     if (GetLocaleText(LOCALE_STIME, text))
         mTimeSeparator = text;
     if (GetLocaleText(LOCALE_SSHORTDATE, text))
-        mDatePattern = text;  // held here until its order is known
+        mDatePattern = text; // held here until its order is known
     if (GetLocaleText(LOCALE_ITIME, text))
         mHourMode = text.Length() > 0 && text[1] == '1' ? 0 : -1;
     mDateOrder = ClassifyDateOrder(mDatePattern);
@@ -122,9 +122,12 @@ int32_t ClassifyDateOrder(const LString& pattern)
         if (c == first || (c != 'D' && c != 'M' && c != 'Y'))
             continue;
         switch (first) {
-        case 'D': return c == 'M' ? kDateOrderDayMonthYear : kDateOrderDayYearMonth;
-        case 'M': return c == 'D' ? kDateOrderMonthDayYear : kDateOrderMonthYearDay;
-        default: return c == 'D' ? kDateOrderYearDayMonth : kDateOrderYearMonthDay;
+        case 'D':
+            return c == 'M' ? kDateOrderDayMonthYear : kDateOrderDayYearMonth;
+        case 'M':
+            return c == 'D' ? kDateOrderMonthDayYear : kDateOrderMonthYearDay;
+        default:
+            return c == 'D' ? kDateOrderYearDayMonth : kDateOrderYearMonthDay;
         }
     }
     return kDateOrderMonthDayYear;

@@ -7,7 +7,8 @@
 #include <cstdint>
 
 // Date orders of the short date pattern.
-enum : int32_t {
+enum : int32_t
+{
     kDateOrderMonthDayYear = 0,
     kDateOrderDayMonthYear = 1,
     kDateOrderYearMonthDay = 2,
@@ -16,7 +17,8 @@ enum : int32_t {
     kDateOrderYearDayMonth = 5,
 };
 
-class TDateFormat {
+class TDateFormat
+{
 public:
     // The one display format, made from the locale on first use.
     static const TDateFormat& Get();
@@ -27,7 +29,9 @@ public:
     TDateFormat();
     // The defaults alone: "AM", "PM", "/", ":", a 12-hour clock, month-day-year, no leading
     // zeros on days, months and hours. The patterns still have to be built.
-    struct DefaultsTag {};
+    struct DefaultsTag
+    {
+    };
     explicit TDateFormat(DefaultsTag);
 
     // Builds the two time patterns and the date pattern from the fields.
@@ -37,10 +41,10 @@ public:
     LStr255 mPMText;
     LStr255 mDateSeparator;
     LStr255 mTimeSeparator;
-    LStr255 mTimePattern;             // "hh:mm" (+ " pp" on a 12-hour clock)
-    LStr255 mTimePatternWithSeconds;  // "hh:mm:ss" (+ " pp")
-    LStr255 mDatePattern;             // "MM", "DD", "YYYY" in the date order
-    int8_t mHourMode = -1;            // 0: 24-hour clock; -1: 12-hour clock, hours 1 to 12
+    LStr255 mTimePattern;            // "hh:mm" (+ " pp" on a 12-hour clock)
+    LStr255 mTimePatternWithSeconds; // "hh:mm:ss" (+ " pp")
+    LStr255 mDatePattern;            // "MM", "DD", "YYYY" in the date order
+    int8_t mHourMode = -1;           // 0: 24-hour clock; -1: 12-hour clock, hours 1 to 12
     int32_t mDateOrder = kDateOrderMonthDayYear;
     bool mDayLeadingZero = false;
     bool mMonthLeadingZero = false;

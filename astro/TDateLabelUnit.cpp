@@ -18,7 +18,7 @@ LStr255 Number(int32_t value, bool leadingZero)
     text.AppendInteger(value);
     return text;
 }
-}  // namespace
+} // namespace
 
 TDateLabelUnit::TDateLabelUnit(double spanDays)
 {
@@ -41,7 +41,7 @@ TDateLabelUnit::TDateLabelUnit(double spanDays)
     else if (minutes > 1.5)
         mUnit = 6;
     else
-        mUnit = 7;  // labels closer than 1.5 s still show seconds
+        mUnit = 7; // labels closer than 1.5 s still show seconds
 }
 
 void TDateLabelUnit::GetLegend(LString& out) const
@@ -57,13 +57,27 @@ void TDateLabelUnit::GetLegend(LString& out) const
         out += item(second);
     };
     switch (mUnit) {
-    case 2: join(2, format.mDateSeparator, 3); break;
-    case 3: join(3, format.mDateSeparator, 4); break;
-    case 4: join(4, format.mTimeSeparator, 5); break;
-    case 5: join(5, format.mTimeSeparator, 6); break;
-    case 6: join(6, format.mTimeSeparator, 7); break;
-    case 7: out = item(7); break;
-    default: out = item(1); break;
+    case 2:
+        join(2, format.mDateSeparator, 3);
+        break;
+    case 3:
+        join(3, format.mDateSeparator, 4);
+        break;
+    case 4:
+        join(4, format.mTimeSeparator, 5);
+        break;
+    case 5:
+        join(5, format.mTimeSeparator, 6);
+        break;
+    case 6:
+        join(6, format.mTimeSeparator, 7);
+        break;
+    case 7:
+        out = item(7);
+        break;
+    default:
+        out = item(1);
+        break;
     }
 }
 
@@ -120,8 +134,12 @@ void TDateLabelUnit::FormatLabel(double julianDate, LString& out, bool withLegen
         out += t;
         out += Number(date.second, true);
         break;
-    case 7: out += Number(date.second, true); break;
-    default: out.AppendInteger(date.year); break;
+    case 7:
+        out += Number(date.second, true);
+        break;
+    default:
+        out.AppendInteger(date.year);
+        break;
     }
     if (withLegend) {
         LStr255 legend;

@@ -9,7 +9,8 @@ class LString;
 
 constexpr int16_t kDateLabelLegendListId = 10116;
 
-class TDateLabelUnit {
+class TDateLabelUnit
+{
 public:
     // Span between two labels in days (its magnitude counts); 0 makes every label empty.
     explicit TDateLabelUnit(double spanDays);

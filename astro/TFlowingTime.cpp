@@ -20,7 +20,7 @@ constexpr double kMicrosecondsPerTick = 16666.666666666668;
 constexpr double kPauseSeconds = 0.5;
 
 std::unique_ptr<STimePreferences> sTimePreferences;
-}  // namespace
+} // namespace
 
 const STimePreferences& GetTimePreferences()
 {
@@ -130,7 +130,8 @@ void TFlowingTime::Advance(const TTimeFlowScene& scene)
 {
     if (scene.IsTimeHeld())
         return;
-    struct AdvancingScope {
+    struct AdvancingScope
+    {
         bool& flag;
         explicit AdvancingScope(bool& f) : flag(f) { flag = true; }
         ~AdvancingScope() { flag = false; }
@@ -143,15 +144,14 @@ void TFlowingTime::Advance(const TTimeFlowScene& scene)
 
     if (mFlowMode != kFlowStopped && mTimeStep.mIsRate) {
         const double sinceChange = (now - mChangeClock) / 1000000.0;
-        if (sinceChange >= 0.0) {  // also false for NaN
+        if (sinceChange >= 0.0) { // also false for NaN
             if (sinceChange > kPauseSeconds + 2.0 * leadSeconds && !IsRealTimeRate()) {
                 Resync();
                 mChangeClock = now;
             } else if (scene.IsRecordingMovie()) {
-                const double d = TFrameTimer::GetFixedFrameTime() * multiplier * unitValue *
-                                 kDaysPerSecond;
-                SetJulianDateClamped(mFlowMode == kFlowForward ? mJulianDate + d
-                                                               : mJulianDate - d);
+                const double d =
+                    TFrameTimer::GetFixedFrameTime() * multiplier * unitValue * kDaysPerSecond;
+                SetJulianDateClamped(mFlowMode == kFlowForward ? mJulianDate + d : mJulianDate - d);
             } else {
                 double t = (now - mReferenceClock) / 1000000.0;
                 double refreshRate = 60.0;

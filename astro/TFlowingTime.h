@@ -9,18 +9,20 @@
 
 class TTimeFlowScene;
 
-enum : uint8_t {
+enum : uint8_t
+{
     kFlowBackward = 1,
     kFlowStopped = 2,
     kFlowForward = 3,
-    kFlowForwardRealTime = 4,  // only in stored value lists
+    kFlowForwardRealTime = 4, // only in stored value lists
 };
 
 constexpr MessageT msg_FlowModeChanged = 10011;
 constexpr MessageT msg_TimeStepChanged = 10012;
 constexpr MessageT msg_TimeLimitReached = 10510;
 
-class TFlowingTime : public TTime {
+class TFlowingTime : public TTime
+{
 public:
     static constexpr OSType kClassID = FourCC("FlTi");
 
@@ -68,5 +70,5 @@ private:
     void RestartFlow();
 
     double mFlowStartDate = kJulianDateJ2000;
-    bool mAdvancing = false;  // the date change comes from Advance
+    bool mAdvancing = false; // the date change comes from Advance
 };

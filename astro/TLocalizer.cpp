@@ -36,8 +36,8 @@ const TMatrix& GalacticRotation()
 TMatrix BuildSupergalacticMatrix()
 {
     auto direction = [](double raDegrees, double decDegrees) {
-        return TCartesian(TPolar(raDegrees * nc::kRadiansPerDegree,
-                                 decDegrees * nc::kRadiansPerDegree, 1.0));
+        return TCartesian(
+            TPolar(raDegrees * nc::kRadiansPerDegree, decDegrees * nc::kRadiansPerDegree, 1.0));
     };
     const TMatrix columns(direction(42.31001439, 59.52827589), direction(186.08260619, 25.39052861),
                           direction(283.75418652, 15.70894274));
@@ -59,9 +59,12 @@ TMatrix Transposed(const TMatrix& m)
     return t;
 }
 
-}  // namespace
+} // namespace
 
-void GetSupergalacticMatrix(TMatrix& out) { out = SupergalacticMatrix(); }
+void GetSupergalacticMatrix(TMatrix& out)
+{
+    out = SupergalacticMatrix();
+}
 
 TLocalizer::TLocalizer(TLocalizerSituation* situation) : mSituation(situation)
 {
@@ -119,12 +122,19 @@ void TLocalizer::GetFrameMatrix(int32_t frame, TMatrix& out)
 int32_t TLocalizer::GetOrientationFrame()
 {
     switch (mOrientationMode) {
-    case cmd_OrientEquatorial: return kFrameOfDate;
-    case cmd_OrientEcliptic: return kFrameEcliptic;
-    case cmd_OrientGalactic: return kFrameGalactic;
-    case cmd_OrientSupergalactic: return kFrameSupergalactic;
-    case cmd_OrientLocal: return kFrameLocal;
-    default: mOrientationMode = cmd_OrientLocal; return kFrameLocal;
+    case cmd_OrientEquatorial:
+        return kFrameOfDate;
+    case cmd_OrientEcliptic:
+        return kFrameEcliptic;
+    case cmd_OrientGalactic:
+        return kFrameGalactic;
+    case cmd_OrientSupergalactic:
+        return kFrameSupergalactic;
+    case cmd_OrientLocal:
+        return kFrameLocal;
+    default:
+        mOrientationMode = cmd_OrientLocal;
+        return kFrameLocal;
     }
 }
 
@@ -171,9 +181,9 @@ void TLocalizer::Recompute()
     if (!IsValidMode(mOrientationMode))
         mOrientationMode = cmd_OrientLocal;
 
-    TMatrix local;     // L: J2000 to the local horizon
-    TMatrix toJ2000;   // P: of date to J2000
-    TMatrix ecliptic;  // E: ecliptic of date to of date
+    TMatrix local;    // L: J2000 to the local horizon
+    TMatrix toJ2000;  // P: of date to J2000
+    TMatrix ecliptic; // E: ecliptic of date to of date
     if (mSituation != nullptr) {
         mSituation->GetOrientationMatrix(local);
         TTime& time = mSituation->GetTime();

@@ -14,7 +14,8 @@
 
 class TLocalizerSituation;
 
-enum : int32_t {
+enum : int32_t
+{
     kFrameLocal = 1,
     kFrameGalactic = 2,
     kFrameEcliptic = 3,
@@ -25,7 +26,8 @@ enum : int32_t {
 };
 
 // Orientation modes (the menu commands that choose them).
-enum : int32_t {
+enum : int32_t
+{
     cmd_OrientLocal = 4805,
     cmd_OrientEquatorial = 4806,
     cmd_OrientEcliptic = 4807,
@@ -39,7 +41,8 @@ constexpr MessageT msg_OrientationChanging = 10013;
 constexpr MessageT msg_OrientationChanged = 10014;
 constexpr MessageT msg_LocationChanged = 9600;
 
-class TLocalizer : public LListener, public LBroadcaster {
+class TLocalizer : public LListener, public LBroadcaster
+{
 public:
     // Listens to the situation (not owned; may be null, giving identity frames).
     explicit TLocalizer(TLocalizerSituation* situation);
@@ -108,13 +111,16 @@ public:
 
 private:
     static bool IsValidFrame(int32_t frame) { return frame >= 1 && frame <= 7; }
-    static bool IsValidMode(int32_t mode) { return mode >= cmd_OrientLocal && mode <= cmd_OrientSupergalactic; }
+    static bool IsValidMode(int32_t mode)
+    {
+        return mode >= cmd_OrientLocal && mode <= cmd_OrientSupergalactic;
+    }
 
-    TMatrix mMatrices[8];  // by frame number; [0] unused, [6] the identity
+    TMatrix mMatrices[8]; // by frame number; [0] unused, [6] the identity
     int32_t mOrientationMode = cmd_OrientLocal;
     bool mDirty = true;
     int32_t mChangeCount = 0;
-    TLocalizerSituation* mSituation;  // not owned
+    TLocalizerSituation* mSituation; // not owned
 };
 
 // Supergalactic to J2000 equatorial coordinates (an exact rotation, built once).

@@ -19,7 +19,10 @@ constexpr double kCacheToleranceDays = 0.05;
 
 TTime::TTime() = default;
 
-TTime::TTime(LStream& stream) { SetJulianDateAndNotify(stream.ReadDouble(), true); }
+TTime::TTime(LStream& stream)
+{
+    SetJulianDateAndNotify(stream.ReadDouble(), true);
+}
 
 TTime::~TTime() = default;
 
@@ -34,7 +37,10 @@ void TTime::WriteStream(LStream& stream, int32_t /*version*/) const
     stream.WriteDouble(mJulianDate);
 }
 
-void TTime::SetToNow(bool /*withRealTimeRate*/) { SetJulianDate(GetUTCClockJulian()); }
+void TTime::SetToNow(bool /*withRealTimeRate*/)
+{
+    SetJulianDate(GetUTCClockJulian());
+}
 
 void TTime::DateChanged() {}
 
@@ -72,7 +78,10 @@ void TTime::Resync()
     mReferenceClock = GetMicroseconds();
 }
 
-void TTime::UpdateDeltaT() { mDeltaT = DeltaTSeconds(mJulianDate) * (1.0 / 86400.0); }
+void TTime::UpdateDeltaT()
+{
+    mDeltaT = DeltaTSeconds(mJulianDate) * (1.0 / 86400.0);
+}
 
 void TTime::ComputeObliquityAndNutation()
 {

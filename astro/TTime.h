@@ -16,12 +16,13 @@ class TTimeSituation;
 class TValueList;
 
 // Time messages, in the order they go out.
-constexpr MessageT msg_TimeChanging = 9700;  // state derived from the date must be refreshed
-constexpr MessageT msg_TimeChanged = 9701;   // the new state may be shown
+constexpr MessageT msg_TimeChanging = 9700; // state derived from the date must be refreshed
+constexpr MessageT msg_TimeChanged = 9701;  // the new state may be shown
 
 constexpr double kJulianDateJ2000 = 2451545.0;
 
-class TTime : public LBroadcaster {
+class TTime : public LBroadcaster
+{
 public:
     static constexpr OSType kClassID = FourCC("Time");
 
@@ -90,10 +91,10 @@ public:
 
 protected:
     double mReferenceJulianDate = kJulianDateJ2000;
-    double mReferenceClock = 0.0;  // microseconds
-    double mChangeClock = 0.0;     // microseconds
+    double mReferenceClock = 0.0; // microseconds
+    double mChangeClock = 0.0;    // microseconds
     double mJulianDate = kJulianDateJ2000;
-    double mDeltaT = 0.0;          // days
+    double mDeltaT = 0.0; // days
     double mMeanObliquity = 0.0;
     double mNutationInObliquity = 0.0;
     double mNutationInLongitude = 0.0;

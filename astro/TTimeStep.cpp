@@ -21,7 +21,10 @@ TTimeStep& TTimeStep::operator=(const TTimeStep& other)
 
 TTimeStep::~TTimeStep() = default;
 
-std::unique_ptr<TTimeStep> TTimeStep::Clone() const { return std::make_unique<TTimeStep>(*this); }
+std::unique_ptr<TTimeStep> TTimeStep::Clone() const
+{
+    return std::make_unique<TTimeStep>(*this);
+}
 
 bool TTimeStep::operator==(const TTimeStep& other) const
 {
@@ -51,7 +54,7 @@ void TTimeStep::SetScaledMultiplier(double secondsPerSecond)
         unit = 1;
     } else {
         mUnitValue = 1.0;
-        mMultiplier = x < 1.0 || !(x == x) ? 1.0 : x;  // NaN counts as below 1
+        mMultiplier = x < 1.0 || !(x == x) ? 1.0 : x; // NaN counts as below 1
         unit = 0;
     }
     mUnitName = LStr255(kDateWordsListId, kRateUnitNameItems[unit]);

@@ -10,7 +10,8 @@
 class TLanguageTranslator;
 class TValueList;
 
-class TTimeStep {
+class TTimeStep
+{
 public:
     TTimeStep() = default;
     TTimeStep(const TTimeStep& other);
@@ -42,7 +43,7 @@ public:
     void Increase();
     void Decrease();
 
-    double mUnitValue = 0.0;  // days, or seconds for a rate
+    double mUnitValue = 0.0; // days, or seconds for a rate
     LStr255 mUnitName;
     bool mIsRate = false;
     double mMultiplier = 1.0;

@@ -27,15 +27,17 @@ LStr255 Key(const LString& prefix, int16_t word, const LString& suffix)
     return key;
 }
 
-bool IsUsable(double value) { return std::isfinite(value) && value > 0.0; }
+bool IsUsable(double value)
+{
+    return std::isfinite(value) && value > 0.0;
+}
 
 // Names of calendar units that stored lists of older versions wrote without a rate flag.
 bool IsCalendarUnitName(const LString& name)
 {
-    static const char* const kNames[] = {"seconds",         "minutes", "hours",
-                                         "days (sidereal)", "days",    "lunar months",
-                                         "sidereal months", "years",   "days (solar)",
-                                         "lunar month"};
+    static const char* const kNames[] = {
+        "seconds",      "minutes",         "hours", "days (sidereal)", "days",
+        "lunar months", "sidereal months", "years", "days (solar)",    "lunar month"};
     for (const char* candidate : kNames) {
         const LStr255 text(candidate);
         if (LString::CompareBytes(name.Chars(), text.Chars(), name.Length(), text.Length()) == 0)
@@ -44,15 +46,14 @@ bool IsCalendarUnitName(const LString& name)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 void TTimeStep::SetUnitNameTranslator(const TLanguageTranslator* translator)
 {
     sUnitNameTranslator = translator;
 }
 
-bool TTimeStep::ReadValueList(const TValueList& list, const LString& prefix,
-                              const LString& suffix)
+bool TTimeStep::ReadValueList(const TValueList& list, const LString& prefix, const LString& suffix)
 {
     double unitValue = 0.0;
     const bool hasUnitValue = list.GetDouble(Key(prefix, kUnitValueWord, suffix), unitValue);
@@ -88,8 +89,7 @@ bool TTimeStep::ReadValueList(const TValueList& list, const LString& prefix,
     return unitRead || multiplierRead || rateRead;
 }
 
-bool TTimeStep::WriteValueList(TValueList& list, const LString& prefix,
-                               const LString& suffix) const
+bool TTimeStep::WriteValueList(TValueList& list, const LString& prefix, const LString& suffix) const
 {
     list.SetDouble(Key(prefix, kUnitValueWord, suffix), mUnitValue, 1, 18, false);
     list.SetString(Key(prefix, kUnitNameWord, suffix), mUnitName, false);

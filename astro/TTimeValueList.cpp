@@ -54,11 +54,17 @@ void ReadLocalClockTime(const LString& text, TTimeSituation& situation, TFlowing
     time.SetJulianDate(situation.LocalDateToJulian(local));
 }
 
-}  // namespace
+} // namespace
 
-void SetSituationBeingRead(TTimeSituation* situation) { sSituationBeingRead = situation; }
+void SetSituationBeingRead(TTimeSituation* situation)
+{
+    sSituationBeingRead = situation;
+}
 
-TTimeSituation* GetSituationBeingRead() { return sSituationBeingRead; }
+TTimeSituation* GetSituationBeingRead()
+{
+    return sSituationBeingRead;
+}
 
 void TTime::WriteValueList(TValueList& list) const
 {

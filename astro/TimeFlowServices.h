@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-class TTimeFlowScene {
+class TTimeFlowScene
+{
 public:
     virtual ~TTimeFlowScene() = default;
     // The object-tracking controller holds the time.
@@ -21,7 +22,8 @@ public:
 };
 
 // The time preferences of the application.
-struct STimePreferences {
+struct STimePreferences
+{
     TTimeStep defaultStep;         // 3 x 1/1440 day, named by item 7 of the date words
     uint8_t defaultFlowMode = 3;   // forward
     int32_t stepIntervalTicks = 0; // sixtieths of a second between calendar steps

@@ -11,7 +11,8 @@
 class TFlowingTime;
 class TValueList;
 
-class TTimeSituation {
+class TTimeSituation
+{
 public:
     virtual ~TTimeSituation() = default;
 

@@ -9,7 +9,7 @@ inline constexpr double kHalfPi = 1.57079632679489661923;
 inline constexpr double kDegreesPerRadian = 57.29577951308232;
 inline constexpr double kRadiansPerDegree = kPi / 180.0;
 inline constexpr double kArcsecondsPerRadian = 206264.80624709636;
-}  // namespace nc
+} // namespace nc
 
 // The angle of the point (x, y) in [0, 2 pi); note the argument order. (0, 0) and NaN give 0,
 // and a result that rounds up to 2 pi is given as 0.

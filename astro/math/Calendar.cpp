@@ -16,7 +16,7 @@ double DateToJulian(const SDateRec& date)
 {
     double year = date.year;
     if (year < 0)
-        year += 1;  // no year zero: -1 and 0 both become the astronomical year 0
+        year += 1; // no year zero: -1 and 0 both become the astronomical year 0
     const double month = date.month;
     const double day = date.day;
     double y, m;
@@ -112,7 +112,10 @@ double GetUTCClockJulian()
     return DateToJulian(date);
 }
 
-double GetCurrentJulianDate() { return GetUTCClockJulian(); }
+double GetCurrentJulianDate()
+{
+    return GetUTCClockJulian();
+}
 
 double TwoLineEpochToJulian(double epoch)
 {
@@ -143,7 +146,10 @@ double JulianToTwoLineEpoch(double julianDate)
     return 1000.0 * date.year + (x - DateToJulian(newYear)) + 1.0;
 }
 
-double GetMicroseconds() { return NowMicroseconds(); }
+double GetMicroseconds()
+{
+    return NowMicroseconds();
+}
 
 double GetDisplayRefresh(double& outRate)
 {

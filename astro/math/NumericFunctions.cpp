@@ -18,7 +18,7 @@ int32_t WholePart16(double value)
     value = std::clamp(value, -32768.0, 32767.0);
     return int32_t(value);
 }
-}  // namespace
+} // namespace
 
 double NextRandom(uint32_t* state)
 {

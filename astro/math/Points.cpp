@@ -22,19 +22,21 @@ int32_t TruncateToInt32(double value)
 
 namespace {
 
-template <class Rect, class Point>
-Point CornerOf(const Rect& rect, int code)
+template <class Rect, class Point> Point CornerOf(const Rect& rect, int code)
 {
     switch (code) {
-    case 1: return {rect.bottom, rect.right};
-    case 2: return {rect.top, rect.right};
-    case 3: return {rect.bottom, rect.left};
-    default: return {rect.top, rect.left};
+    case 1:
+        return {rect.bottom, rect.right};
+    case 2:
+        return {rect.top, rect.right};
+    case 3:
+        return {rect.bottom, rect.left};
+    default:
+        return {rect.top, rect.left};
     }
 }
 
-template <class Rect>
-void IntersectionOf(const Rect& a, const Rect& b, Rect& out)
+template <class Rect> void IntersectionOf(const Rect& a, const Rect& b, Rect& out)
 {
     Rect result;
     result.top = std::max(a.top, b.top);
@@ -46,8 +48,7 @@ void IntersectionOf(const Rect& a, const Rect& b, Rect& out)
     out = result;
 }
 
-template <class Rect>
-void UnionOf(const Rect& a, const Rect& b, Rect& out)
+template <class Rect> void UnionOf(const Rect& a, const Rect& b, Rect& out)
 {
     Rect result;
     result.top = std::min(a.top, b.top);
@@ -57,8 +58,7 @@ void UnionOf(const Rect& a, const Rect& b, Rect& out)
     out = result;
 }
 
-template <class Rect>
-void SortOf(Rect& rect)
+template <class Rect> void SortOf(Rect& rect)
 {
     if (rect.bottom < rect.top)
         std::swap(rect.top, rect.bottom);
@@ -66,8 +66,7 @@ void SortOf(Rect& rect)
         std::swap(rect.left, rect.right);
 }
 
-template <class T>
-int OutcodeOf(T top, T left, T bottom, T right, T v, T h)
+template <class T> int OutcodeOf(T top, T left, T bottom, T right, T v, T h)
 {
     int code = 0;
     if (v > bottom)
@@ -82,9 +81,13 @@ int OutcodeOf(T top, T left, T bottom, T right, T v, T h)
 }
 
 // The crossing search shared by the float and the integer rectangle; coordinates in double.
-struct Box {
+struct Box
+{
     double top, left, bottom, right;
-    bool Holds(double v, double h) const { return top <= v && v < bottom && left <= h && h < right; }
+    bool Holds(double v, double h) const
+    {
+        return top <= v && v < bottom && left <= h && h < right;
+    }
 };
 
 template <class Emit>
@@ -123,7 +126,7 @@ int CrossingsOf(double top, double left, double bottom, double right, int codeP,
     return count;
 }
 
-}  // namespace
+} // namespace
 
 // --- TPoint16, TRect16 ---
 
@@ -137,7 +140,10 @@ TPoint16 TPoint16::Subtract(const TPoint16& other) const
     return {int16_t(v - other.v), int16_t(h - other.h)};
 }
 
-TPoint16 TRect16::GetCorner(int code) const { return CornerOf<TRect16, TPoint16>(*this, code); }
+TPoint16 TRect16::GetCorner(int code) const
+{
+    return CornerOf<TRect16, TPoint16>(*this, code);
+}
 
 void TRect16::Offset(const TPoint16& by)
 {
@@ -160,9 +166,15 @@ void TRect16::SetIntersection(const TRect16& other, TRect16& out) const
     IntersectionOf(*this, other, out);
 }
 
-void TRect16::SetUnion(const TRect16& other, TRect16& out) const { UnionOf(*this, other, out); }
+void TRect16::SetUnion(const TRect16& other, TRect16& out) const
+{
+    UnionOf(*this, other, out);
+}
 
-void TRect16::Sort() { SortOf(*this); }
+void TRect16::Sort()
+{
+    SortOf(*this);
+}
 
 TPoint16 TRect16::GetSize() const
 {
@@ -176,17 +188,25 @@ bool TRect16::Contains(const TPoint16& point) const
 
 bool TRect16::ContainsRect(const TRect16& other) const
 {
-    return other.top >= top && other.left >= left && other.bottom <= bottom &&
-           other.right <= right;
+    return other.top >= top && other.left >= left && other.bottom <= bottom && other.right <= right;
 }
 
 // --- TPoint32, TRect32 ---
 
-TPoint32 TPoint32::Add(const TPoint32& other) const { return {v + other.v, h + other.h}; }
+TPoint32 TPoint32::Add(const TPoint32& other) const
+{
+    return {v + other.v, h + other.h};
+}
 
-TPoint32 TPoint32::Subtract(const TPoint32& other) const { return {v - other.v, h - other.h}; }
+TPoint32 TPoint32::Subtract(const TPoint32& other) const
+{
+    return {v - other.v, h - other.h};
+}
 
-TPoint16 TPoint32::ToPoint16() const { return {ClampToInt16(v), ClampToInt16(h)}; }
+TPoint16 TPoint32::ToPoint16() const
+{
+    return {ClampToInt16(v), ClampToInt16(h)};
+}
 
 void TPoint32::SetFromFPoint(const FPoint& point)
 {
@@ -215,7 +235,10 @@ void TRect32::SetFromFRect(const FRect& rect)
     right = TruncateToInt32(rect.right);
 }
 
-TPoint32 TRect32::GetCorner(int code) const { return CornerOf<TRect32, TPoint32>(*this, code); }
+TPoint32 TRect32::GetCorner(int code) const
+{
+    return CornerOf<TRect32, TPoint32>(*this, code);
+}
 
 void TRect32::Offset(const TPoint32& by)
 {
@@ -248,8 +271,7 @@ void TRect32::SetIntersection(const TRect32& other, TRect32& out) const
 
 bool TRect32::Equal(const TRect32& other) const
 {
-    return top == other.top && left == other.left && bottom == other.bottom &&
-           right == other.right;
+    return top == other.top && left == other.left && bottom == other.bottom && right == other.right;
 }
 
 int32_t TRect32::GetCentre(bool horizontal) const
@@ -270,8 +292,8 @@ int TRect32::GetOutcode(int32_t v, int32_t h) const
 int TRect32::ClipLine(int32_t pv, int32_t ph, int32_t qv, int32_t qh, TPoint32& outFirst,
                       TPoint32& outSecond, bool bothInside) const
 {
-    return CrossingsOf(top, left, bottom, right, GetOutcode(pv, ph), GetOutcode(qv, qh), pv, ph,
-                       qv, qh, bothInside, [&](int index, double v, double h) {
+    return CrossingsOf(top, left, bottom, right, GetOutcode(pv, ph), GetOutcode(qv, qh), pv, ph, qv,
+                       qh, bothInside, [&](int index, double v, double h) {
                            TPoint32& out = index == 0 ? outFirst : outSecond;
                            out.v = TruncateToInt32(v);
                            out.h = TruncateToInt32(h);
@@ -304,7 +326,10 @@ void FPoint::SubtractInPlace(const FPoint& other)
     h -= other.h;
 }
 
-TPoint16 FPoint::ToPoint16() const { return {ClampToInt16(v), ClampToInt16(h)}; }
+TPoint16 FPoint::ToPoint16() const
+{
+    return {ClampToInt16(v), ClampToInt16(h)};
+}
 
 void FPoint::SetFromPoint32(const TPoint32& point)
 {
@@ -342,7 +367,10 @@ void FRect::SetFromRect32(const TRect32& rect)
     right = float(rect.right);
 }
 
-FPoint FRect::GetCorner(int code) const { return CornerOf<FRect, FPoint>(*this, code); }
+FPoint FRect::GetCorner(int code) const
+{
+    return CornerOf<FRect, FPoint>(*this, code);
+}
 
 void FRect::Offset(const FPoint& by)
 {
@@ -373,22 +401,31 @@ void FRect::SetIntersection(const FRect& other, FRect& out) const
     IntersectionOf(*this, other, out);
 }
 
-void FRect::SetUnion(const FRect& other, FRect& out) const { UnionOf(*this, other, out); }
+void FRect::SetUnion(const FRect& other, FRect& out) const
+{
+    UnionOf(*this, other, out);
+}
 
-void FRect::Sort() { SortOf(*this); }
+void FRect::Sort()
+{
+    SortOf(*this);
+}
 
 FPoint FRect::GetCentre() const
 {
     return {top + (bottom - top) / 2.0f, left + (right - left) / 2.0f};
 }
 
-int FRect::GetOutcode(float v, float h) const { return OutcodeOf(top, left, bottom, right, v, h); }
+int FRect::GetOutcode(float v, float h) const
+{
+    return OutcodeOf(top, left, bottom, right, v, h);
+}
 
 int FRect::ClipLine(float pv, float ph, float qv, float qh, FPoint& outFirst, FPoint& outSecond,
                     bool bothInside) const
 {
-    return CrossingsOf(top, left, bottom, right, GetOutcode(pv, ph), GetOutcode(qv, qh), pv, ph,
-                       qv, qh, bothInside, [&](int index, double v, double h) {
+    return CrossingsOf(top, left, bottom, right, GetOutcode(pv, ph), GetOutcode(qv, qh), pv, ph, qv,
+                       qh, bothInside, [&](int index, double v, double h) {
                            FPoint& out = index == 0 ? outFirst : outSecond;
                            out.v = float(v);
                            out.h = float(h);

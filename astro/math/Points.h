@@ -17,7 +17,8 @@ struct FRect;
 int16_t ClampToInt16(double value);
 int32_t TruncateToInt32(double value);
 
-struct TPoint16 {
+struct TPoint16
+{
     int16_t v = 0;
     int16_t h = 0;
 
@@ -27,7 +28,8 @@ struct TPoint16 {
     bool operator==(const TPoint16&) const = default;
 };
 
-struct TRect16 {
+struct TRect16
+{
     int16_t top = 0;
     int16_t left = 0;
     int16_t bottom = 0;
@@ -49,7 +51,8 @@ struct TRect16 {
     bool operator==(const TRect16&) const = default;
 };
 
-struct TPoint32 {
+struct TPoint32
+{
     int32_t v = 0;
     int32_t h = 0;
 
@@ -60,7 +63,8 @@ struct TPoint32 {
     bool operator==(const TPoint32&) const = default;
 };
 
-struct TRect32 {
+struct TRect32
+{
     int32_t top = 0;
     int32_t left = 0;
     int32_t bottom = 0;
@@ -92,7 +96,8 @@ struct TRect32 {
                  TPoint32& outSecond, bool bothInside) const;
 };
 
-struct FPoint {
+struct FPoint
+{
     float v = 0.0f;
     float h = 0.0f;
 
@@ -110,7 +115,8 @@ struct FPoint {
     void Normalize();
 };
 
-struct FRect {
+struct FRect
+{
     float top = 0.0f;
     float left = 0.0f;
     float bottom = 0.0f;
@@ -143,7 +149,8 @@ struct FRect {
 
 // A catalogue zone; its points are (x, y) pairs: y against top and bottom, x against left and
 // right.
-struct DRect {
+struct DRect
+{
     double top = 0.0;
     double left = 0.0;
     double bottom = 0.0;

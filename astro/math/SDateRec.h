@@ -4,14 +4,15 @@
 
 #include <cstdint>
 
-struct SDateRec {
+struct SDateRec
+{
     int32_t year = 2000;
-    int16_t month = 1;    // 1 to 12
-    int16_t day = 1;      // 1 to 31
-    int16_t hour = 0;     // 0 to 23
-    int16_t minute = 0;   // 0 to 59
-    int16_t second = 0;   // 0 to 59
-    int16_t weekday = 7;  // 1 = Sunday ... 7 = Saturday; ignored by DateToJulian
+    int16_t month = 1;   // 1 to 12
+    int16_t day = 1;     // 1 to 31
+    int16_t hour = 0;    // 0 to 23
+    int16_t minute = 0;  // 0 to 59
+    int16_t second = 0;  // 0 to 59
+    int16_t weekday = 7; // 1 = Sunday ... 7 = Saturday; ignored by DateToJulian
 
     bool operator==(const SDateRec&) const = default;
 };

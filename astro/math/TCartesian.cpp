@@ -33,7 +33,10 @@ void TCartesian::Scale(double factor)
     z *= factor;
 }
 
-double TCartesian::Length() const { return std::sqrt(y * y + x * x + z * z); }
+double TCartesian::Length() const
+{
+    return std::sqrt(y * y + x * x + z * z);
+}
 
 void TCartesian::Normalize()
 {
@@ -179,7 +182,10 @@ TCartesian& NegateVector(TCartesian& out, const TCartesian& v)
     return out;
 }
 
-double DotProduct(const TCartesian& a, const TCartesian& b) { return a.Dot(b); }
+double DotProduct(const TCartesian& a, const TCartesian& b)
+{
+    return a.Dot(b);
+}
 
 double AngleBetween(const TCartesian& a, const TCartesian& b, bool isSigned)
 {
@@ -207,7 +213,7 @@ double ComputePositionAngle(const TCartesian& from, const TCartesian& to)
     TCartesian east;
     east.SetCross(pole, a);
     if (east.x == 0.0 && east.y == 0.0 && east.z == 0.0)
-        east = {0.0, 1.0, 0.0};  // at a pole every direction is south (or north); take +y as east
+        east = {0.0, 1.0, 0.0}; // at a pole every direction is south (or north); take +y as east
     east.Normalize();
     TCartesian north;
     north.SetCross(a, east);

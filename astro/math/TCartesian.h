@@ -10,7 +10,8 @@ struct TFixedVector;
 class TValueList;
 class LString;
 
-struct TCartesian {
+struct TCartesian
+{
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;

@@ -23,7 +23,7 @@ TFixedMatrix RoundToFixed(const TMatrix& matrix)
         fixed.m[i] = int32_t(std::lround(matrix.m[i] * 2147483647.0));
     return fixed;
 }
-}  // namespace
+} // namespace
 
 const TFixedMatrix kGalacticFixedMatrix = RoundToFixed(kGalacticMatrix);
 

@@ -9,7 +9,8 @@ class LStream;
 class TValueList;
 class LString;
 
-struct TFixedVector {
+struct TFixedVector
+{
     int32_t x = 0;
     int32_t y = 0;
     int32_t z = 0;
@@ -26,7 +27,8 @@ struct TFixedVector {
     bool operator==(const TFixedVector&) const = default;
 };
 
-struct TFixedMatrix {
+struct TFixedMatrix
+{
     int32_t m[9] = {2147483647, 0, 0, 0, 2147483647, 0, 0, 0, 2147483647};
 
     constexpr TFixedMatrix() = default;
@@ -37,7 +39,7 @@ struct TFixedMatrix {
     }
 };
 
-inline constexpr TFixedMatrix kHalfTurnFixedMatrix{-2147483647, 0, 0, 0, -2147483647, 0,
-                                                   0,           0, 2147483647};
+inline constexpr TFixedMatrix kHalfTurnFixedMatrix{-2147483647, 0, 0, 0,         -2147483647,
+                                                   0,           0, 0, 2147483647};
 // The galactic matrix, each element times 2147483647 rounded to the nearest integer.
 extern const TFixedMatrix kGalacticFixedMatrix;

@@ -31,14 +31,17 @@ TMatrix::TMatrix(const TCartesian& axis, double angle)
     m[8] = t * n.z * n.z + c;
 }
 
-TMatrix::TMatrix(double angle, uint8_t axisCode) { SetAxisRotation(angle, axisCode); }
+TMatrix::TMatrix(double angle, uint8_t axisCode)
+{
+    SetAxisRotation(angle, axisCode);
+}
 
 TMatrix::TMatrix(const TCartesian& a, const TCartesian& b, double angle)
 {
     TCartesian axis;
     axis.SetCross(b, a);
     if (axis.Length() <= 1e-14)
-        return;  // identity
+        return; // identity
     axis.Normalize();
     *this = TMatrix(axis, angle);
 }
@@ -57,9 +60,15 @@ void TMatrix::SetAxisRotation(double angle, uint8_t axisCode)
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     switch (axisCode) {
-    case 0: *this = TMatrix(c, s, 0.0, -s, c, 0.0, 0.0, 0.0, 1.0); break;
-    case 1: *this = TMatrix(c, 0.0, s, 0.0, 1.0, 0.0, -s, 0.0, c); break;
-    default: *this = TMatrix(1.0, 0.0, 0.0, 0.0, c, s, 0.0, -s, c); break;
+    case 0:
+        *this = TMatrix(c, s, 0.0, -s, c, 0.0, 0.0, 0.0, 1.0);
+        break;
+    case 1:
+        *this = TMatrix(c, 0.0, s, 0.0, 1.0, 0.0, -s, 0.0, c);
+        break;
+    default:
+        *this = TMatrix(1.0, 0.0, 0.0, 0.0, c, s, 0.0, -s, c);
+        break;
     }
 }
 

@@ -8,7 +8,8 @@
 struct TCartesian;
 class TValueList;
 
-struct TMatrix {
+struct TMatrix
+{
     double m[9] = {1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0};
 
     // The identity (a matrix always holds a usable rotation).

@@ -4,7 +4,8 @@
 
 struct TCartesian;
 
-struct TPolar {
+struct TPolar
+{
     double longitude = 0.0;
     double latitude = 0.0;
     double radius = 1.0;

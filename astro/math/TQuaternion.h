@@ -5,7 +5,8 @@
 struct TCartesian;
 struct TMatrix;
 
-struct TQuaternion {
+struct TQuaternion
+{
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;

@@ -15,8 +15,8 @@ TSkyRectangle::TSkyRectangle(const TCartesian& inCentre, double inWidth, double 
     Set(inCentre, inWidth, inHeight, inRotation);
 }
 
-TSkyRectangle::TSkyRectangle(const TCartesian& inCentre, const TCartesian& c0,
-                             const TCartesian& c1, const TCartesian& c2, const TCartesian& c3)
+TSkyRectangle::TSkyRectangle(const TCartesian& inCentre, const TCartesian& c0, const TCartesian& c1,
+                             const TCartesian& c2, const TCartesian& c3)
 {
     SetFromCorners(inCentre, c0, c1, c2, c3);
 }
@@ -58,7 +58,7 @@ void TSkyRectangle::Set(const TCartesian& inCentre, double inWidth, double inHei
     const TMatrix toLongitude(-polar.longitude, uint8_t(0));
     TCartesian east{-c.y, c.x, 0.0};
     if (east.x == 0.0 && east.y == 0.0)
-        east = {0.0, 1.0, 0.0};  // centre on the pole: longitude 0 gives east along +y
+        east = {0.0, 1.0, 0.0}; // centre on the pole: longitude 0 gives east along +y
     east.Normalize();
     const TMatrix toLatitude(east, polar.latitude);
     for (TCartesian& corner : corners) {
@@ -73,8 +73,7 @@ void TSkyRectangle::Set(const TCartesian& inCentre, double inWidth, double inHei
 }
 
 void TSkyRectangle::SetFromCorners(const TCartesian& inCentre, const TCartesian& c0,
-                                   const TCartesian& c1, const TCartesian& c2,
-                                   const TCartesian& c3)
+                                   const TCartesian& c1, const TCartesian& c2, const TCartesian& c3)
 {
     corners[0] = c0;
     corners[1] = c1;
@@ -99,8 +98,7 @@ void TSkyRectangle::SetOrientation(uint8_t wanted)
     }
 }
 
-void TSkyRectangle::MatchOrientation(const TCartesian& a, const TCartesian& b,
-                                     const TCartesian& c)
+void TSkyRectangle::MatchOrientation(const TCartesian& a, const TCartesian& b, const TCartesian& c)
 {
     SetOrientation(TriangleOrientation(a, b, c));
 }

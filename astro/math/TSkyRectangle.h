@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-struct TSkyRectangle {
+struct TSkyRectangle
+{
     TCartesian corners[4];
     TCartesian centre;     // as given, not normalised
     double width = 0.0;    // radians, at most pi/2

@@ -11,9 +11,12 @@
 namespace {
 std::atomic<TFrameTimer::MovieRecordingQuery> sMovieRecordingQuery{nullptr};
 std::atomic<MicrosecondClock> sMicrosecondClock{nullptr};
-}
+} // namespace
 
-void SetMicrosecondClock(MicrosecondClock clock) { sMicrosecondClock.store(clock); }
+void SetMicrosecondClock(MicrosecondClock clock)
+{
+    sMicrosecondClock.store(clock);
+}
 
 double NowMicroseconds()
 {
@@ -28,7 +31,10 @@ double NowMicroseconds()
     return double(counter.QuadPart) / double(frequency.QuadPart) * 1000000.0;
 }
 
-double NowSeconds() { return NowMicroseconds() * 1e-6; }
+double NowSeconds()
+{
+    return NowMicroseconds() * 1e-6;
+}
 
 void SleepMilliseconds(int32_t milliseconds)
 {
@@ -36,15 +42,30 @@ void SleepMilliseconds(int32_t milliseconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-void TTimer::Start() { mStartMicroseconds = NowMicroseconds(); }
+void TTimer::Start()
+{
+    mStartMicroseconds = NowMicroseconds();
+}
 
-double TTimer::ElapsedSeconds() const { return ElapsedMicroseconds() * 1e-6; }
+double TTimer::ElapsedSeconds() const
+{
+    return ElapsedMicroseconds() * 1e-6;
+}
 
-double TTimer::ElapsedTicks() const { return ElapsedSeconds() * 60.0; }
+double TTimer::ElapsedTicks() const
+{
+    return ElapsedSeconds() * 60.0;
+}
 
-double TTimer::ElapsedMilliseconds() const { return ElapsedMicroseconds() * 0.001; }
+double TTimer::ElapsedMilliseconds() const
+{
+    return ElapsedMicroseconds() * 0.001;
+}
 
-double TTimer::ElapsedMicroseconds() const { return NowMicroseconds() - mStartMicroseconds; }
+double TTimer::ElapsedMicroseconds() const
+{
+    return NowMicroseconds() - mStartMicroseconds;
+}
 
 void TFrameTimer::Update()
 {

@@ -16,14 +16,15 @@ void SleepMilliseconds(int32_t milliseconds);
 
 // A stopwatch, running from construction. Every derived reading goes through the virtual
 // ElapsedMicroseconds, so a test double that overrides it changes them all.
-class TTimer {
+class TTimer
+{
 public:
     TTimer() { mStartMicroseconds = NowMicroseconds(); }
     virtual ~TTimer() = default;
 
     virtual void Start();
     virtual double ElapsedSeconds() const;
-    virtual double ElapsedTicks() const;  // sixtieths of a second
+    virtual double ElapsedTicks() const; // sixtieths of a second
     virtual double ElapsedMilliseconds() const;
     virtual double ElapsedMicroseconds() const;
 
@@ -33,7 +34,8 @@ protected:
 
 // A stopwatch restarted every frame, with an exponential average of the frame duration (weight
 // 0.98 on the old value; a single frame counts as at most 1/12 s).
-class TFrameTimer : public TTimer {
+class TFrameTimer : public TTimer
+{
 public:
     TFrameTimer() = default;
 

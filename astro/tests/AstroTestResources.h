@@ -28,29 +28,54 @@ inline std::vector<uint8_t> StringList(const std::map<int, std::string>& items)
 }
 
 // Opens the resource file for the duration of a test.
-class ResourceScope {
+class ResourceScope
+{
 public:
     ResourceScope()
     {
         const std::vector<ResourceFileEntry> entries = {
             {FourCC("STR#"), 10021,
-             StringList({{1, "BC"},          {3, "UT"}, {7, "minutes"},
-                         {44, "seconds per second"}, {45, "thousand seconds per second"},
-                         {46, "million seconds per second"}, {47, "billion seconds per second"},
-                         {20, "Yesterday"},  {21, "Today"},          {22, "Tomorrow"},
-                         {23, "Yesterday morning"}, {24, "This morning"}, {25, "Tomorrow morning"},
-                         {26, "Yesterday afternoon"}, {27, "This afternoon"},
-                         {28, "Tomorrow afternoon"}, {29, "Yesterday evening"},
-                         {30, "This evening"}, {31, "Tomorrow evening"},
-                         {48, "hh:mm:ss pp"}, {49, "hh:mm pp"}, {50, "hh:mm:ss"}, {51, "hh:mm"},
+             StringList({{1, "BC"},
+                         {3, "UT"},
+                         {7, "minutes"},
+                         {44, "seconds per second"},
+                         {45, "thousand seconds per second"},
+                         {46, "million seconds per second"},
+                         {47, "billion seconds per second"},
+                         {20, "Yesterday"},
+                         {21, "Today"},
+                         {22, "Tomorrow"},
+                         {23, "Yesterday morning"},
+                         {24, "This morning"},
+                         {25, "Tomorrow morning"},
+                         {26, "Yesterday afternoon"},
+                         {27, "This afternoon"},
+                         {28, "Tomorrow afternoon"},
+                         {29, "Yesterday evening"},
+                         {30, "This evening"},
+                         {31, "Tomorrow evening"},
+                         {48, "hh:mm:ss pp"},
+                         {49, "hh:mm pp"},
+                         {50, "hh:mm:ss"},
+                         {51, "hh:mm"},
                          {59, "DAY DD MNT YYYY"}})},
-            {FourCC("STR#"), 10116, StringList({{1, "year"}, {2, "year"}, {3, "month"},
-                                                {4, "day"}, {5, "hour"}, {6, "minute"},
-                                                {7, "second"}})},
-            {FourCC("STR#"), 10090, StringList({{1, "JulianDate"}, {3, "Multiplier"},
-                                                {4, "UnitValue"}, {5, "UnitName"}, {7, "Step"},
-                                                {15, "LocalTime"}, {16, "IsRate"},
-                                                {17, "LocalJulianDate"}})},
+            {FourCC("STR#"), 10116,
+             StringList({{1, "year"},
+                         {2, "year"},
+                         {3, "month"},
+                         {4, "day"},
+                         {5, "hour"},
+                         {6, "minute"},
+                         {7, "second"}})},
+            {FourCC("STR#"), 10090,
+             StringList({{1, "JulianDate"},
+                         {3, "Multiplier"},
+                         {4, "UnitValue"},
+                         {5, "UnitName"},
+                         {7, "Step"},
+                         {15, "LocalTime"},
+                         {16, "IsRate"},
+                         {17, "LocalJulianDate"}})},
             {FourCC("STR#"), 10086, StringList({{21, "TimeChangePreference"}})},
             {FourCC("STR#"), 10087, StringList({{1, "Orientation"}})},
             {FourCC("STR#"), 10093, StringList({{10, "Now"}, {11, "TodayNoon"}})},
@@ -70,4 +95,4 @@ public:
     ResourceScope& operator=(const ResourceScope&) = delete;
 };
 
-}  // namespace astro_test
+} // namespace astro_test

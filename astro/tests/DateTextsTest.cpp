@@ -2,9 +2,9 @@
 
 #include "astro/DateTexts.h"
 
-#include "astro/tests/AstroTestResources.h"
 #include "astro/TDateFormat.h"
 #include "astro/math/Calendar.h"
+#include "astro/tests/AstroTestResources.h"
 #include "foundation/strings/LString.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ SDateRec MakeDate(int32_t year, int month, int day, int hour, int minute, int se
 }
 
 // English names (C locale), string list 10021, and a display format the test chooses.
-class DateTexts : public testing::Test {
+class DateTexts : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -69,7 +70,7 @@ TEST_F(DateTexts, PatternOnBothClocks)
               "7.3.2004 09:05:03 UT");
     UseClock(0);
     EXPECT_EQ(Fill(MakeDate(2004, 3, 7, 9, 5, 3), pattern), "7.3.2004 9:05:03 ");
-    EXPECT_EQ(Fill(MakeDate(2004, 3, 7, 9, 5, 3), "hh pp!"), "9 ");  // pp and the next character go
+    EXPECT_EQ(Fill(MakeDate(2004, 3, 7, 9, 5, 3), "hh pp!"), "9 "); // pp and the next character go
 }
 
 TEST_F(DateTexts, TokensNamesAndYears)
@@ -90,13 +91,14 @@ TEST_F(DateTexts, TokensNamesAndYears)
 
 TEST_F(DateTexts, DateOrderAndStandardTexts)
 {
-    struct Case {
+    struct Case
+    {
         const char* picture;
         int32_t order;
     };
-    const Case cases[] = {{"dd/MM/yyyy", 1}, {"yyyy-MM-dd", 2}, {"M/d/yy", 0}, {"yyyy/dd/MM", 5},
-                          {"MM.yyyy.dd", 3}, {"d.yyyy.M", 4},   {"", 0},       {"x/d/M", 0},
-                          {"dddd", 0}};
+    const Case cases[] = {{"dd/MM/yyyy", 1}, {"yyyy-MM-dd", 2}, {"M/d/yy", 0},
+                          {"yyyy/dd/MM", 5}, {"MM.yyyy.dd", 3}, {"d.yyyy.M", 4},
+                          {"", 0},           {"x/d/M", 0},      {"dddd", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(ClassifyDateOrder(LStr255(c.picture)), c.order) << c.picture;
 
@@ -114,7 +116,7 @@ TEST_F(DateTexts, RelativeToToday)
 {
     SDateRec now;
     GetLocalClockDate(now);
-    const double today = std::floor(DateToJulian(now) + 0.5) - 0.5;  // local midnight
+    const double today = std::floor(DateToJulian(now) + 0.5) - 0.5; // local midnight
     LStr255 out("unchanged");
     EXPECT_FALSE(FormatRelativeDate(today - 1.0, out, false, false));
     EXPECT_EQ(out.ToStdString(), "Yesterday");
@@ -135,7 +137,8 @@ TEST_F(DateTexts, RelativeToToday)
 
 TEST(DateFormat, TwelveHourConversion)
 {
-    struct Case {
+    struct Case
+    {
         int16_t hour;
         int8_t mode;
         int16_t expected;
@@ -157,11 +160,11 @@ TEST(DateFormat, ReadsTheCLocale)
 {
     std::setlocale(LC_TIME, "C");
     const TDateFormat format;
-    EXPECT_EQ(format.mHourMode, 0);  // the C library's clock is a 24-hour one
+    EXPECT_EQ(format.mHourMode, 0); // the C library's clock is a 24-hour one
     EXPECT_EQ(format.mDateOrder, kDateOrderMonthDayYear);
     EXPECT_TRUE(format.mDayLeadingZero);
     EXPECT_EQ(format.mTimePatternWithSeconds.ToStdString(), "hh:mm:ss");
     EXPECT_EQ(format.mDatePattern.ToStdString(), "MM/DD/YYYY");
 }
 
-}  // namespace
+} // namespace

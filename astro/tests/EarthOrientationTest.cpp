@@ -29,15 +29,16 @@ void ExpectOrthonormal(const TMatrix& m)
 
 TEST(DeltaT, BreakpointsAndPieces)
 {
-    struct Case {
+    struct Case
+    {
         double jd, seconds, tolerance;
     };
     const Case cases[] = {
-        {2451545.0, 74.336, 0.0005},             // the last fitted piece at J2000
-        {2451545.0 + 1e-6, 74.787, 0.0005},      // the parabola just after it
-        {2415020.0, -2.603, 0.0005},             // 1900
-        {2435108.75, 31.915, 0.0005},            // 1955
-        {2067315.0 - 1e-6, 1850.0 + 0.6 - 0.6 * -10.52 - 2 * 10.52 * 10.52, 1.0},  // 948 AD
+        {2451545.0, 74.336, 0.0005},        // the last fitted piece at J2000
+        {2451545.0 + 1e-6, 74.787, 0.0005}, // the parabola just after it
+        {2415020.0, -2.603, 0.0005},        // 1900
+        {2435108.75, 31.915, 0.0005},       // 1955
+        {2067315.0 - 1e-6, 1850.0 + 0.6 - 0.6 * -10.52 - 2 * 10.52 * 10.52, 1.0}, // 948 AD
     };
     for (const Case& c : cases)
         EXPECT_NEAR(DeltaTSeconds(c.jd), c.seconds, c.tolerance) << std::fixed << c.jd;
@@ -109,8 +110,8 @@ TEST(Precession, StarFromJ2000ToAnotherEpoch)
     TCartesian j2000(TPolar(ra, dec, 1)), ofDate;
     ofDate.SetInverseRotated(ComputePrecessionToJ2000(t, ComputeMeanObliquity(t)), j2000);
     const TPolar p(ofDate);
-    EXPECT_NEAR(p.longitude * nc::kDegreesPerRadian / 15 * 3600,
-                (2 * 3600 + 46 * 60 + 11.331), 0.01);
+    EXPECT_NEAR(p.longitude * nc::kDegreesPerRadian / 15 * 3600, (2 * 3600 + 46 * 60 + 11.331),
+                0.01);
     EXPECT_NEAR(p.latitude * nc::kDegreesPerRadian * 3600, (49 * 3600 + 20 * 60 + 54.54), 0.1);
 }
 
@@ -141,4 +142,4 @@ TEST(Nutation, MatrixIsTheDocumentedProduct)
     EXPECT_NEAR(Atan2Positive(v.y, v.x), 1e-4 * std::cos(eps), 1e-8);
 }
 
-}  // namespace
+} // namespace

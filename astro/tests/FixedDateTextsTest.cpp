@@ -73,18 +73,19 @@ TEST(FixedDateTexts, StampsAndClocks)
     EXPECT_EQ(out.ToStdString(), "23:59:55");
     LStr255 wide("7");
     PadWithZeros(wide, 60);
-    EXPECT_EQ(wide.Length(), 47);  // at most 46 zeros
+    EXPECT_EQ(wide.Length(), 47); // at most 46 zeros
 }
 
 TEST(FixedDateTexts, LabelUnits)
 {
-    struct Case {
+    struct Case
+    {
         double spanDays;
         int16_t unit;
     };
-    const Case cases[] = {{40 * 365.0, 1},    {2 * 365.0, 2},       {60, 3},
-                          {40, 4},            {2 / 24.0, 5},        {2 / 1440.0, 6},
-                          {2 / 86400.0, 7},   {1 / 86400.0, 7},     {-60, 3}};
+    const Case cases[] = {{40 * 365.0, 1},  {2 * 365.0, 2},   {60, 3},
+                          {40, 4},          {2 / 24.0, 5},    {2 / 1440.0, 6},
+                          {2 / 86400.0, 7}, {1 / 86400.0, 7}, {-60, 3}};
     for (const Case& c : cases)
         EXPECT_EQ(TDateLabelUnit(c.spanDays).GetUnit(), c.unit) << c.spanDays;
     EXPECT_FALSE(TDateLabelUnit(0).IsValid());
@@ -93,7 +94,7 @@ TEST(FixedDateTexts, LabelUnits)
 TEST(FixedDateTexts, Labels)
 {
     astro_test::ResourceScope resources;
-    TDateFormat format{TDateFormat::DefaultsTag{}};  // 12-hour clock, "/" and ":"
+    TDateFormat format{TDateFormat::DefaultsTag{}}; // 12-hour clock, "/" and ":"
     format.BuildPatterns();
     TDateFormat::Install(format);
 
@@ -115,4 +116,4 @@ TEST(FixedDateTexts, Labels)
     TDateFormat::Install(TDateFormat());
 }
 
-}  // namespace
+} // namespace

@@ -18,9 +18,13 @@
 namespace {
 
 double sNowMicroseconds = 1e9;
-double SteppedClock() { return sNowMicroseconds; }
+double SteppedClock()
+{
+    return sNowMicroseconds;
+}
 
-class FakeScene : public TTimeFlowScene {
+class FakeScene : public TTimeFlowScene
+{
 public:
     bool IsTimeHeld() const override { return mHeld; }
     bool IsRecordingMovie() const override { return mRecording; }
@@ -35,7 +39,8 @@ public:
     double mLimitSpan = 0;
 };
 
-class MessageLog : public LListener {
+class MessageLog : public LListener
+{
 public:
     void ListenToMessage(TMessage& message) override { mMessages.push_back(message.GetMessage()); }
     int Count(MessageT code) const
@@ -48,7 +53,8 @@ public:
     std::vector<MessageT> mMessages;
 };
 
-class FlowingTime : public testing::Test {
+class FlowingTime : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -74,7 +80,8 @@ protected:
 
 TEST_F(FlowingTime, RateWithTheDisplayLead)
 {
-    struct Case {
+    struct Case
+    {
         double lastDrawMs;
         double extraSeconds;
     };
@@ -84,7 +91,7 @@ TEST_F(FlowingTime, RateWithTheDisplayLead)
             TFlowingTime time;
             StartRate(time, mode);
             mScene.mLastDrawMs = c.lastDrawMs;
-            for (int tick = 0; tick < 40; ++tick) {  // 2 s in ticks of 50 ms
+            for (int tick = 0; tick < 40; ++tick) { // 2 s in ticks of 50 ms
                 Wait(0.05);
                 time.Advance(mScene);
             }
@@ -102,7 +109,7 @@ TEST_F(FlowingTime, PausesRestartARateButNotSlowFrames)
     StartRate(time, kFlowForward);
     Wait(0.6);
     time.Advance(mScene);
-    EXPECT_EQ(time.GetJulianDate(), 2451545.0);  // restarted, not jumped
+    EXPECT_EQ(time.GetJulianDate(), 2451545.0); // restarted, not jumped
     EXPECT_EQ(time.GetReferenceClock(), sNowMicroseconds);
     Wait(1.0 / 60);
     time.Advance(mScene);
@@ -121,12 +128,12 @@ TEST_F(FlowingTime, PausesRestartARateButNotSlowFrames)
 
 TEST_F(FlowingTime, RealTimeCatchesUpAfterAPause)
 {
-    SetMicrosecondClock(nullptr);  // the now flag compares with the real clock
+    SetMicrosecondClock(nullptr); // the now flag compares with the real clock
     TFlowingTime time;
     time.SetToNow(true);
     EXPECT_TRUE(time.IsRealTimeRate());
     EXPECT_TRUE(time.IsNow());
-    time.SetJulianDate(time.GetJulianDate() - 10.0 / 86400);  // as if 10 s had passed unseen
+    time.SetJulianDate(time.GetJulianDate() - 10.0 / 86400); // as if 10 s had passed unseen
     EXPECT_FALSE(time.IsNow());
     time.Resync();
     SetMicrosecondClock(SteppedClock);
@@ -150,24 +157,24 @@ TEST_F(FlowingTime, MovieFramesAreFixed)
 
 TEST_F(FlowingTime, CalendarSteps)
 {
-    TFlowingTime time;  // the preferences' 3 minutes, forward
+    TFlowingTime time; // the preferences' 3 minutes, forward
     EXPECT_EQ(time.GetFlowMode(), kFlowForward);
     EXPECT_NEAR(time.GetStepInDays(), 3.0 / 1440, 1e-15);
     time.SetJulianDate(2451545.0);
     mScene.mRedrawPending = true;
     Wait(0.1);
     time.Advance(mScene);
-    EXPECT_EQ(time.GetJulianDate(), 2451545.0);  // waits for the redraw
+    EXPECT_EQ(time.GetJulianDate(), 2451545.0); // waits for the redraw
     mScene.mRedrawPending = false;
     time.Advance(mScene);
     time.Advance(mScene);
     EXPECT_NEAR(time.GetJulianDate(), 2451545.0 + 6.0 / 1440, 1e-9);
 
     STimePreferences preferences = GetTimePreferences();
-    preferences.stepIntervalTicks = 30;  // half a second
+    preferences.stepIntervalTicks = 30; // half a second
     SetTimePreferences(preferences);
     const double before = time.GetJulianDate();
-    for (int tick = 0; tick < 10; ++tick) {  // 1.1 s in ticks of 0.11 s
+    for (int tick = 0; tick < 10; ++tick) { // 1.1 s in ticks of 0.11 s
         Wait(0.11);
         time.Advance(mScene);
     }
@@ -188,7 +195,7 @@ TEST_F(FlowingTime, FlowModeMessagesAndTheNowFlag)
     TFlowingTime time;
     MessageLog log;
     time.AddListener(&log);
-    time.SetFlowMode(kFlowForward);  // already in force
+    time.SetFlowMode(kFlowForward); // already in force
     EXPECT_TRUE(log.mMessages.empty());
     time.SetFlowMode(kFlowStopped);
     time.SetFlowMode(7);
@@ -211,7 +218,7 @@ TEST_F(FlowingTime, TimeLimitStopsOnce)
     TFlowingTime time;
     MessageLog log;
     time.AddListener(&log);
-    StartRate(time, kFlowForward, 86400);  // a day per second
+    StartRate(time, kFlowForward, 86400); // a day per second
     mScene.mLimitKind = 3;
     mScene.mLimitSpan = 1;
     Wait(0.4);
@@ -233,7 +240,7 @@ TEST_F(FlowingTime, TimeLimitStopsOnce)
     Wait(0.4);
     paused.Advance(mScene);
     Wait(5.0);
-    paused.Advance(mScene);  // restarted here
+    paused.Advance(mScene); // restarted here
     Wait(0.4);
     paused.Advance(mScene);
     Wait(0.4);
@@ -241,7 +248,8 @@ TEST_F(FlowingTime, TimeLimitStopsOnce)
     EXPECT_EQ(paused.GetFlowMode(), kFlowStopped);
 }
 
-class EndOfRange : public TDateRangeSource {
+class EndOfRange : public TDateRangeSource
+{
 public:
     double GetFirstAllowedDate() const override { return 0; }
     double GetLastAllowedDate() const override { return 2451545.5; }
@@ -263,4 +271,4 @@ TEST_F(FlowingTime, RestsAtTheLastAllowedDate)
     SetDateRangeSource(nullptr);
 }
 
-}  // namespace
+} // namespace

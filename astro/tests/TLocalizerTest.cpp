@@ -19,14 +19,16 @@ namespace {
 
 // A situation with a time, an observer at a latitude whose horizon turns with the date, and a
 // broadcaster that passes on the time messages as the real one does.
-class FakeSituation : public TLocalizerSituation, public LListener {
+class FakeSituation : public TLocalizerSituation, public LListener
+{
 public:
     FakeSituation() { mTime.AddListener(this); }
 
     TTime& GetTime() override { return mTime; }
     void GetOrientationMatrix(TMatrix& out) override
     {
-        const double siderealAngle = NormalizeAngle(4.894961 + 6.300388 * (mTime.GetJulianDate() - 2451545.0));
+        const double siderealAngle =
+            NormalizeAngle(4.894961 + 6.300388 * (mTime.GetJulianDate() - 2451545.0));
         const TMatrix turn(siderealAngle + mLongitude, uint8_t(0));
         const TMatrix tilt(mLatitude - nc::kHalfPi, uint8_t(1));
         out = TMatrix(tilt, turn);
@@ -67,7 +69,8 @@ public:
     std::vector<int32_t> mUndoTexts;
 };
 
-class MessageLog : public LListener {
+class MessageLog : public LListener
+{
 public:
     void ListenToMessage(TMessage& message) override { mMessages.push_back(message.GetMessage()); }
     std::vector<MessageT> mMessages;
@@ -153,11 +156,11 @@ TEST(Localizer, ConstantAndChangingFrames)
     ExpectVectorNear(ofDate2, ofDate1, 1e-15);
     EXPECT_GT(AngleBetween(local1, local2, false), 0.1);
 
-    situation.mTime.SetJulianDate(2451545.0 + 36525.0);  // a century on
+    situation.mTime.SetJulianDate(2451545.0 + 36525.0); // a century on
     localizer.ConvertVector(kFrameJ2000, kFrameGalactic, v, galactic2);
     localizer.ConvertVector(kFrameJ2000, kFrameOfDate, v, ofDate2);
     ExpectVectorNear(galactic2, galactic1, 1e-15);
-    EXPECT_GT(AngleBetween(ofDate1, ofDate2, false), 0.005);  // about 1.4 degrees of precession
+    EXPECT_GT(AngleBetween(ofDate1, ofDate2, false), 0.005); // about 1.4 degrees of precession
 }
 
 TEST(Localizer, RebuildsOnceAfterAChange)
@@ -176,7 +179,8 @@ TEST(Localizer, RebuildsOnceAfterAChange)
 }
 
 // Converts while it hears of a rebuild; must not start another one.
-class ConvertingListener : public LListener {
+class ConvertingListener : public LListener
+{
 public:
     explicit ConvertingListener(TLocalizer& localizer) : mLocalizer(localizer) {}
     void ListenToMessage(TMessage& message) override
@@ -218,12 +222,12 @@ TEST(Localizer, OrientationMessagesAndHorizonEditing)
     localizer.SetOrientationMode(cmd_OrientLocal);
     EXPECT_EQ(situation.mHorizonEditCalls.size(), 1u);
 
-    astro_test::ResourceScope resources;  // the settings key is an item of a string list
+    astro_test::ResourceScope resources; // the settings key is an item of a string list
     TMessage command(cmd_OrientGalactic);
     situation.mBroadcaster.BroadcastMessage(command);
     EXPECT_EQ(situation.mPosted, (std::vector<int32_t>{cmd_OrientGalactic}));
     EXPECT_EQ(situation.mUndoTexts, (std::vector<int32_t>{11000 * 1000 + 74}));
-    EXPECT_EQ(localizer.GetOrientationMode(), cmd_OrientLocal);  // changes when applied
+    EXPECT_EQ(localizer.GetOrientationMode(), cmd_OrientLocal); // changes when applied
 
     localizer.SetOrientationMode(1234);
     EXPECT_EQ(localizer.GetOrientationFrame(), kFrameLocal);
@@ -247,7 +251,7 @@ TEST(Localizer, BadFramesAndNoSituation)
     localizer.ConvertVectors(kFrameGalactic, kFrameJ2000, many, many, 3);
     TMatrix galactic;
     localizer.GetFrameMatrix(kFrameGalactic, galactic);
-    EXPECT_NEAR(many[0].x, kGalacticMatrix.m[0], 1e-8);  // the exact rotation of the constant
+    EXPECT_NEAR(many[0].x, kGalacticMatrix.m[0], 1e-8); // the exact rotation of the constant
     EXPECT_NEAR(many[2].z, kGalacticMatrix.m[8], 1e-8);
     EXPECT_NEAR(many[0].x, galactic.m[0], 1e-15);
 
@@ -275,4 +279,4 @@ TEST(Localizer, SupergalacticIsAnExactRotation)
     EXPECT_NEAR(p.latitude * nc::kDegreesPerRadian, 15.709, 0.001);
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,8 @@ namespace {
 TEST(TimeStep, ScaledRates)
 {
     astro_test::ResourceScope resources;
-    struct Case {
+    struct Case
+    {
         double secondsPerSecond, multiplier, unitValue;
     };
     const Case cases[] = {{0.5, 1, 1},       {999.5, 999.5, 1}, {1000, 1, 1000},
@@ -39,13 +40,14 @@ TEST(TimeStep, ScaledRates)
 
 TEST(TimeStep, CalendarLadder)
 {
-    struct Case {
+    struct Case
+    {
         double from;
         bool up;
         double to;
     };
-    const Case cases[] = {{19, true, 20},   {20, true, 30},   {190, true, 200}, {200, true, 300},
-                          {950, true, 999}, {999, true, 999}, {20, false, 19},  {30, false, 20},
+    const Case cases[] = {{19, true, 20},    {20, true, 30},    {190, true, 200},  {200, true, 300},
+                          {950, true, 999},  {999, true, 999},  {20, false, 19},   {30, false, 20},
                           {300, false, 200}, {999, false, 899}, {299, false, 289}, {1, false, 1}};
     for (const Case& c : cases) {
         TTimeStep step;
@@ -71,4 +73,4 @@ TEST(TimeStep, EqualityIgnoresTheRateFlag)
     EXPECT_TRUE(*copy == a);
 }
 
-}  // namespace
+} // namespace

@@ -23,7 +23,8 @@
 namespace {
 
 // Records the messages and the date each one saw.
-class MessageLog : public LListener {
+class MessageLog : public LListener
+{
 public:
     explicit MessageLog(TTime& time) : mTime(time) { time.AddListener(this); }
     void ListenToMessage(TMessage& message) override
@@ -38,7 +39,8 @@ public:
     std::vector<double> mDeltaTs;
 };
 
-class NarrowRange : public TDateRangeSource {
+class NarrowRange : public TDateRangeSource
+{
 public:
     double GetFirstAllowedDate() const override { return 2400000.0; }
     double GetLastAllowedDate() const override { return 2500000.0; }
@@ -57,9 +59,9 @@ TEST(Time, DefaultStateAndChangeMessages)
     EXPECT_EQ(time.GetJulianDate(), 2451545.0);
     EXPECT_TRUE(log.mMessages.empty());
 
-    EXPECT_FALSE(time.SetJulianDate(2451545.0));  // unchanged dates still broadcast
+    EXPECT_FALSE(time.SetJulianDate(2451545.0)); // unchanged dates still broadcast
     EXPECT_EQ(log.mMessages, (std::vector<MessageT>{9700, 9701}));
-    EXPECT_NEAR(log.mDeltaTs[0] * 86400, 74.336, 0.0005);  // in place before the messages
+    EXPECT_NEAR(log.mDeltaTs[0] * 86400, 74.336, 0.0005); // in place before the messages
     EXPECT_EQ(time.GetReferenceJulianDate(), 2451545.0);
 
     const NarrowRange range;
@@ -67,12 +69,12 @@ TEST(Time, DefaultStateAndChangeMessages)
     EXPECT_TRUE(time.SetJulianDate(1000.0));
     EXPECT_EQ(time.GetJulianDate(), 2400000.0);
     EXPECT_EQ(log.mDates.back(), 2400000.0);
-    EXPECT_FALSE(time.SetJulianDate(2400000.0));  // a bound itself is allowed
+    EXPECT_FALSE(time.SetJulianDate(2400000.0)); // a bound itself is allowed
     SetDateRangeSource(nullptr);
     EXPECT_EQ(log.mMessages.size(), 6u);
 
-    for (double bad : {std::numeric_limits<double>::quiet_NaN(),
-                       std::numeric_limits<double>::infinity()}) {
+    for (double bad :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         EXPECT_FALSE(time.SetJulianDate(bad));
         time.SetJulianDateAndNotify(bad, true);
     }
@@ -80,7 +82,7 @@ TEST(Time, DefaultStateAndChangeMessages)
     EXPECT_EQ(log.mMessages.size(), 6u);
 
     time.SetJulianDateAndNotify(2460000.25, false);
-    EXPECT_EQ(time.GetReferenceJulianDate(), 2400000.0);  // no resync asked
+    EXPECT_EQ(time.GetReferenceJulianDate(), 2400000.0); // no resync asked
     EXPECT_NEAR((time.GetCenturiesTT() - time.GetCenturies()) * 36525, time.GetDeltaT(), 1e-9);
 }
 
@@ -97,7 +99,7 @@ TEST(Time, StreamRoundTrip)
     LDataStream in(bytes, sizeof bytes);
     EXPECT_EQ(in.ReadSInt32(), int32_t(FourCC("Time")));
     TTime copy(in);
-    EXPECT_EQ(copy.GetJulianDate(), time.GetJulianDate());  // bit for bit
+    EXPECT_EQ(copy.GetJulianDate(), time.GetJulianDate()); // bit for bit
     EXPECT_EQ(copy.GetReferenceJulianDate(), time.GetJulianDate());
 }
 
@@ -109,7 +111,7 @@ TEST(Time, CachesFollowTheDateLazily)
     time.GetPrecessionMatrix(first, true);
     TMatrix nutationTranspose;
     nutationTranspose.SetTranspose(time.GetNutationMatrix());
-    ExpectMatrixNear(first, nutationTranspose, 1e-15);  // no precession at J2000
+    ExpectMatrixNear(first, nutationTranspose, 1e-15); // no precession at J2000
 
     time.SetJulianDate(2451545.04);
     time.GetPrecessionMatrix(second, true);
@@ -129,8 +131,7 @@ TEST(Time, CachesFollowTheDateLazily)
     EXPECT_NEAR(time.GetNutationInObliquity() / 4.84813681109536e-06, 9.442, 0.0005);
     TMatrix ecliptic;
     time.GetEclipticMatrix(ecliptic);
-    const TMatrix expected(time.GetNutationMatrix(),
-                           TMatrix(-time.GetMeanObliquity(), uint8_t(2)));
+    const TMatrix expected(time.GetNutationMatrix(), TMatrix(-time.GetMeanObliquity(), uint8_t(2)));
     ExpectMatrixNear(ecliptic, expected, 0);
 }
 
@@ -144,7 +145,8 @@ TEST(Time, MatricesAreUsableBeforeAnyDate)
         EXPECT_TRUE(std::isfinite(element));
 }
 
-class LineSink : public TInfoTextTarget {
+class LineSink : public TInfoTextTarget
+{
 public:
     const LString& GetDatePattern() const override { return mDatePattern; }
     const LString& GetJulianDatePattern() const override { return mJulianPattern; }
@@ -157,7 +159,7 @@ public:
 TEST(Time, InfoLines)
 {
     astro_test::ResourceScope resources;
-    TDateFormat format{TDateFormat::DefaultsTag{}};  // no leading zeros on days and months
+    TDateFormat format{TDateFormat::DefaultsTag{}}; // no leading zeros on days and months
     format.BuildPatterns();
     TDateFormat::Install(format);
     TTime time;
@@ -166,11 +168,11 @@ TEST(Time, InfoLines)
     time.DrawInfoText(sink, true, true);
     ASSERT_EQ(sink.mLines.size(), 2u);
     EXPECT_EQ(sink.mLines[1], "JD 2451545.00000, delta T 74.3 s");
-    EXPECT_EQ(sink.mLines[0], "2000-1-1 12:00:00 UT");  // universal time on the 24-hour clock
+    EXPECT_EQ(sink.mLines[0], "2000-1-1 12:00:00 UT"); // universal time on the 24-hour clock
     sink.mLines.clear();
     sink.mJulianPattern = LStr255("no markers");
     time.DrawInfoText(sink, true, false);
     EXPECT_EQ(sink.mLines, (std::vector<std::string>{"no markers"}));
 }
 
-}  // namespace
+} // namespace

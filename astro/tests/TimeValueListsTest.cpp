@@ -18,7 +18,8 @@
 namespace {
 
 // A situation two hours east of Greenwich whose flowing time is the one under test.
-class FakeSituation : public TTimeSituation {
+class FakeSituation : public TTimeSituation
+{
 public:
     explicit FakeSituation(TFlowingTime* time) : mTime(time) {}
     TFlowingTime* GetFlowingTime() override { return mTime; }
@@ -47,7 +48,8 @@ public:
     int16_t mUndoListId = 0, mUndoItem = 0;
 };
 
-class TimeValueLists : public testing::Test {
+class TimeValueLists : public testing::Test
+{
 protected:
     void SetUp() override { SetSituationBeingRead(&mSituation); }
     void TearDown() override { SetSituationBeingRead(nullptr); }
@@ -99,7 +101,7 @@ TEST_F(TimeValueLists, KeywordsOfThePresent)
 
 TEST_F(TimeValueLists, LocalClockTimes)
 {
-    mTime.SetJulianDate(2451545.0);  // 14:00 local
+    mTime.SetJulianDate(2451545.0); // 14:00 local
     ReadText("LocalTime", "21:30");
     SDateRec local;
     mSituation.GetLocalDate(local);
@@ -108,7 +110,7 @@ TEST_F(TimeValueLists, LocalClockTimes)
     EXPECT_EQ(local.minute, 30);
     EXPECT_EQ(local.second, 0);
 
-    ReadText("LocalTime", "7");  // no ":", ignored
+    ReadText("LocalTime", "7"); // no ":", ignored
     mSituation.GetLocalDate(local);
     EXPECT_EQ(local.hour, 21);
     ReadText("LocalTime", "7:");
@@ -146,7 +148,8 @@ TEST_F(TimeValueLists, TimeSteps)
     EXPECT_TRUE(back.mIsRate);
 
     // Without a rate flag, a calendar unit's name makes a rate a calendar step; others keep it.
-    struct Case {
+    struct Case
+    {
         const char* name;
         bool isRate;
     };
@@ -174,4 +177,4 @@ TEST_F(TimeValueLists, TimeSteps)
     }
 }
 
-}  // namespace
+} // namespace

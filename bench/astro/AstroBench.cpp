@@ -16,7 +16,8 @@
 
 namespace {
 
-class BenchSituation : public TLocalizerSituation {
+class BenchSituation : public TLocalizerSituation
+{
 public:
     TTime& GetTime() override { return mTime; }
     void GetOrientationMatrix(TMatrix& out) override { out = TMatrix(0.7, uint8_t(1)); }
@@ -46,7 +47,7 @@ void BM_OrientationRefresh(benchmark::State& state)
     TTime time;
     double date = 2451545.0;
     for (auto _ : state) {
-        date += 0.1;  // past the 0.05-day tolerance every time
+        date += 0.1; // past the 0.05-day tolerance every time
         time.SetJulianDateAndNotify(date, true);
         TMatrix precession, ecliptic;
         time.GetPrecessionMatrix(precession, true);
@@ -105,4 +106,4 @@ void BM_ConvertMillionDirectionsBatch(benchmark::State& state)
 }
 BENCHMARK(BM_ConvertMillionDirectionsBatch)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -3,10 +3,11 @@
 
 #include "platform/win32/WinTypes.h"
 
-struct SYSTEMTIME {
+struct SYSTEMTIME
+{
     WORD wYear;
     WORD wMonth;
-    WORD wDayOfWeek;  // 0 = Sunday ... 6 = Saturday
+    WORD wDayOfWeek; // 0 = Sunday ... 6 = Saturday
     WORD wDay;
     WORD wHour;
     WORD wMinute;
@@ -14,14 +15,15 @@ struct SYSTEMTIME {
     WORD wMilliseconds;
 };
 
-struct TIME_ZONE_INFORMATION {
-    LONG Bias;  // minutes: UTC = local standard time + Bias
+struct TIME_ZONE_INFORMATION
+{
+    LONG Bias; // minutes: UTC = local standard time + Bias
     WCHAR StandardName[32];
     SYSTEMTIME StandardDate;
     LONG StandardBias;
     WCHAR DaylightName[32];
     SYSTEMTIME DaylightDate;
-    LONG DaylightBias;  // minutes added to Bias while daylight time is in force
+    LONG DaylightBias; // minutes added to Bias while daylight time is in force
 };
 
 constexpr DWORD TIME_ZONE_ID_UNKNOWN = 0;

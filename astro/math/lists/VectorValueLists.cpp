@@ -15,8 +15,7 @@ namespace {
 
 // Reads up to count comma-separated fields (blanks trimmed) into outFields; gives how many were
 // read before the text ran out.
-template <class Convert>
-int ReadFields(const LString& text, int count, Convert convert)
+template <class Convert> int ReadFields(const LString& text, int count, Convert convert)
 {
     int32_t position = 1;
     for (int i = 0; i < count; ++i) {
@@ -29,7 +28,7 @@ int ReadFields(const LString& text, int count, Convert convert)
     return count;
 }
 
-}  // namespace
+} // namespace
 
 int32_t TCartesian::WriteValue(TValueList& list, const LString& key) const
 {
@@ -49,9 +48,8 @@ bool TCartesian::ReadValue(const TValueList& list, const LString& key)
     if (!list.GetString(key, text))
         return false;
     double* components[3] = {&x, &y, &z};
-    return ReadFields(text, 3, [&](int i, const LString& field) {
-               *components[i] = field.ToDouble();
-           }) == 3;
+    return ReadFields(text, 3,
+                      [&](int i, const LString& field) { *components[i] = field.ToDouble(); }) == 3;
 }
 
 bool TCartesian::ReadValueRes(const TValueList& list, int16_t listId, int16_t index)
@@ -63,8 +61,8 @@ void TMatrix::WriteValue(TValueList& list, int16_t listId, int16_t index) const
 {
     char text[256];
     std::snprintf(text, sizeof text,
-                  "%.12e, %.12e, %.12e, %.12e, %.12e, %.12e, %.12e, %.12e, %.12e", m[0], m[1],
-                  m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
+                  "%.12e, %.12e, %.12e, %.12e, %.12e, %.12e, %.12e, %.12e, %.12e", m[0], m[1], m[2],
+                  m[3], m[4], m[5], m[6], m[7], m[8]);
     list.SetStringRes(listId, index, LStr255(text), false);
 }
 
@@ -74,9 +72,8 @@ void TMatrix::ReadValue(const TValueList& list, int16_t listId, int16_t index)
     if (!list.GetStringRes(listId, index, text))
         return;
     double elements[9];
-    const int count = ReadFields(text, 9, [&](int i, const LString& field) {
-        elements[i] = field.ToDouble();
-    });
+    const int count =
+        ReadFields(text, 9, [&](int i, const LString& field) { elements[i] = field.ToDouble(); });
     // A short or damaged text leaves the matrix as it was.
     if (count < 9)
         return;

@@ -24,7 +24,8 @@ SDateRec MakeDate(int32_t year, int month, int day, int hour = 0, int minute = 0
     return date;
 }
 
-struct KnownDate {
+struct KnownDate
+{
     SDateRec date;
     double julianDate;
     int weekday;
@@ -33,22 +34,22 @@ struct KnownDate {
 TEST(Calendar, KnownDatesBothWays)
 {
     const KnownDate cases[] = {
-        {MakeDate(2000, 1, 1, 12), 2451545.0, 7},     // Saturday
-        {MakeDate(-4713, 1, 1, 12), 0.0, 2},          // Monday
+        {MakeDate(2000, 1, 1, 12), 2451545.0, 7}, // Saturday
+        {MakeDate(-4713, 1, 1, 12), 0.0, 2},      // Monday
         {MakeDate(-4712, 1, 1, 12), 366.0, 4},
-        {MakeDate(1582, 10, 15), 2299160.5, 6},       // first Gregorian day, Friday
-        {MakeDate(1582, 10, 4), 2299159.5, 5},        // last Julian day, Thursday
+        {MakeDate(1582, 10, 15), 2299160.5, 6}, // first Gregorian day, Friday
+        {MakeDate(1582, 10, 4), 2299159.5, 5},  // last Julian day, Thursday
         {MakeDate(1957, 10, 4, 19, 26, 24), 2436116.31, 6},
         {MakeDate(1900, 2, 28), 2415078.5, 4},
-        {MakeDate(1900, 3, 1), 2415079.5, 5},         // 1900 has no 29 February
-        {MakeDate(2000, 2, 29), 2451603.5, 3},        // 2000 has one
-        {MakeDate(1500, 2, 29), 2268991.5, 0},        // Julian century years are leap
-        {MakeDate(-1, 12, 31), 1721422.5, 0},         // the last day of 1 BC
+        {MakeDate(1900, 3, 1), 2415079.5, 5},  // 1900 has no 29 February
+        {MakeDate(2000, 2, 29), 2451603.5, 3}, // 2000 has one
+        {MakeDate(1500, 2, 29), 2268991.5, 0}, // Julian century years are leap
+        {MakeDate(-1, 12, 31), 1721422.5, 0},  // the last day of 1 BC
         {MakeDate(1, 1, 1), 1721423.5, 0},
     };
     for (const KnownDate& known : cases) {
-        SCOPED_TRACE(testing::Message() << known.date.year << "-" << known.date.month << "-"
-                                        << known.date.day);
+        SCOPED_TRACE(testing::Message()
+                     << known.date.year << "-" << known.date.month << "-" << known.date.day);
         EXPECT_NEAR(DateToJulian(known.date), known.julianDate, 1e-9);
         SDateRec back;
         JulianToDate(known.julianDate, back);
@@ -76,17 +77,18 @@ TEST(Calendar, YearZeroIsOneBeforeChristAndNeverComesBack)
 
 TEST(Calendar, FieldsOutOfRangeAreCarried)
 {
-    struct Carry {
+    struct Carry
+    {
         SDateRec given;
         SDateRec same;
     };
     const Carry cases[] = {
         {MakeDate(2001, 13, 1), MakeDate(2002, 1, 1)},
         {MakeDate(2001, 0, 1), MakeDate(2000, 12, 1)},
-        {MakeDate(2001, 15, 1), MakeDate(2002, 3, 3)},  // the formula's carry stops at 14
+        {MakeDate(2001, 15, 1), MakeDate(2002, 3, 3)}, // the formula's carry stops at 14
         {MakeDate(2001, 1, 32), MakeDate(2001, 2, 1)},
         {MakeDate(2001, 3, 0), MakeDate(2001, 2, 28)},
-        {MakeDate(1582, 10, 10), MakeDate(1582, 10, 20)},  // skipped days come back ten later
+        {MakeDate(1582, 10, 10), MakeDate(1582, 10, 20)}, // skipped days come back ten later
     };
     for (const Carry& carry : cases) {
         SDateRec result;
@@ -114,7 +116,7 @@ TEST(Calendar, EverySecondOfADaySurvivesTheRoundTrip)
 TEST(Calendar, JustBeforeMidnightStaysOnTheSameDay)
 {
     SDateRec date;
-    JulianToDate(2451545.5 - 0.0000001, date);  // 1 January 2000, a hair before midnight
+    JulianToDate(2451545.5 - 0.0000001, date); // 1 January 2000, a hair before midnight
     EXPECT_EQ(date.day, 1);
     EXPECT_EQ(date.hour, 23);
     EXPECT_EQ(date.minute, 59);
@@ -125,7 +127,7 @@ TEST(Calendar, NegativeJulianDatesHaveWeekdays)
 {
     SDateRec date;
     JulianToDate(-1.0, date);
-    EXPECT_EQ(date.weekday, 1);  // Sunday
+    EXPECT_EQ(date.weekday, 1); // Sunday
     for (double jd = -800000.0; jd < 0.0; jd += 12345.25) {
         JulianToDate(jd, date);
         EXPECT_GE(date.weekday, 1);
@@ -159,7 +161,7 @@ TEST(Calendar, TwoLineEpochs)
 
 TEST(Calendar, SystemTimeWeekdayCountsFromSunday)
 {
-    SYSTEMTIME time{2024, 2, 4, 29, 13, 14, 15, 999};  // Thursday
+    SYSTEMTIME time{2024, 2, 4, 29, 13, 14, 15, 999}; // Thursday
     SDateRec date;
     SystemTimeToDate(time, date);
     EXPECT_EQ(date.year, 2024);
@@ -175,4 +177,4 @@ TEST(Calendar, SystemTimeWeekdayCountsFromSunday)
     EXPECT_EQ(date.weekday, utc.wDayOfWeek + 1);
 }
 
-}  // namespace
+} // namespace

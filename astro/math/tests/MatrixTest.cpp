@@ -36,7 +36,8 @@ void ExpectOrthonormal(const TMatrix& matrix, double tolerance)
 
 TEST(Matrix, AxisRotationSenses)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t code;
         TCartesian v, expected;
     };
@@ -78,10 +79,10 @@ TEST(Matrix, ProductsStayOrthonormal)
     TMatrix product;
     for (int i = 0; i < 200; ++i) {
         const TMatrix step(TCartesian(std::sin(i), std::cos(3.0 * i), 0.5), 0.1 * i);
-        product = TMatrix(product, step);  // the result may be an operand
+        product = TMatrix(product, step); // the result may be an operand
     }
     ExpectOrthonormal(product, 1e-13);
-    ExpectOrthonormal(kGalacticMatrix, 1e-8);  // its published digits are not exact
+    ExpectOrthonormal(kGalacticMatrix, 1e-8); // its published digits are not exact
 
     TMatrix direct;
     const TMatrix a(0.4, uint8_t(1)), b(TCartesian(1, 2, 3), 0.9);
@@ -89,7 +90,7 @@ TEST(Matrix, ProductsStayOrthonormal)
     TCartesian v{0.3, -0.2, 0.9}, viaProduct, viaSteps;
     viaProduct.SetRotated(direct, v);
     viaSteps.SetRotated(b, v);
-    viaSteps.SetRotated(a, viaSteps);  // the input may be the output
+    viaSteps.SetRotated(a, viaSteps); // the input may be the output
     ExpectVectorNear(viaProduct, viaSteps, 1e-15);
 
     TCartesian back;
@@ -172,11 +173,11 @@ TEST(Matrix, FixedPoint)
     TFixedVector fixed;
     fixed.SetFromCartesian({1, -1, 0.5});
     EXPECT_EQ(fixed, (TFixedVector{2147483647, -2147483647, 1073741823}));
-    fixed.SetFromCartesian({1.5, NAN, -2});  // out of range clamps, NaN gives 0
+    fixed.SetFromCartesian({1.5, NAN, -2}); // out of range clamps, NaN gives 0
     EXPECT_EQ(fixed, (TFixedVector{2147483647, 0, -2147483647}));
     TCartesian v;
     v.SetFromFixed({2147483647, 0, 0});
     EXPECT_EQ(v, TCartesian(1, 0, 0));
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,7 @@
 // Random numbers, ramps, polynomials, multiple angles and sexagesimal splits.
 
-#include "astro/math/AngleMath.h"
 #include "astro/math/NumericFunctions.h"
+#include "astro/math/AngleMath.h"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +43,15 @@ TEST(NumericFunctions, SinCosMultiples)
         EXPECT_NEAR(cosines[k], expectedCosines[k], 1e-15);
     }
     double one[1] = {5}, other[1] = {6};
-    SinCosMultiples(1.0, 0, one, other);  // nothing written past the caller's array
+    SinCosMultiples(1.0, 0, one, other); // nothing written past the caller's array
     EXPECT_EQ(one[0], 5);
     EXPECT_EQ(other[0], 6);
 }
 
 TEST(NumericFunctions, SplitDegrees)
 {
-    struct Case {
+    struct Case
+    {
         double degrees;
         int d, m, s;
     };
@@ -69,13 +70,14 @@ TEST(NumericFunctions, SplitDegrees)
 
 TEST(NumericFunctions, SplitHoursCarriesAndWraps)
 {
-    struct Case {
+    struct Case
+    {
         double hours;
         int h, m, s, t;
     };
     const Case cases[] = {
         {12.0, 12, 0, 0, 0},
-        {12 + 59 / 60.0 + 59.995 / 3600, 13, 0, 0, 0},  // never 59 minutes 60 seconds
+        {12 + 59 / 60.0 + 59.995 / 3600, 13, 0, 0, 0}, // never 59 minutes 60 seconds
         {1 + 2 / 60.0 + 3.45 / 3600, 1, 2, 3, 4},
         {-1.0, 23, 0, 0, 0},
         {23 + 59 / 60.0 + 59.96 / 3600, 23, 59, 59, 9},
@@ -90,10 +92,10 @@ TEST(NumericFunctions, SplitHoursCarriesAndWraps)
     }
     int32_t h, m, s, t;
     EXPECT_DOUBLE_EQ(SplitHoursHMS(kPi, h, m, s, t), 12.0);
-    SplitHoursHMS(2 * kPi - 1e-8, h, m, s, t);  // just below a full turn reads 0 h, not 24 h
+    SplitHoursHMS(2 * kPi - 1e-8, h, m, s, t); // just below a full turn reads 0 h, not 24 h
     EXPECT_EQ(h, 0);
     EXPECT_EQ(m, 0);
     EXPECT_EQ(s, 0);
 }
 
-}  // namespace
+} // namespace

@@ -23,7 +23,7 @@ TEST(Points, IntersectionUnionAndContainment)
 {
     const TRect16 a{0, 0, 10, 10};
     TRect16 out;
-    a.SetIntersection({10, 0, 20, 10}, out);  // touching edges: valid and empty
+    a.SetIntersection({10, 0, 20, 10}, out); // touching edges: valid and empty
     EXPECT_EQ(out, (TRect16{10, 0, 10, 10}));
     EXPECT_TRUE(out.IsValid());
     EXPECT_TRUE(out.IsEmpty());
@@ -33,7 +33,7 @@ TEST(Points, IntersectionUnionAndContainment)
     EXPECT_EQ(out, (TRect16{0, -5, 20, 10}));
 
     EXPECT_TRUE(a.Contains({0, 0}));
-    EXPECT_FALSE(a.Contains({10, 5}));  // half-open
+    EXPECT_FALSE(a.Contains({10, 5})); // half-open
     EXPECT_TRUE(a.ContainsRect(a));
     EXPECT_FALSE(a.ContainsRect({-1, 0, 5, 5}));
     EXPECT_EQ(a.GetSpan(true), 10);
@@ -48,7 +48,7 @@ TEST(Points, IntersectionUnionAndContainment)
     EXPECT_EQ(f.GetSpan(false), 10.0f);
     EXPECT_TRUE((DRect{0, 0, 1, 1}.Intersects({0.5, 0.5, 2, 2})));
     EXPECT_FALSE((DRect{0, 0, 1, 1}.Intersects({1, 0, 2, 1})));
-    EXPECT_TRUE((DRect{0, 0, 1, 2}.ContainsPoint(1.5, 0.5)));  // x against left and right
+    EXPECT_TRUE((DRect{0, 0, 1, 2}.ContainsPoint(1.5, 0.5))); // x against left and right
 }
 
 TEST(Points, CentresNormalisationAndDistances)
@@ -71,7 +71,7 @@ TEST(Points, Outcodes)
 {
     const FRect r{0, 0, 10, 10};
     EXPECT_EQ(r.GetOutcode(5, 5), 0);
-    EXPECT_EQ(r.GetOutcode(10, 10), 0);  // edges count as inside
+    EXPECT_EQ(r.GetOutcode(10, 10), 0); // edges count as inside
     EXPECT_EQ(r.GetOutcode(11, 5), 8);
     EXPECT_EQ(r.GetOutcode(-1, 11), 6);
     EXPECT_EQ(r.GetOutcode(11, -1), 9);
@@ -82,23 +82,23 @@ TEST(Points, LineCrossings)
     const FRect r{0, 0, 10, 10};
     FPoint first{-1, -1}, second{-1, -1};
     EXPECT_EQ(r.ClipLine(2, 2, 8, 8, first, second, true), 2);
-    EXPECT_TRUE(first.Equal({-1, -1}));  // nothing written
+    EXPECT_TRUE(first.Equal({-1, -1})); // nothing written
     EXPECT_EQ(r.ClipLine(2, 2, 8, 8, first, second, false), 0);
 
     EXPECT_EQ(r.ClipLine(5, -5, 5, 15, first, second, false), 2);
     EXPECT_TRUE(first.Equal({5, 0}));
     EXPECT_TRUE(second.Equal({5, 10}));
 
-    EXPECT_EQ(r.ClipLine(5, 5, 20, 5, first, second, false), 1);  // vertical, leaving at the bottom
+    EXPECT_EQ(r.ClipLine(5, 5, 20, 5, first, second, false), 1); // vertical, leaving at the bottom
     EXPECT_TRUE(first.Equal({10, 5}));
 
-    EXPECT_EQ(r.ClipLine(20, 20, 30, 40, first, second, true), 0);  // far away
+    EXPECT_EQ(r.ClipLine(20, 20, 30, 40, first, second, true), 0); // far away
 
     const TRect32 r32{0, 0, 10, 10};
     TPoint32 a, b;
     EXPECT_EQ(r32.ClipLine(-5, 0, 15, 5, a, b, false), 2);
-    EXPECT_EQ(a, (TPoint32{0, 1}));  // crossings at h = 1.25 and 3.75, stored truncated
+    EXPECT_EQ(a, (TPoint32{0, 1})); // crossings at h = 1.25 and 3.75, stored truncated
     EXPECT_EQ(b, (TPoint32{10, 3}));
 }
 
-}  // namespace
+} // namespace

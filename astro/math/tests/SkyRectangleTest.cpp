@@ -78,7 +78,7 @@ TEST(SkyRectangle, PointsInsideAndOrientation)
     ExpectVectorNear(p, rect.corners[3], 1e-15);
     rect.GetPoint(0.5, 0.5, p);
     EXPECT_LT(AngleBetween(p, centre, false), 1e-3);
-    rect.GetPoint(-3, 7, p);  // outside fractions land on the border
+    rect.GetPoint(-3, 7, p); // outside fractions land on the border
     ExpectVectorNear(p, rect.corners[2], 1e-15);
 
     const TCartesian before = rect.corners[0];
@@ -88,7 +88,7 @@ TEST(SkyRectangle, PointsInsideAndOrientation)
     rect.SetOrientation(other);
     EXPECT_EQ(rect.corners[1], before);
     rect.SetOrientation(other);
-    EXPECT_EQ(rect.corners[1], before);  // a second call changes nothing
+    EXPECT_EQ(rect.corners[1], before); // a second call changes nothing
     EXPECT_EQ(TriangleOrientation(centre, centre, centre), 2);
 }
 
@@ -97,7 +97,7 @@ TEST(SkyRectangle, TangentAxes)
     TCartesian up, side;
     GetTangentAxes({1, 0, 0}, 0, up, side);
     ExpectVectorNear(up, {0, 0, 1}, 1e-6);
-    ExpectVectorNear(side, {0, -1, 0}, 1e-6);  // right is towards decreasing longitude
+    ExpectVectorNear(side, {0, -1, 0}, 1e-6); // right is towards decreasing longitude
 }
 
 TEST(SkyRectangle, RaySphere)
@@ -114,7 +114,8 @@ TEST(SkyRectangle, RaySphere)
     ExpectVectorNear(out, {-1e-3, 0, 0}, 1e-12);
 }
 
-struct FlatProjector {
+struct FlatProjector
+{
     bool SkyToWindowF(int, const TCartesian& v, FPoint& out) const
     {
         out = {float(-v.z * 1000), float(-v.y * 1000)};
@@ -130,9 +131,9 @@ TEST(SkyRectangle, ProjectedArcDeviation)
     const TCartesian a(TPolar(-0.5, 0, 1)), b(TPolar(0.5, 0, 1));
     const double sag = ProjectedArcDeviation(FlatProjector(), 4, a, b, chords);
     EXPECT_NEAR(chords, 2000 * std::sin(0.5), 1e-3);
-    EXPECT_NEAR(sag, 0.0, 1e-3);  // the equator projects to a straight line
+    EXPECT_NEAR(sag, 0.0, 1e-3); // the equator projects to a straight line
     const TCartesian c(TPolar(-0.5, 0.5, 1)), d(TPolar(0.5, 0.5, 1));
     EXPECT_GT(ProjectedArcDeviation(FlatProjector(), 4, c, d, chords), 10.0);
 }
 
-}  // namespace
+} // namespace

@@ -7,13 +7,15 @@
 namespace {
 
 // A frame timer whose elapsed time the test sets; Start leaves it, like a fresh frame would.
-class SteppedFrameTimer : public TFrameTimer {
+class SteppedFrameTimer : public TFrameTimer
+{
 public:
     double mElapsedMicroseconds = 0;
     double ElapsedMicroseconds() const override { return mElapsedMicroseconds; }
 };
 
-class SteppedTimer : public TTimer {
+class SteppedTimer : public TTimer
+{
 public:
     double ElapsedMicroseconds() const override { return 500000; }
 };
@@ -47,7 +49,7 @@ TEST(Timer, FrameTimeAverages)
     EXPECT_NEAR(frames.GetFrameTime(), 0.02, 1e-9);
 
     const double settled = frames.GetFrameTime();
-    frames.mElapsedMicroseconds = 2e6;  // a pause counts as 1/12 s
+    frames.mElapsedMicroseconds = 2e6; // a pause counts as 1/12 s
     frames.Update();
     EXPECT_DOUBLE_EQ(frames.GetFrameTime(), settled - settled * 0.02 + 0.02 / 12.0);
 
@@ -57,4 +59,4 @@ TEST(Timer, FrameTimeAverages)
     EXPECT_NE(frames.GetFrameTime(), 1.0 / 30.0);
 }
 
-}  // namespace
+} // namespace

@@ -34,7 +34,8 @@ TEST(Vector, DegenerateNormalisationGivesThePole)
 
 TEST(Vector, PolarFromCartesian)
 {
-    struct Case {
+    struct Case
+    {
         TCartesian v;
         TPolar expected;
     };
@@ -67,7 +68,7 @@ TEST(Vector, AngleRanges)
     EXPECT_EQ(Atan2Positive(0, 0), 0.0);
     EXPECT_DOUBLE_EQ(Atan2Positive(1, -1), 3 * kPi / 4);
     EXPECT_EQ(Atan2Positive(NAN, 1), 0.0);
-    EXPECT_LT(Atan2Positive(-1e-300, 1), kTwoPi);  // never 2 pi
+    EXPECT_LT(Atan2Positive(-1e-300, 1), kTwoPi); // never 2 pi
     EXPECT_DOUBLE_EQ(NormalizeAngle(-0.1), kTwoPi - 0.1);
     EXPECT_DOUBLE_EQ(NormalizeAngleSigned(kPi), -kPi);
     EXPECT_EQ(ReduceQuarterTurn(kPi), 0.0);
@@ -87,7 +88,8 @@ TEST(Vector, PositionAngleGrowsFromNorthThroughEast)
     const TCartesian at30{std::cos(lat30), 0, std::sin(lat30)};
     const TCartesian atMinus30{std::cos(lat30), 0, -std::sin(lat30)};
     const double e = 1e-4;
-    struct Case {
+    struct Case
+    {
         TCartesian from, to;
         double expected;
     };
@@ -95,10 +97,10 @@ TEST(Vector, PositionAngleGrowsFromNorthThroughEast)
         {{1, 0, 0}, {1, 0, e}, 0.0},
         {{1, 0, 0}, {1, e, 0}, kPi / 2},
         {{1, 0, 0}, {1, 0, -e}, kPi},
-        {{1, 0, 0}, {1, -e, 0}, 3 * kPi / 2},  // west on the equator reads 270 degrees
+        {{1, 0, 0}, {1, -e, 0}, 3 * kPi / 2}, // west on the equator reads 270 degrees
         {at30, TCartesian(TPolar(-e, lat30, 1)), 3 * kPi / 2},
         {at30, TCartesian(TPolar(0, lat30 - e, 1)), kPi},
-        {at30, TCartesian(TPolar(0, lat30 + e, 1)), 0.0},  // due north: 0, not 2 pi
+        {at30, TCartesian(TPolar(0, lat30 + e, 1)), 0.0}, // due north: 0, not 2 pi
         {atMinus30, TCartesian(TPolar(0, -lat30 + e, 1)), 0.0},
         {atMinus30, TCartesian(TPolar(e, -lat30, 1)), kPi / 2},
     };
@@ -129,7 +131,8 @@ TEST(Vector, Perpendicular)
     expected.Normalize();
     TCartesian{1, 1, 1}.GetPerpendicular(out);
     ExpectVectorNear(out, expected, 1e-15);
-    for (const TCartesian v : {TCartesian{3, 0, 0}, TCartesian{0, -2, 0}, TCartesian{1e-3, 5, 1e-4}}) {
+    for (const TCartesian v :
+         {TCartesian{3, 0, 0}, TCartesian{0, -2, 0}, TCartesian{1e-3, 5, 1e-4}}) {
         v.GetPerpendicular(out);
         EXPECT_NEAR(out.Dot(v), 0.0, 1e-12);
         EXPECT_NEAR(out.Length(), 1.0, 1e-15);
@@ -160,4 +163,4 @@ TEST(Vector, OperandsMayBeTheOutput)
     EXPECT_EQ(DotProduct(v, {1, 1, 1}), -9.0);
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,8 @@
 namespace {
 
 // The LC_TIME locale of the process (or C), owned for the duration of one call.
-class TimeLocale {
+class TimeLocale
+{
 public:
     explicit TimeLocale(LCID lcid)
     {
@@ -69,10 +70,11 @@ private:
 };
 
 // The conventions that the C library's date and time formats (D_FMT, T_FMT) imply.
-struct Conventions {
+struct Conventions
+{
     std::string dateSeparator = "/";
     std::string timeSeparator = ":";
-    std::string shortDate;  // a Windows picture: d, dd, M, MM, yy, yyyy
+    std::string shortDate; // a Windows picture: d, dd, M, MM, yy, yyyy
     bool dayLeadingZero = true;
     bool monthLeadingZero = true;
     bool hourLeadingZero = true;
@@ -90,7 +92,8 @@ Conventions ReadConventions(const TimeLocale& locale)
                 result.dateSeparator = std::string(1, dateFormat[i]);
                 separatorFound = true;
             }
-            result.shortDate += dateFormat[i] == '\'' ? std::string("''") : std::string(1, dateFormat[i]);
+            result.shortDate +=
+                dateFormat[i] == '\'' ? std::string("''") : std::string(1, dateFormat[i]);
             continue;
         }
         if (++i >= dateFormat.size())
@@ -103,14 +106,33 @@ Conventions ReadConventions(const TimeLocale& locale)
             conversion = dateFormat[++i];
         }
         switch (conversion) {
-        case 'd': result.shortDate += padded ? "dd" : "d"; result.dayLeadingZero = padded; break;
-        case 'e': result.shortDate += "d"; result.dayLeadingZero = false; break;
-        case 'm': result.shortDate += padded ? "MM" : "M"; result.monthLeadingZero = padded; break;
-        case 'y': result.shortDate += "yy"; break;
-        case 'Y': case 'G': result.shortDate += "yyyy"; break;
-        case 'D': result.shortDate += "MM/dd/yy"; break;
-        case 'F': result.shortDate += "yyyy-MM-dd"; break;
-        default: break;
+        case 'd':
+            result.shortDate += padded ? "dd" : "d";
+            result.dayLeadingZero = padded;
+            break;
+        case 'e':
+            result.shortDate += "d";
+            result.dayLeadingZero = false;
+            break;
+        case 'm':
+            result.shortDate += padded ? "MM" : "M";
+            result.monthLeadingZero = padded;
+            break;
+        case 'y':
+            result.shortDate += "yy";
+            break;
+        case 'Y':
+        case 'G':
+            result.shortDate += "yyyy";
+            break;
+        case 'D':
+            result.shortDate += "MM/dd/yy";
+            break;
+        case 'F':
+            result.shortDate += "yyyy-MM-dd";
+            break;
+        default:
+            break;
         }
     }
     if (result.shortDate.empty())
@@ -141,7 +163,8 @@ std::string TimePicture(const Conventions& conventions)
     std::string hours = conventions.twentyFourHour ? "H" : "h";
     if (conventions.hourLeadingZero)
         hours += hours;
-    std::string picture = hours + conventions.timeSeparator + "mm" + conventions.timeSeparator + "ss";
+    std::string picture =
+        hours + conventions.timeSeparator + "mm" + conventions.timeSeparator + "ss";
     if (!conventions.twentyFourHour)
         picture += " tt";
     return picture;
@@ -170,15 +193,24 @@ std::string LocaleItem(LCID lcid, LCTYPE item, bool& outKnown)
         const std::string text = locale.Item(PM_STR);
         return text.empty() && !conventions.twentyFourHour ? "PM" : text;
     }
-    case LOCALE_SDATE: return conventions.dateSeparator;
-    case LOCALE_STIME: return conventions.timeSeparator;
-    case LOCALE_SSHORTDATE: return conventions.shortDate;
-    case LOCALE_SLONGDATE: return "dddd, MMMM dd, yyyy";
-    case LOCALE_STIMEFORMAT: return TimePicture(conventions);
-    case LOCALE_ITIME: return conventions.twentyFourHour ? "1" : "0";
-    case LOCALE_ITLZERO: return conventions.hourLeadingZero ? "1" : "0";
-    case LOCALE_IDAYLZERO: return conventions.dayLeadingZero ? "1" : "0";
-    case LOCALE_IMONLZERO: return conventions.monthLeadingZero ? "1" : "0";
+    case LOCALE_SDATE:
+        return conventions.dateSeparator;
+    case LOCALE_STIME:
+        return conventions.timeSeparator;
+    case LOCALE_SSHORTDATE:
+        return conventions.shortDate;
+    case LOCALE_SLONGDATE:
+        return "dddd, MMMM dd, yyyy";
+    case LOCALE_STIMEFORMAT:
+        return TimePicture(conventions);
+    case LOCALE_ITIME:
+        return conventions.twentyFourHour ? "1" : "0";
+    case LOCALE_ITLZERO:
+        return conventions.hourLeadingZero ? "1" : "0";
+    case LOCALE_IDAYLZERO:
+        return conventions.dayLeadingZero ? "1" : "0";
+    case LOCALE_IMONLZERO:
+        return conventions.monthLeadingZero ? "1" : "0";
     case LOCALE_IDATE: {
         // 0 month-day-year, 1 day-month-year, 2 year-month-day: the order of the first letters.
         const std::string& picture = conventions.shortDate;
@@ -187,9 +219,13 @@ std::string LocaleItem(LCID lcid, LCTYPE item, bool& outKnown)
             return "2";
         return d < m ? "1" : "0";
     }
-    case LOCALE_SDECIMAL: return ".";
-    case LOCALE_STHOUSAND: return ",";
-    default: outKnown = false; return {};
+    case LOCALE_SDECIMAL:
+        return ".";
+    case LOCALE_STHOUSAND:
+        return ",";
+    default:
+        outKnown = false;
+        return {};
     }
 }
 
@@ -204,7 +240,10 @@ int CopyOut(const std::string& text, LPSTR out, int size)
     return needed;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month)
 {
@@ -220,7 +259,7 @@ int DayOfWeek(int year, int month, int day)
         year -= 1;
     }
     const int k = year % 100, j = year / 100;
-    const int h = (day + 13 * (month + 1) / 5 + k + k / 4 + j / 4 + 5 * j) % 7;  // 0 = Saturday
+    const int h = (day + 13 * (month + 1) / 5 + k + k / 4 + j / 4 + 5 * j) % 7; // 0 = Saturday
     return (h + 6) % 7;
 }
 
@@ -263,23 +302,34 @@ std::string FormatPicture(const TimeLocale& locale, const SYSTEMTIME& date, cons
         i += run;
         switch (c) {
         case 'd':
-            if (run == 1) out += std::to_string(date.wDay);
-            else if (run == 2) out += TwoDigits(date.wDay);
-            else if (run == 3) out += locale.Item(nl_item(ABDAY_1 + weekday));
-            else out += locale.Item(nl_item(DAY_1 + weekday));
+            if (run == 1)
+                out += std::to_string(date.wDay);
+            else if (run == 2)
+                out += TwoDigits(date.wDay);
+            else if (run == 3)
+                out += locale.Item(nl_item(ABDAY_1 + weekday));
+            else
+                out += locale.Item(nl_item(DAY_1 + weekday));
             break;
         case 'M':
-            if (run == 1) out += std::to_string(date.wMonth);
-            else if (run == 2) out += TwoDigits(date.wMonth);
-            else if (run == 3) out += locale.Item(nl_item(ABMON_1 + date.wMonth - 1));
-            else out += locale.Item(nl_item(MON_1 + date.wMonth - 1));
+            if (run == 1)
+                out += std::to_string(date.wMonth);
+            else if (run == 2)
+                out += TwoDigits(date.wMonth);
+            else if (run == 3)
+                out += locale.Item(nl_item(ABMON_1 + date.wMonth - 1));
+            else
+                out += locale.Item(nl_item(MON_1 + date.wMonth - 1));
             break;
         case 'y':
-            if (run == 1) out += std::to_string(date.wYear % 100);
-            else if (run == 2) out += TwoDigits(date.wYear);
-            else out += std::to_string(date.wYear);
+            if (run == 1)
+                out += std::to_string(date.wYear % 100);
+            else if (run == 2)
+                out += TwoDigits(date.wYear);
+            else
+                out += std::to_string(date.wYear);
             break;
-        default:  // era: "A.D." as on an English system
+        default: // era: "A.D." as on an English system
             out += "A.D.";
             break;
         }
@@ -287,11 +337,17 @@ std::string FormatPicture(const TimeLocale& locale, const SYSTEMTIME& date, cons
     return out;
 }
 
-}  // namespace
+} // namespace
 
-LCID GetUserDefaultLCID() { return LOCALE_USER_DEFAULT; }
+LCID GetUserDefaultLCID()
+{
+    return LOCALE_USER_DEFAULT;
+}
 
-LCID GetSystemDefaultLCID() { return LOCALE_SYSTEM_DEFAULT; }
+LCID GetSystemDefaultLCID()
+{
+    return LOCALE_SYSTEM_DEFAULT;
+}
 
 int GetLocaleInfoA(LCID locale, LCTYPE item, LPSTR data, int size)
 {
@@ -324,9 +380,8 @@ int GetDateFormatA(LCID locale, DWORD flags, const SYSTEMTIME* date, LPCSTR pict
         pictureText = picture;
     } else {
         bool known = false;
-        pictureText =
-            LocaleItem(locale, (flags & DATE_LONGDATE) != 0 ? LOCALE_SLONGDATE : LOCALE_SSHORTDATE,
-                       known);
+        pictureText = LocaleItem(
+            locale, (flags & DATE_LONGDATE) != 0 ? LOCALE_SLONGDATE : LOCALE_SSHORTDATE, known);
     }
     return CopyOut(FormatPicture(timeLocale, when, pictureText.c_str()), out, size);
 }

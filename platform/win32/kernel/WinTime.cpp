@@ -3,8 +3,8 @@
 #include "platform/win32/WinTime.h"
 
 #include <cstring>
-#include <initializer_list>
 #include <ctime>
+#include <initializer_list>
 
 namespace {
 
@@ -16,7 +16,7 @@ void FillSystemTime(const struct tm& fields, long nanoseconds, SYSTEMTIME* outTi
     outTime->wDay = WORD(fields.tm_mday);
     outTime->wHour = WORD(fields.tm_hour);
     outTime->wMinute = WORD(fields.tm_min);
-    outTime->wSecond = WORD(fields.tm_sec > 59 ? 59 : fields.tm_sec);  // leap second
+    outTime->wSecond = WORD(fields.tm_sec > 59 ? 59 : fields.tm_sec); // leap second
     outTime->wMilliseconds = WORD(nanoseconds / 1000000);
 }
 
@@ -29,15 +29,19 @@ void CopyZoneName(const char* name, WCHAR* outName)
     outName[i] = 0;
 }
 
-}  // namespace
+} // namespace
 
 void GetLocalTime(SYSTEMTIME* outTime)
 {
     if (outTime == nullptr)
         return;
-    struct timespec now {};
+    struct timespec now
+    {
+    };
     clock_gettime(CLOCK_REALTIME, &now);
-    struct tm fields {};
+    struct tm fields
+    {
+    };
     localtime_r(&now.tv_sec, &fields);
     FillSystemTime(fields, now.tv_nsec, outTime);
 }
@@ -46,9 +50,13 @@ void GetSystemTime(SYSTEMTIME* outTime)
 {
     if (outTime == nullptr)
         return;
-    struct timespec now {};
+    struct timespec now
+    {
+    };
     clock_gettime(CLOCK_REALTIME, &now);
-    struct tm fields {};
+    struct tm fields
+    {
+    };
     gmtime_r(&now.tv_sec, &fields);
     FillSystemTime(fields, now.tv_nsec, outTime);
 }
@@ -57,7 +65,9 @@ BOOL QueryPerformanceCounter(LARGE_INTEGER* outCount)
 {
     if (outCount == nullptr)
         return FALSE;
-    struct timespec now {};
+    struct timespec now
+    {
+    };
     clock_gettime(CLOCK_MONOTONIC, &now);
     outCount->QuadPart = LONGLONG(now.tv_sec) * 1000000000LL + now.tv_nsec;
     return TRUE;
@@ -73,7 +83,9 @@ BOOL QueryPerformanceFrequency(LARGE_INTEGER* outFrequency)
 
 DWORD GetTickCount()
 {
-    struct timespec now {};
+    struct timespec now
+    {
+    };
     clock_gettime(CLOCK_MONOTONIC, &now);
     return DWORD(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
 }
@@ -86,7 +98,9 @@ DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* outInfo)
     tzset();
 
     time_t now = time(nullptr);
-    struct tm current {};
+    struct tm current
+    {
+    };
     if (localtime_r(&now, &current) == nullptr)
         return TIME_ZONE_ID_INVALID;
 
@@ -95,14 +109,18 @@ DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* outInfo)
     long daylightOffset = current.tm_gmtoff;
     bool hasDaylight = current.tm_isdst > 0;
     for (int month : {0, 6}) {
-        struct tm probe {};
+        struct tm probe
+        {
+        };
         probe.tm_year = current.tm_year;
         probe.tm_mon = month;
         probe.tm_mday = 21;
         probe.tm_hour = 12;
         probe.tm_isdst = -1;
         time_t when = mktime(&probe);
-        struct tm fields {};
+        struct tm fields
+        {
+        };
         if (when == time_t(-1) || localtime_r(&when, &fields) == nullptr)
             continue;
         if (fields.tm_isdst > 0) {

@@ -23,4 +23,4 @@ TEST(FixedVectorStreams, BigEndianRoundTrip)
     EXPECT_EQ(back, v);
 }
 
-}  // namespace
+} // namespace

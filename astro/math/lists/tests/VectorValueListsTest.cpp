@@ -58,7 +58,7 @@ TEST(VectorValueLists, FixedVectorTexts)
 
 TEST(VectorValueLists, MatrixTexts)
 {
-    astro_test::ResourceScope resources;  // the key is an item of a string list
+    astro_test::ResourceScope resources; // the key is an item of a string list
     TValueList list;
     const TMatrix rotation(TCartesian(1, 2, 3), 0.7);
     rotation.WriteValue(list, 10090, 1);
@@ -77,4 +77,4 @@ TEST(VectorValueLists, MatrixTexts)
     }
 }
 
-}  // namespace
+} // namespace

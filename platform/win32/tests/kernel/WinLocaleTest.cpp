@@ -11,7 +11,8 @@
 namespace {
 
 // Runs a test in the C locale for LC_TIME and puts the process locale back afterwards.
-class WinLocaleTest : public testing::Test {
+class WinLocaleTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -84,11 +85,11 @@ TEST_F(WinLocaleTest, DatePictures)
 
     SYSTEMTIME date{2000, 2, 0, 29, 0, 0, 0, 0};
     char buffer[64] = {};
-    EXPECT_EQ(GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &date, nullptr, buffer,
-                             sizeof buffer),
-              9);
+    EXPECT_EQ(
+        GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &date, nullptr, buffer, sizeof buffer),
+        9);
     EXPECT_STREQ(buffer, "02/29/00");
     EXPECT_EQ(GetDateFormatA(LOCALE_USER_DEFAULT, 0, &date, "MMMM", nullptr, 0), 9);
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,8 @@
 namespace {
 
 // Sets TZ for one test and restores it afterwards.
-class ZoneScope {
+class ZoneScope
+{
 public:
     explicit ZoneScope(const char* zone)
     {
@@ -53,7 +54,9 @@ TEST(WinTime, ZonesWithAndWithoutDaylightTime)
         EXPECT_EQ(info.DaylightBias, -60);
         EXPECT_EQ(info.StandardName[0], u'E');
         const time_t now = time(nullptr);
-        struct tm fields {};
+        struct tm fields
+        {
+        };
         localtime_r(&now, &fields);
         EXPECT_EQ(state, fields.tm_isdst > 0 ? TIME_ZONE_ID_DAYLIGHT : TIME_ZONE_ID_STANDARD);
     }
@@ -68,7 +71,7 @@ TEST(WinTime, ZonesWithAndWithoutDaylightTime)
 
 TEST(WinTime, LocalAndUniversalClocks)
 {
-    ZoneScope zone("XYZ-3");  // three hours east of Greenwich, no daylight time
+    ZoneScope zone("XYZ-3"); // three hours east of Greenwich, no daylight time
     SYSTEMTIME utc{}, local{};
     GetSystemTime(&utc);
     GetLocalTime(&local);
@@ -92,4 +95,4 @@ TEST(WinTime, CounterIsMonotonic)
     EXPECT_GE(GetTickCount() - ticks, 0u);
 }
 
-}  // namespace
+} // namespace
