@@ -235,38 +235,62 @@ ScopedEglCurrent::~ScopedEglCurrent()
         EglMakeCurrent(static_cast<EGLContext>(mPrevious));
 }
 
+namespace {
+
+// The pixel store and pixel transfer values the layer's own copies need, with their defaults. They
+// are saved and put back one by one rather than on the attribute stacks, which the program may
+// have filled.
+struct PixelValue
+{
+    GLenum name;
+    bool store; // glPixelStore, else glPixelTransfer
+    GLfloat value;
+};
+constexpr PixelValue kPixelDefaults[] = {
+    {GL_PACK_SWAP_BYTES, true, 0},    {GL_PACK_LSB_FIRST, true, 0},
+    {GL_PACK_ROW_LENGTH, true, 0},    {GL_PACK_SKIP_ROWS, true, 0},
+    {GL_PACK_SKIP_PIXELS, true, 0},   {GL_PACK_IMAGE_HEIGHT, true, 0},
+    {GL_PACK_SKIP_IMAGES, true, 0},   {GL_PACK_ALIGNMENT, true, 1},
+    {GL_UNPACK_SWAP_BYTES, true, 0},  {GL_UNPACK_LSB_FIRST, true, 0},
+    {GL_UNPACK_ROW_LENGTH, true, 0},  {GL_UNPACK_SKIP_ROWS, true, 0},
+    {GL_UNPACK_SKIP_PIXELS, true, 0}, {GL_UNPACK_IMAGE_HEIGHT, true, 0},
+    {GL_UNPACK_SKIP_IMAGES, true, 0}, {GL_UNPACK_ALIGNMENT, true, 1},
+    {GL_MAP_COLOR, false, 0},         {GL_MAP_STENCIL, false, 0},
+    {GL_INDEX_SHIFT, false, 0},       {GL_INDEX_OFFSET, false, 0},
+    {GL_RED_SCALE, false, 1},         {GL_GREEN_SCALE, false, 1},
+    {GL_BLUE_SCALE, false, 1},        {GL_ALPHA_SCALE, false, 1},
+    {GL_DEPTH_SCALE, false, 1},       {GL_RED_BIAS, false, 0},
+    {GL_GREEN_BIAS, false, 0},        {GL_BLUE_BIAS, false, 0},
+    {GL_ALPHA_BIAS, false, 0},        {GL_DEPTH_BIAS, false, 0},
+};
+static_assert(sizeof kPixelDefaults / sizeof kPixelDefaults[0] == ScopedPixelDefaults::kCount);
+
+void SetPixelValue(const PixelValue& p, GLfloat value)
+{
+    if (p.store)
+        glPixelStorei(p.name, GLint(value));
+    else
+        glPixelTransferf(p.name, value);
+}
+
+} // namespace
+
 ScopedPixelDefaults::ScopedPixelDefaults()
 {
     glGetIntegerv(GL_PIXEL_PACK_BUFFER_BINDING, &mPackBuffer);
     glGetIntegerv(GL_PIXEL_UNPACK_BUFFER_BINDING, &mUnpackBuffer);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPushAttrib(GL_PIXEL_MODE_BIT);
-    for (GLenum e :
-         {GL_PACK_SWAP_BYTES, GL_PACK_LSB_FIRST, GL_UNPACK_SWAP_BYTES, GL_UNPACK_LSB_FIRST})
-        glPixelStorei(e, GL_FALSE);
-    for (GLenum e :
-         {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS, GL_PACK_IMAGE_HEIGHT,
-          GL_PACK_SKIP_IMAGES, GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_ROWS, GL_UNPACK_SKIP_PIXELS,
-          GL_UNPACK_IMAGE_HEIGHT, GL_UNPACK_SKIP_IMAGES})
-        glPixelStorei(e, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelTransferi(GL_MAP_COLOR, GL_FALSE);
-    glPixelTransferi(GL_MAP_STENCIL, GL_FALSE);
-    glPixelTransferi(GL_INDEX_SHIFT, 0);
-    glPixelTransferi(GL_INDEX_OFFSET, 0);
-    for (GLenum e : {GL_RED_SCALE, GL_GREEN_SCALE, GL_BLUE_SCALE, GL_ALPHA_SCALE, GL_DEPTH_SCALE})
-        glPixelTransferf(e, 1.0f);
-    for (GLenum e : {GL_RED_BIAS, GL_GREEN_BIAS, GL_BLUE_BIAS, GL_ALPHA_BIAS, GL_DEPTH_BIAS})
-        glPixelTransferf(e, 0.0f);
+    for (size_t i = 0; i < kCount; ++i) {
+        glGetFloatv(kPixelDefaults[i].name, &mSaved[i]);
+        SetPixelValue(kPixelDefaults[i], kPixelDefaults[i].value);
+    }
 }
 
 ScopedPixelDefaults::~ScopedPixelDefaults()
 {
-    glPopAttrib();
-    glPopClientAttrib();
+    for (size_t i = 0; i < kCount; ++i)
+        SetPixelValue(kPixelDefaults[i], mSaved[i]);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, GLuint(mPackBuffer));
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, GLuint(mUnpackBuffer));
 }

@@ -139,8 +139,10 @@ public:
     ~ScopedPixelDefaults();
     ScopedPixelDefaults(const ScopedPixelDefaults&) = delete;
     ScopedPixelDefaults& operator=(const ScopedPixelDefaults&) = delete;
+    static constexpr size_t kCount = 30;
 
 private:
+    GLfloat mSaved[kCount] = {};
     GLint mPackBuffer = 0;
     GLint mUnpackBuffer = 0;
 };

@@ -338,3 +338,41 @@ TEST(GlContext, AChildWindowPresentsIntoItsPartOfTheTopLevel)
     GlWindow next;
     EXPECT_EQ(GetPixelFormat(next.dc), 1);
 }
+
+TEST(GlContext, SwapsLeaveTheProgramsPixelStateAlone)
+{
+    GlWindow w;
+    PixelProjection();
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Odd pixel state the buffer copy must neither use nor change, with the attribute stacks in
+    // use by the program.
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    glPixelStorei(GL_PACK_ALIGNMENT, 8);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 7);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 2);
+    glPixelTransferf(GL_RED_SCALE, 0.5f);
+    glPixelTransferf(GL_GREEN_BIAS, -1.0f);
+    ASSERT_TRUE(SwapBuffers(w.dc));
+    EXPECT_EQ(w.Shown(kWidth / 2, kHeight / 2), RGB(255, 255, 255));
+    GLint alignment = 0, rowLength = 0, skip = 0, attribDepth = 0, clientDepth = 0;
+    GLfloat scale = 0, bias = 0;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    glGetIntegerv(GL_PACK_ROW_LENGTH, &rowLength);
+    glGetIntegerv(GL_PACK_SKIP_PIXELS, &skip);
+    glGetFloatv(GL_RED_SCALE, &scale);
+    glGetFloatv(GL_GREEN_BIAS, &bias);
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &attribDepth);
+    glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &clientDepth);
+    EXPECT_EQ(alignment, 8);
+    EXPECT_EQ(rowLength, 7);
+    EXPECT_EQ(skip, 2);
+    EXPECT_FLOAT_EQ(scale, 0.5f);
+    EXPECT_FLOAT_EQ(bias, -1.0f);
+    EXPECT_EQ(attribDepth, 1);
+    EXPECT_EQ(clientDepth, 1);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    glPopClientAttrib();
+    glPopAttrib();
+}
