@@ -239,3 +239,19 @@ TEST(KeyState, VkKeyScanGivesTheKeyAndShiftThatTypeACharacter)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KeyState, AsyncStateTakesWaitingHostInputFirst)
+{
+    // A polling drag loop must see a release that is still waiting in the host.
+    win32::ResetKeyStates();
+    win32::SetKeyDown(VK_LBUTTON, true);
+    win32::SetHostInputPump([] { win32::SetKeyDown(VK_LBUTTON, false); });
+    EXPECT_TRUE(GetKeyState(VK_LBUTTON) & 0x8000) << "the message-time state does not pull input";
+    EXPECT_FALSE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
+    win32::SetHostInputPump(nullptr);
+    win32::ResetKeyStates();
+}
+
+} // namespace
