@@ -68,6 +68,25 @@ void BM_ParseLargeText(benchmark::State& state)
 }
 BENCHMARK(BM_ParseLargeText)->Unit(benchmark::kMillisecond);
 
+// The same number of entries in descending key order, as a text from elsewhere may hold them.
+void BM_ParseUnsortedText(benchmark::State& state)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n";
+    for (int i = 20000; i > 0; --i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "<Value key=\"Setting%05d\" value=\"%d\">\r\n", i, i * 7);
+        text += line;
+    }
+    text += "</NocturoValues>\r\n";
+    OpenResources();
+    for (auto _ : state) {
+        LDataStream stream(text.data(), int32_t(text.size()));
+        TValueList list(stream, true, nullptr, true);
+        benchmark::DoNotOptimize(list.GetCount());
+    }
+}
+BENCHMARK(BM_ParseUnsortedText)->Unit(benchmark::kMillisecond);
+
 void BM_WriteLargeText(benchmark::State& state)
 {
     TValueList& list = LargeList();

@@ -17,7 +17,6 @@
 
 TValueList::TValueList() : mComparator(TFastValuePairComparator::GetComparator()), mPairs(mComparator, true)
 {
-    LoadTagWords();
 }
 
 TValueList::TValueList(bool inState, int32_t inVersion) : TValueList()
@@ -62,15 +61,6 @@ void TValueList::DeleteAllPairs()
     for (int32_t i = mPairs.GetCount(); i >= 1; --i)
         delete mPairs[i];
     mPairs.RemoveAllItems();
-}
-
-void TValueList::LoadTagWords()
-{
-    mEntryTag = std::make_unique<LStr255>(kValueListWords, int16_t(1));
-    mBlockTag = std::make_unique<LStr255>(kValueListWords, int16_t(21));
-    mBlockEndTag = std::make_unique<LStr255>(kValueListWords, int16_t(22));
-    mKeyAttr = std::make_unique<LStr255>(kValueListWords, int16_t(5));
-    mValueAttr = std::make_unique<LStr255>(kValueListWords, int16_t(6));
 }
 
 void TValueList::SetComparator(LComparator* comparator)

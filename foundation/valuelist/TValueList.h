@@ -136,7 +136,6 @@ protected:
     TArray<TValuePair*>& Pairs() { return mPairs; }
 
 private:
-    void LoadTagWords();
     void SetComparator(LComparator* comparator);
     bool MayWrite(bool inMarked) const { return inMarked ? mAllowMarkedWrites : mAllowPlainWrites; }
     void DeleteAllPairs();
@@ -145,7 +144,4 @@ private:
     LComparator* mComparator;   // not owned
     TArray<TValuePair*> mPairs; // owned entries
 
-public:
-    // The text form's words (list 10093 items 1, 21, 22, 5 and 6).
-    std::unique_ptr<LStr255> mEntryTag, mBlockTag, mBlockEndTag, mKeyAttr, mValueAttr;
 };

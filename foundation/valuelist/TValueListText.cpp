@@ -257,10 +257,16 @@ void TValueList::Read(LStream& stream, bool inKeepProduct, bool inKeepSorted)
         for (auto& pair : pairs)
             TranslatePair(*pair);
 
+    // Appended in the text's order, then sorted once when the list keeps its order (inserting
+    // each at its place would move the array for every entry of an unsorted text).
+    const bool wasKeptSorted = mPairs.IsKeptSorted();
+    mPairs.SetKeepSorted(false);
     for (auto& pair : pairs) {
         mPairs.AddItem(pair.get());
         pair.release();
     }
+    if (wasKeptSorted)
+        mPairs.SetKeepSorted(true);
     mPairs.SetKeepSorted(inKeepSorted);
     mVersion = 1;
     int32_t version;
