@@ -20,6 +20,7 @@ constexpr double kMicrosecondsPerTick = 16666.666666666668;
 constexpr double kPauseSeconds = 0.5;
 
 std::unique_ptr<STimePreferences> sTimePreferences;
+bool sPreferencesInstalled = false;
 } // namespace
 
 const STimePreferences& GetTimePreferences()
@@ -29,14 +30,17 @@ const STimePreferences& GetTimePreferences()
         TTimeStep& step = sTimePreferences->defaultStep;
         step.mMultiplier = 3.0;
         step.mUnitValue = 1.0 / 1440.0;
-        step.mUnitName = LStr255(kDateWordsListId, 7);
     }
+    // The default step's name comes from the resource file, which may open after the first call.
+    if (!sPreferencesInstalled && sTimePreferences->defaultStep.mUnitName.Length() == 0)
+        sTimePreferences->defaultStep.mUnitName = LStr255(kDateWordsListId, 7);
     return *sTimePreferences;
 }
 
 void SetTimePreferences(const STimePreferences& preferences)
 {
     sTimePreferences = std::make_unique<STimePreferences>(preferences);
+    sPreferencesInstalled = true;
 }
 
 TFlowingTime::TFlowingTime()
