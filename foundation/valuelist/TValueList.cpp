@@ -40,11 +40,11 @@ TValueList::TValueList(const TValueList& source) : TValueList()
 TValueList::TValueList(int16_t inListID, LComparator* inComparator) : TValueList()
 {
     SetComparator(inComparator);
-    for (int16_t i = 1; i > 0; ++i) {
-        const LStr255 key(inListID, i);
+    for (int32_t i = 1; i <= 32767; ++i) {
+        const LStr255 key(inListID, int16_t(i));
         if (key.Length() == 0)
             break;
-        SetString(key, LStr255(int32_t(i)), false);
+        SetString(key, LStr255(i), false);
     }
     mState = false;
     TranslateFromFile();
