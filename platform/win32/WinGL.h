@@ -78,7 +78,8 @@ int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* wanted);
 // fills at most `bytes` bytes of `out` when it is not null.
 int DescribePixelFormat(HDC dc, int format, UINT bytes, LPPIXELFORMATDESCRIPTOR out);
 // A window keeps the first format set on it (a second, different format fails with
-// ERROR_INVALID_PIXEL_FORMAT); DCs without a window (pixel-buffer DCs) keep theirs.
+// ERROR_INVALID_PIXEL_FORMAT); pixel-buffer DCs have theirs from the start, and memory DCs and the
+// screen DC take none.
 BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* descriptor);
 int GetPixelFormat(HDC dc); // 0 when none was set
 // Copies the back buffer of the context last current on the DC's window into the window's backing

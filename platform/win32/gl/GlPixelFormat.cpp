@@ -372,9 +372,11 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*)
             return win32::WindowFromHandle(entry.first) == nullptr;
         });
         sWindowFormats[w] = format;
-    } else
-        sDCFormats[dc] = format;
-    return TRUE;
+        return TRUE;
+    }
+    // Pixel-buffer DCs come with their format; no format draws to bitmaps or the screen DC.
+    SetLastError(ERROR_INVALID_PIXEL_FORMAT);
+    return FALSE;
 }
 
 int GetPixelFormat(HDC dc)

@@ -64,6 +64,10 @@ TEST(GlPixelFormat, FormatsAreDescribedHonestly)
     EXPECT_FALSE(SetPixelFormat(dc, 1, &got));
     EXPECT_EQ(GetPixelFormat(dc), 2);
     EXPECT_FALSE(SetPixelFormat(dc, count + 1, &got));
+    HDC memory = CreateCompatibleDC(dc);
+    EXPECT_FALSE(SetPixelFormat(memory, 1, &got));
+    EXPECT_EQ(GetPixelFormat(memory), 0);
+    DeleteDC(memory);
     DestroyWindow(hwnd);
 }
 
