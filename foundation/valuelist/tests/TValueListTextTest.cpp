@@ -61,10 +61,13 @@ TEST_F(ValueListTextTest, ReadsTheGoldenFileBack)
     // Written again, the product elements carry the current writer and are not repeated.
     EXPECT_EQ(WrittenText(*list, kValueListWords, 7), ReadTestFile("written-list.txt"));
 
-    std::string text = ReadTestFile("written-list.txt");
-    LDataStream stream(text.data(), int32_t(text.size()));
-    TValueList dropped(stream, false, nullptr, true);
+    // From a stream of another kind (copied first), at any marker: the whole text is read.
+    const std::string text = ReadTestFile("written-list.txt");
+    TFastHandleStream other(64);
+    other.WriteBlock(text.data(), int32_t(text.size()));
+    TValueList dropped(other, false, nullptr, true);
     EXPECT_EQ(dropped.FindPair(LStr255("WriterVersion")), nullptr);
+    EXPECT_EQ(StringValue(dropped, "A_x"), "1");
 }
 
 TEST_F(ValueListTextTest, ReadsAnOlderHandWrittenFile)
