@@ -85,11 +85,22 @@ Window* FindNeedingPaint(Window* w)
     return nullptr;
 }
 
+bool IsTransparent(const Window* w)
+{
+    return (w->exStyle & WS_EX_TRANSPARENT) != 0;
+}
+
+// Children in the order they are drawn: transparent ones (group frames that show what lies
+// under them) first, then the others, each back to front.
 void ComposeChildren(const Window* w, QPainter& painter, QPoint clientOrigin)
 {
     QRect clientArea(clientOrigin, QSize(std::max(w->ClientWidth(), 0), std::max(w->ClientHeight(), 0)));
-    for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
-        const Window* c = *it;
+    std::vector<const Window*> order;
+    for (bool transparentPass : {true, false})
+        for (auto it = w->children.rbegin(); it != w->children.rend(); ++it)
+            if (IsTransparent(*it) == transparentPass)
+                order.push_back(*it);
+    for (const Window* c : order) {
         if ((c->style & WS_VISIBLE) == 0 || c->surface == nullptr)
             continue;
         QPoint at = clientOrigin + QPoint(c->rect.left, c->rect.top);
@@ -275,6 +286,14 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* outPaint)
     SetSurfaceDCPaintRegion(dc, inSurface);
     DeleteObject(inSurface);
     DeleteObject(update);
+    // A transparent child starts from its parent's pixels, so what it leaves unpainted shows
+    // the parent as it would on a shared screen.
+    if (IsTransparent(w) && w->IsChild() && w->parent != nullptr && w->parent->surface != nullptr && w->surface != nullptr) {
+        QPainter copy(&w->surface->Image());
+        copy.setCompositionMode(QPainter::CompositionMode_Source);
+        copy.drawImage(QPoint(0, 0), w->parent->surface->Image(),
+                       QRect(w->parent->insets.left + w->rect.left, w->parent->insets.top + w->rect.top, w->Width(), w->Height()));
+    }
     bool erase = w->eraseNeeded;
     w->eraseNeeded = false;
     if (erase)

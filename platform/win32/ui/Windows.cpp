@@ -588,16 +588,22 @@ HWND HitTestTopLevel(Window* top, POINT clientPoint, POINT* outChildPoint)
     POINT p = clientPoint;
     for (bool descended = true; descended;) {
         descended = false;
-        for (Window* c : w->children) {
-            if ((c->style & WS_VISIBLE) == 0 || (c->style & WS_DISABLED))
-                continue;
-            if (p.x >= c->rect.left && p.x < c->rect.right && p.y >= c->rect.top && p.y < c->rect.bottom) {
-                p.x -= c->rect.left + c->insets.left;
-                p.y -= c->rect.top + c->insets.top;
-                w = c;
-                descended = true;
-                break;
+        // Transparent children (group frames) take a click only where nothing else is.
+        for (bool transparentPass : {false, true}) {
+            for (Window* c : w->children) {
+                if ((c->style & WS_VISIBLE) == 0 || (c->style & WS_DISABLED) ||
+                    ((c->exStyle & WS_EX_TRANSPARENT) != 0) != transparentPass)
+                    continue;
+                if (p.x >= c->rect.left && p.x < c->rect.right && p.y >= c->rect.top && p.y < c->rect.bottom) {
+                    p.x -= c->rect.left + c->insets.left;
+                    p.y -= c->rect.top + c->insets.top;
+                    w = c;
+                    descended = true;
+                    break;
+                }
             }
+            if (descended)
+                break;
         }
     }
     if (outChildPoint != nullptr)

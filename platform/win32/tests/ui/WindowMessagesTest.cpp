@@ -666,3 +666,48 @@ TEST_F(Windows, MaximiseFillsTheScreenAndRestoreGoesBack)
 }
 
 } // namespace
+
+namespace {
+
+int gFramePaints = 0;
+LRESULT FrameOnlyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        ++gFramePaints;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT r;
+        GetClientRect(hwnd, &r);
+        FrameRect(dc, &r, reinterpret_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST_F(Windows, TransparentChildShowsWhatLiesUnderItAndLetsClicksThrough)
+{
+    RegisterOnce("PaintingWindow", PaintingProc, CS_OWNDC, reinterpret_cast<HBRUSH>(intptr_t(COLOR_BTNFACE + 1)));
+    RegisterOnce("FrameOnlyWindow", FrameOnlyProc);
+    HWND top = CreateWindowExA(0, "PaintingWindow", "", WS_POPUP | WS_VISIBLE, 300, 300, 60, 40, nullptr, nullptr, nullptr, nullptr);
+    mMade.push_back(top);
+    HWND inner = CreateWindowExA(0, "PaintingWindow", "", WS_CHILD | WS_VISIBLE, 10, 10, 8, 8, top, nullptr, nullptr, nullptr);
+    HWND frame = CreateWindowExA(WS_EX_TRANSPARENT, "FrameOnlyWindow", "", WS_CHILD | WS_VISIBLE, 2, 2, 48, 28, top,
+                                 nullptr, nullptr, nullptr);
+    ASSERT_EQ(GetTopWindow(top), frame) << "the frame is in front of the inner window";
+    gPaints = gFramePaints = 0;
+    ASSERT_TRUE(PumpUntil([] { return gPaints >= 2 && gFramePaints >= 1; }));
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(win32::GetComposedPixel(top, 2, 2), RGB(0, 0, 0));
+    EXPECT_EQ(win32::GetComposedPixel(top, 49, 29), RGB(0, 0, 0));
+    EXPECT_EQ(win32::GetComposedPixel(top, 30, 20), face) << "the parent shows through the frame's inside";
+    EXPECT_EQ(win32::GetComposedPixel(top, 10, 10), RGB(255, 0, 0)) << "the inner window shows over the frame";
+
+    POINT onInner{11, 11}, onFrameOnly{30, 20};
+    ClientToScreen(top, &onInner);
+    ClientToScreen(top, &onFrameOnly);
+    EXPECT_EQ(WindowFromPoint(onInner), inner);
+    EXPECT_EQ(WindowFromPoint(onFrameOnly), frame);
+}
+
+} // namespace
