@@ -10,6 +10,11 @@ void EnsureQtApplication()
 {
     static bool sHooked = false;
     if (QCoreApplication::instance() == nullptr) {
+        // Without any display (and no platform asked for) run headless instead of failing to
+        // start: message boxes then answer at once and their text is on standard error.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         // GDI drawing is in device pixels: one window pixel is one screen pixel.
         if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
             qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
