@@ -3,15 +3,18 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# Tests run headless: Qt's offscreen platform and a private runtime folder (mode 0700) for
-# the per-user sockets and locks.
+# Tests run headless: every test program starts through cmake/test-env.sh, which sets Qt's
+# offscreen platform, a private runtime folder (mode 0700) for the per-user sockets and locks, and
+# the sanitizer suppressions. (As the programs' launcher it serves both test discovery and runs.)
 set(NC_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
-set(NC_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${NC_TEST_RUNTIME_DIR}")
-if(NC_SANITIZE)
-    list(APPEND NC_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
-endif()
 file(MAKE_DIRECTORY ${NC_TEST_RUNTIME_DIR})
 file(CHMOD ${NC_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+if(NC_SANITIZE)
+    set(NC_TEST_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/cmake/lsan.supp)
+else()
+    set(NC_TEST_SUPPRESSIONS -)
+endif()
+set(NC_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/test-env.sh ${NC_TEST_RUNTIME_DIR} ${NC_TEST_SUPPRESSIONS})
 
 # nc_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # Builds one GoogleTest program and registers its cases with CTest. The test's working
@@ -24,11 +27,10 @@ function(nc_add_test name)
     target_compile_definitions(${name} PRIVATE
         NC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         NC_PROGRAM_DIR="${NC_PROGRAM_DIR}")
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${NC_TEST_LAUNCHER}")
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES
-            ENVIRONMENT "${NC_TEST_ENVIRONMENT}"
-            TIMEOUT 300)
+        PROPERTIES TIMEOUT 300)
 endfunction()
 
 # nc_add_bench(<name> SOURCES <files...> LIBS <targets...>)
