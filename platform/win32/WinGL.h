@@ -6,9 +6,10 @@
 // Contexts are Mesa contexts (EGL on the surfaceless platform, compatibility profile) that draw
 // into framebuffer objects standing for the window's back buffer; SwapBuffers copies that buffer
 // into the window's backing image, which the window layer shows and tests read back. While a
-// context is current on a window or pixel buffer its framebuffer object is bound: code that binds
-// framebuffer 0 itself draws nowhere, and GL_BACK/GL_FRONT are not valid draw or read buffers
-// (the colour attachment is read and drawn already).
+// context is current on a window or pixel buffer, framebuffer 0 (glBindFramebuffer) and the names
+// GL_BACK, GL_FRONT, GL_BACK_LEFT, GL_FRONT_LEFT, GL_FRONT_AND_BACK and GL_LEFT (glDrawBuffer,
+// glReadBuffer) mean that drawable's buffer: the layer defines those three functions for the
+// program. Drawing to GL_FRONT reaches the window at the next SwapBuffers.
 //
 // Main thread only, like the window layer.
 

@@ -189,16 +189,16 @@ GLuint BindDrawableFramebuffer(Context& c, Drawable& d, GLenum target)
     GLuint& fbo = c.framebuffers[&d];
     if (fbo == 0)
         glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(target, fbo);
+    RealBindFramebuffer(target, fbo);
     glFramebufferRenderbuffer(target, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colour);
     glFramebufferRenderbuffer(target, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                               f->depthBits != 0 ? s.depthStencil : 0);
     glFramebufferRenderbuffer(target, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               f->stencilBits != 0 ? s.depthStencil : 0);
     if (target != GL_READ_FRAMEBUFFER)
-        glDrawBuffer(GL_COLOR_ATTACHMENT0);
+        RealDrawBuffer(GL_COLOR_ATTACHMENT0);
     if (target != GL_DRAW_FRAMEBUFFER)
-        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        RealReadBuffer(GL_COLOR_ATTACHMENT0);
     if (fresh && target != GL_READ_FRAMEBUFFER) {
         // A new back buffer starts black (with no alpha), as a window's first frame does.
         GLfloat clear[4];
@@ -316,8 +316,8 @@ bool ReadDrawablePixels(Context& c, Drawable& d, std::unique_ptr<uint32_t[]>& pi
         pixels.reset(new uint32_t[size_t(width) * size_t(height)]);
         glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.get());
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previousRead));
-    glReadBuffer(GLenum(previousReadBuffer));
+    RealBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previousRead));
+    RealReadBuffer(GLenum(previousReadBuffer));
     return true;
 }
 

@@ -187,6 +187,14 @@ BOOL BindTexImageARB(HPBUFFERARB pbuffer, int buffer);
 BOOL ReleaseTexImageARB(HPBUFFERARB pbuffer, int buffer);
 BOOL SetPbufferAttribARB(HPBUFFERARB pbuffer, const int* attributes);
 
+// The driver's own glBindFramebuffer, glDrawBuffer and glReadBuffer (GlWindowBuffers.cpp), beside
+// the layer's definitions of those names that the program calls; and the layer's entry points for
+// "glBindFramebuffer" and "glBindFramebufferEXT" (null for other names).
+void RealBindFramebuffer(GLenum target, GLuint framebuffer);
+void RealDrawBuffer(GLenum mode);
+void RealReadBuffer(GLenum mode);
+PROC WindowFramebufferEntryPoint(const char* name);
+
 // The version and extensions of a current context, read once.
 void ReadContextInfo(Context& c);
 bool HasExtension(Context& c, const char* name);

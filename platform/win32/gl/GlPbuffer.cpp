@@ -260,8 +260,8 @@ BOOL BindTexImageARB(HPBUFFERARB handle, int buffer)
             BindDrawableFramebuffer(*c, d, GL_READ_FRAMEBUFFER);
             glCopyTexImage2D(target, level, internal, 0, 0, p->width, p->height, 0);
         }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previousRead));
-        glReadBuffer(GLenum(previousReadBuffer));
+        RealBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previousRead));
+        RealReadBuffer(GLenum(previousReadBuffer));
     } else {
         // Drawn by a context of another share group (or not yet drawn): through main memory.
         std::unique_ptr<uint32_t[]> pixels;

@@ -148,5 +148,7 @@ PROC wglGetProcAddress(LPCSTR name)
     const EntryPointRow* row = FindRow(name);
     if (row == nullptr || !Offers(*c, kEntryPointFeatures[row->feature]))
         return nullptr;
+    if (PROC own = WindowFramebufferEntryPoint(name))
+        return own;
     return reinterpret_cast<PROC>(eglGetProcAddress(name));
 }
