@@ -507,6 +507,10 @@ Window* DesktopWindow()
     return sDesktop.get();
 }
 
+// LoadLibraryA("MSIMG32.DLL") answers the layer's own AlphaBlend.
+const bool kAlphaBlendRegistered =
+    (RegisterBuiltinProc("MSIMG32.DLL", "AlphaBlend", reinterpret_cast<FARPROC>(&::AlphaBlend)), true);
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------

@@ -48,3 +48,20 @@ TEST(Rects, IntersectionAndUnion)
 }
 
 } // namespace
+
+#include "platform/win32/WinGdi.h"
+#include "platform/win32/WinProcess.h"
+
+namespace {
+
+TEST(SystemLibraries, AlphaBlendComesFromTheLayer)
+{
+    // The window code registers it; every program that makes windows links that code.
+    HWND probe = CreateWindowExA(0, "NoSuchClass", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(probe, nullptr);
+    HMODULE msimg = LoadLibraryA("MSIMG32.DLL");
+    ASSERT_NE(msimg, nullptr);
+    EXPECT_EQ(GetProcAddress(msimg, "AlphaBlend"), reinterpret_cast<FARPROC>(&AlphaBlend));
+}
+
+} // namespace
