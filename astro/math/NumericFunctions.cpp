@@ -75,7 +75,9 @@ void SplitDegreesDMS(double angle, int32_t& outDegrees, int32_t& outMinutes, int
     const double e = angle < 0.0 ? -1e-6 : 1e-6;
     const int32_t d = WholePart16(g + e);
     int32_t m = WholePart16((g - d) * 60.0 + e);
-    int32_t s = WholePart16((g - (d + m / 60.0)) * 3600.0);
+    // The seconds get the same nudge as the minutes: an exact 1° 02' 03" stored in radians
+    // comes back a hair under 3". The nudge is far below a minute's, so it never makes 60.
+    int32_t s = WholePart16((g - (d + m / 60.0)) * 3600.0 + e);
     if (d < 0) {
         m = -m;
         s = -s;

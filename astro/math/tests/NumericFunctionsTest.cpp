@@ -58,6 +58,9 @@ TEST(NumericFunctions, SplitDegrees)
     const Case cases[] = {
         {-10.5, -10, 30, 0}, {-0.5, 0, -30, 0}, {10.9999999, 11, 0, 0},
         {12.5, 12, 30, 0},   {0.0, 0, 0, 0},    {100.258, 100, 15, 28},
+        // Exact whole seconds survive the trip through radians.
+        {1.0 + 2.0 / 60 + 3.0 / 3600, 1, 2, 3}, {-(45.0 + 59.0 / 60 + 59.0 / 3600), -45, 59, 59},
+        {23.0 + 26.0 / 60 + 21.0 / 3600, 23, 26, 21},
     };
     for (const Case& c : cases) {
         int32_t d, m, s;
