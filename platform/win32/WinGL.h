@@ -83,8 +83,9 @@ int DescribePixelFormat(HDC dc, int format, UINT bytes, LPPIXELFORMATDESCRIPTOR 
 // screen DC take none.
 BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* descriptor);
 int GetPixelFormat(HDC dc); // 0 when none was set
-// Copies the back buffer of the context last current on the DC's window into the window's backing
-// image (through the DC's clipping) and asks the window layer to show it. The back buffer keeps its
+// Copies the back buffer of the context last current on the DC's window into the visible part of
+// the window's backing image (whatever paint or clip region the DC has) and asks the window layer
+// to show it. The back buffer keeps its
 // contents (PFD_SWAP_COPY).
 BOOL SwapBuffers(HDC dc);
 

@@ -564,21 +564,28 @@ BOOL SwapBuffers(HDC dc)
     if (!ReadDrawablePixels(*c, d, pixels, width, height))
         return TRUE;
 
-    // Into the window's part of the backing image, through the DC's clipping.
+    // Into the window's part of the backing image.
     gdi::Target target = gdi::TargetOf(*object);
     if (!target)
         return FALSE;
-    const gdi::Region& clip = gdi::ClipOf(*object, target);
+    // The window's visible part: like the buffer swap it stands for, the copy ignores the paint
+    // region of BeginPaint and the program's clip region.
+    const gdi::Region clip = object->visible
+                                 ? *object->visible
+                                 : gdi::Region::FromRect(0, 0, target.width, target.height);
     const POINT origin = object->origin;
-    for (int y = 0; y < height; ++y) {
+    // A back buffer made before the window shrank reaches no further than the client area.
+    const int shownWidth = std::min(width, window->ClientWidth());
+    const int shownHeight = std::min(height, window->ClientHeight());
+    for (int y = 0; y < shownHeight; ++y) {
         const int ty = origin.y + y;
         const std::vector<gdi::Span>* spans = clip.SpansAt(ty);
-        if (spans == nullptr)
+        if (spans == nullptr || ty < 0 || ty >= target.height)
             continue;
         const uint32_t* row = pixels.get() + size_t(height - 1 - y) * size_t(width);
         for (const gdi::Span& span : *spans) {
-            const int x1 = std::max(span.x1, int(origin.x));
-            const int x2 = std::min(span.x2, int(origin.x) + width);
+            const int x1 = std::max({span.x1, int(origin.x), 0});
+            const int x2 = std::min({span.x2, int(origin.x) + shownWidth, target.width});
             for (int x = x1; x < x2; ++x)
                 target.Put32(x, ty, (row[x - origin.x] & 0x00FFFFFFu) | target.fixedBits);
         }

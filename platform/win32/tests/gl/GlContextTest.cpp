@@ -380,3 +380,25 @@ TEST(GlContext, SwapsLeaveTheProgramsPixelStateAlone)
     glPopClientAttrib();
     glPopAttrib();
 }
+
+TEST(GlContext, ASwapInsidePaintingPresentsTheWholeWindow)
+{
+    GlWindow w;
+    PixelProjection();
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The private DC is the paint DC, with only a corner to paint, and a clip region of its own.
+    ValidateRect(w.hwnd, nullptr);
+    RECT corner{0, 0, 4, 4};
+    InvalidateRect(w.hwnd, &corner, FALSE);
+    PAINTSTRUCT ps;
+    ASSERT_EQ(BeginPaint(w.hwnd, &ps), w.dc);
+    HRGN clip = CreateRectRgn(0, 0, 2, 2);
+    SelectClipRgn(w.dc, clip);
+    ASSERT_TRUE(SwapBuffers(w.dc));
+    SelectClipRgn(w.dc, nullptr);
+    DeleteObject(clip);
+    EndPaint(w.hwnd, &ps);
+    EXPECT_EQ(w.Shown(0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(w.Shown(kWidth - 1, kHeight - 1), RGB(0, 0, 255));
+}
