@@ -182,6 +182,14 @@ GLuint BindDrawableFramebuffer(Context& c, Drawable& d, GLenum target)
     const FormatInfo* f = FormatAt(d.format != 0 ? d.format : c.format);
     int width, height;
     DrawableSize(d, width, height);
+    // A window wider or taller than the driver's largest renderbuffer gets the largest one; the
+    // part beyond it stays as it was in the window.
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    if (largest > 0) {
+        width = std::min(width, int(largest));
+        height = std::min(height, int(largest));
+    }
     Storage& s = d.storage[c.group.get()];
     const bool fresh = s.colour == 0;
     if (fresh || s.width != width || s.height != height)

@@ -402,3 +402,49 @@ TEST(GlContext, ASwapInsidePaintingPresentsTheWholeWindow)
     EXPECT_EQ(w.Shown(0, 0), RGB(0, 0, 255));
     EXPECT_EQ(w.Shown(kWidth - 1, kHeight - 1), RGB(0, 0, 255));
 }
+
+namespace {
+
+LRESULT WideProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_GETMINMAXINFO) {
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMaxTrackSize = POINT{40000, 40000};
+        return 0;
+    }
+    return QuietProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+TEST(GlContext, AWindowWiderThanTheLargestRenderbufferStillDraws)
+{
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_OWNDC;
+    wc.lpfnWndProc = WideProc;
+    wc.lpszClassName = "GlWideWindow";
+    RegisterClassExA(&wc);
+    HWND hwnd = CreateWindowExA(0, "GlWideWindow", "", WS_POPUP, 0, 0, 30000, 4, nullptr, nullptr,
+                                nullptr, nullptr);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    HDC dc = GetDC(hwnd);
+    PIXELFORMATDESCRIPTOR pfd{};
+    SetPixelFormat(dc, 1, &pfd);
+    HGLRC rc = wglCreateContext(dc);
+    ASSERT_TRUE(wglMakeCurrent(dc, rc));
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    if (largest >= client.right) {
+        GTEST_SKIP() << "the window is no wider than the largest renderbuffer";
+    }
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    ASSERT_TRUE(SwapBuffers(dc));
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(GetPixel(dc, 100, 3), RGB(0, 255, 0));
+    wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(rc);
+    DestroyWindow(hwnd);
+}
