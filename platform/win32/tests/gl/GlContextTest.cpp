@@ -448,3 +448,25 @@ TEST(GlContext, AWindowWiderThanTheLargestRenderbufferStillDraws)
     wglDeleteContext(rc);
     DestroyWindow(hwnd);
 }
+
+TEST(GlContext, ContextsSharingWithOneMasterShareWithEachOther)
+{
+    // A master context that is never current, and two views' contexts made to share with it.
+    GlWindow a(1, false);
+    GlWindow b(1, false);
+    HGLRC master = wglCreateContext(a.dc);
+    ASSERT_NE(master, nullptr);
+    ASSERT_TRUE(wglShareLists(master, a.rc));
+    ASSERT_TRUE(wglShareLists(master, b.rc));
+    ASSERT_TRUE(wglMakeCurrent(a.dc, a.rc));
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glColor3f(1, 0.5f, 0);
+    glEndList();
+    ASSERT_TRUE(wglMakeCurrent(b.dc, b.rc));
+    EXPECT_TRUE(glIsList(list));
+    // Deleting the master leaves the others their objects.
+    EXPECT_TRUE(wglDeleteContext(master));
+    ASSERT_TRUE(wglMakeCurrent(a.dc, a.rc));
+    EXPECT_TRUE(glIsList(list));
+}
