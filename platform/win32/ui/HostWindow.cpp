@@ -466,11 +466,15 @@ private:
             return;
         bool repeat = e->isAutoRepeat();
         bool wasDown = (GetKeyState(vk) & 0x8000) != 0;
+        // A release counts the modifiers held while the key was down (Alt's own release is a
+        // system key, as its press was).
+        bool altBefore = (GetKeyState(VK_MENU) & 0x8000) != 0;
+        bool controlBefore = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
         SetKeyDown(vk, press);
         if (vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU)
             SyncModifierKeys(e->modifiers());
-        bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
-        bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+        bool alt = press ? (GetKeyState(VK_MENU) & 0x8000) != 0 : altBefore;
+        bool control = press ? (GetKeyState(VK_CONTROL) & 0x8000) != 0 : controlBefore;
         bool sys = (alt && !control) || vk == VK_F10;
         UINT message = press ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
         HWND target = GetFocus();
