@@ -85,8 +85,7 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* descriptor)
 int GetPixelFormat(HDC dc); // 0 when none was set
 // Copies the back buffer of the context last current on the DC's window into the visible part of
 // the window's backing image (whatever paint or clip region the DC has) and asks the window layer
-// to show it. The back buffer keeps its
-// contents (PFD_SWAP_COPY).
+// to show it. The back buffer keeps its contents (PFD_SWAP_COPY).
 BOOL SwapBuffers(HDC dc);
 
 constexpr DWORD ERROR_INVALID_PIXEL_FORMAT = 2000;
@@ -113,9 +112,9 @@ BOOL wglShareLists(HGLRC from, HGLRC to);
 // context, for names it does not offer, and for the OpenGL 1.1 functions themselves.
 PROC wglGetProcAddress(LPCSTR name);
 
-// Display lists first..first+count-1 of the current context draw the glyphs of character codes
-// first..first+count-1 of the DC's font as glBitmap calls that advance the raster position by the
-// glyph's advance (GetTextExtentPoint32A of that one character; the space included). Glyphs are
+// Display lists listBase..listBase+count-1 of the current context draw the glyphs of character
+// codes first..first+count-1 of the DC's font as glBitmap calls that advance the raster position by
+// the glyph's advance (GetTextExtentPoint32A of that one character; the space included). Glyphs are
 // drawn by the GDI text code, so they are the pixels TextOutA draws.
 BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase);
 
