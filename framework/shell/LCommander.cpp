@@ -13,6 +13,7 @@ LCommander* LCommander::sTopCommander = nullptr;
 bool LCommander::sMenusNeedUpdate = false;
 LCommander::CommanderHook LCommander::sFocusHook = nullptr;
 LCommander::SpaceKeyHook LCommander::sSpaceKeyHook = nullptr;
+int LCommander::sKeyDispatchDepth = 0;
 
 namespace {
 // Bounds the walks that callbacks could otherwise keep going (a chain deeper than this is a bug).
@@ -178,8 +179,14 @@ void LCommander::GetCommandStatus(CommandT command, bool& outEnabled, bool& outU
 
 bool LCommander::DispatchKey(const FrameworkEvent& event)
 {
-    if (event.message == 0x20 && sSpaceKeyHook != nullptr)
+    // The sky view reacts once per key, where the key enters the chain, not at every commander
+    // it passes on its way up.
+    if (sKeyDispatchDepth == 0 && event.message == 0x20 && sSpaceKeyHook != nullptr)
         sSpaceKeyHook();
+    struct Depth {
+        Depth() { ++sKeyDispatchDepth; }
+        ~Depth() { --sKeyDispatchDepth; }
+    } depth;
     if (!ExecuteAttachments(msg_KeyPress, const_cast<FrameworkEvent*>(&event)))
         return true;
     return HandleKey(event);

@@ -127,4 +127,5 @@ private:
     static bool sMenusNeedUpdate;
     static CommanderHook sFocusHook;
     static SpaceKeyHook sSpaceKeyHook;
+    static int sKeyDispatchDepth;
 };

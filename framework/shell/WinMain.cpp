@@ -114,7 +114,9 @@ void RegisterWindowClass(const char* name, UINT style, WNDPROC procedure, HBRUSH
     RegisterClassExA(&wc);
 }
 
-void RegisterWindowClasses()
+} // namespace
+
+void RegisterFrameworkWindowClasses()
 {
     RegisterWindowClass(kMainWindowClass, CS_OWNDC | CS_HREDRAW | CS_VREDRAW, MainWindowProc, nullptr);
     RegisterWindowClass(kWindowClass, CS_OWNDC, TopLevelWindowProc, nullptr);
@@ -123,7 +125,14 @@ void RegisterWindowClasses()
                         reinterpret_cast<HBRUSH>(uintptr_t(COLOR_BTNFACE + 1)));
 }
 
-} // namespace
+HWND CreateMainWindow()
+{
+    MainWindow = CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClass, kMainWindowTitle,
+                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                                 nullptr, ProgramInstance, nullptr);
+    return MainWindow;
+}
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int)
 {
@@ -175,11 +184,8 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
     // 12. No palette to realise: the screen is deeper than 8 bits.
     // 13.-15.
     if (previousInstance == nullptr)
-        RegisterWindowClasses();
-    MainWindow = CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClass, kMainWindowTitle,
-                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                                 nullptr, instance, nullptr);
+        RegisterFrameworkWindowClasses();
+    CreateMainWindow(); // never shown
     ServerMessageId = RegisterWindowMessageA(kServerMessageName);
     // 16.
     const bool ran = RunApplication();

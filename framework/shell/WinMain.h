@@ -21,6 +21,11 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
 // explicit "/p" adds " /p". Empty without a document.
 std::string MakeCommandLineText(int argc, const char* const* argv);
 
+// Steps of the start that the hand-over's receiving side needs: the framework's four window
+// classes, and the hidden main window (stored in MainWindow).
+void RegisterFrameworkWindowClasses();
+HWND CreateMainWindow();
+
 // The media layer's version check: IsQuickTimeVersionOK answers true for 6.3 or later, else it
 // shows why and answers false. CheckQuickTimeMovies starts the movie services when the version
 // is right; IsQuickTimeReady answers whether it did.

@@ -1,0 +1,165 @@
+// Two real copies: this test program plays the first instance (the framework's main window and
+// an application in its event loop) and starts itself again as second instances, whose real
+// entry hands their command lines over through the per-user channel and ends with 1.
+
+#include "framework/shell/LApplication.h"
+#include "framework/shell/ShellWindowProcs.h"
+#include "framework/shell/WinMain.h"
+#include "framework/shell/tests/ShellTestSupport.h"
+#include "platform/quicktime/Files.h"
+#include "platform/win32/WinProcess.h"
+#include "platform/win32/kernel/InstanceChannel.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTextFileVariable = "NC_HANDOVER_TEXT_FILE";
+
+class FirstInstanceApplication : public LApplication {
+public:
+    bool DoCommand(CommandT command, void* ioParam) override
+    {
+        if (command == cmd_New) {
+            mLog.push_back("new");
+            return true;
+        }
+        return LApplication::DoCommand(command, ioParam);
+    }
+    void OpenDocument(const FSSpec& document) override
+    {
+        char path[1024] = {};
+        FSSpecToNativePathName(&document, path, sizeof path, kFSSpecFullPath);
+        mLog.push_back(std::string("open ") + path);
+    }
+    std::vector<std::string> mLog;
+};
+
+std::string ThisProgram()
+{
+    char path[4096] = {};
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    return path;
+}
+
+class Handover : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::getenv(kTextFileVariable) != nullptr)
+            GTEST_SKIP() << "runs in the first copy only";
+        folder = fs::temp_directory_path() / ("nc-shell-handover-" + std::to_string(GetCurrentProcessId()));
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+        savedRuntime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        win32::CloseInstanceChannel();
+        mutex = CreateMutexA(nullptr, TRUE, kInstanceMutexName);
+        ASSERT_NE(mutex, nullptr);
+        ASSERT_EQ(GetLastError(), ERROR_SUCCESS) << "this copy is the first";
+        WakeupMessageId = RegisterWindowMessageA(kWakeupMessageName);
+        EnsureMainWindow();
+    }
+    void TearDown() override
+    {
+        if (mutex != nullptr)
+            CloseHandle(mutex);
+        win32::CloseInstanceChannel();
+        if (!folder.empty()) {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+            setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+        }
+    }
+
+    // Starts a second copy with that command line and runs this copy's loop until it has taken
+    // what the second copy handed over (or the copy has ended and its message has been seen).
+    // Answers the second copy's exit status as std::system gives it.
+    int StartSecondCopy(const std::string& commandLine, size_t expectedEntries)
+    {
+        const fs::path textFile = folder / "command-line";
+        std::ofstream(textFile, std::ios::binary) << commandLine;
+        const std::string command = std::string(kTextFileVariable) + "='" + textFile.string() +
+                                    "' XDG_RUNTIME_DIR='" + folder.string() +
+                                    "' timeout -k 2 30 '" + ThisProgram() +
+                                    "' --gtest_filter=HandoverSecondCopy.* >/dev/null 2>&1";
+        std::atomic<bool> ended{false};
+        int status = -1;
+        std::thread second([&] {
+            status = std::system(command.c_str());
+            ended = true;
+            PostMessageA(MainWindow, WM_NULL, 0, 0); // wakes the loop to look
+
+        });
+        PumpUntil([&] { return ended && application.mLog.size() >= expectedEntries; }, 40.0);
+        PumpUntil([] { return false; }, 0.1); // a message that should be ignored has its chance
+        second.join();
+        return status;
+    }
+
+    fs::path folder;
+    std::string savedRuntime;
+    HANDLE mutex = nullptr;
+    FirstInstanceApplication application;
+};
+
+TEST_F(Handover, SecondStartsHandTheirCommandLinesToTheRunningFirst)
+{
+    application.SetState(LApplication::kRunning);
+    const std::string path255 = "/tmp/" + std::string(244, 'p') + ".NCF"; // 253 characters
+    const std::string quoted255 = "\"" + path255 + "\"";
+    ASSERT_EQ(quoted255.size(), 255u);
+    const struct {
+        std::string commandLine;
+        std::string received;
+    } cases[] = {
+        {"\"/tmp/sky map \xE9t\xE9.NCF\"", "open /tmp/sky map \xE9t\xE9.NCF"},
+        {"", "new"},
+        {"\"", "new"}, // nothing is left once the quote is removed
+        {"\"/tmp/print me.NCF\" /p", "open /tmp/print me.NCF"},
+        {quoted255, "open " + path255},
+        {quoted255 + " ", "new"}, // 256 characters: the atom table refuses it
+    };
+    for (const auto& c : cases) {
+        const size_t before = application.mLog.size();
+        EXPECT_EQ(StartSecondCopy(c.commandLine, before + 1), 0) << "the second copy's checks failed: "
+                                                               << c.commandLine;
+        ASSERT_EQ(application.mLog.size(), before + 1) << c.commandLine;
+        EXPECT_EQ(application.mLog.back(), c.received);
+    }
+}
+
+TEST_F(Handover, AWakeupBeforeTheApplicationRunsIsIgnored)
+{
+    ASSERT_EQ(application.GetState(), LApplication::kStartingUp);
+    EXPECT_EQ(StartSecondCopy("\"/tmp/too early.NCF\"", 0), 0);
+    EXPECT_TRUE(application.mLog.empty());
+    const ATOM left = GlobalFindAtomA("\"/tmp/too early.NCF\"");
+    EXPECT_NE(left, 0) << "the message went to the default procedure with its atom";
+    GlobalDeleteAtom(left);
+}
+
+// The second copy: its real entry, which must find the first copy and end with 1.
+TEST(HandoverSecondCopy, HandsItsCommandLineOverAndEndsWithOne)
+{
+    const char* textFile = std::getenv(kTextFileVariable);
+    if (textFile == nullptr)
+        GTEST_SKIP() << "runs in the second copy only";
+    std::ifstream in(textFile, std::ios::binary);
+    std::string commandLine((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(WinMain(nullptr, nullptr, commandLine.data(), SW_SHOWDEFAULT), 1);
+    EXPECT_EQ(MainWindow, nullptr) << "a second instance makes no window";
+}
+
+} // namespace

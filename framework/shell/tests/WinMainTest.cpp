@@ -1,0 +1,99 @@
+// The program's entry: the command line made from a shell's arguments, and the media layer's
+// version check. (RunApplication is the program's; this test program has none to run.)
+
+#include "framework/shell/WinMain.h"
+
+#include "framework/shell/MediaLayerStart.h"
+#include "platform/quicktime/MacResources.h"
+#include "platform/win32/WinUser.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+bool RunApplication()
+{
+    return true;
+}
+
+namespace {
+
+TEST(CommandLine, ADocumentArgumentBecomesAQuotedAbsolutePathAndOnlyAnExplicitSwitchPrints)
+{
+    const std::string cwd = std::filesystem::current_path().string();
+    const struct {
+        std::vector<const char*> args;
+        std::string text;
+    } cases[] = {
+        {{"nocturo"}, ""},
+        {{"nocturo", "/p"}, ""},
+        {{"nocturo", "/home/u/projects/a.NCF"}, "\"/home/u/projects/a.NCF\""},
+        {{"nocturo", "/x/sky map.NCF", "/p"}, "\"/x/sky map.NCF\" /p"},
+        {{"nocturo", "/p", "/x/./y/../z.NCF"}, "\"/x/z.NCF\" /p"},
+        {{"nocturo", "rel.NCF", "second.NCF"}, "\"" + cwd + "/rel.NCF\""},
+        {{"nocturo", ""}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MakeCommandLineText(int(c.args.size()), c.args.data()), c.text) << c.args.size();
+}
+
+std::string sShownText;
+int RecordBox(const char* text, const char*, UINT)
+{
+    sShownText = text;
+    return IDOK;
+}
+
+TEST(MediaLayerVersion, SixThreeAndLaterAreAcceptedAndAnOlderOneIsExplained)
+{
+    ASSERT_EQ(OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr"), 0);
+    EXPECT_NEAR(QuickTimeVersionFromGestalt(0x06300000), 6.3, 1e-5);
+    EXPECT_NEAR(QuickTimeVersionFromGestalt(0x07008000), 7.0, 1e-5);
+    win32::SetMessageBoxHook(RecordBox);
+    const struct {
+        int32_t answer;
+        bool accepted;
+    } cases[] = {{0x06300000, true}, {0x06200000, false}, {0x07000000, true}, {0x05900000, false}};
+    for (const auto& c : cases) {
+        MediaLayerAnswers answers;
+        answers.quickTimeVersion = c.answer;
+        SetMediaLayerAnswers(answers);
+        sShownText.clear();
+        EXPECT_EQ(IsQuickTimeVersionOK(), c.accepted) << std::hex << c.answer;
+        EXPECT_EQ(sShownText.empty(), c.accepted) << std::hex << c.answer;
+    }
+    MediaLayerAnswers answers;
+    answers.quickTimeVersion = 0x06200000;
+    SetMediaLayerAnswers(answers);
+    IsQuickTimeVersionOK();
+    EXPECT_NE(sShownText.find("6.3"), std::string::npos) << sShownText;
+    EXPECT_NE(sShownText.find("6.2"), std::string::npos) << sShownText;
+    win32::SetMessageBoxHook(nullptr);
+    SetMediaLayerAnswers(MediaLayerAnswers());
+}
+
+TEST(MediaLayerVersion, TheMovieServicesAreReadyOnlyWhenEverythingAnswers)
+{
+    win32::SetMessageBoxHook(RecordBox);
+    const struct {
+        int16_t gestalt;
+        int16_t enterMovies;
+        bool ready;
+    } cases[] = {{0, 0, true}, {-5551, 0, false}, {0, -1, false}};
+    for (const auto& c : cases) {
+        MediaLayerAnswers answers;
+        answers.gestaltResult = c.gestalt;
+        answers.enterMoviesResult = c.enterMovies;
+        SetMediaLayerAnswers(answers);
+        sShownText.clear();
+        CheckQuickTimeMovies();
+        EXPECT_EQ(IsQuickTimeReady(), c.ready);
+        EXPECT_TRUE(sShownText.empty()) << "no message for a missing answer";
+    }
+    win32::SetMessageBoxHook(nullptr);
+    SetMediaLayerAnswers(MediaLayerAnswers());
+}
+
+} // namespace
