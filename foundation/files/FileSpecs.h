@@ -50,12 +50,12 @@ bool EqualFSSpec(const FSSpec& a, const FSSpec& b);
 // its separator would not fit 255 bytes.
 void GetFolderLocation(const FSSpec& folder, int16_t& outVolume, int32_t& outFolderId, LString& outPath);
 
-// Points the specification at another name in the same folder (the item need not exist).
+// Points the file specification at another name in the same folder (the item need not exist).
 // fnfErr without a specification; bdNamErr for a name that is empty, ".", ".." or holds "/".
 OSErr SetFSSpecName(FSSpec* spec, const LString& newName);
-// Renames a file or folder within its folder and updates the specification. fnfErr without a
+// Renames a file or folder within its folder and updates the file specification. fnfErr without a
 // specification; -1 when the rename fails (an item of the new name already exists, or the new
-// name is empty, ".", ".." or holds "/"), the specification then unchanged.
+// name is empty, ".", ".." or holds "/"), the file specification then unchanged.
 OSErr RenameFile(FSSpec* spec, const LString& newName);
 
 // The last write in local time; fnfErr when the item cannot be opened.
@@ -73,6 +73,6 @@ char* HandleToCString(Handle* ioHandle);
 // (the output stays cleared: volume 0, folder id 0, empty name).
 void FSSpecFromStoredParts(int16_t volume, int32_t folderId, const LString& name, FSSpec& outSpec);
 
-// The specification's name as a string, and a clear specification.
+// The file specification's name as a string, and a clear specification.
 std::string FSSpecPath(const FSSpec& spec);
 void ClearFSSpec(FSSpec& spec);

@@ -10,7 +10,7 @@
 // missing or dangling link, a file that is no link, a target that does not fit.
 HRESULT ResolveShortcutPath(HWND owner, const char* shortcutPath, char* outTarget);
 
-// True when the specification names no shortcut (left unchanged) or was replaced by its
+// True when the file specification names no shortcut (left unchanged) or was replaced by its
 // target's; false for a shortcut that cannot be resolved (left unchanged). A shortcut is a
 // name whose last level ends in ".lnk" or ".LNK".
 bool ResolveShortcutSpec(FSSpec& ioSpec);

@@ -70,7 +70,7 @@ bool LocateSubfolderRes(uint8_t folder, int16_t listId, int16_t entry, bool crea
 // deepest folder reached. A "CVS" segment ends the walk; a folder that cannot be made is passed
 // over and the walk goes on from the folder reached so far.
 FSSpec MakeFolderPath(const FSSpec& base, const LString& relativePath);
-// 0 when the specification names no shortcut or was replaced by its target, fnfErr for a broken
+// 0 when the file specification names no shortcut or was replaced by its target, fnfErr for a broken
 // one; outIsFolder from the item's attributes (true when they cannot be read).
 OSErr ResolveShortcutAndKind(FSSpec& ioSpec, bool& outIsFolder);
 

@@ -32,5 +32,5 @@ void WriteTabbedText(LStream* stream, const LString& text);
 void WriteTabbedFloat(LStream* stream, double value, int8_t style, int16_t digits);
 // A new, empty temporary file of a private, unpredictable name: beside besideTarget when given
 // (so that it can later take the target's place), else in the system's temporary folder.
-// Gives the media layer's code; the specification is cleared on failure.
+// Gives the media layer's code; the file specification is cleared on failure.
 OSErr MakeTempFileSpec(FSSpec* spec, const FSSpec* besideTarget = nullptr);

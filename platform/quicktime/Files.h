@@ -62,7 +62,7 @@ OSErr FSpGetItemInfo(const FSSpec* spec, FSItemInfo* outInfo);
 // True when both specifications reach the same existing item (links followed).
 bool FSpIsSameItem(const FSSpec* a, const FSSpec* b);
 
-// The folder's own id (the folder named by the specification); fnfErr when missing, dirNFErr
+// The folder's own id (the folder named by the file specification); fnfErr when missing, dirNFErr
 // when the item is not a folder.
 OSErr FSpGetFolderId(const FSSpec* spec, int32_t* outFolderId);
 

@@ -51,7 +51,7 @@ TEST_F(FilesTest, MissingItemsFillTheSpecification)
     EXPECT_EQ(FSMakeFSSpecFromCString(0, 0, (mRoot + "/Folder/new file.txt").c_str(), &again), noErr);
     EXPECT_EQ(again.parentFolderId, folderId);
 
-    // A missing folder above the item is told apart; the specification is still filled.
+    // A missing folder above the item is told apart; the file specification is still filled.
     FSSpec deep{};
     EXPECT_EQ(FSMakeFSSpecFromCString(0, 0, (mRoot + "/No/file").c_str(), &deep), dirNFErr);
     EXPECT_EQ(NameOf(deep), mRoot + "/No/file");
