@@ -5,11 +5,13 @@
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/LString.h"
 #include "framework/shell/LPeriodical.h"
+#include "framework/shell/MediaLayerStart.h"
 #include "framework/shell/TWindowsOS.h"
 
 #include <cstring>
 
 LApplication* LApplication::sApplication = nullptr;
+bool LApplication::sHasColourDrawing = false;
 LApplication::MessageFilter LApplication::sDialogFilter = nullptr;
 LApplication::MessageFilter LApplication::sAcceleratorFilter = nullptr;
 LApplication::MenuRefresher LApplication::sMenuRefresher = nullptr;
@@ -18,6 +20,8 @@ LApplication::LApplication() : LCommander(nullptr)
 {
     SetTopCommander(this);
     sApplication = this;
+    int32_t answer = 0;
+    sHasColourDrawing = Gestalt(gestaltQuickDraw, &answer) == 0 && answer != 0;
 }
 
 LApplication::~LApplication()

@@ -51,6 +51,9 @@ public:
     void SetState(uint8_t state) { mState = state; }
     bool IsRunning() const { return mState == kRunning; }
 
+    // Environment features recorded when the application is made: 1, colour drawing.
+    static bool HasEnvironmentFeature(int feature) { return feature == 1 && sHasColourDrawing; }
+
     // The one application object, or null.
     static LApplication* GetApplication() { return sApplication; }
     // The event loop's current message and event (kept in the OS-services object).
@@ -73,6 +76,7 @@ private:
     uint8_t mState = kStartingUp;
 
     static LApplication* sApplication;
+    static bool sHasColourDrawing;
     static MessageFilter sDialogFilter;
     static MessageFilter sAcceleratorFilter;
     static MenuRefresher sMenuRefresher;

@@ -13,6 +13,7 @@
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -33,6 +34,8 @@ constexpr double kRequiredQuickTimeVersion = 6.3;
 constexpr int16_t kStartupAlertList = 10030;
 
 bool sQuickTimeReady = false;
+// The main window as the console-control thread sees it: set while the application runs.
+std::atomic<HWND> sQuitRequestWindow{nullptr};
 
 void RegisterProgramStrings()
 {
@@ -57,7 +60,7 @@ void ShowProgramString(UINT id)
 // window exists the process ends as the request says.
 BOOL OnConsoleControl(DWORD)
 {
-    HWND main = MainWindow;
+    HWND main = sQuitRequestWindow.load();
     return main != nullptr && PostMessageA(main, kQuitRequestMessage, 0, 0) ? TRUE : FALSE;
 }
 
@@ -188,7 +191,9 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
     CreateMainWindow(); // never shown
     ServerMessageId = RegisterWindowMessageA(kServerMessageName);
     // 16.
+    sQuitRequestWindow = MainWindow;
     const bool ran = RunApplication();
+    sQuitRequestWindow = nullptr;
     // 17.
     QuickTimeActive = 0;
     OleUninitialize();

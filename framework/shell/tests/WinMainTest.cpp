@@ -4,11 +4,18 @@
 #include "framework/shell/WinMain.h"
 
 #include "framework/shell/MediaLayerStart.h"
+#include "foundation/strings/LString.h"
+#include "framework/shell/ShellGlobals.h"
 #include "platform/quicktime/MacResources.h"
+#include "platform/win32/kernel/InstanceChannel.h"
+#include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -94,6 +101,55 @@ TEST(MediaLayerVersion, TheMovieServicesAreReadyOnlyWhenEverythingAnswers)
     }
     win32::SetMessageBoxHook(nullptr);
     SetMediaLayerAnswers(MediaLayerAnswers());
+}
+
+// A start in this process (as the first instance, in a runtime folder of its own): this test
+// program has no resource file beside it, so the start ends at the resource file at the latest.
+int StartHere(const char* commandLine, const char* folderName)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / (folderName + std::to_string(GetCurrentProcessId()));
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    const std::string saved = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    win32::CloseInstanceChannel();
+    const HWND savedMain = MainWindow;
+    MainWindow = nullptr;
+    std::vector<char> text(commandLine, commandLine + std::strlen(commandLine) + 1);
+    const int result = WinMain(nullptr, nullptr, text.data(), SW_SHOWDEFAULT);
+    EXPECT_EQ(MainWindow, nullptr) << "the start ended before any window existed";
+    MainWindow = savedMain;
+    win32::CloseInstanceChannel();
+    setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return result;
+}
+
+TEST(ProgramEntry, FailedStartsShowTheirStringAndEndWithOne)
+{
+    win32::SetMessageBoxHook(RecordBox);
+    // The "d" key held: the media layer is asked for GDI drawing; here it refuses to start.
+    const SHORT dKey = VkKeyScanA('d');
+    win32::SetKeyDown(dKey & 0xFF, true);
+    MediaLayerAnswers refusing;
+    refusing.startResult = -1;
+    SetMediaLayerAnswers(refusing);
+    sShownText.clear();
+    EXPECT_EQ(StartHere("\"/tmp/a.NCF\"", "nc-entry-a-"), 1);
+    EXPECT_EQ(LastMediaLayerStartFlags(), kMediaLayerUseGDI);
+    EXPECT_NE(sShownText.find("media layer"), std::string::npos) << sShownText;
+    win32::SetKeyDown(dKey & 0xFF, false);
+
+    // No resource file beside the program: string 4.
+    SetMediaLayerAnswers(MediaLayerAnswers());
+    sShownText.clear();
+    EXPECT_EQ(StartHere(std::string(300, 'x').c_str(), "nc-entry-b-"), 1);
+    EXPECT_EQ(LastMediaLayerStartFlags(), 0);
+    EXPECT_EQ(sShownText, "Unable to locate Win32data.qtr file. Please re-install.");
+    EXPECT_EQ(CommandLineText().Length(), 0) << "255 characters or more are dropped";
+    win32::SetMessageBoxHook(nullptr);
 }
 
 } // namespace
