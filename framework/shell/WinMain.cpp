@@ -152,6 +152,15 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
     WakeupMessageId = RegisterWindowMessageA(kWakeupMessageName);
     // 3. One instance per user: a second start hands its command line over and ends.
     HANDLE instanceMutex = CreateMutexA(nullptr, TRUE, kInstanceMutexName);
+    // The handle is closed on every way out (the system would close it at the exit anyway).
+    struct MutexCloser {
+        HANDLE handle;
+        ~MutexCloser()
+        {
+            if (handle != nullptr)
+                CloseHandle(handle);
+        }
+    } closer{instanceMutex};
     // (Without a usable runtime folder there is no telling; the start goes on as the first.)
     if (instanceMutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
         HandOverToFirstInstance(commandLine);
@@ -197,7 +206,6 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
     // 17.
     QuickTimeActive = 0;
     OleUninitialize();
-    CloseHandle(instanceMutex);
     WSACleanup();
     return ran ? 0 : kStartFailed;
 }
