@@ -8,13 +8,16 @@
 #include "framework/shell/MediaLayerStart.h"
 #include "framework/shell/TWindowsOS.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 LApplication* LApplication::sApplication = nullptr;
 bool LApplication::sHasColourDrawing = false;
 LApplication::MessageFilter LApplication::sDialogFilter = nullptr;
 LApplication::MessageFilter LApplication::sAcceleratorFilter = nullptr;
-LApplication::MenuRefresher LApplication::sMenuRefresher = nullptr;
+MenuBarStatus* LApplication::sMenuBar = nullptr;
+LApplication::ToolbarFinder LApplication::sToolbarFinder = nullptr;
 
 LApplication::LApplication() : LCommander(nullptr)
 {
@@ -96,10 +99,86 @@ void LApplication::Quit(uint32_t saveOption)
     SetMenusNeedUpdate(false);
 }
 
+namespace {
+
+struct CommandStatus {
+    bool enabled = false;
+    bool usesMark = false;
+    uint16_t mark = 0;
+    unsigned char name[256] = {};
+};
+
+// The target's answer for a command; everything off without a target.
+CommandStatus AskTarget(CommandT command)
+{
+    CommandStatus status;
+    if (LCommander* target = LCommander::GetTarget())
+        target->DispatchCommandStatus(command, status.enabled, status.usesMark, status.mark, status.name);
+    return status;
+}
+
+} // namespace
+
 void LApplication::UpdateMenus()
 {
-    if (sMenuRefresher != nullptr)
-        sMenuRefresher(*this);
+    MenuBarStatus* bar = sMenuBar;
+    if (bar == nullptr)
+        return;
+    // Menus filled at run time fill themselves in answer to this question, before the walk.
+    if (GetTarget() != nullptr)
+        AskTarget(cmd_FillRuntimeMenus);
+
+    const int16_t menuCount = bar->CountMenus();
+    std::vector<bool> hasEnabledItem(size_t(std::max<int16_t>(menuCount, 0)), false);
+    for (int16_t menu = 0; menu < menuCount; ++menu) {
+        const int16_t menuID = bar->GetMenuID(menu);
+        const int16_t itemCount = bar->CountItems(menu);
+        for (int16_t item = 1; item <= itemCount; ++item) {
+            CommandT command = bar->GetItemCommand(menu, item);
+            if (command == 0) {
+                bar->EnableItem(menu, item, false);
+                continue;
+            }
+            if (command == -1) {
+                command = SyntheticCommand(menuID, item);
+            } else if (command < 0) {
+                if (bar->IsItemPlain(menu, item))
+                    hasEnabledItem[size_t(menu)] = true;
+                continue;
+            }
+            const CommandStatus status = AskTarget(command);
+            bar->EnableItem(menu, item, status.enabled);
+            if (status.enabled)
+                hasEnabledItem[size_t(menu)] = true;
+            if (status.usesMark)
+                bar->SetItemMark(menu, item, status.mark);
+            if (status.name[0] != 0)
+                bar->SetItemText(menu, item, status.name);
+        }
+    }
+    for (int16_t menu = 0; menu < menuCount; ++menu) {
+        if (GetTarget() != nullptr && AskTarget(SyntheticCommand(bar->GetMenuID(menu), 0)).enabled)
+            hasEnabledItem[size_t(menu)] = true;
+        if (!hasEnabledItem[size_t(menu)])
+            bar->EnableItem(menu, 0, false);
+    }
+    UpdateToolbarButtons();
+}
+
+void LApplication::UpdateToolbarButtons()
+{
+    ToolbarStatus* toolbar = sToolbarFinder != nullptr ? sToolbarFinder() : nullptr;
+    if (GetTarget() == nullptr || toolbar == nullptr)
+        return;
+    const int16_t count = toolbar->CountButtons();
+    for (int16_t index = 0; index < count; ++index) {
+        const CommandT command = toolbar->GetButtonCommand(index);
+        if (command == 0)
+            continue; // a separator
+        const CommandStatus status = AskTarget(command);
+        toolbar->EnableButton(command, status.enabled);
+        toolbar->CheckButton(command, status.mark != 0);
+    }
 }
 
 bool LApplication::DoCommand(CommandT command, void* ioParam)

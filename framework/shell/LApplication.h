@@ -12,6 +12,33 @@
 
 struct FSSpec;
 
+// What the menu refresh needs of the current menu bar (the menu bar provides it). Menus are
+// counted from 0, items from 1; item 0 stands for the whole menu.
+class MenuBarStatus {
+public:
+    virtual ~MenuBarStatus() = default;
+    virtual int16_t CountMenus() const = 0;
+    virtual int16_t GetMenuID(int16_t menu) const = 0;
+    virtual int16_t CountItems(int16_t menu) const = 0;
+    // The item's command: 0 none (greyed), -1 none of its own (its synthetic command is asked).
+    virtual CommandT GetItemCommand(int16_t menu, int16_t item) const = 0;
+    // Enabled and without a mark.
+    virtual bool IsItemPlain(int16_t menu, int16_t item) const = 0;
+    virtual void EnableItem(int16_t menu, int16_t item, bool enable) = 0;
+    virtual void SetItemMark(int16_t menu, int16_t item, uint16_t mark) = 0;
+    virtual void SetItemText(int16_t menu, int16_t item, const unsigned char* text) = 0;
+};
+
+// The tool bar of the front regular window, as the button refresh needs it (index from 0).
+class ToolbarStatus {
+public:
+    virtual ~ToolbarStatus() = default;
+    virtual int16_t CountButtons() const = 0;
+    virtual CommandT GetButtonCommand(int16_t index) const = 0;
+    virtual void EnableButton(CommandT command, bool enable) = 0;
+    virtual void CheckButton(CommandT command, bool pressed) = 0;
+};
+
 // The save option of the Quit command: ask about every unsaved document.
 constexpr uint32_t kSaveOptionAsk = FourCC("ask ");
 
@@ -33,7 +60,7 @@ public:
     // Quits when the chain agrees.
     virtual void Quit(uint32_t saveOption);
     virtual void UpdateMenus();
-    virtual void UpdateToolbarButtons() {}
+    virtual void UpdateToolbarButtons();
     virtual void StartUp() {}
     virtual void PrepareMenus() {}
     virtual bool IsAnimating() { return false; }
@@ -65,9 +92,14 @@ public:
     using MessageFilter = bool (*)(MSG& message);
     static void SetDialogFilter(MessageFilter filter) { sDialogFilter = filter; }
     static void SetAcceleratorFilter(MessageFilter filter) { sAcceleratorFilter = filter; }
-    // The menu bar's refresh (the walk over every item); nothing happens without a menu bar.
-    using MenuRefresher = void (*)(LApplication& application);
-    static void SetMenuRefresher(MenuRefresher refresher) { sMenuRefresher = refresher; }
+    // The current menu bar (not owned; null: none, and the menus are not refreshed), and the
+    // finder of the front regular window's tool bar (null answers: none). Installed by the menu
+    // bar and the window manager.
+    static void SetMenuBarStatus(MenuBarStatus* menuBar) { sMenuBar = menuBar; }
+    using ToolbarFinder = ToolbarStatus* (*)();
+    static void SetToolbarFinder(ToolbarFinder finder) { sToolbarFinder = finder; }
+    // The synthetic command of a menu item without a command of its own (item 0: the menu).
+    static CommandT SyntheticCommand(int16_t menuID, int16_t item) { return -(int32_t(menuID) * 65536 + item); }
 
     // The item text of Undo when nothing can be undone.
     static constexpr int16_t kUndoTextList = 151;
@@ -79,5 +111,6 @@ private:
     static bool sHasColourDrawing;
     static MessageFilter sDialogFilter;
     static MessageFilter sAcceleratorFilter;
-    static MenuRefresher sMenuRefresher;
+    static MenuBarStatus* sMenuBar;
+    static ToolbarFinder sToolbarFinder;
 };
