@@ -14,8 +14,10 @@
 
 LApplication* LApplication::sApplication = nullptr;
 bool LApplication::sHasColourDrawing = false;
-LApplication::MessageFilter LApplication::sDialogFilter = nullptr;
-LApplication::MessageFilter LApplication::sAcceleratorFilter = nullptr;
+LApplication::DialogWindowFinder LApplication::sDialogWindowFinder = nullptr;
+LApplication::MessageHandler LApplication::sDialogMessageHandler = nullptr;
+LApplication::TargetQuery LApplication::sTargetTakesAllKeys = nullptr;
+LApplication::MessageHandler LApplication::sAcceleratorTranslator = nullptr;
 MenuBarStatus* LApplication::sMenuBar = nullptr;
 LApplication::ToolbarFinder LApplication::sToolbarFinder = nullptr;
 
@@ -70,9 +72,9 @@ void LApplication::ProcessNextEvent()
     FrameworkEvent& event = CurrentEvent();
     MakeNullEvent(message, event);
 
-    bool consumed = sDialogFilter != nullptr && sDialogFilter(message);
-    if (!consumed)
-        consumed = sAcceleratorFilter != nullptr && sAcceleratorFilter(message);
+    bool consumed = OfferToDialog(message);
+    if (!consumed && sAcceleratorTranslator != nullptr)
+        consumed = sAcceleratorTranslator(message.hwnd, message);
     if (!consumed) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
@@ -83,6 +85,22 @@ void LApplication::ProcessNextEvent()
 
     if (IsOnDuty() && GetMenusNeedUpdate())
         UpdateMenus();
+}
+
+bool LApplication::OfferToDialog(MSG& message)
+{
+    if (sDialogMessageHandler == nullptr || sDialogWindowFinder == nullptr)
+        return false;
+    HWND dialog = sDialogWindowFinder();
+    if (dialog == nullptr)
+        return false;
+    if (sTargetTakesAllKeys != nullptr && GetTarget() != nullptr && sTargetTakesAllKeys(GetTarget()))
+        return false;
+    // Tab and the Down and Right arrows reach the dialog's own key handling; Left and Up do not.
+    if (message.message == WM_KEYDOWN &&
+        (message.wParam == WPARAM(VK_TAB) || message.wParam == WPARAM(VK_RIGHT) || message.wParam == WPARAM(VK_DOWN)))
+        return false;
+    return sDialogMessageHandler(dialog, message);
 }
 
 void LApplication::ShowAboutBox()

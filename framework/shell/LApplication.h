@@ -87,11 +87,18 @@ public:
     static MSG& CurrentMessage();
     static FrameworkEvent& CurrentEvent();
 
-    // Dialog-key handling and accelerators of a step: a filter answers true when it consumed
-    // the message. The window manager and the menu bar install theirs; none until then.
-    using MessageFilter = bool (*)(MSG& message);
-    static void SetDialogFilter(MessageFilter filter) { sDialogFilter = filter; }
-    static void SetAcceleratorFilter(MessageFilter filter) { sAcceleratorFilter = filter; }
+    // Dialog keys of a step: the window that gets dialog handling (the active modal window, else
+    // the front regular window unless it is a sky window; null: none) comes from the window
+    // manager, the handling itself (answers true when it consumed the message) from the dialog
+    // code, and a target that wants every key itself (a data browser) says so. Accelerators: the
+    // menu bar translates with its current table (answers true when it consumed the message).
+    using DialogWindowFinder = HWND (*)();
+    using MessageHandler = bool (*)(HWND window, MSG& message);
+    using TargetQuery = bool (*)(LCommander* target);
+    static void SetDialogWindowFinder(DialogWindowFinder finder) { sDialogWindowFinder = finder; }
+    static void SetDialogMessageHandler(MessageHandler handler) { sDialogMessageHandler = handler; }
+    static void SetTargetTakesAllKeys(TargetQuery query) { sTargetTakesAllKeys = query; }
+    static void SetAcceleratorTranslator(MessageHandler translator) { sAcceleratorTranslator = translator; }
     // The current menu bar (not owned; null: none, and the menus are not refreshed), and the
     // finder of the front regular window's tool bar (null answers: none). Installed by the menu
     // bar and the window manager.
@@ -105,12 +112,16 @@ public:
     static constexpr int16_t kUndoTextList = 151;
 
 private:
+    static bool OfferToDialog(MSG& message);
+
     uint8_t mState = kStartingUp;
 
     static LApplication* sApplication;
     static bool sHasColourDrawing;
-    static MessageFilter sDialogFilter;
-    static MessageFilter sAcceleratorFilter;
+    static DialogWindowFinder sDialogWindowFinder;
+    static MessageHandler sDialogMessageHandler;
+    static TargetQuery sTargetTakesAllKeys;
+    static MessageHandler sAcceleratorTranslator;
     static MenuBarStatus* sMenuBar;
     static ToolbarFinder sToolbarFinder;
 };

@@ -1,4 +1,5 @@
-// The event loop's refresh of menus and tool bar buttons from the target's command status.
+// The event loop step: the refresh of menus and tool bar buttons from the target's command status, and
+// which key messages the dialog handling sees.
 
 #include "framework/shell/LApplication.h"
 
@@ -137,6 +138,55 @@ TEST(MenuRefresh, ToolbarButtonsFollowTheStatusAndSeparatorsAreLeftAlone)
     EXPECT_EQ(toolbar.state[500], std::make_pair(true, true));
     EXPECT_EQ(toolbar.state[501], std::make_pair(false, false));
     EXPECT_EQ(toolbar.state[502], std::make_pair(true, false)) << "pressed only with a mark";
+}
+
+} // namespace
+
+
+#include "framework/shell/tests/ShellTestSupport.h"
+
+namespace {
+
+std::vector<WPARAM> gOffered;
+HWND gDialog = nullptr;
+bool gTargetTakesAll = false;
+
+TEST(DialogKeys, TabDownAndRightAndATargetThatTakesAllKeysBypassTheDialogHandling)
+{
+    HWND main = EnsureMainWindow();
+    LApplication application;
+    ASSERT_TRUE(LCommander::SwitchTarget(&application));
+    LApplication::SetDialogWindowFinder([] { return gDialog; });
+    LApplication::SetDialogMessageHandler([](HWND, MSG& message) {
+        if (message.message == WM_KEYDOWN)
+            gOffered.push_back(message.wParam);
+        return message.message == WM_KEYDOWN; // consumed
+    });
+    LApplication::SetTargetTakesAllKeys([](LCommander*) { return gTargetTakesAll; });
+
+    auto step = [&](WPARAM key) {
+        PostMessageA(main, WM_KEYDOWN, key, 0);
+        application.ProcessNextEvent();
+        MSG waiting;
+        while (PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE)) // the translated characters
+            application.ProcessNextEvent();
+    };
+    gDialog = main;
+    for (WPARAM key : {WPARAM(VK_TAB), WPARAM(VK_DOWN), WPARAM(VK_RIGHT), WPARAM(VK_LEFT), WPARAM(VK_UP), WPARAM('A')})
+        step(key);
+    EXPECT_EQ((std::vector<WPARAM>{VK_LEFT, VK_UP, 'A'}), gOffered);
+
+    gOffered.clear();
+    gTargetTakesAll = true; // a data browser is the target
+    step(VK_LEFT);
+    gTargetTakesAll = false;
+    gDialog = nullptr; // a sky window in front and no modal window
+    step(VK_LEFT);
+    EXPECT_TRUE(gOffered.empty());
+
+    LApplication::SetDialogWindowFinder(nullptr);
+    LApplication::SetDialogMessageHandler(nullptr);
+    LApplication::SetTargetTakesAllKeys(nullptr);
 }
 
 } // namespace
