@@ -6,6 +6,7 @@
 #include "foundation/strings/LString.h"
 #include "framework/shell/LPeriodical.h"
 #include "framework/shell/MediaLayerStart.h"
+#include "framework/shell/ShellWindowProcs.h"
 #include "framework/shell/TWindowsOS.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ void LApplication::Run()
         StartUp();
         UpdateMenus();
         mState = kRunning;
+        PostWaitingWakeups(); // second starts that came while the start-up ran
     } catch (...) {
         // The start-up has shown its own alerts; the state stays kStartingUp.
     }

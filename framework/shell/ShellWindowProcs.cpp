@@ -10,11 +10,14 @@
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
 
+#include <vector>
+
 int32_t DefWindowProcDepth = 0;
 
 namespace {
 
 ShellMessageHandlers sHandlers;
+std::vector<WPARAM> sWaitingWakeups;
 
 // The text of an atom's name, as long as the hand-over allows (260 bytes with the terminator).
 constexpr int kHandoverTextCapacity = 260;
@@ -88,8 +91,14 @@ bool OfferToNeighbours(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT MainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (WakeupMessageId != 0 && message == WakeupMessageId && ApplicationIsRunning()) {
-        ReceiveHandover(wParam);
+    if (WakeupMessageId != 0 && message == WakeupMessageId) {
+        if (ApplicationIsRunning()) {
+            ReceiveHandover(wParam);
+        } else if (sWaitingWakeups.size() < kMaxWaitingWakeups) {
+            sWaitingWakeups.push_back(wParam); // handled once the application runs
+        } else if (wParam != 0 && wParam <= 0xFFFF) {
+            GlobalDeleteAtom(ATOM(wParam));
+        }
         return 0;
     }
     if (OfferToNeighbours(window, message, wParam, lParam))
@@ -184,6 +193,16 @@ std::string PathFromHandoverText(const std::string& text)
         return text;
     const size_t closing = text.find('"', 1);
     return closing == std::string::npos ? text.substr(1) : text.substr(1, closing - 1);
+}
+
+void PostWaitingWakeups()
+{
+    std::vector<WPARAM> waiting;
+    waiting.swap(sWaitingWakeups);
+    for (WPARAM atomWord : waiting)
+        if (MainWindow == nullptr || !PostMessageA(MainWindow, WakeupMessageId, atomWord, 0))
+            if (atomWord != 0 && atomWord <= 0xFFFF)
+                GlobalDeleteAtom(ATOM(atomWord));
 }
 
 void SetShellMessageHandlers(const ShellMessageHandlers& handlers)

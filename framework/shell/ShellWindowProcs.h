@@ -24,6 +24,12 @@ constexpr UINT kDownloadFinishedMessage = 1082;
 // application obeys its Quit command.
 constexpr UINT kQuitRequestMessage = 0x8000 + 0x0E51;
 
+// A wake-up that reaches the main window before the application runs is kept (with its atom)
+// instead of being lost, and posted again once the application runs: LApplication::Run calls
+// this when its start-up is done. At most kMaxWaitingWakeups wait; later ones are dropped.
+constexpr size_t kMaxWaitingWakeups = 16;
+void PostWaitingWakeups();
+
 // The document path in a handed-over command line: a path in double quotes is the text between
 // its quotes (a missing closing quote: the rest of the text; what follows the closing quote,
 // such as a print switch, is not part of it); an unquoted text is the path as it stands.

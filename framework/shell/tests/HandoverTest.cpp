@@ -140,14 +140,17 @@ TEST_F(Handover, SecondStartsHandTheirCommandLinesToTheRunningFirst)
     }
 }
 
-TEST_F(Handover, AWakeupBeforeTheApplicationRunsIsIgnored)
+TEST_F(Handover, ASecondStartWhileTheFirstIsStartingWaitsUntilItRuns)
 {
     ASSERT_EQ(application.GetState(), LApplication::kStartingUp);
     EXPECT_EQ(StartSecondCopy("\"/tmp/too early.NCF\"", 0), 0);
-    EXPECT_TRUE(application.mLog.empty());
-    const ATOM left = GlobalFindAtomA("\"/tmp/too early.NCF\"");
-    EXPECT_NE(left, 0) << "the message went to the default procedure with its atom";
-    GlobalDeleteAtom(left);
+    EXPECT_TRUE(application.mLog.empty()) << "nothing is opened while the start-up runs";
+
+    application.SetState(LApplication::kRunning);
+    PostWaitingWakeups();
+    EXPECT_TRUE(PumpUntil([&] { return !application.mLog.empty(); }, 10.0));
+    ASSERT_EQ(application.mLog.size(), 1u);
+    EXPECT_EQ(application.mLog.front(), "open /tmp/too early.NCF");
 }
 
 // The second copy: its real entry, which must find the first copy and end with 1.

@@ -147,13 +147,19 @@ protected:
     TestApplication application;
 };
 
-TEST_F(MainWindowProcedure, TheWakeupIsIgnoredBeforeTheApplicationRuns)
+TEST_F(MainWindowProcedure, AWakeupBeforeTheApplicationRunsWaitsUntilItRuns)
 {
     const ATOM atom = Post("\"/tmp/early.NCF\"");
     Wake(atom);
-    EXPECT_TRUE(application.mLog.empty());
-    EXPECT_NE(GlobalFindAtomA("\"/tmp/early.NCF\""), 0) << "the atom stays in the table";
-    GlobalDeleteAtom(atom);
+    EXPECT_TRUE(application.mLog.empty()) << "nothing is opened while the start-up runs";
+    EXPECT_NE(GlobalFindAtomA("\"/tmp/early.NCF\""), 0) << "the atom waits with it";
+
+    application.SetState(LApplication::kRunning);
+    PostWaitingWakeups();
+    EXPECT_TRUE(PumpUntil([&] { return !application.mLog.empty(); }, 10.0));
+    ASSERT_FALSE(application.mLog.empty());
+    EXPECT_EQ(application.mLog.back(), "open /tmp/early.NCF");
+    EXPECT_EQ(GlobalFindAtomA("\"/tmp/early.NCF\""), 0);
 }
 
 TEST_F(MainWindowProcedure, TheWakeupOpensTheHandedOverDocumentOrMakesANewOne)
