@@ -5,10 +5,13 @@
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
 
+#include <clocale>
 #include <string>
 
 int main(int argc, char** argv)
 {
+    // Dates and times follow the user's conventions; everything else stays in the C locale.
+    std::setlocale(LC_TIME, "");
     std::string commandLine = MakeCommandLineText(argc, argv);
     return WinMain(GetModuleHandleA(nullptr), nullptr, commandLine.data(), SW_SHOWDEFAULT);
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 namespace win32 {
 
 void OnQtApplicationMade(); // HostWindow.cpp: the queue's hooks
@@ -23,6 +25,9 @@ void EnsureQtApplication()
         static char* argv[] = {name, nullptr};
         auto* app = new QApplication(argc, argv); // lives for the rest of the process
         app->setQuitOnLastWindowClosed(false);
+        // Qt takes the user's locale for every category; numbers in files and texts are always
+        // read and written with a decimal point, so the numeric category goes back to "C".
+        std::setlocale(LC_NUMERIC, "C");
     }
     if (!sHooked) {
         sHooked = true;
