@@ -16,3 +16,19 @@ struct SDateRec
 
     bool operator==(const SDateRec&) const = default;
 };
+
+// The long date record: the same seven values in a class of its own (with a virtual destructor,
+// as records kept by the system's date services are).
+class SLongDateRec
+{
+public:
+    virtual ~SLongDateRec() = default;
+
+    int32_t year = 0;
+    int16_t month = 0;
+    int16_t day = 0;
+    int16_t hour = 0;
+    int16_t minute = 0;
+    int16_t second = 0;
+    int16_t weekday = 0;
+};

@@ -89,3 +89,32 @@ void MakeNullEvent(const MSG& message, FrameworkEvent& outEvent)
     outEvent.where.h = int16_t(message.pt.x);
     outEvent.modifiers = TWindowsOS::GetCurrentModifiers();
 }
+
+void SetDateRecordFromLongDate(SDateRec& outDate, const SLongDateRec& longDate)
+{
+    outDate.year = longDate.year;
+    outDate.month = longDate.month;
+    outDate.day = longDate.day;
+    outDate.hour = longDate.hour;
+    outDate.minute = longDate.minute;
+    outDate.second = longDate.second;
+    outDate.weekday = longDate.weekday;
+}
+
+void SetDateRecordTimeFromLongDate(SDateRec& outDate, const SLongDateRec& longDate)
+{
+    outDate.year = 0;
+    outDate.month = 0;
+    outDate.day = 0;
+    outDate.weekday = 0;
+    outDate.hour = longDate.hour;
+    outDate.minute = longDate.minute;
+    outDate.second = longDate.second;
+}
+
+void SetDateRecordDateFromLongDate(SDateRec& ioDate, const SLongDateRec& longDate)
+{
+    ioDate.year = longDate.year;
+    ioDate.month = longDate.month;
+    ioDate.day = longDate.day;
+}

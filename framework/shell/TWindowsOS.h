@@ -3,6 +3,7 @@
 // mouse-tracking loop, pixel-map row bytes, the quit request, the system's alpha blending, and
 // the event loop's current event record and native message.
 
+#include "astro/math/SDateRec.h"
 #include "framework/shell/FrameworkEvent.h"
 #include "platform/quicktime/QuickDraw.h"
 #include "platform/win32/WinGdi.h"
@@ -76,3 +77,9 @@ extern TWindowsOS gOS;
 // Fills an event record from a native message: the null event with the tick count, the
 // message's cursor position and the keys held now.
 void MakeNullEvent(const MSG& message, FrameworkEvent& outEvent);
+
+// Date records from the long date record: all seven values; only the time of day (year, month,
+// day and weekday become 0); only the date (year, month and day; the rest kept).
+void SetDateRecordFromLongDate(SDateRec& outDate, const SLongDateRec& longDate);
+void SetDateRecordTimeFromLongDate(SDateRec& outDate, const SLongDateRec& longDate);
+void SetDateRecordDateFromLongDate(SDateRec& ioDate, const SLongDateRec& longDate);

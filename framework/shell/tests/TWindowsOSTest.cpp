@@ -110,3 +110,27 @@ TEST_F(OSServices, AlphaBlendingNeedsAnNTFamilySystem)
 }
 
 } // namespace
+
+TEST(LongDates, TheThreeConversionsCopyTheirShareOfTheRecord)
+{
+    SLongDateRec longDate;
+    longDate.year = -44;
+    longDate.month = 3;
+    longDate.day = 15;
+    longDate.hour = 11;
+    longDate.minute = 30;
+    longDate.second = 5;
+    longDate.weekday = 6;
+
+    SDateRec all;
+    SetDateRecordFromLongDate(all, longDate);
+    EXPECT_EQ(all, (SDateRec{-44, 3, 15, 11, 30, 5, 6}));
+
+    SDateRec time{2024, 2, 29, 1, 2, 3, 5};
+    SetDateRecordTimeFromLongDate(time, longDate);
+    EXPECT_EQ(time, (SDateRec{0, 0, 0, 11, 30, 5, 0}));
+
+    SDateRec date{2024, 2, 29, 1, 2, 3, 5};
+    SetDateRecordDateFromLongDate(date, longDate);
+    EXPECT_EQ(date, (SDateRec{-44, 3, 15, 1, 2, 3, 5}));
+}
