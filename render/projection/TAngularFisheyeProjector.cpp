@@ -92,14 +92,9 @@ double TAngularFisheyeProjector::GetDrawableRadius() const
 double TAngularFisheyeProjector::AngleToPixels(int32_t kind, const TCartesian* direction,
                                                double angle)
 {
-    if (angle == 0.0 || angle == -999.0 || angle == -499.5)
+    double z;
+    if (!ViewDepthForAngle(kind, direction, angle, z))
         return 0.0;
-    double z = 1.0;
-    if (direction != nullptr) {
-        TCartesian view = *direction;
-        FrameToView(kind, view);
-        z = view.z;
-    }
     const double depth = std::max(std::min(z, std::cos(angle)), -0.5);
     return angle * GetScale() * RadialFactor(depth);
 }

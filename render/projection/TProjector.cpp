@@ -531,6 +531,20 @@ double TProjector::AngleToPixels(int32_t /*kind*/, const TCartesian* /*direction
     return angle * mScale;
 }
 
+bool TProjector::ViewDepthForAngle(int32_t kind, const TCartesian* direction, double angle,
+                                   double& outDepth)
+{
+    if (angle == 0.0 || angle == -999.0 || angle == -499.5)
+        return false;
+    outDepth = 1.0;
+    if (direction != nullptr) {
+        TCartesian view = *direction;
+        FrameToView(kind, view);
+        outDepth = view.z;
+    }
+    return true;
+}
+
 bool TProjector::IsUsableScale(double scale) const
 {
     return std::isfinite(scale) && scale > 0.0;

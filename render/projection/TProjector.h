@@ -166,6 +166,11 @@ public:
 
 protected:
     TProjectorHost& Host() const { return *mHost; }
+    // For the projections' angle-to-pixel laws: false for the null and sentinel angles (0, -999,
+    // -499.5), which measure 0 pixels; else the direction's depth along the view axis in the
+    // frame of kind (1 without a direction).
+    bool ViewDepthForAngle(int32_t kind, const TCartesian* direction, double angle,
+                           double& outDepth);
     void ForgetFrameMatrix() { mFrameKind = 0; }
     void SetCentrePoint(const FPoint& centre) { mCentre = centre; }
     // Rebuilds the frame matrix of the kind when it is not the cached one or the gaze changed.

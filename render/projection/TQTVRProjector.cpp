@@ -26,14 +26,9 @@ double TQTVRProjector::GetDrawableRadius() const
 
 double TQTVRProjector::AngleToPixels(int32_t kind, const TCartesian* direction, double angle)
 {
-    if (angle == 0.0 || angle == -999.0 || angle == -499.5)
+    double z;
+    if (!ViewDepthForAngle(kind, direction, angle, z))
         return 0.0;
-    double z = 1.0;
-    if (direction != nullptr) {
-        TCartesian view = *direction;
-        FrameToView(kind, view);
-        z = view.z;
-    }
     return (double(GetWindowSize().h) / nc::kHalfPi) * angle * DepthFactor(z);
 }
 
