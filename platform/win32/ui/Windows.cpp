@@ -21,7 +21,9 @@ constexpr DWORD kErrorClassAlreadyExists = 1410;
 constexpr DWORD kErrorClassHasWindows = 1412;
 
 std::vector<std::unique_ptr<WindowClass>> sClasses;
-std::map<uintptr_t, Window*> sWindows;
+// The handle table lives as long as the process: windows still open at exit (the hidden main
+// window among them) stay reachable from it instead of being torn down with the statics.
+std::map<uintptr_t, Window*>& sWindows = *new std::map<uintptr_t, Window*>;
 std::vector<Window*> sTopLevels; // front to back
 std::vector<std::unique_ptr<Window>> sGraveyard;
 uintptr_t sNextHandle = 0x20000;
