@@ -92,7 +92,9 @@ public:
     void GridPointToDirection(const int32_t gridPoint[2], TCartesian& outDirection) const;
     bool ChunkTouchesWindow(int32_t row, int32_t column);
     bool SegmentCrossesWindow(const FPoint& a, const FPoint& b) const;
-    // The slope along the longer axis: true (shallow) for dv/dh, false (steep) for dh/dv.
+    // The slope along the longer axis: true (shallow) for dv/dh, false (steep) for dh/dv; equal
+    // spans are shallow with +1 when dh and dv have the same sign (zero counting as positive).
+    // The clipped pen steps its crossings with it too.
     static bool GetSegmentSlope(const FPoint& a, const FPoint& b, double& outSlope);
     bool IsChunkFillable(int32_t column, int32_t row);
     void FloodFillFrom(int32_t column, int32_t row);

@@ -2,6 +2,7 @@
 
 #include "render/colour/TClippedPen.h"
 
+#include "render/chunker/TChunkerBase.h"
 #include "foundation/streams/StreamRecords.h"
 #include "foundation/text/Clamps.h"
 #include "render/colour/TDrawingPort.h"
@@ -65,21 +66,6 @@ int RectOutcode(int32_t v, int32_t h, const TRect32& rect)
     else if (h < rect.left)
         code |= 1;
     return code;
-}
-
-bool ComputeClipSlope(const FPoint& a, const FPoint& b, double& outSlope)
-{
-    const double dv = double(b.v) - a.v, dh = double(b.h) - a.h;
-    if (std::fabs(dh) > std::fabs(dv)) {
-        outSlope = dv / dh;
-        return true;
-    }
-    if (std::fabs(dh) < std::fabs(dv)) {
-        outSlope = dh / dv;
-        return false;
-    }
-    outSlope = ((dh >= 0.0) == (dv >= 0.0)) ? 1.0 : -1.0;
-    return true;
 }
 
 void TClippedPen::SetClipRect(const TRect32& rect)
@@ -147,7 +133,7 @@ void TClippedPen::DrawClippedLine(const FPoint& from, const FPoint& to, const TG
         if ((codeA & codeB) != 0)
             return;
         double slope = 0.0;
-        const bool shallow = ComputeClipSlope(a, b, slope);
+        const bool shallow = TChunkerBase::GetSegmentSlope(a, b, slope);
         const bool moveA = codeA != 0;
         double v = 0.0, h = 0.0;
         CrossEdge(a, moveA ? codeA : codeB, slope, shallow, *this, v, h);
@@ -207,7 +193,7 @@ void TClippedPen::DrawLineTo(const FPoint& to)
             return;
         }
         double slope = 0.0;
-        const bool shallow = ComputeClipSlope(start, end, slope);
+        const bool shallow = TChunkerBase::GetSegmentSlope(start, end, slope);
         const bool startOutside = codeS != 0;
         double v = 0.0, h = 0.0;
         CrossEdge(start, startOutside ? codeS : codeE, slope, shallow, *this, v, h);

@@ -50,6 +50,3 @@ private:
 // The program's one clipped pen; the scene sets its rectangle before the layers draw.
 extern TClippedPen gClippedPen;
 
-// The slope of a -> b along its longer axis: dv/dh and true (shallow) or dh/dv and false (steep);
-// equal spans are shallow with +1 when dh and dv have the same sign (zero counting as positive).
-bool ComputeClipSlope(const FPoint& a, const FPoint& b, double& outSlope);
