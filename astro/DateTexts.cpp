@@ -66,17 +66,25 @@ const LString& TimePatternFor(bool withSeconds, int8_t clockForm, LStr255& stora
 
 } // namespace
 
+void GetClockOfForm(int8_t clockForm, int8_t& outHourMode, bool& outHourLeadingZero)
+{
+    const TDateFormat& format = TDateFormat::Get();
+    outHourMode = format.mHourMode;
+    outHourLeadingZero = format.mHourLeadingZero;
+    if (clockForm == kClockForm24Hour) {
+        outHourMode = 0;
+        outHourLeadingZero = true;
+    }
+}
+
 void FormatDateWithPattern(const SDateRec& date, const LString& pattern, LString& out,
                            int8_t clockForm)
 {
     out = pattern;
     const TDateFormat& format = TDateFormat::Get();
-    int8_t hourMode = format.mHourMode;
-    bool hourLeadingZero = format.mHourLeadingZero;
-    if (clockForm == kClockForm24Hour) {
-        hourMode = 0;
-        hourLeadingZero = true;
-    }
+    int8_t hourMode;
+    bool hourLeadingZero;
+    GetClockOfForm(clockForm, hourMode, hourLeadingZero);
     bool isAM = true;
     const int16_t hour = To12Hour(date.hour, hourMode, isAM);
 

@@ -17,6 +17,10 @@ constexpr int16_t kDateWordsListId = 10021;
 constexpr int8_t kClockFormDisplay = 0;
 constexpr int8_t kClockForm24Hour = 1;
 
+// The clock a form shows: the display format's hour mode and hour zeros, or for the 24-hour form
+// hour mode 0 with leading zeros.
+void GetClockOfForm(int8_t clockForm, int8_t& outHourMode, bool& outHourLeadingZero);
+
 // Copies the pattern into out and replaces the first occurrence of each token, in this order:
 // "hh", "mm", "ss", "pp", "YYYY" (a year before Christ as its magnitude, a blank and item 1),
 // "MM", "MNT" (month name), "DD", "DAY" (weekday name). Tokens are case-sensitive.

@@ -90,12 +90,9 @@ void TDateLabelUnit::FormatLabel(double julianDate, LString& out, bool withLegen
     SDateRec date;
     JulianToDate(julianDate, date);
     const TDateFormat& format = TDateFormat::Get();
-    int8_t hourMode = format.mHourMode;
-    bool hourLeadingZero = format.mHourLeadingZero;
-    if (clockForm == kClockForm24Hour) {
-        hourMode = 0;
-        hourLeadingZero = true;
-    }
+    int8_t hourMode;
+    bool hourLeadingZero;
+    GetClockOfForm(clockForm, hourMode, hourLeadingZero);
     bool isAM = true;
     const int16_t hour = To12Hour(date.hour, hourMode, isAM);
     LStr255 suffix;
