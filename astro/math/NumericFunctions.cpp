@@ -3,6 +3,7 @@
 #include "astro/math/NumericFunctions.h"
 
 #include "astro/math/AngleMath.h"
+#include "astro/math/WholeNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +14,7 @@ constexpr double kRandomScale = 1.0 / 4294967295.0;
 // Truncation toward zero into the 16-bit range the parts are kept in.
 int32_t WholePart16(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    value = std::clamp(value, -32768.0, 32767.0);
-    return int32_t(value);
+    return TruncateToWhole<int16_t>(value);
 }
 } // namespace
 

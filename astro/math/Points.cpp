@@ -2,22 +2,20 @@
 
 #include "astro/math/Points.h"
 
+#include "astro/math/WholeNumbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 int16_t ClampToInt16(double value)
 {
-    if (std::isnan(value))
-        return -32768;
-    return int16_t(std::clamp(value, -32768.0, 32767.0));
+    return TruncateToWhole<int16_t>(value, INT16_MIN);
 }
 
 int32_t TruncateToInt32(double value)
 {
-    if (std::isnan(value))
-        return INT32_MIN;
-    return int32_t(std::clamp(value, -2147483648.0, 2147483647.0));
+    return TruncateToWhole<int32_t>(value, INT32_MIN);
 }
 
 namespace {

@@ -7,7 +7,7 @@
 #include "foundation/strings/LString.h"
 #include "foundation/text/DisplayPreferences.h"
 #include "foundation/text/TextPieces.h"
-#include "foundation/text/WholeNumbers.h"
+#include "astro/math/WholeNumbers.h"
 
 #include <cmath>
 #include <cstdint>

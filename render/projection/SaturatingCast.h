@@ -3,6 +3,9 @@
 // floating point first, and a value that is not a number becomes the given stand-in, so a
 // computation that met a negative square root or logarithm cannot turn into undefined behaviour.
 
+#include "astro/math/WholeNumbers.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -11,11 +14,7 @@ inline int32_t SaturatingTrunc(double value, int32_t low, int32_t high, int32_t 
 {
     if (std::isnan(value))
         return nanValue;
-    if (value <= double(low))
-        return low;
-    if (value >= double(high))
-        return high;
-    return int32_t(value);
+    return std::clamp(TruncateToWhole<int32_t>(value), low, high);
 }
 
 // Rounds to the nearest whole number (halves away from zero) into [low, high]; NaN gives nanValue.
