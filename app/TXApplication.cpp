@@ -2,7 +2,7 @@
 
 #include "app/TXApplication.h"
 
-#include "astro/math/TTimer.h"
+#include "math/TTimer.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/CharTranslation.h"

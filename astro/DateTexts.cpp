@@ -3,7 +3,7 @@
 #include "astro/DateTexts.h"
 
 #include "astro/TDateFormat.h"
-#include "astro/math/Calendar.h"
+#include "math/Calendar.h"
 #include "foundation/strings/LString.h"
 #include "platform/win32/WinLocale.h"
 #include "platform/win32/WinTime.h"

@@ -3,7 +3,7 @@
 // texts in the user's conventions, texts relative to today, month and weekday names. Words come
 // from string list 10021 of the resource file.
 
-#include "astro/math/SDateRec.h"
+#include "math/SDateRec.h"
 
 #include <cstdint>
 

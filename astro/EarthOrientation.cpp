@@ -2,8 +2,8 @@
 
 #include "astro/EarthOrientation.h"
 
-#include "astro/math/AngleMath.h"
-#include "astro/math/NumericFunctions.h"
+#include "math/AngleMath.h"
+#include "math/NumericFunctions.h"
 
 #include <algorithm>
 #include <cmath>

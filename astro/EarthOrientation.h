@@ -4,7 +4,7 @@
 // and the J2000 equator (IAU 1976 precession within two centuries of J2000, Laskar's long-term
 // precession beyond). All take the program's Universal Time Julian date without Delta T.
 
-#include "astro/math/TMatrix.h"
+#include "math/TMatrix.h"
 
 // Terrestrial Time minus Universal Time, in seconds, from the program's piecewise model (historic
 // parabolas and fitted polynomials; beyond 2000 a parabola that runs ahead of measured values).

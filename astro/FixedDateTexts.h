@@ -2,7 +2,7 @@
 // Date texts of fixed form, independent of the user's conventions: file and attachment names,
 // stored stamps read back later, and clock texts for counts of seconds.
 
-#include "astro/math/SDateRec.h"
+#include "math/SDateRec.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 
 #include "astro/DateTexts.h"
 #include "astro/TDateFormat.h"
-#include "astro/math/Calendar.h"
+#include "math/Calendar.h"
 #include "foundation/strings/LString.h"
 
 #include <cmath>

@@ -6,8 +6,8 @@
 #include "astro/AllowedDateRange.h"
 #include "astro/DateTexts.h"
 #include "astro/TimeFlowServices.h"
-#include "astro/math/Calendar.h"
-#include "astro/math/TTimer.h"
+#include "math/Calendar.h"
+#include "math/TTimer.h"
 
 #include <cmath>
 #include <memory>

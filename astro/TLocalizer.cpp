@@ -4,9 +4,9 @@
 
 #include "astro/LocalizerSituation.h"
 #include "astro/TTime.h"
-#include "astro/math/AngleMath.h"
-#include "astro/math/TPolar.h"
-#include "astro/math/TQuaternion.h"
+#include "math/AngleMath.h"
+#include "math/TPolar.h"
+#include "math/TQuaternion.h"
 #include "foundation/valuelist/TValueList.h"
 
 namespace {

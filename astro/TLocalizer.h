@@ -5,8 +5,8 @@
 // Frames: 1 local horizon, 2 galactic, 3 ecliptic of date, 4 equatorial J2000, 5 equatorial of
 // date (true equator and equinox), 6 the base frame, 7 supergalactic.
 
-#include "astro/math/TCartesian.h"
-#include "astro/math/TMatrix.h"
+#include "math/TCartesian.h"
+#include "math/TMatrix.h"
 #include "platform/powerplant/LBroadcaster.h"
 #include "platform/powerplant/LListener.h"
 

@@ -7,7 +7,7 @@
 #include "astro/DateTexts.h"
 #include "astro/EarthOrientation.h"
 #include "astro/InfoTextTarget.h"
-#include "astro/math/Calendar.h"
+#include "math/Calendar.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
 

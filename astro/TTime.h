@@ -4,7 +4,7 @@
 // when the date has moved more than 0.05 day). Every change of the date goes through
 // SetJulianDateAndNotify, which broadcasts 9700 and then 9701.
 
-#include "astro/math/TMatrix.h"
+#include "math/TMatrix.h"
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/powerplant/LBroadcaster.h"
 

@@ -3,7 +3,7 @@
 // an undoable change of it (the situation implements it, through its observer location, its
 // document and the application's preferences).
 
-#include "astro/math/SDateRec.h"
+#include "math/SDateRec.h"
 
 #include <cstdint>
 #include <memory>

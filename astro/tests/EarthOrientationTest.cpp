@@ -3,9 +3,9 @@
 
 #include "astro/EarthOrientation.h"
 
-#include "astro/math/AngleMath.h"
-#include "astro/math/TCartesian.h"
-#include "astro/math/TPolar.h"
+#include "math/AngleMath.h"
+#include "math/TCartesian.h"
+#include "math/TPolar.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "astro/DateTexts.h"
 #include "astro/TDateFormat.h"
 #include "astro/TDateLabelUnit.h"
-#include "astro/math/Calendar.h"
+#include "math/Calendar.h"
 #include "astro/tests/AstroTestResources.h"
 #include "foundation/strings/LString.h"
 

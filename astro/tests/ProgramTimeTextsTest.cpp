@@ -8,7 +8,7 @@
 #include "astro/TFlowingTime.h"
 #include "astro/TTimeStep.h"
 #include "astro/TimeSituation.h"
-#include "astro/math/Calendar.h"
+#include "math/Calendar.h"
 #include "foundation/strings/LString.h"
 #include "foundation/strings/TStringListCacheArray.h"
 #include "foundation/valuelist/TValueList.h"

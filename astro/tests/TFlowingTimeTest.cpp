@@ -5,8 +5,8 @@
 
 #include "astro/AllowedDateRange.h"
 #include "astro/TimeFlowServices.h"
-#include "astro/math/Calendar.h"
-#include "astro/math/TTimer.h"
+#include "math/Calendar.h"
+#include "math/TTimer.h"
 #include "astro/tests/AstroTestResources.h"
 #include "platform/powerplant/LListener.h"
 

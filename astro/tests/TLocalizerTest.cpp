@@ -5,8 +5,8 @@
 
 #include "astro/LocalizerSituation.h"
 #include "astro/TTime.h"
-#include "astro/math/AngleMath.h"
-#include "astro/math/TPolar.h"
+#include "math/AngleMath.h"
+#include "math/TPolar.h"
 #include "astro/tests/AstroTestResources.h"
 #include "foundation/valuelist/TValueList.h"
 

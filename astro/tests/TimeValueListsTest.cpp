@@ -4,7 +4,7 @@
 #include "astro/TTime.h"
 #include "astro/TTimeStep.h"
 #include "astro/TimeSituation.h"
-#include "astro/math/Calendar.h"
+#include "math/Calendar.h"
 #include "astro/tests/AstroTestResources.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"

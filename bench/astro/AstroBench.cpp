@@ -6,7 +6,7 @@
 #include "astro/LocalizerSituation.h"
 #include "astro/TLocalizer.h"
 #include "astro/TTime.h"
-#include "astro/math/TCartesian.h"
+#include "math/TCartesian.h"
 #include "foundation/valuelist/TValueList.h"
 
 #include <benchmark/benchmark.h>

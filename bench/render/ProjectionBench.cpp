@@ -5,7 +5,7 @@
 #include "render/projection/TAngularFisheyeProjector.h"
 #include "render/projection/TFlatProjector.h"
 
-#include "astro/math/AngleMath.h"
+#include "math/AngleMath.h"
 
 #include <benchmark/benchmark.h>
 

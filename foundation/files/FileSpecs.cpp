@@ -2,7 +2,7 @@
 
 #include "foundation/files/FileSpecs.h"
 
-#include "astro/math/Calendar.h"
+#include "math/Calendar.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/LString.h"
 #include "platform/powerplant/LException.h"

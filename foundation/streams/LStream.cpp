@@ -2,7 +2,7 @@
 
 #include "foundation/streams/LStream.h"
 
-#include "astro/math/Points.h"
+#include "math/Points.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/StreamRecords.h"
 #include "foundation/strings/LString.h"

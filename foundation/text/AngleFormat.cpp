@@ -2,12 +2,12 @@
 
 #include "foundation/text/AngleFormat.h"
 
-#include "astro/math/AngleMath.h"
-#include "astro/math/NumericFunctions.h"
+#include "math/AngleMath.h"
+#include "math/NumericFunctions.h"
 #include "foundation/strings/LString.h"
 #include "foundation/text/DisplayPreferences.h"
 #include "foundation/text/TextPieces.h"
-#include "astro/math/WholeNumbers.h"
+#include "math/WholeNumbers.h"
 
 #include <cmath>
 #include <cstdint>

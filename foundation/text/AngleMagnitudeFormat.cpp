@@ -2,8 +2,8 @@
 
 #include "foundation/text/AngleMagnitudeFormat.h"
 
-#include "astro/math/AngleMath.h"
-#include "astro/math/NumericFunctions.h"
+#include "math/AngleMath.h"
+#include "math/NumericFunctions.h"
 #include "foundation/strings/LString.h"
 #include "foundation/text/AngleFormat.h"
 #include "foundation/text/TextPieces.h"

@@ -4,7 +4,7 @@
 
 #include "platform/quicktime/QuickDraw.h"
 
-#include "astro/math/Points.h"
+#include "math/Points.h"
 
 #include <cmath>
 #include <cstring>

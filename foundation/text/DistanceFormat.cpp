@@ -6,7 +6,7 @@
 #include "foundation/text/DisplayPreferences.h"
 #include "foundation/text/TextParsing.h"
 #include "foundation/text/TextPieces.h"
-#include "astro/math/WholeNumbers.h"
+#include "math/WholeNumbers.h"
 
 #include <cstdio>
 

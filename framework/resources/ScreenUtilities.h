@@ -3,7 +3,7 @@
 // a positioning code, native window rectangles on the screen, the program's windows by title, a
 // colour-table look-up, the modifier and mouse-button mask, and the arrow cursor.
 
-#include "astro/math/Points.h"
+#include "math/Points.h"
 #include "foundation/streams/StreamRecords.h"
 #include "platform/quicktime/MacTypes.h"
 #include "platform/win32/WinTypes.h"

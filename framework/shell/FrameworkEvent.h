@@ -1,7 +1,7 @@
 #pragma once
 // The framework's event record: what every key, mouse, paint and periodical operation receives.
 
-#include "astro/math/Points.h"
+#include "math/Points.h"
 
 #include <cstdint>
 

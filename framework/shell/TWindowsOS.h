@@ -3,7 +3,7 @@
 // mouse-tracking loop, pixel-map row bytes, the quit request, the system's alpha blending, and
 // the event loop's current event record and native message.
 
-#include "astro/math/SDateRec.h"
+#include "math/SDateRec.h"
 #include "framework/shell/FrameworkEvent.h"
 #include "platform/quicktime/QuickDraw.h"
 #include "platform/win32/WinGdi.h"

@@ -3,7 +3,7 @@
 // most significant bit: cell (x, y) is bit 7 - x mod 8 of byte y * rowBytes + x / 8. The caller
 // keeps x in [0, width) and y in [0, height).
 
-#include "astro/math/Points.h"
+#include "math/Points.h"
 
 #include <cstddef>
 #include <cstdint>

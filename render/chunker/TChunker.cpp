@@ -2,7 +2,7 @@
 
 #include "render/chunker/TChunker.h"
 
-#include "astro/math/AngleMath.h"
+#include "math/AngleMath.h"
 #include "platform/powerplant/LException.h"
 
 #include <cmath>

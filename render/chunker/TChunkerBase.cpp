@@ -2,7 +2,7 @@
 
 #include "render/chunker/TChunkerBase.h"
 
-#include "astro/math/AngleMath.h"
+#include "math/AngleMath.h"
 #include "foundation/text/Clamps.h"
 #include "platform/powerplant/LException.h"
 #include "render/projection/SaturatingCast.h"

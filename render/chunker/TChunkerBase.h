@@ -6,9 +6,9 @@
 // copies of the grid (0 .. 3 ncols - 1; index k stands for column k mod ncols) so that a visible
 // area across longitude 0 stays one unbroken run; polar rows 0 and nrows - 1 count as caps.
 
-#include "astro/math/Points.h"
-#include "astro/math/TCartesian.h"
-#include "astro/math/TPolar.h"
+#include "math/Points.h"
+#include "math/TCartesian.h"
+#include "math/TPolar.h"
 
 #include <cstddef>
 #include <cstdint>

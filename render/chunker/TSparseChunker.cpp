@@ -2,7 +2,7 @@
 
 #include "render/chunker/TSparseChunker.h"
 
-#include "astro/math/AngleMath.h"
+#include "math/AngleMath.h"
 #include "platform/powerplant/LException.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // the outside pieces onto the border, so a closed figure drawn segment by segment stays closed.
 // Lines go to the installed drawing port (TDrawingPort).
 
-#include "astro/math/Points.h"
+#include "math/Points.h"
 
 #include <cstdint>
 

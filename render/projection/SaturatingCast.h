@@ -3,7 +3,7 @@
 // floating point first, and a value that is not a number becomes the given stand-in, so a
 // computation that met a negative square root or logarithm cannot turn into undefined behaviour.
 
-#include "astro/math/WholeNumbers.h"
+#include "math/WholeNumbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include "render/projection/TAngularFisheyeProjector.h"
 
-#include "astro/math/AngleMath.h"
+#include "math/AngleMath.h"
 #include "foundation/text/Clamps.h"
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/TProjectorHost.h"

@@ -3,8 +3,8 @@
 // frame into view coordinates (z along the view axis, x towards the bottom and y towards the left
 // of the unmirrored window). Every change is announced to the gaze's listeners.
 
-#include "astro/math/TMatrix.h"
-#include "astro/math/TPolar.h"
+#include "math/TMatrix.h"
+#include "math/TPolar.h"
 #include "platform/powerplant/LBroadcaster.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "render/projection/TProjector.h"
 
-#include "astro/math/AngleMath.h"
-#include "astro/math/NumericFunctions.h"
+#include "math/AngleMath.h"
+#include "math/NumericFunctions.h"
 #include "foundation/streams/StreamRecords.h"
 #include "foundation/text/Clamps.h"
 #include "render/projection/SaturatingCast.h"

@@ -5,9 +5,9 @@
 // and a cache of the rotation from a frame kind into view coordinates. The radial law belongs to
 // the subclasses. Window points are {v, h} in pixels, v downwards and h to the right.
 
-#include "astro/math/Points.h"
-#include "astro/math/TCartesian.h"
-#include "astro/math/TMatrix.h"
+#include "math/Points.h"
+#include "math/TCartesian.h"
+#include "math/TMatrix.h"
 #include "platform/powerplant/LListener.h"
 #include "render/projection/TGaze.h"
 

@@ -2,8 +2,8 @@
 
 #include "render/projection/TProjectorHost.h"
 
-#include "astro/math/TCartesian.h"
-#include "astro/math/TMatrix.h"
+#include "math/TCartesian.h"
+#include "math/TMatrix.h"
 
 void TProjectorHost::GetFrameMatrix(int32_t /*kind*/, TMatrix& outMatrix)
 {

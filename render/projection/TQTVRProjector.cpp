@@ -2,7 +2,7 @@
 
 #include "render/projection/TQTVRProjector.h"
 
-#include "astro/math/AngleMath.h"
+#include "math/AngleMath.h"
 
 #include <algorithm>
 

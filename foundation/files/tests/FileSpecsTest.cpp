@@ -3,7 +3,7 @@
 
 #include "foundation/files/FileSpecs.h"
 
-#include "astro/math/SDateRec.h"
+#include "math/SDateRec.h"
 #include "foundation/files/tests/FilesTestSupport.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/LString.h"

@@ -3,7 +3,7 @@
 #include "foundation/streams/StreamRecords.h"
 #include "foundation/streams/TFastHandleStream.h"
 
-#include "astro/math/Points.h"
+#include "math/Points.h"
 #include "foundation/strings/LString.h"
 #include "platform/quicktime/MacMemory.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/text/Clamps.h"
 
-#include "astro/math/Points.h"
+#include "math/Points.h"
 #include "platform/quicktime/QuickDraw.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "foundation/text/ModifierKeys.h"
 
-#include "astro/math/TTimer.h"
+#include "math/TTimer.h"
 #include "platform/win32/WinUser.h"
 
 #include <gtest/gtest.h>

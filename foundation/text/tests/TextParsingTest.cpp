@@ -4,7 +4,7 @@
 
 #include "foundation/text/TextParsing.h"
 
-#include "astro/math/AngleMath.h"
+#include "math/AngleMath.h"
 #include "foundation/text/AngleFormat.h"
 #include "foundation/text/tests/TextTestSupport.h"
 

@@ -3,7 +3,7 @@
 
 #include "framework/resources/ScreenUtilities.h"
 
-#include "astro/math/TTimer.h"
+#include "math/TTimer.h"
 #include "foundation/strings/LString.h"
 #include "foundation/text/ModifierKeys.h"
 #include "platform/quicktime/MacMemory.h"

@@ -5,7 +5,7 @@
 #include "render/chunker/TChunker.h"
 #include "render/chunker/TSparseChunker.h"
 
-#include "astro/math/AngleMath.h"
+#include "math/AngleMath.h"
 #include "platform/powerplant/LException.h"
 #include "render/projection/TAngularFisheyeProjector.h"
 #include "render/projection/TFlatProjector.h"

@@ -3,7 +3,7 @@
 #include "render/chunker/TBitMap.h"
 #include "render/chunker/TSparseChunker.h"
 
-#include "astro/math/AngleMath.h"
+#include "math/AngleMath.h"
 #include "platform/powerplant/LException.h"
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/TProjectorHost.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A drawing port that records the lines drawn through it; it installs itself while it lives.
 
-#include "astro/math/Points.h"
+#include "math/Points.h"
 #include "foundation/streams/StreamRecords.h"
 #include "render/colour/TDrawingPort.h"
 #include "render/colour/TGLColour.h"

@@ -2,8 +2,8 @@
 // A projector host whose answers the tests set: preferences, edition profile, a localizer with
 // one rotated frame and the localizer's messages, and the observer's horizon context.
 
-#include "astro/math/TCartesian.h"
-#include "astro/math/TMatrix.h"
+#include "math/TCartesian.h"
+#include "math/TMatrix.h"
 #include "platform/powerplant/LBroadcaster.h"
 #include "render/projection/TProjectorHost.h"
 

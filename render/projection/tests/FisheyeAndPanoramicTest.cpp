@@ -4,7 +4,7 @@
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/TQTVRProjector.h"
 
-#include "astro/math/AngleMath.h"
+#include "math/AngleMath.h"
 #include "render/projection/tests/FakeProjectorHost.h"
 
 #include <gtest/gtest.h>

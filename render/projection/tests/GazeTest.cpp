@@ -2,8 +2,8 @@
 
 #include "render/projection/TGaze.h"
 
-#include "astro/math/AngleMath.h"
-#include "astro/math/TCartesian.h"
+#include "math/AngleMath.h"
+#include "math/TCartesian.h"
 #include "platform/powerplant/LListener.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "render/projection/TFlatProjector.h"
 
-#include "astro/math/AngleMath.h"
+#include "math/AngleMath.h"
 #include "render/projection/SaturatingCast.h"
 #include "render/projection/tests/FakeProjectorHost.h"
 

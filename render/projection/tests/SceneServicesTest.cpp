@@ -4,7 +4,7 @@
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/TRenderScene.h"
 
-#include "astro/math/AngleMath.h"
+#include "math/AngleMath.h"
 #include "foundation/streams/StreamRecords.h"
 #include "render/chunker/TSparseChunker.h"
 #include "render/colour/TGLColour.h"
