@@ -13,7 +13,7 @@ namespace {
 std::string TempBeside(const std::string& target)
 {
     std::string temp;
-    if (nc_win32::CreateTempFileBeside(target.c_str(), &temp) != ERROR_SUCCESS)
+    if (win32::CreateTempFileBeside(target.c_str(), &temp) != ERROR_SUCCESS)
         return {};
     return temp;
 }
@@ -47,7 +47,7 @@ OSErr ExchangeFiles(const FSSpec& first, const FSSpec& second)
     std::string b = FSSpecPath(second);
     if (a.empty() || b.empty())
         return fnfErr;
-    DWORD error = nc_win32::ExchangePaths(a.c_str(), b.c_str());
+    DWORD error = win32::ExchangePaths(a.c_str(), b.c_str());
     if (error == ERROR_SUCCESS)
         return noErr;
     if (error == ERROR_NOT_SAME_DEVICE)
@@ -77,7 +77,7 @@ OSErr MakeTempFileBeside(const FSSpec& target, FSSpec& outTemp)
     if (path.empty())
         return fnfErr;
     std::string temp;
-    DWORD error = nc_win32::CreateTempFileBeside(path.c_str(), &temp);
+    DWORD error = win32::CreateTempFileBeside(path.c_str(), &temp);
     if (error != ERROR_SUCCESS)
         return error == ERROR_PATH_NOT_FOUND ? dirNFErr : ioErr;
     OSErr result = PathToFSSpec(temp.c_str(), outTemp, false);

@@ -13,7 +13,7 @@ HRESULT ResolveShortcutPath(HWND /*owner*/, const char* shortcutPath, char* outT
         outTarget[0] = '\0';
     if (shortcutPath == nullptr || outTarget == nullptr)
         return E_INVALIDARG;
-    return nc_win32::ResolveLinkA(shortcutPath, outTarget, MAX_PATH);
+    return win32::ResolveLinkA(shortcutPath, outTarget, MAX_PATH);
 }
 
 bool ResolveShortcutSpec(FSSpec& ioSpec)

@@ -370,7 +370,7 @@ OSErr LocateFileInFolder(const FSSpec& folder, const LString& name, FSSpec& outS
     OSErr result = LookUpItem(folder.volume, folder.parentFolderId, text, found);
     if (result == bdNamErr || result == paramErr)
         return result;
-    if (result == fnfErr && !overlay.empty() && !nc_win32::IsWritableFolder(folderPath.c_str())) {
+    if (result == fnfErr && !overlay.empty() && !win32::IsWritableFolder(folderPath.c_str())) {
         // A read-only install: a file to be made here is made below the user folder.
         SHCreateDirectoryExA(nullptr, ParentOf(overlay).c_str(), nullptr);
         FSSpec overlaySpec {};
@@ -422,7 +422,7 @@ bool LocateSubfolder(uint8_t folder, const LString& subfolder, bool create, int1
                 spec = made;  // made earlier below the user folder
                 found = true;
             } else if (create) {
-                if (!overlay.empty() && !nc_win32::IsWritableFolder(ParentOf(text).c_str())) {
+                if (!overlay.empty() && !win32::IsWritableFolder(ParentOf(text).c_str())) {
                     found = SHCreateDirectoryExA(nullptr, overlay.c_str(), nullptr) == int(ERROR_SUCCESS) &&
                             FSMakeFSSpecFromCString(0, 0, overlay.c_str(), &made) == noErr;
                     if (found)

@@ -90,7 +90,7 @@ std::string NormalizePath(const std::string& path, const std::string& base)
         result += "/" + level;
     if (result.empty())
         return "/";
-    return nc_win32::ResolvePathCase(result);
+    return win32::ResolvePathCase(result);
 }
 
 std::string ParentOf(const std::string& path)

@@ -13,7 +13,7 @@ struct SYSTEMTIME;
 // ---------------------------------------------------------------------------------------------
 // Kernel objects and errors
 
-namespace nc_win32 {
+namespace win32 {
 
 // Base of every kernel object a HANDLE stands for (files, searches, mutexes...): CloseHandle
 // deletes it. Other parts of the layer derive their kernel objects from it.
@@ -31,7 +31,7 @@ DWORD ErrorFromErrno(int errnoValue);
 // name inside the existing, differently-cased folders.
 std::string ResolvePathCase(const std::string& path);
 
-}  // namespace nc_win32
+} // namespace win32
 
 BOOL CloseHandle(HANDLE object);
 DWORD GetLastError();
@@ -190,7 +190,7 @@ BOOL GetVolumeInformationA(LPCSTR rootPath, LPSTR outVolumeName, DWORD volumeNam
     DWORD* outSerialNumber, DWORD* outMaxComponentLength, DWORD* outFileSystemFlags,
     LPSTR outFileSystemName, DWORD fileSystemNameSize);
 
-namespace nc_win32 {
+namespace win32 {
 // Swaps two existing items in one atomic step (renameat2 RENAME_EXCHANGE): afterwards each path
 // names what the other named. Where the file system cannot exchange, three renames through a
 // temporary name beside b do it, undone on failure. ERROR_NOT_SAME_DEVICE when the two lie on
@@ -210,4 +210,4 @@ void SetReadOnlyFolderForTesting(const std::string& prefix);
 // Replaces the mount points that GetLogicalDriveStringsA reports (each ending in "/"); an empty
 // list goes back to the real ones. For tests.
 void SetVolumeRootsForTesting(const std::string* roots, int count);
-}  // namespace nc_win32
+} // namespace win32

@@ -64,7 +64,7 @@ struct SHFILEOPSTRUCTA {
 
 int SHFileOperationA(SHFILEOPSTRUCTA* operation);
 
-namespace nc_win32 {
+namespace win32 {
 
 // Moves a file or folder (a symbolic link itself, not its target) into the user's trash:
 // $XDG_DATA_HOME/Trash/files, with its .trashinfo record in Trash/info; an item on another file
@@ -78,4 +78,4 @@ DWORD MoveToTrash(const char* path);
 // ERROR_INSUFFICIENT_BUFFER) when the target does not fit. outTarget is emptied first.
 HRESULT ResolveLinkA(LPCSTR linkPath, LPSTR outTarget, DWORD outSize);
 
-}  // namespace nc_win32
+} // namespace win32

@@ -154,11 +154,11 @@ TEST(TFileFinder, VolumesAreFoundByLabelIgnoringCase)
     TempFolder folder;
     folder.MakeFolder("media/NOCTURO_DISC");
     std::string roots[] = {"/", folder.Path("media/NOCTURO_DISC/")};
-    nc_win32::SetVolumeRootsForTesting(roots, 2);
+    win32::SetVolumeRootsForTesting(roots, 2);
     LStr255 root;
     EXPECT_TRUE(FindVolumeRoot(LStr255("nocturo_disc"), root));
     EXPECT_EQ(root.ToStdString(), roots[1]);
     EXPECT_FALSE(FindVolumeRoot(LStr255("OTHER"), root));
     EXPECT_FALSE(FindVolumeRoot(LStr255(""), root));
-    nc_win32::SetVolumeRootsForTesting(nullptr, 0);
+    win32::SetVolumeRootsForTesting(nullptr, 0);
 }

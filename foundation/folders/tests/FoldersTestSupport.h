@@ -35,7 +35,7 @@ protected:
     {
         ResetProgramFoldersForTesting();
         CloseAllResourceFiles();
-        nc_win32::SetVolumeRootsForTesting(nullptr, 0);
+        win32::SetVolumeRootsForTesting(nullptr, 0);
     }
 
     std::string UserFolder() const { return mTree.Path("home/.local/share/Nocturo"); }

@@ -165,13 +165,13 @@ TEST_F(ProgramFoldersTest, TheDiscDataFolderBacksTheDataFolder)
     std::string roots[] = {"/", mTree.Path("disc") + "/"};
     fs::rename(mTree.Path("disc"), mTree.Path("NOCTURO"));
     roots[1] = mTree.Path("NOCTURO") + "/";
-    nc_win32::SetVolumeRootsForTesting(roots, 2);
+    win32::SetVolumeRootsForTesting(roots, 2);
     mTree.MakeFolder("program/Data");
     ASSERT_TRUE(LocateDataFolder());
     EXPECT_EQ(Found(kDataFolder, "", "Big.dat", noErr), mTree.Path("NOCTURO/NC/Nocturo/Data/Big.dat"));
     EXPECT_EQ(Found(kDataFolder, "", "None.dat", fnfErr), mTree.Path("program/Data/None.dat"));
 
-    nc_win32::SetVolumeRootsForTesting(roots, 1);  // the disc taken out
+    win32::SetVolumeRootsForTesting(roots, 1);  // the disc taken out
     ResetProgramFoldersForTesting();
     ASSERT_TRUE(LocateDataFolder());
     EXPECT_EQ(Found(kDataFolder, "", "Big.dat", fnfErr), mTree.Path("program/Data/Big.dat"));
@@ -181,7 +181,7 @@ TEST_F(ProgramFoldersTest, AReadOnlyInstallWritesBelowTheUserFolder)
 {
     mTree.Write("program/Data/Shipped.txt", "shipped");
     ASSERT_TRUE(LocateDataFolder());
-    nc_win32::SetReadOnlyFolderForTesting(mTree.Path("program"));
+    win32::SetReadOnlyFolderForTesting(mTree.Path("program"));
     std::string overlay = UserFolder() + "/Data/";
     EXPECT_EQ(Found(kDataFolder, "", "Written.txt", fnfErr), overlay + "Written.txt");
     mTree.Write("home/.local/share/Nocturo/Data/Written.txt", "w");
@@ -195,7 +195,7 @@ TEST_F(ProgramFoldersTest, AReadOnlyInstallWritesBelowTheUserFolder)
     EXPECT_TRUE(LocateSubfolder(kDataFolder, LStr255("Cache"), true, volume, folderId, path));
     EXPECT_EQ(path.ToStdString(), overlay + "Cache/");
     EXPECT_FALSE(fs::exists(mTree.Path("program/Data/Cache")));
-    nc_win32::SetReadOnlyFolderForTesting("");
+    win32::SetReadOnlyFolderForTesting("");
 }
 
 TEST_F(ProgramFoldersTest, TheSecondDiscIsProbedAgainWhenAsked)
@@ -210,7 +210,7 @@ TEST_F(ProgramFoldersTest, TheSecondDiscIsProbedAgainWhenAsked)
     mTree.Write("SECOND/Movies/Clips/Eclipse.mov", "m");
     std::string roots[] = {"/", mTree.Path("second") + "/"};
     fs::rename(mTree.Path("SECOND"), mTree.Path("second"));  // labels match ignoring case
-    nc_win32::SetVolumeRootsForTesting(roots, 2);
+    win32::SetVolumeRootsForTesting(roots, 2);
     LocateSecondDiscFolder();
     EXPECT_EQ(GetSecondDiscFolder(volume, folderId, path), noErr);
     EXPECT_EQ(path.ToStdString(), mTree.Path("second/Movies/Clips/"));

@@ -22,7 +22,7 @@ thread_local DWORD tLastError = ERROR_SUCCESS;
 // 100 ns intervals between 1601-01-01 and 1970-01-01.
 constexpr int64_t kFileTimeUnixEpoch = 116444736000000000LL;
 
-class FileObject : public nc_win32::KernelObject {
+class FileObject : public win32::KernelObject {
 public:
     explicit FileObject(int fd, bool isFolder) : mFd(fd), mIsFolder(isFolder) {}
     ~FileObject() override { ::close(mFd); }
@@ -38,7 +38,7 @@ FileObject* AsFile(HANDLE handle)
 {
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
         return nullptr;
-    return dynamic_cast<FileObject*>(static_cast<nc_win32::KernelObject*>(handle));
+    return dynamic_cast<FileObject*>(static_cast<win32::KernelObject*>(handle));
 }
 
 BOOL Fail(DWORD error)
@@ -101,7 +101,7 @@ int64_t FromFileTime(const FILETIME& t)
 
 }  // namespace
 
-namespace nc_win32 {
+namespace win32 {
 
 DWORD ErrorFromErrno(int errnoValue)
 {
@@ -166,13 +166,13 @@ std::string ResolvePathCase(const std::string& path)
     return resolved;
 }
 
-}  // namespace nc_win32
+} // namespace win32
 
 BOOL CloseHandle(HANDLE object)
 {
     if (object == nullptr || object == INVALID_HANDLE_VALUE)
         return Fail(ERROR_INVALID_HANDLE);
-    delete static_cast<nc_win32::KernelObject*>(object);
+    delete static_cast<win32::KernelObject*>(object);
     return TRUE;
 }
 
@@ -212,7 +212,7 @@ HANDLE CreateFileA(LPCSTR path, DWORD desiredAccess, DWORD /*shareMode*/,
         break;
     default: tLastError = ERROR_INVALID_PARAMETER; return INVALID_HANDLE_VALUE;
     }
-    std::string hostPath = nc_win32::ResolvePathCase(path);
+    std::string hostPath = win32::ResolvePathCase(path);
     bool existed = Exists(hostPath);
     struct stat info {};
     if (existed && ::stat(hostPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
@@ -235,13 +235,13 @@ HANDLE CreateFileA(LPCSTR path, DWORD desiredAccess, DWORD /*shareMode*/,
         else if (error == ENOENT && (flags & O_CREAT) != 0)
             tLastError = ERROR_PATH_NOT_FOUND;
         else
-            tLastError = nc_win32::ErrorFromErrno(error);
+            tLastError = win32::ErrorFromErrno(error);
         return INVALID_HANDLE_VALUE;
     }
     tLastError = (existed && (creationDisposition == CREATE_ALWAYS || creationDisposition == OPEN_ALWAYS))
                      ? ERROR_ALREADY_EXISTS
                      : ERROR_SUCCESS;
-    return static_cast<nc_win32::KernelObject*>(new FileObject(fd, (flags & O_DIRECTORY) != 0));
+    return static_cast<win32::KernelObject*>(new FileObject(fd, (flags & O_DIRECTORY) != 0));
 }
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD byteCount, DWORD* outBytesRead, LPVOID overlapped)
@@ -261,7 +261,7 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD byteCount, DWORD* outBytesRead, 
                 continue;
             if (outBytesRead != nullptr)
                 *outBytesRead = done;
-            return Fail(nc_win32::ErrorFromErrno(errno));
+            return Fail(win32::ErrorFromErrno(errno));
         }
         if (n == 0)
             break;
@@ -291,7 +291,7 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD byteCount, DWORD* outBytesWrit
         if (n <= 0) {
             if (outBytesWritten != nullptr)
                 *outBytesWritten = done;
-            return Fail(n == 0 ? ERROR_DISK_FULL : nc_win32::ErrorFromErrno(errno));
+            return Fail(n == 0 ? ERROR_DISK_FULL : win32::ErrorFromErrno(errno));
         }
         done += DWORD(n);
     }
@@ -318,16 +318,16 @@ BOOL SetFilePointerEx(HANDLE file, LONGLONG distance, LONGLONG* outNewPosition, 
     else if (whence == SEEK_END) {
         struct stat info {};
         if (::fstat(object->Fd(), &info) != 0)
-            return Fail(nc_win32::ErrorFromErrno(errno));
+            return Fail(win32::ErrorFromErrno(errno));
         base = info.st_size;
     }
     if (base < 0)
-        return Fail(nc_win32::ErrorFromErrno(errno));
+        return Fail(win32::ErrorFromErrno(errno));
     if ((distance < 0 && base + distance < 0))
         return Fail(ERROR_NEGATIVE_SEEK);
     off_t position = ::lseek(object->Fd(), base + distance, SEEK_SET);
     if (position < 0)
-        return Fail(nc_win32::ErrorFromErrno(errno));
+        return Fail(win32::ErrorFromErrno(errno));
     if (outNewPosition != nullptr)
         *outNewPosition = position;
     tLastError = ERROR_SUCCESS;
@@ -354,7 +354,7 @@ BOOL SetEndOfFile(HANDLE file)
         return Fail(ERROR_INVALID_HANDLE);
     off_t position = ::lseek(object->Fd(), 0, SEEK_CUR);
     if (position < 0 || ::ftruncate(object->Fd(), position) != 0)
-        return Fail(nc_win32::ErrorFromErrno(errno));
+        return Fail(win32::ErrorFromErrno(errno));
     tLastError = ERROR_SUCCESS;
     return TRUE;
 }
@@ -366,7 +366,7 @@ BOOL GetFileSizeEx(HANDLE file, LONGLONG* outSize)
         return Fail(ERROR_INVALID_HANDLE);
     struct stat info {};
     if (::fstat(object->Fd(), &info) != 0)
-        return Fail(nc_win32::ErrorFromErrno(errno));
+        return Fail(win32::ErrorFromErrno(errno));
     if (outSize != nullptr)
         *outSize = object->IsFolder() ? 0 : info.st_size;
     tLastError = ERROR_SUCCESS;
@@ -389,7 +389,7 @@ BOOL FlushFileBuffers(HANDLE file)
     if (object == nullptr)
         return Fail(ERROR_INVALID_HANDLE);
     if (::fsync(object->Fd()) != 0)
-        return Fail(nc_win32::ErrorFromErrno(errno));
+        return Fail(win32::ErrorFromErrno(errno));
     return TRUE;
 }
 
@@ -400,7 +400,7 @@ BOOL GetFileTime(HANDLE file, FILETIME* outCreation, FILETIME* outLastAccess, FI
         return Fail(ERROR_INVALID_HANDLE);
     struct stat info {};
     if (::fstat(object->Fd(), &info) != 0)
-        return Fail(nc_win32::ErrorFromErrno(errno));
+        return Fail(win32::ErrorFromErrno(errno));
     if (outCreation != nullptr)
         *outCreation = ToFileTime(info.st_ctim);
     if (outLastAccess != nullptr)

@@ -26,7 +26,7 @@ BOOL Fail(DWORD error)
 
 BOOL FailErrno()
 {
-    return Fail(nc_win32::ErrorFromErrno(errno));
+    return Fail(win32::ErrorFromErrno(errno));
 }
 
 constexpr int64_t kFileTimeUnixEpoch = 116444736000000000LL;
@@ -107,7 +107,7 @@ bool FillFindData(const std::string& folder, const std::string& name, WIN32_FIND
     return true;
 }
 
-class SearchObject : public nc_win32::KernelObject {
+class SearchObject : public win32::KernelObject {
 public:
     std::string mFolder;  // ends with "/" (or is empty for the current folder)
     std::vector<std::string> mNames;
@@ -203,7 +203,7 @@ std::vector<std::string> RealVolumeRoots()
 
 }  // namespace
 
-namespace nc_win32 {
+namespace win32 {
 
 void SetVolumeRootsForTesting(const std::string* roots, int count)
 {
@@ -211,7 +211,7 @@ void SetVolumeRootsForTesting(const std::string* roots, int count)
     sTestVolumeRoots.assign(roots, roots + (count > 0 ? count : 0));
 }
 
-}  // namespace nc_win32
+} // namespace win32
 
 HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* outData)
 {
@@ -224,7 +224,7 @@ HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* outData)
     std::string folder = slash == std::string::npos ? "" : text.substr(0, slash + 1);
     std::string last = slash == std::string::npos ? text : text.substr(slash + 1);
     if (!folder.empty()) {
-        folder = nc_win32::ResolvePathCase(WithoutTrailingSlashes(folder));
+        folder = win32::ResolvePathCase(WithoutTrailingSlashes(folder));
         if (folder.back() != '/')
             folder += '/';
     }
@@ -235,7 +235,7 @@ HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* outData)
         return INVALID_HANDLE_VALUE;
     }
     if (!HasWildcards(last)) {
-        std::string host = nc_win32::ResolvePathCase(folder + last);
+        std::string host = win32::ResolvePathCase(folder + last);
         search->mNames.push_back(host.substr(host.rfind('/') == std::string::npos ? 0 : host.rfind('/') + 1));
         if (!folder.empty() && !IsFolder(folder)) {
             SetLastError(ERROR_PATH_NOT_FOUND);
@@ -245,7 +245,7 @@ HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* outData)
         DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
         if (dir == nullptr) {
             SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND
-                                                             : nc_win32::ErrorFromErrno(errno));
+                                                             : win32::ErrorFromErrno(errno));
             return INVALID_HANDLE_VALUE;
         }
         while (struct dirent* entry = ::readdir(dir))
@@ -259,14 +259,14 @@ HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* outData)
         return INVALID_HANDLE_VALUE;
     }
     SetLastError(ERROR_SUCCESS);
-    return static_cast<nc_win32::KernelObject*>(search.release());
+    return static_cast<win32::KernelObject*>(search.release());
 }
 
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* outData)
 {
     auto* object = (search == nullptr || search == INVALID_HANDLE_VALUE)
                        ? nullptr
-                       : dynamic_cast<SearchObject*>(static_cast<nc_win32::KernelObject*>(search));
+                       : dynamic_cast<SearchObject*>(static_cast<win32::KernelObject*>(search));
     if (object == nullptr || outData == nullptr)
         return Fail(ERROR_INVALID_HANDLE);
     if (!object->Next(outData))
@@ -278,7 +278,7 @@ BOOL FindClose(HANDLE search)
 {
     auto* object = (search == nullptr || search == INVALID_HANDLE_VALUE)
                        ? nullptr
-                       : dynamic_cast<SearchObject*>(static_cast<nc_win32::KernelObject*>(search));
+                       : dynamic_cast<SearchObject*>(static_cast<win32::KernelObject*>(search));
     if (object == nullptr)
         return Fail(ERROR_INVALID_HANDLE);
     delete object;
@@ -293,10 +293,10 @@ DWORD GetFileAttributesA(LPCSTR path)
     }
     std::string text = path;
     bool wantsFolder = text.size() > 1 && text.back() == '/';
-    std::string host = nc_win32::ResolvePathCase(WithoutTrailingSlashes(text));
+    std::string host = win32::ResolvePathCase(WithoutTrailingSlashes(text));
     struct stat linkInfo {};
     if (::lstat(host.c_str(), &linkInfo) != 0) {
-        SetLastError(nc_win32::ErrorFromErrno(errno));
+        SetLastError(win32::ErrorFromErrno(errno));
         return INVALID_FILE_ATTRIBUTES;
     }
     struct stat targetInfo {};
@@ -316,7 +316,7 @@ BOOL CreateDirectoryA(LPCSTR path, SECURITY_ATTRIBUTES* /*security*/)
 {
     if (path == nullptr || *path == '\0')
         return Fail(ERROR_PATH_NOT_FOUND);
-    std::string host = nc_win32::ResolvePathCase(WithoutTrailingSlashes(path));
+    std::string host = win32::ResolvePathCase(WithoutTrailingSlashes(path));
     if (::mkdir(host.c_str(), 0777) != 0) {
         if (errno == ENOENT)
             return Fail(ERROR_PATH_NOT_FOUND);
@@ -330,12 +330,12 @@ BOOL RemoveDirectoryA(LPCSTR path)
 {
     if (path == nullptr || *path == '\0')
         return Fail(ERROR_PATH_NOT_FOUND);
-    std::string host = nc_win32::ResolvePathCase(WithoutTrailingSlashes(path));
+    std::string host = win32::ResolvePathCase(WithoutTrailingSlashes(path));
     struct stat info {};
     if (::lstat(host.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
         return Fail(ERROR_DIRECTORY);  // a link to a folder is removed with DeleteFileA
     if (::rmdir(host.c_str()) != 0)
-        return Fail(errno == ENOTDIR ? ERROR_DIRECTORY : nc_win32::ErrorFromErrno(errno));
+        return Fail(errno == ENOTDIR ? ERROR_DIRECTORY : win32::ErrorFromErrno(errno));
     return TRUE;
 }
 
@@ -343,7 +343,7 @@ BOOL DeleteFileA(LPCSTR path)
 {
     if (path == nullptr || *path == '\0')
         return Fail(ERROR_PATH_NOT_FOUND);
-    std::string host = nc_win32::ResolvePathCase(path);
+    std::string host = win32::ResolvePathCase(path);
     struct stat info {};
     if (::lstat(host.c_str(), &info) != 0)
         return FailErrno();
@@ -358,8 +358,8 @@ BOOL CopyFileA(LPCSTR existingPath, LPCSTR newPath, BOOL failIfExists)
 {
     if (existingPath == nullptr || newPath == nullptr || *existingPath == '\0' || *newPath == '\0')
         return Fail(ERROR_PATH_NOT_FOUND);
-    std::string from = nc_win32::ResolvePathCase(existingPath);
-    std::string to = nc_win32::ResolvePathCase(newPath);
+    std::string from = win32::ResolvePathCase(existingPath);
+    std::string to = win32::ResolvePathCase(newPath);
     int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0)
         return FailErrno();
@@ -391,7 +391,7 @@ BOOL CopyFileA(LPCSTR existingPath, LPCSTR newPath, BOOL failIfExists)
         ::close(source);
         return Fail(error == EEXIST ? ERROR_FILE_EXISTS
                     : error == ENOENT ? ERROR_PATH_NOT_FOUND
-                                      : nc_win32::ErrorFromErrno(error));
+                                      : win32::ErrorFromErrno(error));
     }
     bool copied = CopyBytes(source, target);
     int error = errno;
@@ -403,7 +403,7 @@ BOOL CopyFileA(LPCSTR existingPath, LPCSTR newPath, BOOL failIfExists)
     if (!copied) {
         if (!targetExisted)
             ::unlink(to.c_str());
-        return Fail(nc_win32::ErrorFromErrno(error));
+        return Fail(win32::ErrorFromErrno(error));
     }
     SetLastError(ERROR_SUCCESS);
     return TRUE;
@@ -413,8 +413,8 @@ BOOL MoveFileExA(LPCSTR existingPath, LPCSTR newPath, DWORD flags)
 {
     if (existingPath == nullptr || newPath == nullptr || *existingPath == '\0' || *newPath == '\0')
         return Fail(ERROR_PATH_NOT_FOUND);
-    std::string from = nc_win32::ResolvePathCase(WithoutTrailingSlashes(existingPath));
-    std::string to = nc_win32::ResolvePathCase(WithoutTrailingSlashes(newPath));
+    std::string from = win32::ResolvePathCase(WithoutTrailingSlashes(existingPath));
+    std::string to = win32::ResolvePathCase(WithoutTrailingSlashes(newPath));
     struct stat info {};
     if (::lstat(from.c_str(), &info) != 0)
         return FailErrno();
@@ -453,7 +453,7 @@ DWORD GetCurrentDirectoryA(DWORD bufferLength, LPSTR outBuffer)
 {
     std::vector<char> buffer(4096);
     if (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-        SetLastError(nc_win32::ErrorFromErrno(errno));
+        SetLastError(win32::ErrorFromErrno(errno));
         return 0;
     }
     DWORD length = DWORD(std::strlen(buffer.data()));
@@ -467,7 +467,7 @@ BOOL SetCurrentDirectoryA(LPCSTR path)
 {
     if (path == nullptr || *path == '\0')
         return Fail(ERROR_PATH_NOT_FOUND);
-    std::string host = nc_win32::ResolvePathCase(WithoutTrailingSlashes(path));
+    std::string host = win32::ResolvePathCase(WithoutTrailingSlashes(path));
     if (::chdir(host.c_str()) != 0)
         return FailErrno();
     return TRUE;
@@ -522,7 +522,7 @@ BOOL GetVolumeInformationA(LPCSTR rootPath, LPSTR outVolumeName, DWORD volumeNam
     return TRUE;
 }
 
-namespace nc_win32 {
+namespace win32 {
 
 DWORD ExchangePaths(const char* a, const char* b)
 {
@@ -611,4 +611,4 @@ DWORD CreateTempFileBeside(const char* target, std::string* outPath)
     return ERROR_SUCCESS;
 }
 
-}  // namespace nc_win32
+} // namespace win32

@@ -29,7 +29,7 @@ namespace {
 
 // ---- Mutexes ----
 
-class MutexObject : public nc_win32::KernelObject {
+class MutexObject : public win32::KernelObject {
 public:
     explicit MutexObject(int lockFd) : mLockFd(lockFd) {}
     ~MutexObject() override
@@ -386,7 +386,7 @@ HANDLE CreateMutexA(SECURITY_ATTRIBUTES*, BOOL, LPCSTR name)
 {
     if (name == nullptr || name[0] == '\0') {
         SetLastError(ERROR_SUCCESS);
-        return static_cast<nc_win32::KernelObject*>(new MutexObject(-1));
+        return static_cast<win32::KernelObject*>(new MutexObject(-1));
     }
     std::string folder = win32::RuntimeFolder();
     if (folder.empty()) {
@@ -396,24 +396,24 @@ HANDLE CreateMutexA(SECURITY_ATTRIBUTES*, BOOL, LPCSTR name)
     std::string path = folder + "/" + LockFileNameFor(name);
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        SetLastError(nc_win32::ErrorFromErrno(errno));
+        SetLastError(win32::ErrorFromErrno(errno));
         return nullptr;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         SetLastError(ERROR_ALREADY_EXISTS);
-        return static_cast<nc_win32::KernelObject*>(new MutexObject(-1));
+        return static_cast<win32::KernelObject*>(new MutexObject(-1));
     }
     // The first owner of a named mutex is the copy of the program that others hand over to.
     win32::OpenInstanceChannel();
     SetLastError(ERROR_SUCCESS);
-    return static_cast<nc_win32::KernelObject*>(new MutexObject(fd));
+    return static_cast<win32::KernelObject*>(new MutexObject(fd));
 }
 
 BOOL ReleaseMutex(HANDLE mutex)
 {
     // Ownership is the handle's for its whole life; nothing waits on these mutexes.
-    if (mutex == nullptr || dynamic_cast<MutexObject*>(static_cast<nc_win32::KernelObject*>(mutex)) == nullptr) {
+    if (mutex == nullptr || dynamic_cast<MutexObject*>(static_cast<win32::KernelObject*>(mutex)) == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
@@ -500,7 +500,7 @@ DWORD GetModuleFileNameA(HMODULE module, LPSTR outPath, DWORD capacity)
         ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf);
         if (n <= 0) {
             outPath[0] = '\0';
-            SetLastError(nc_win32::ErrorFromErrno(errno));
+            SetLastError(win32::ErrorFromErrno(errno));
             return 0;
         }
         path.assign(buf, size_t(n));

@@ -130,11 +130,11 @@ DWORD DeleteTree(const std::string& path)
 {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0)
-        return nc_win32::ErrorFromErrno(errno);
+        return win32::ErrorFromErrno(errno);
     if (S_ISDIR(info.st_mode)) {
         DIR* dir = ::opendir(path.c_str());
         if (dir == nullptr)
-            return nc_win32::ErrorFromErrno(errno);
+            return win32::ErrorFromErrno(errno);
         std::vector<std::string> names;
         while (struct dirent* entry = ::readdir(dir))
             if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
@@ -148,9 +148,9 @@ DWORD DeleteTree(const std::string& path)
         }
         if (firstError != ERROR_SUCCESS)
             return firstError;
-        return ::rmdir(path.c_str()) == 0 ? ERROR_SUCCESS : nc_win32::ErrorFromErrno(errno);
+        return ::rmdir(path.c_str()) == 0 ? ERROR_SUCCESS : win32::ErrorFromErrno(errno);
     }
-    return ::unlink(path.c_str()) == 0 ? ERROR_SUCCESS : nc_win32::ErrorFromErrno(errno);
+    return ::unlink(path.c_str()) == 0 ? ERROR_SUCCESS : win32::ErrorFromErrno(errno);
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ int SHCreateDirectoryExA(HWND /*owner*/, LPCSTR path, const SECURITY_ATTRIBUTES*
 {
     if (path == nullptr || path[0] != '/')
         return int(ERROR_BAD_PATHNAME);
-    std::string full = nc_win32::ResolvePathCase(WithoutTrailingSlashes(path));
+    std::string full = win32::ResolvePathCase(WithoutTrailingSlashes(path));
     struct stat info {};
     if (::stat(full.c_str(), &info) == 0)
         return int(S_ISDIR(info.st_mode) ? ERROR_ALREADY_EXISTS : ERROR_FILE_EXISTS);
@@ -203,7 +203,7 @@ int SHCreateDirectoryExA(HWND /*owner*/, LPCSTR path, const SECURITY_ATTRIBUTES*
         std::size_t slash = full.find('/', pos);
         std::string level = full.substr(0, slash == std::string::npos ? full.size() : slash);
         if (::mkdir(level.c_str(), 0777) != 0 && errno != EEXIST)
-            return int(nc_win32::ErrorFromErrno(errno == ENOENT ? ENOTDIR : errno));
+            return int(win32::ErrorFromErrno(errno == ENOENT ? ENOTDIR : errno));
         if (!IsFolder(level))
             return int(ERROR_PATH_NOT_FOUND);
         if (slash == std::string::npos)
@@ -221,8 +221,8 @@ int SHFileOperationA(SHFILEOPSTRUCTA* operation)
     if (operation->wFunc != FO_DELETE)
         return int(ERROR_CALL_NOT_IMPLEMENTED);
     for (const char* item = operation->pFrom; *item != '\0'; item += std::strlen(item) + 1) {
-        std::string path = nc_win32::ResolvePathCase(WithoutTrailingSlashes(item));
-        DWORD error = (operation->fFlags & FOF_ALLOWUNDO) != 0 ? nc_win32::MoveToTrash(path.c_str())
+        std::string path = win32::ResolvePathCase(WithoutTrailingSlashes(item));
+        DWORD error = (operation->fFlags & FOF_ALLOWUNDO) != 0 ? win32::MoveToTrash(path.c_str())
                                                                : DeleteTree(path);
         if (error != ERROR_SUCCESS)
             return int(error);
@@ -230,7 +230,7 @@ int SHFileOperationA(SHFILEOPSTRUCTA* operation)
     return 0;
 }
 
-namespace nc_win32 {
+namespace win32 {
 
 DWORD MoveToTrash(const char* path)
 {
@@ -330,4 +330,4 @@ HRESULT ResolveLinkA(LPCSTR linkPath, LPSTR outTarget, DWORD outSize)
     return S_OK;
 }
 
-}  // namespace nc_win32
+} // namespace win32

@@ -85,16 +85,16 @@ TEST_F(WinFileTest, MissingNamesAreFoundIgnoringCase)
     fs::create_directories(Path("Data/Catalogs"));
     Write("Data/Catalogs/Stars.DAT", "xyz");
     std::string wrongCase = Path("data/CATALOGS/stars.dat");
-    EXPECT_EQ(nc_win32::ResolvePathCase(wrongCase), Path("Data/Catalogs/Stars.DAT"));
+    EXPECT_EQ(win32::ResolvePathCase(wrongCase), Path("Data/Catalogs/Stars.DAT"));
     HANDLE file = CreateFileA(wrongCase.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     CloseHandle(file);
     // A new file keeps its own name inside the existing folders.
-    EXPECT_EQ(nc_win32::ResolvePathCase(Path("DATA/catalogs/New File é.txt")),
+    EXPECT_EQ(win32::ResolvePathCase(Path("DATA/catalogs/New File é.txt")),
         Path("Data/Catalogs/New File é.txt"));
     // An exact name wins over a case variant.
     Write("Data/Catalogs/stars.dat", "exact");
-    EXPECT_EQ(nc_win32::ResolvePathCase(Path("Data/Catalogs/stars.dat")), Path("Data/Catalogs/stars.dat"));
+    EXPECT_EQ(win32::ResolvePathCase(Path("Data/Catalogs/stars.dat")), Path("Data/Catalogs/stars.dat"));
 }
 
 TEST_F(WinFileTest, SearchesListSortedEntriesWithTheirKinds)
@@ -207,7 +207,7 @@ TEST_F(WinFileTest, VolumesAreMountPointsLabelledByTheirName)
 {
     fs::create_directories(Path("media/NC_DISC"));
     std::string roots[] = {"/", Path("media/NC_DISC") + "/"};
-    nc_win32::SetVolumeRootsForTesting(roots, 2);
+    win32::SetVolumeRootsForTesting(roots, 2);
     char list[512];
     DWORD length = GetLogicalDriveStringsA(sizeof list, list);
     EXPECT_EQ(std::string(list, length), std::string("/\0", 2) + roots[1] + std::string("\0", 1));
@@ -215,7 +215,7 @@ TEST_F(WinFileTest, VolumesAreMountPointsLabelledByTheirName)
     ASSERT_TRUE(GetVolumeInformationA(roots[1].c_str(), label, sizeof label, nullptr, nullptr,
         nullptr, nullptr, 0));
     EXPECT_STREQ(label, "NC_DISC");
-    nc_win32::SetVolumeRootsForTesting(nullptr, 0);
+    win32::SetVolumeRootsForTesting(nullptr, 0);
 }
 
 }  // namespace

@@ -88,11 +88,11 @@ TEST_F(WinShellTest, RecycleBinIsTheTrash)
 
     // A second item of the same name gets a name of its own; the first stays.
     fs::create_directories(item);
-    EXPECT_EQ(nc_win32::MoveToTrash(item.c_str()), ERROR_SUCCESS);
+    EXPECT_EQ(win32::MoveToTrash(item.c_str()), ERROR_SUCCESS);
     EXPECT_TRUE(fs::exists(trash + "/files/My Folder é.2"));
     EXPECT_TRUE(fs::exists(trash + "/info/My Folder é.2.trashinfo"));
     EXPECT_TRUE(fs::exists(trash + "/files/My Folder é/inner/f"));
-    EXPECT_EQ(nc_win32::MoveToTrash(item.c_str()), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(win32::MoveToTrash(item.c_str()), ERROR_FILE_NOT_FOUND);
 
     // Without undo the item is deleted; a link inside is removed, its target kept.
     std::string keep = mRoot + "/keep";
@@ -122,7 +122,7 @@ TEST_F(WinShellTest, ItemsOnAnotherFileSystemGoToItsOwnTrash)
     std::string ownTrash = "/dev/shm/.Trash-" + std::to_string(getuid());
     bool trashExisted = fs::exists(ownTrash);
     std::string trashFiles, trashInfo;
-    DWORD result = nc_win32::MoveToTrash(item.c_str());
+    DWORD result = win32::MoveToTrash(item.c_str());
     for (const auto& entry : fs::directory_iterator("/dev/shm", error)) {
         std::string name = entry.path().filename().string();
         if (name.rfind(".Trash-", 0) == 0 && fs::exists(entry.path() / "files" / "item.txt")) {
@@ -151,14 +151,14 @@ TEST_F(WinShellTest, ShortcutsAreSymbolicLinks)
     fs::create_symlink(mRoot + "/nowhere", mRoot + "/Broken.lnk");
     std::ofstream(mRoot + "/Plain.lnk") << "not a link";
     char target[MAX_PATH];
-    EXPECT_EQ(nc_win32::ResolveLinkA((mRoot + "/Data.lnk").c_str(), target, sizeof target), S_OK);
+    EXPECT_EQ(win32::ResolveLinkA((mRoot + "/Data.lnk").c_str(), target, sizeof target), S_OK);
     EXPECT_EQ(std::string(target), mRoot + "/target dir");
-    EXPECT_EQ(nc_win32::ResolveLinkA((mRoot + "/data.LNK").c_str(), target, sizeof target), S_OK);
-    EXPECT_EQ(nc_win32::ResolveLinkA((mRoot + "/Broken.lnk").c_str(), target, sizeof target),
+    EXPECT_EQ(win32::ResolveLinkA((mRoot + "/data.LNK").c_str(), target, sizeof target), S_OK);
+    EXPECT_EQ(win32::ResolveLinkA((mRoot + "/Broken.lnk").c_str(), target, sizeof target),
         HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
     EXPECT_EQ(target[0], '\0');
-    EXPECT_EQ(nc_win32::ResolveLinkA((mRoot + "/Plain.lnk").c_str(), target, sizeof target), E_FAIL);
-    EXPECT_EQ(nc_win32::ResolveLinkA((mRoot + "/Data.lnk").c_str(), target, 5),
+    EXPECT_EQ(win32::ResolveLinkA((mRoot + "/Plain.lnk").c_str(), target, sizeof target), E_FAIL);
+    EXPECT_EQ(win32::ResolveLinkA((mRoot + "/Data.lnk").c_str(), target, 5),
         HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER));
 }
 
