@@ -3,6 +3,8 @@
 
 #include "platform/win32/WinTypes.h"
 
+#include <cstdint>
+
 struct SYSTEMTIME
 {
     WORD wYear;
@@ -46,3 +48,5 @@ DWORD GetTickCount();
 // abbreviations as names, and whether daylight time is in force now. Transition dates are left
 // zero: the zone database has no single yearly rule to report.
 DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* outInfo);
+// The same at a given instant (seconds since 1970-01-01 00:00 UTC), for tests.
+DWORD GetTimeZoneInformationAt(TIME_ZONE_INFORMATION* outInfo, int64_t unixSeconds);

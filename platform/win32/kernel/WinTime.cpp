@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -92,56 +93,63 @@ DWORD GetTickCount()
 
 DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* outInfo)
 {
+    return GetTimeZoneInformationAt(outInfo, int64_t(time(nullptr)));
+}
+
+// The zone's standard offset is the smallest of the offsets at the two probe dates of the year
+// and now, its daylight offset the largest; daylight time is in force exactly when now's offset
+// exceeds the standard one. tm_isdst is not asked: zones with a negative daylight saving (Irish
+// time, for one) flag their winter as the daylight half.
+DWORD GetTimeZoneInformationAt(TIME_ZONE_INFORMATION* outInfo, int64_t unixSeconds)
+{
     if (outInfo == nullptr)
         return TIME_ZONE_ID_INVALID;
     std::memset(outInfo, 0, sizeof *outInfo);
     tzset();
 
-    time_t now = time(nullptr);
+    const time_t now = time_t(unixSeconds);
     struct tm current
     {
     };
     if (localtime_r(&now, &current) == nullptr)
         return TIME_ZONE_ID_INVALID;
 
-    // Look for the standard and daylight offsets of this year at its two solstices.
     long standardOffset = current.tm_gmtoff;
     long daylightOffset = current.tm_gmtoff;
-    bool hasDaylight = current.tm_isdst > 0;
+    std::string standardName = current.tm_zone ? current.tm_zone : "";
+    std::string daylightName = standardName;
     for (int month : {0, 6}) {
         struct tm probe
         {
         };
         probe.tm_year = current.tm_year;
         probe.tm_mon = month;
-        probe.tm_mday = 21;
+        probe.tm_mday = 15;
         probe.tm_hour = 12;
-        probe.tm_isdst = -1;
-        time_t when = mktime(&probe);
+        const time_t when = timegm(&probe);
         struct tm fields
         {
         };
         if (when == time_t(-1) || localtime_r(&when, &fields) == nullptr)
             continue;
-        if (fields.tm_isdst > 0) {
-            daylightOffset = fields.tm_gmtoff;
-            hasDaylight = true;
-        } else {
+        if (fields.tm_gmtoff < standardOffset) {
             standardOffset = fields.tm_gmtoff;
+            standardName = fields.tm_zone ? fields.tm_zone : "";
+        }
+        if (fields.tm_gmtoff > daylightOffset) {
+            daylightOffset = fields.tm_gmtoff;
+            daylightName = fields.tm_zone ? fields.tm_zone : "";
         }
     }
-    if (current.tm_isdst > 0)
-        daylightOffset = current.tm_gmtoff;
-    else
-        standardOffset = current.tm_gmtoff;
+    const bool hasDaylight = daylightOffset > standardOffset;
 
     outInfo->Bias = LONG(-standardOffset / 60);
     outInfo->StandardBias = 0;
     outInfo->DaylightBias = hasDaylight ? LONG(-(daylightOffset - standardOffset) / 60) : 0;
-    CopyZoneName(tzname[0], outInfo->StandardName);
-    CopyZoneName(tzname[1], outInfo->DaylightName);
+    CopyZoneName(standardName.c_str(), outInfo->StandardName);
+    CopyZoneName(daylightName.c_str(), outInfo->DaylightName);
 
     if (!hasDaylight)
         return TIME_ZONE_ID_UNKNOWN;
-    return current.tm_isdst > 0 ? TIME_ZONE_ID_DAYLIGHT : TIME_ZONE_ID_STANDARD;
+    return current.tm_gmtoff > standardOffset ? TIME_ZONE_ID_DAYLIGHT : TIME_ZONE_ID_STANDARD;
 }

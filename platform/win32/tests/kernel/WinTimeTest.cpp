@@ -69,6 +69,44 @@ TEST(WinTime, ZonesWithAndWithoutDaylightTime)
     EXPECT_EQ(GetTimeZoneInformation(nullptr), TIME_ZONE_ID_INVALID);
 }
 
+// Zones of the zone database at fixed instants: 2025-01-15 and 2025-07-15, 12:00 UTC. Dublin's
+// winter is flagged as its daylight half by the database (negative daylight saving); the bias
+// must still be its standard (winter) offset.
+TEST(WinTime, ZoneStatesAtFixedInstants)
+{
+    constexpr int64_t kJanuary = 1736942400; // 2025-01-15 12:00 UTC
+    constexpr int64_t kJuly = 1752580800;    // 2025-07-15 12:00 UTC
+    struct Case
+    {
+        const char* zone;
+        int64_t instant;
+        LONG bias;
+        LONG daylightBias;
+        DWORD state;
+    };
+    const Case cases[] = {
+        {":Europe/Berlin", kJuly, -60, -60, TIME_ZONE_ID_DAYLIGHT},
+        {":Europe/Berlin", kJanuary, -60, -60, TIME_ZONE_ID_STANDARD},
+        {":Europe/Dublin", kJanuary, 0, -60, TIME_ZONE_ID_STANDARD},
+        {":Europe/Dublin", kJuly, 0, -60, TIME_ZONE_ID_DAYLIGHT},
+        {":Asia/Kolkata", kJuly, -330, 0, TIME_ZONE_ID_UNKNOWN},
+        {":Australia/Lord_Howe", kJanuary, -630, -30, TIME_ZONE_ID_DAYLIGHT},
+        {":Australia/Lord_Howe", kJuly, -630, -30, TIME_ZONE_ID_STANDARD},
+    };
+    for (const Case& c : cases) {
+        ZoneScope zone(c.zone);
+        TIME_ZONE_INFORMATION info{};
+        EXPECT_EQ(GetTimeZoneInformationAt(&info, c.instant), c.state) << c.zone;
+        EXPECT_EQ(info.Bias, c.bias) << c.zone;
+        EXPECT_EQ(info.DaylightBias, c.daylightBias) << c.zone;
+    }
+    ZoneScope zone(":Europe/Dublin");
+    TIME_ZONE_INFORMATION info{};
+    GetTimeZoneInformationAt(&info, kJanuary);
+    EXPECT_EQ(info.StandardName[0], u'G'); // GMT in winter, IST in summer
+    EXPECT_EQ(info.DaylightName[0], u'I');
+}
+
 TEST(WinTime, LocalAndUniversalClocks)
 {
     ZoneScope zone("XYZ-3"); // three hours east of Greenwich, no daylight time
