@@ -1,0 +1,117 @@
+#pragma once
+// The narrow interfaces through which locations reach the code above the astronomical core: the
+// edition's answers, the application's start-up hooks, the scenery list, the sky view's gaze,
+// the selection factory, the marker texture, and the body catalogue. Each owner installs its
+// implementation at start-up; none is owned here, and every one may be absent (null).
+
+#include "platform/quicktime/Files.h"
+
+#include <cstdint>
+
+class LString;
+class TPlanetDescription;
+class TPlanetLocation;
+class TSelection;
+class TTextureHandle;
+struct TMatrix;
+struct TPolar;
+
+// The edition profile's answers, asked at the moment of use.
+class TLocationEdition
+{
+public:
+    virtual ~TLocationEdition() = default;
+    virtual bool HasAdvancedFeatures() const = 0;
+    virtual bool AsksHomeLocationAtFirstRun() const = 0;
+    virtual bool IsLightTimeOn() const = 0;
+};
+
+// The application's part in the home location.
+class TLocationApplication
+{
+public:
+    virtual ~TLocationApplication() = default;
+    // The automatic-time-zone preference (on by default).
+    virtual bool IsAutomaticTimeZoneOn() const = 0;
+    // While start-up shows its splash window: bring it to the front, then hide it.
+    virtual void HideSplashWindow() = 0;
+    // Tells the plug-ins the new home location (when the plug-in manager exists).
+    virtual void NotifyHomeLocation() = 0;
+    // Runs the first-run prompt on the home location and answers the message that ended it
+    // (901 when the dialog was closed); the dialog's home control calls SetDefaultPlanetLocation.
+    virtual int32_t RunHomeLocationPrompt(TPlanetLocation& home) = 0;
+};
+
+// One scenery file of the program-wide list.
+class TLocationScenery
+{
+public:
+    virtual ~TLocationScenery() = default;
+    virtual void GetDisplayName(LString& outName, bool cutExtension) const = 0;
+};
+
+class TSceneryList
+{
+public:
+    virtual ~TSceneryList() = default;
+    // The file of that name, compared byte for byte; null when none.
+    virtual TLocationScenery* FindFileByName(const LString& name) = 0;
+};
+
+// The sky view a location corrects when it changes elevation or builds its view matrix.
+class TLocationView
+{
+public:
+    virtual ~TLocationView() = default;
+    virtual bool IsTrackingObject() const = 0;
+    virtual bool IsHorizonGaze() const = 0;
+    virtual double GetGazeLatitude() const = 0;
+    virtual void SetGazeLatitude(int32_t frame, double latitude, bool notify) = 0;
+    virtual void GetFrameMatrix(int32_t frame, TMatrix& out) = 0;
+};
+
+// Makes the selection that stands for a surface point (a planet selection).
+class TLocationSelectionFactory
+{
+public:
+    virtual ~TLocationSelectionFactory() = default;
+    virtual TSelection* NewPlanetSelection(TPlanetDescription& planet, const TPolar& surfacePoint,
+                                           double elevationMetres, uint8_t surfaceMode) = 0;
+};
+
+// Loads the location marker texture: the result of the file search comes with the file, and a
+// failed search leaves the texture unloaded.
+class TLocationTextures
+{
+public:
+    virtual ~TLocationTextures() = default;
+    virtual TTextureHandle* LoadMarkerTexture(const FSSpec& spec) = 0;
+    virtual void ReloadMarkerTexture(TTextureHandle* texture) = 0;
+};
+
+namespace location_services {
+
+void SetEdition(TLocationEdition* edition);
+TLocationEdition* GetEdition();
+// Null-safe answers: advanced features off, the prompt and light time on without an edition.
+bool HasAdvancedFeatures();
+bool AsksHomeLocationAtFirstRun();
+bool IsLightTimeOn();
+
+void SetApplication(TLocationApplication* application);
+TLocationApplication* GetApplication();
+
+void SetSceneryList(TSceneryList* list);
+TSceneryList* GetSceneryList();
+
+void SetSelectionFactory(TLocationSelectionFactory* factory);
+TLocationSelectionFactory* GetSelectionFactory();
+
+void SetTextures(TLocationTextures* textures);
+TLocationTextures* GetTextures();
+
+// The root of the application's body catalogue (the Sun).
+void SetPlanetCatalogue(TPlanetDescription* root);
+TPlanetDescription* GetPlanetCatalogue();
+
+} // namespace location_services

@@ -1,0 +1,54 @@
+#pragma once
+// What a location reads of a body in one situation (the situation's dynamic body implements it),
+// and the message such a body sends from its destructor.
+
+#include "platform/powerplant/TMessage.h"
+
+#include <cstdint>
+
+class LBroadcaster;
+class TPlanetDescription;
+struct TCartesian;
+struct TMatrix;
+struct TPolar;
+
+class TSituationPlanet
+{
+public:
+    virtual ~TSituationPlanet() = default;
+
+    virtual int32_t GetIdentifier() const = 0;
+    // The catalogue description (null when the body has none) and the parent body in the
+    // situation (null for the root or when the parent is no situation body).
+    virtual TPlanetDescription* GetStaticPlanet() = 0;
+    virtual TSituationPlanet* GetParentPlanet() = 0;
+    // Catalogue radius times the body's size factor, AU.
+    virtual double GetRadius() = 0;
+    // Scales a body-fixed vector onto the flattened figure (its length as the sphere's).
+    virtual void ToFlattenedSurface(TCartesian& ioVector) = 0;
+    // Body-fixed to frame 5 at an epoch (Julian centuries TT from J2000).
+    virtual void GetRotationMatrixAt(TMatrix& out, double epoch) = 0;
+    // The centre in frame 5 (AU) at the epoch, the parents evaluated at the epoch less their
+    // light times; locations pass 0.0 as the time.
+    virtual void GetPositionAt(TCartesian& out, double time, const double* epoch) = 0;
+    // Frame 5 to the local horizon of the surface point at the epoch.
+    virtual void GetOrientationMatrix(double epoch, const TPolar& surfacePoint, TMatrix& out) = 0;
+    // The present centre position, frame 5, AU.
+    virtual void GetPosition(TCartesian& out) = 0;
+    // The broadcaster locations listen to (it sends TPlanetMessage 9730 when the body goes).
+    virtual LBroadcaster& GetBroadcaster() = 0;
+};
+
+// Message 9730, carrying the body that is being destroyed.
+class TPlanetMessage : public TMessage
+{
+public:
+    TPlanetMessage(MessageT message, TSituationPlanet* planet)
+        : TMessage(message, 0, nullptr), mPlanet(planet)
+    {
+    }
+    TSituationPlanet* GetPlanet() const { return mPlanet; }
+
+private:
+    TSituationPlanet* mPlanet;
+};

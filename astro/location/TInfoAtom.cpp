@@ -1,0 +1,16 @@
+// Information rows: the label and the base answers.
+
+#include "astro/location/TInfoAtom.h"
+
+TInfoAtom::TInfoAtom(int32_t code, int32_t group, const LString& label)
+    : mCode(code), mGroup(group), mLabel(label)
+{
+}
+
+TInfoAtom::~TInfoAtom() = default;
+
+void TInfoAtom::GetLabel(LString& outLabel) const { outLabel = mLabel; }
+
+void TInfoAtom::GetValueText(LString&) {}
+
+bool TInfoAtom::IsLive() const { return false; }

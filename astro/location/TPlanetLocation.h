@@ -1,0 +1,161 @@
+#pragma once
+// The observer on a solar-system body or held above it: body, longitude, latitude, elevation,
+// the surface mode, time zone and daylight flag, the scenery and a cache of the nearest place.
+// It computes its position and local-horizon frame at the body's light-time epoch.
+
+#include "astro/location/TLocation.h"
+#include "math/TPolar.h"
+
+class TLocationScenery;
+class TPlanetDescription;
+
+constexpr int32_t kSunID = 1;
+constexpr int32_t kEarthID = 4;
+
+class TPlanetLocation : public TLocation
+{
+public:
+    static constexpr OSType kClassID = FourCC("PlLo");
+
+    explicit TPlanetLocation(int32_t bodyID);
+    TPlanetLocation(const TPlanetLocation& source);
+    // Reads the record after its class ID by gStreamVersion. A short or bad record raises the
+    // stream error.
+    explicit TPlanetLocation(LStream& stream);
+    ~TPlanetLocation() override;
+
+    OSType GetClassID() const override;
+
+    bool ReadFromValueList(TValueList& list) override;
+    void WriteToValueList(TValueList& list) override;
+    // Reads into locals and applies all or nothing: a short or bad record raises the stream
+    // error and leaves the location as it was.
+    void ReadFromStream(LStream& stream) override;
+    void WriteToStream(LStream& stream, int32_t version) override;
+
+    TLocation* Clone() const override;
+    bool AcceptsValueList(TValueList& list) override;
+    bool IsEqual(TLocation* other) override;
+    bool IsNearlyEqual(TLocation* other) override;
+    TSelection* NewSelection() override;
+
+    void GetOverviewPosition(TCartesian& out) override;
+    double GetOverviewElevation() override;
+    void GetReferenceToViewMatrix(TLocationView* view, TMatrix& out) override;
+    void GetUpDirection(TCartesian& out) override;
+    void SetUpDirection(const TCartesian& direction) override;
+    void GetReferencePoint(TCartesian& out, int32_t& outFrame) override;
+    bool IsOnEarth() override;
+    TSituationPlanet* GetDynamicPlanet() override;
+    int32_t GetBodyID() override;
+    double GetHorizonAltitude(bool sixfold) override;
+    void ListenToMessage(TMessage& message) override;
+    void ComputePosition(TCartesian& out) override;
+    void SetElevation(double metres, bool moveClock) override;
+    void SetElevationFromScene(double metres, TLocationView* view) override;
+    double GetMinimumElevation() override;
+    double GetElevation() override;
+    bool IsBelowSurface() override;
+    void ClampElevation(double& ioMetres) override;
+
+    double GetTimeZoneOffset() override;
+    void GetLocalDate(SDateRec& outDate) override;
+    double LocalDateToJulian(const SDateRec& date) override;
+    bool GetDaylightSaving(bool* outDaylight) override;
+    bool IsDaylightSaving() override;
+    void SetDaylightSaving(bool on) override;
+
+    void SetSituation(TLocationSituation* situation) override;
+    void MarkForUpdate() override;
+    void ClearUpdateMark() override;
+    void ComputeOrientation() override;
+    int32_t GetPanelID() override;
+    virtual TPlanetDescription* GetStaticPlanet();
+
+    // Coordinates and mode. Non-finite angles are ignored.
+    void SetLongitude(double longitude, bool updateTimeZone, bool clearName, bool updateSurface);
+    void SetLatitude(double latitude, bool clearName, bool updateSurface);
+    double GetLongitude() const { return mSurfacePoint.longitude; }
+    double GetLatitude() const { return mSurfacePoint.latitude; }
+    const TPolar& GetSurfacePoint() const { return mSurfacePoint; }
+    void UpdateSurfacePosition(uint8_t mode, const TCartesian* anchor);
+    void SetSurfaceMode(uint8_t mode);
+    uint8_t GetSurfaceMode() const { return mSurfaceMode; }
+
+    // Geometry.
+    double GetLightTimeEpoch();
+    void ComputeSurfaceOffset();
+    void FollowAnchor();
+    void GetSurfaceOffset(TCartesian& out);
+
+    // Body binding.
+    void SetDynamicPlanet(TSituationPlanet* planet);
+    void SetBodyID(int32_t identifier);
+
+    // Elevation rules.
+    void StoreElevation(double metres, bool moveClock);
+    double GetMinimumOrbitElevation();
+
+    // Scenery and the nearest-place cache.
+    void ClearNearestPlace();
+    void ChooseDefaultScenery();
+    void SetSceneryByName(const LString& name);
+    TLocationScenery* GetScenery() const { return mScenery; }
+    const LString& GetNearestFeatureText() const { return mNearestFeatureText; }
+
+protected:
+    bool CanCompute() const override;
+
+private:
+    // The body radius in AU: the bound body's, else the catalogue's, else 0.
+    double GetBodyRadius();
+    // The stream record after the class ID, checked, as read into locals.
+    struct SStreamRecord
+    {
+        int32_t bodyID = 0;
+        double elevation = 0.0;
+        double latitude = 0.0;
+        double longitude = 0.0;
+        int32_t timeZoneSeconds = 0;
+        bool daylightSaving = false;
+        uint8_t surfaceMode = 0;
+        bool hasScenery = false;
+        LStr255 sceneryName;
+    };
+    static void ReadStreamRecord(LStream& stream, SStreamRecord& out);
+
+    TLocationScenery* mScenery = nullptr; // not owned
+    LStr255 mNearestFeatureText;
+    int32_t mNearestPlaceStamp = 0;
+    LStr255 mNearestCity;
+    LStr255 mNearestCountry;
+    double mNearestDistance = 0.0;
+    double mNearestSearchDistance = 0.0;
+    double mNearestDirection = 0.0;
+    double mNearestElevation = 0.0;
+    double mNearestTimeZone = 0.0;
+    TCartesian mNearestVector;
+    bool mNearestFound = false;
+    bool mInTotalEclipse = false;
+    int32_t mBodyID = 0;
+    uint8_t mSurfaceMode = 0;
+    TCartesian mAnchor{0.0, 0.0, 0.001};
+    bool mDaylightSaving = false;
+    TPolar mSurfacePoint{0.0, 0.0, 1.0};
+    TCartesian mSurfaceOffset;
+    bool mSurfaceOffsetValid = false;
+    TSituationPlanet* mDynamicPlanet = nullptr; // not owned
+    double mElevation = 3.0;
+};
+
+// A location on the body seen from close by (five radii up), and one on the body's parent high
+// enough to see its orbit; a location on the Earth with the computer's zone.
+TPlanetLocation* NewLocationAboveBody(TSituationPlanet& planet);
+TPlanetLocation* NewLocationAboveParentBody(TSituationPlanet& planet);
+TPlanetLocation* NewHomeLocationFromComputer();
+
+// The offset (frame 5, AU) of a surface point at a distance from the body centre at an epoch.
+void GetSurfacePointOffset(TSituationPlanet* planet, double distance, double epoch,
+                           const TPolar& point, TCartesian& out, bool flattened);
+// Light time in Julian centuries for a distance in AU (capped at 100 AU; 0 with it off).
+double LightTimeCenturies(double distanceAU);
