@@ -318,3 +318,29 @@ TEST_F(LocationBase, RowsSortByCode)
     EXPECT_GT(comparator.Compare(&pa, &pb, sizeof pa, sizeof pb), 0);
     EXPECT_LT(comparator.Compare(&pb, &pa, sizeof pa, sizeof pb), 0);
 }
+
+// The marker texture is loaded only from a file that was found: without one it stays unloaded.
+TEST_F(LocationBase, MarkerTextureNeedsItsFile)
+{
+    class Textures : public TLocationTextures
+    {
+    public:
+        TTextureHandle* LoadMarkerTexture(const FSSpec&) override
+        {
+            ++mLoads;
+            return nullptr;
+        }
+        void ReloadMarkerTexture(TTextureHandle*) override { ++mReloads; }
+        int mLoads = 0;
+        int mReloads = 0;
+    };
+    Textures textures;
+    location_services::SetTextures(&textures);
+    PointLocation location;
+    // The data folder of a test run holds no marker picture.
+    EXPECT_EQ(location.GetLocationTexture(), nullptr);
+    EXPECT_EQ(location.GetLocationTexture(), nullptr);
+    EXPECT_EQ(textures.mLoads, 0);
+    EXPECT_EQ(textures.mReloads, 0);
+    location_services::SetTextures(nullptr);
+}

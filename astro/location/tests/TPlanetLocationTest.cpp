@@ -459,3 +459,56 @@ TEST_F(PlanetLocation, HorizonDipAndOverview)
     EXPECT_DOUBLE_EQ(location->GetElevation(), 100.0);
     EXPECT_GT(std::fabs(overview.Length() - present.Length()), 1e-5);
 }
+
+// A sky view's elevation change keeps the gaze's angle to the horizon on a large body; a small
+// body or a tracked object leaves the gaze alone.
+TEST_F(PlanetLocation, ElevationFromTheSkyView)
+{
+    class View : public TLocationView
+    {
+    public:
+        bool IsTrackingObject() const override { return mTracking; }
+        bool IsHorizonGaze() const override { return true; }
+        double GetGazeLatitude() const override { return mLatitude; }
+        void SetGazeLatitude(int32_t frame, double latitude, bool) override
+        {
+            mFrame = frame;
+            mLatitude = latitude;
+            ++mCalls;
+        }
+        void GetFrameMatrix(int32_t, TMatrix& out) override { out = TMatrix(0.0, uint8_t(0)); }
+        bool mTracking = false;
+        double mLatitude = 0.1;
+        int32_t mFrame = 0;
+        int mCalls = 0;
+    };
+    struct Case
+    {
+        FakeDescription* body;
+        bool tracking;
+        int gazeCalls;
+    };
+    FakeDescription fifty{80, "Fifty", 50000.0};
+    const Case cases[] = {{&mEarth, false, 1}, {&mEarth, true, 0}, {&fifty, false, 0}};
+    for (const Case& c : cases) {
+        FakeBody body(*c.body, &mSunBody);
+        mSituation.mBodies.push_back(&body);
+        auto* location = new TPlanetLocation(c.body->mID);
+        mSituation.SetLocation(location);
+        location->SetElevation(1000.0, false);
+        View view;
+        view.mTracking = c.tracking;
+        location->SetElevationFromScene(100000.0, &view);
+        EXPECT_DOUBLE_EQ(location->GetElevation(), 100000.0) << c.body->mName;
+        EXPECT_EQ(view.mCalls, c.gazeCalls) << c.body->mName;
+        if (c.gazeCalls == 1) {
+            const double r = c.body->mRadius * kMetresPerAU;
+            const double expected =
+                0.1 + std::asin(r / (r + 100000.0)) - std::asin(r / (r + 1000.0));
+            EXPECT_NEAR(view.mLatitude, expected, 1e-9);
+            EXPECT_EQ(view.mFrame, kFrameLocal);
+        }
+        mSituation.SetLocation(nullptr);
+        mSituation.mBodies.pop_back();
+    }
+}
