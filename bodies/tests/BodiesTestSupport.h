@@ -7,6 +7,7 @@
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/LDataStream.h"
 #include "foundation/streams/LHandleStream.h"
+#include "foundation/strings/LString.h"
 #include "platform/quicktime/MacResources.h"
 
 #include <gtest/gtest.h>
