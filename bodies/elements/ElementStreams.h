@@ -1,0 +1,18 @@
+#pragma once
+// Reading and writing the numbers of an element set inside a body record of the planet data file.
+// The readers raise the stream's error when the stream ends inside a set, so a cut record is never
+// taken for a whole one.
+
+#include <cstdint>
+
+class LStream;
+
+// One big-endian IEEE double, 16-bit or 32-bit integer; a stream that ends first raises -19.
+double ReadElementDouble(LStream& stream);
+int32_t ReadElementSInt32(LStream& stream);
+int16_t ReadElementSInt16(LStream& stream);
+int8_t ReadElementSInt8(LStream& stream);
+void WriteElementDouble(LStream& stream, double value);
+
+// The value itself when finite, else replacement.
+double FiniteOr(double value, double replacement);

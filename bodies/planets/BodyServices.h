@@ -1,0 +1,67 @@
+#pragma once
+// What the catalogue bodies ask of the code above them: per-situation bodies and the open
+// situations, surface outlines and texture images, the object-type menu and image sizes.
+// The higher layers install their own routines; until then each answers "none" or does nothing,
+// and tests install fakes.
+
+#include "platform/powerplant/FourCharCode.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class LString;
+class TDynamicPlanet;
+class TSituation;
+class TStaticPlanet;
+
+// One surface-feature outline of a body: its name and whether it is shown.
+struct TSurfaceOutline {
+    std::string name;
+    bool shown = false;
+};
+// A body's outlines by file name.
+using TSurfaceOutlineMap = std::map<std::string, std::vector<TSurfaceOutline>>;
+
+// Makes the per-situation body of a catalogue body; null when memory runs out.
+class TDynamicPlanetFactory {
+public:
+    virtual ~TDynamicPlanetFactory() = default;
+    virtual TDynamicPlanet* NewDynamicPlanet(TStaticPlanet& body, TSituation* situation) = 0;
+};
+
+// The program-wide list of open situations, in order, and what a new per-situation body needs
+// in each: attaching it under the situation's body with the parent identifier (left detached
+// when there is none) with its links to the situation, and a fresh body list for the layer.
+class TSituationList {
+public:
+    virtual ~TSituationList() = default;
+    virtual std::vector<TSituation*> GetSituations() = 0;
+    virtual void AttachBody(TSituation* situation, TDynamicPlanet* body,
+                            int32_t parentIdentifier) = 0;
+    virtual void RefreshBodyList(TSituation* situation) = 0;
+};
+
+struct TBodyServices {
+    // Null: no per-situation bodies can be made yet.
+    TDynamicPlanetFactory* dynamicFactory = nullptr;
+    // Null: no situation is open.
+    TSituationList* situations = nullptr;
+    // Reads a body's outlines (the body's name) into the map.
+    std::function<void(TSurfaceOutlineMap&, const std::string&)> loadSurfaceOutlines;
+    // Whether the imported texture set, or the body texture set, holds an image of that name.
+    std::function<bool(const std::string&)> hasImportedTexture;
+    std::function<bool(const std::string&)> hasBodyTexture;
+    // Marks a four-character object type as present in the object-type menu.
+    std::function<void(OSType)> enableObjectTypeMenuItem;
+    // The natural size of an image file in pixels; false when it cannot be read.
+    std::function<bool(const std::string& path, int32_t& outWidth, int32_t& outHeight)>
+        readImageSize;
+    // The system beep (sounded twice for an image that is not usable as a texture).
+    std::function<void()> beep;
+};
+
+// The installed services (each member may be empty).
+TBodyServices& GetBodyServices();
