@@ -22,6 +22,10 @@ void TAgentList::AddAgent(TAgent* agent)
             delete older;
         break;
     }
+    // An agent listed already moves to the end: listed twice it would be deleted twice.
+    const auto listed = std::find(mAgents.begin(), mAgents.end(), agent);
+    if (listed != mAgents.end())
+        TakeOutAt(std::size_t(listed - mAgents.begin()));
     mAgents.push_back(agent);
 }
 

@@ -20,7 +20,8 @@ public:
     TAgentList& operator=(const TAgentList&) = delete;
 
     // Deletes the first agent that applies to the new one (unless it is the new one itself,
-    // which is then only moved), then appends the new one. The list owns it.
+    // which is then only moved), then appends the new one. The list owns it. An agent listed
+    // already is moved to the end, never listed twice.
     void AddAgent(TAgent* agent);
     // Takes the agent out and deletes it; nothing for an agent the list does not hold.
     void RemoveAgent(TAgent* agent);

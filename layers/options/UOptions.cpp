@@ -1,7 +1,6 @@
 #include "layers/options/UOptions.h"
 
 #include "foundation/streams/TFastHandleStream.h"
-#include "framework/shell/LApplication.h"
 #include "layers/agents/SmoothTransitions.h"
 #include "layers/framework/LayerServices.h"
 #include "layers/framework/LayerSituation.h"
@@ -12,12 +11,6 @@
 
 namespace {
 UOptions* gProgramOptions = nullptr;
-
-bool ApplicationIsOnDuty()
-{
-    const LApplication* application = LApplication::GetApplication();
-    return application != nullptr && application->IsOnDuty();
-}
 } // namespace
 
 void UOptions::SetHooks(Hooks hooks)
@@ -27,7 +20,7 @@ void UOptions::SetHooks(Hooks hooks)
 
 UOptions::Hooks& UOptions::GetHooks()
 {
-    static Hooks hooks{nullptr, nullptr, nullptr, nullptr, ApplicationIsOnDuty};
+    static Hooks hooks;
     return hooks;
 }
 

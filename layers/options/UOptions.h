@@ -35,7 +35,8 @@ public:
     static constexpr int64_t kLargestSettingsFile = 16 * 1024 * 1024;
 
     // The hooks the higher code installs: file dialogs, the options-file menu, the print
-    // preference and whether the application is on duty (alerts show only then).
+    // preference and whether the application is on duty in the command chain (load alerts
+    // show only then; without the hook, never).
     struct Hooks {
         std::function<bool(const FSSpec& folder, FSSpec& outFile)> askOpenFile;
         std::function<bool(const LStr255& title, const LStr255& proposedName, const FSSpec& folder,
