@@ -276,6 +276,8 @@ void TLabelOptions::UpdatePanel(OptionsPanel& panel)
 
 void TLabelOptions::ListenToMessage(TMessage& message)
 {
+    if (message.GetMessage() == msg_BroadcasterDied)
+        return; // a control going away: its second word is no live control
     auto* control = static_cast<PanelControl*>(message.GetData2());
     const auto isKind = [&](PanelControl::Kind kind) { return control != nullptr && control->GetKind() == kind; };
     switch (message.GetMessage()) {

@@ -194,6 +194,8 @@ void TMagnitudeOptions::UpdatePanel(OptionsPanel& panel)
 void TMagnitudeOptions::ListenToMessage(TMessage& message)
 {
     const int32_t number = message.GetMessage();
+    if (number == msg_BroadcasterDied)
+        return; // a control going away: its second word is no live control
     auto* control = static_cast<PanelControl*>(message.GetData2());
     const bool fromSlider = control != nullptr && control->GetKind() == PanelControl::Kind::Slider;
     if (mCutSwitchID != -1 && number == mCutSwitchID) {
