@@ -92,7 +92,7 @@ void UOptions::ReadSettingsFile(const FSSpec& file)
     std::vector<unsigned char> bytes;
     {
         LFileStream stream(file);
-        ThrowIfError(stream.OpenDataFork(1));
+        stream.OpenDataFork(1); // throws the file system's code
         const int64_t length = stream.GetLength();
         if (length > kLargestSettingsFile)
             ThrowError(err_AssertFailed, "settings file too large");
