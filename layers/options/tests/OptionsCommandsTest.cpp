@@ -254,3 +254,44 @@ TEST_F(OptionsCommands, CopyingIsImmediateWithoutASituationAndFadesWithOne)
     EXPECT_EQ(scene.redraws, 2);
     faded.RemoveListener(&log);
 }
+
+namespace {
+
+class FakeBrowser : public OptionsBrowser
+{
+public:
+    LListener* AddOptionRow(int32_t rowID, LayerSituation*, TOptions* options, int32_t sortOrder, void* parent) override
+    {
+        lastRowID = rowID;
+        lastSortOrder = sortOrder;
+        lastParent = parent;
+        lastOptions = options;
+        ++rows;
+        return &row;
+    }
+    MessageLog row;
+    int rows = 0;
+    int32_t lastRowID = 0;
+    int32_t lastSortOrder = 0;
+    void* lastParent = nullptr;
+    TOptions* lastOptions = nullptr;
+};
+
+} // namespace
+
+TEST_F(OptionsCommands, BrowserRowsOnlyForTheOptionsGroupAndTheRowListens)
+{
+    FakeBrowser browser;
+    int parent = 0;
+    options->AddBrowserRows(&situation, browser, 500, nullptr);
+    EXPECT_EQ(browser.rows, 0);
+    options->AddBrowserRows(&situation, browser, 1000, &parent);
+    ASSERT_EQ(browser.rows, 1);
+    EXPECT_EQ(browser.lastRowID, 1000);
+    EXPECT_EQ(browser.lastSortOrder, 8000);
+    EXPECT_EQ(browser.lastParent, &parent);
+    EXPECT_EQ(browser.lastOptions, options.get());
+    options->SetOn(true);
+    EXPECT_EQ(browser.row.Count(msg_OptionsChanged), 1);
+    options->RemoveListener(&browser.row);
+}
