@@ -87,6 +87,17 @@ TValuePair* TValueList::FindPair(const LString& key) const
     return mPairs[index];
 }
 
+bool TValueList::RemoveValue(const LString& key)
+{
+    const ArrayIndexT index = mPairs.FetchIndexOfKey(key.ConstTextPtr());
+    if (index == index_Bad)
+        return false;
+    TValuePair* pair = mPairs[index];
+    mPairs.RemoveItemsAt(1, index);
+    delete pair;
+    return true;
+}
+
 void TValueList::InsertPair(TValuePair* pair)
 {
     try {

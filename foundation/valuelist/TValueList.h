@@ -102,6 +102,8 @@ public:
     bool SetBlockRes(int16_t listId, int16_t index, void* block, int32_t byteCount, bool inMarked);
 
     bool SetCString(const char* key, const char* value);
+    // Removes the entry under the key exactly as given; false when there is none.
+    bool RemoveValue(const LString& key);
     // Adds the pairs of a URL query ("a=1&b=x%20y"); "+" becomes a blank in the caller's buffer.
     void ReadQueryString(char* query);
 

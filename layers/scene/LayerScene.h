@@ -1,0 +1,24 @@
+#pragma once
+// What the layer machinery needs of a scene: its list of associated objects, a full redraw, its
+// frame count and the automatic limiting magnitude of its projector. The sky view's scene
+// implements it.
+
+#include <cstdint>
+
+class TSceneAssociationMixin;
+
+class LayerScene
+{
+public:
+    virtual ~LayerScene() = default;
+
+    // Appends to the end of the scene's list of associated objects.
+    virtual void AddAssociation(TSceneAssociationMixin* object) = 0;
+    // Removes the first entry equal to the object.
+    virtual void RemoveAssociation(TSceneAssociationMixin* object) = 0;
+    virtual void ForceRedraw() = 0;
+    // One more at the start of each frame.
+    virtual int32_t GetFrameNumber() const = 0;
+    // Hundredths of a magnitude.
+    virtual int16_t GetAutoLimitingMagnitude() = 0;
+};
