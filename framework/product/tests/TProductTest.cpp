@@ -13,12 +13,20 @@
 #include "framework/product/ProductAppState.h"
 #include "framework/shell/ShellGlobals.h"
 
+#include "framework/shell/WinMain.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The program's entry may be linked in; this test program has no application to run.
+bool RunApplication()
+{
+    return false;
+}
 
 namespace {
 
