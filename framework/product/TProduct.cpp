@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 namespace {
 
@@ -35,10 +36,18 @@ std::atomic<TProduct*> sProduct{nullptr};
 std::atomic<ProductMaker> sMaker{nullptr};
 std::mutex sMakeMutex;
 
+// The 1-based position of the first occurrence of a marker, 0 when absent. Markers are plain
+// bytes, so this is a byte search (alerts pass through here; it must be quick).
+uint8_t FindMarker(const LString& text, std::string_view marker)
+{
+    const size_t at = std::string_view(text.Chars(), text.Length()).find(marker);
+    return at == std::string_view::npos ? 0 : uint8_t(at + 1);
+}
+
 // Replaces the first occurrence of the marker, when there is one; the string's capacity cuts.
 void ReplaceFirst(LString& ioText, const char* marker, uint8_t markerLength, const LString& by)
 {
-    const uint8_t at = ioText.Find(marker, markerLength);
+    const uint8_t at = FindMarker(ioText, std::string_view(marker, markerLength));
     if (at != 0)
         ioText.Replace(at, markerLength, by.Chars(), by.Length());
 }
@@ -122,12 +131,12 @@ void TProduct::ReadProfileList(const TValueList& list)
 
 void TProduct::SubstituteProductName(LString& ioText) const
 {
-    if (const uint8_t at = ioText.Find("@NC", 3); at != 0) {
+    if (const uint8_t at = FindMarker(ioText, "@NC"); at != 0) {
         LStr255 name;
         GetProductName(name);
         ioText.Replace(at, 3, name.Chars(), name.Length());
     }
-    if (const uint8_t at = ioText.Find("@V", 2); at != 0) {
+    if (const uint8_t at = FindMarker(ioText, "@V"); at != 0) {
         LStr255 version;
         GetVersionText(version);
         ioText.Replace(at, 2, version.Chars(), version.Length());
@@ -169,7 +178,7 @@ void TProduct::GetBuildID(LString& outID, bool withRevision) const
 void TProduct::MakeWindowTitle(const LString& documentName, LString& outTitle) const
 {
     LStr255 title(GetStringListID(), kWindowTitleTemplate);
-    if (const uint8_t star = title.Find("*", 1); star != 0)
+    if (const uint8_t star = FindMarker(title, "*"); star != 0)
         title.Replace(star, 1, documentName.Chars(), documentName.Length());
     else if (mNameOverride.Length() > 0)
         title = mNameOverride;
@@ -179,7 +188,7 @@ void TProduct::MakeWindowTitle(const LString& documentName, LString& outTitle) c
 void TProduct::GetDocumentNameFromTitle(const LString& title, LString& outName) const
 {
     LStr255 fixedPart(GetStringListID(), kWindowTitleTemplate);
-    if (const uint8_t star = fixedPart.Find("*", 1); star != 0)
+    if (const uint8_t star = FindMarker(fixedPart, "*"); star != 0)
         fixedPart.Remove(star, 1);
     outName = title;
     if (fixedPart.Length() > 0 && outName.CompareTo(fixedPart) != 0
