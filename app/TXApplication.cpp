@@ -2,6 +2,8 @@
 
 #include "app/TXApplication.h"
 
+#include "app/EditionChoice.h"
+#include "framework/product/TProduct.h"
 #include "math/TTimer.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
@@ -26,6 +28,9 @@ std::unique_ptr<TTimer> sFrameStopwatch;
 
 void TXApplication::StartUp()
 {
+    // The edition profile comes first: the folder names and every later step ask it.
+    SetProductMaker(&MakeConfiguredProduct);
+    TProduct* product = GetProduct(true);
     CheckSystemVersion();
     if (!LocateDataFolder()) {
         DoAlert(1, kStartupAlerts, LStr255(kStartupAlerts, kDataFolderMissingText),
@@ -33,6 +38,8 @@ void TXApplication::StartUp()
                 kAlertHideButton, kAlertHideButton);
         ExitProgram(1);
     }
+    if (product != nullptr)
+        product->ReadProfileFile();
     LoadCharTranslationTables();
     sFrameStopwatch = std::make_unique<TTimer>();
     CheckQuickTimeMovies();

@@ -1,16 +1,20 @@
 #pragma once
-// The program's application object. For now it does the start-up steps that exist (the data
-// folder, the character tables, the system check) and runs the framework's event loop until it
+// The program's application object. For now it does the start-up steps that exist (the edition
+// profile, the data folder, the profile file, the character tables, the system check) and runs the framework's event loop until it
 // is told to quit; documents, menus and the rest of the start-up grow into it.
 
+#include "app/TDomeSettings.h"
 #include "framework/shell/LApplication.h"
 
-class TXApplication : public LApplication {
+// The dome settings are the application's own: the edition profile reads them while the
+// application object exists.
+class TXApplication : public LApplication, public TDomeSettings {
 public:
     TXApplication() = default;
     ~TXApplication() override = default;
 
-    // Without the data folder: the alert, then the program ends with exit code 1.
+    // Makes the edition profile first; without the data folder: the alert, then the program ends
+    // with exit code 1; with it, the profile reads its profile file.
     void StartUp() override;
     bool DoCommand(CommandT command, void* ioParam) override;
     void GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark, uint16_t& outMark,

@@ -4,12 +4,21 @@
 
 #include "foundation/strings/LString.h"
 
+#ifndef NC_EDITION_STRING_LIST
+#define NC_EDITION_STRING_LIST 5016
+#endif
+
 namespace {
 
 TProductServices sDefaultServices;
 TProductServices* sInstalledServices = nullptr;
 
 }  // namespace
+
+int16_t DefaultEditionStringList()
+{
+    return NC_EDITION_STRING_LIST;
+}
 
 void TProductServices::GetProductFolderName(LString& outName) const
 {

@@ -6,6 +6,7 @@
 #include "foundation/strings/LString.h"
 #include "platform/win32/WinText.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,8 @@ AlertHandler& CurrentAlertHandler()
     return handler;
 }
 
+std::atomic<AlertTextFilter> sAlertTextFilter{nullptr};
+
 std::mutex sProgramFolderMutex;
 std::string sProgramFolder;
 
@@ -49,9 +52,23 @@ OSType DoAlert(int16_t kind, int16_t titleListId, const LStr255& message,
                const LStr255& explanation, int16_t okTitle, int16_t cancelTitle,
                int16_t otherTitle, HWND owner)
 {
+    if (const AlertTextFilter filter = sAlertTextFilter.load()) {
+        LStr255 shownMessage(message);
+        LStr255 shownExplanation(explanation);
+        if (!filter(shownMessage, shownExplanation))
+            return kAlertAnswerOK;
+        const AlertRequest request{kind, titleListId, shownMessage, shownExplanation,
+                                   okTitle, cancelTitle, otherTitle, owner};
+        return CurrentAlertHandler()(request);
+    }
     const AlertRequest request{kind, titleListId, message, explanation,
                                okTitle, cancelTitle, otherTitle, owner};
     return CurrentAlertHandler()(request);
+}
+
+void SetAlertTextFilter(AlertTextFilter filter)
+{
+    sAlertTextFilter = filter;
 }
 
 AlertHandler SetAlertHandler(AlertHandler handler)

@@ -42,6 +42,12 @@ OSType DoAlert(int16_t kind, int16_t titleListId, const LStr255& message,
                int16_t cancelTitle = kAlertHideButton, int16_t otherTitle = kAlertHideButton,
                HWND owner = nullptr);
 
+// A filter the program's edition profile installs once it exists: it rewrites an alert's two
+// texts in place before the handler sees them, and answers false for an alert that must not be
+// shown at all (DoAlert then answers 'ok  ' at once). Null removes it.
+using AlertTextFilter = bool (*)(LStr255& ioMessage, LStr255& ioExplanation);
+void SetAlertTextFilter(AlertTextFilter filter);
+
 // Installs the routine behind DoAlert and gives the previous one. An empty handler restores the
 // default, which writes the message and the explanation to standard error and answers 'ok  '.
 using AlertHandler = std::function<OSType(const AlertRequest&)>;

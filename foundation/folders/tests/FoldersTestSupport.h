@@ -3,6 +3,7 @@
 // home, and the string lists the folder code reads.
 
 #include "foundation/files/tests/FilesTestSupport.h"
+#include "foundation/folders/ProductServices.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
 #include "platform/win32/WinFile.h"
@@ -20,7 +21,7 @@ protected:
         mTree.MakeFolder("program");
         RecordProgramFolderPath(mTree.Path("program/nocturo").c_str());
         OpenStringLists({
-            {5010, {"", "Nocturo 6", "Nocturo", "Data", "Nocturo", "NOCTURO"}},
+            {DefaultEditionStringList(), {"", "Nocturo 6", "Nocturo", "Data", "Nocturo", "NOCTURO"}},
             {5000, {"Nocturo", "", "", "", "Default Prefs.txt", "", "", "", "", "", "", "", "", "", ""}},
             {5001, {"", "", "", "", "", "", "Defaults", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
                        "", "", "", "Set Aside"}},

@@ -16,7 +16,7 @@ protected:
         ProgramLayout::SetUp();
         CloseAllResourceFiles();
         nc_test::OpenStringLists({
-            {5010, {"", "Nocturo 6", "Nocturo", "Data", "Nocturo", "NOCTURO"}},
+            {DefaultEditionStringList(), {"", "Nocturo 6", "Nocturo", "Data", "Nocturo", "NOCTURO"}},
             {5000, {"Nocturo"}},
             {5021, {"en", "English"}},
             {5022, {"de", "Deutsch"}},

@@ -7,6 +7,7 @@
 #include "foundation/streams/StreamRecords.h"
 #include "foundation/streams/TFastHandleStream.h"
 #include "foundation/valuelist/TValuePair.h"
+#include "foundation/valuelist/ValueListProduct.h"
 #include "foundation/valuelist/tests/ValueListTestSupport.h"
 #include "platform/powerplant/LException.h"
 
@@ -15,9 +16,23 @@
 
 namespace {
 
+// The golden files were written by a fixed writer, whatever edition this build is.
+class TGoldenWriter : public TValueListProduct {
+public:
+    void GetFullName(LString& outName) const override { outName.AssignCString("Nocturo 6N601e-enL"); }
+    void GetVersionCode(LString& outCode, bool) const override { outCode.AssignCString("N601e-enL"); }
+};
+
 class ValueListTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { UseProgramResources(); }
+    void SetUp() override
+    {
+        UseProgramResources();
+        InstallValueListProduct(&mWriter);
+    }
+    void TearDown() override { InstallValueListProduct(nullptr); }
+
+    TGoldenWriter mWriter;
 };
 
 void SetBlockText(TValueList& list, const char* key, const std::string& bytes)

@@ -1,0 +1,10 @@
+// The Ardent edition.
+
+#include "app/editions/TArdentProduct.h"
+
+TArdentProduct::TArdentProduct(bool variantFlag)
+    : TProduct(variantFlag)
+{
+}
+
+TArdentProduct::~TArdentProduct() = default;

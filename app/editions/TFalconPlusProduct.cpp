@@ -1,0 +1,10 @@
+// The Falcon Plus edition.
+
+#include "app/editions/TFalconPlusProduct.h"
+
+TFalconPlusProduct::TFalconPlusProduct(bool variantFlag)
+    : TProduct(variantFlag)
+{
+}
+
+TFalconPlusProduct::~TFalconPlusProduct() = default;

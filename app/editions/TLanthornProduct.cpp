@@ -1,0 +1,10 @@
+// The Lanthorn edition.
+
+#include "app/editions/TLanthornProduct.h"
+
+TLanthornProduct::TLanthornProduct()
+    : TProduct(false)
+{
+}
+
+TLanthornProduct::~TLanthornProduct() = default;

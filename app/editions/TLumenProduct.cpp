@@ -1,0 +1,10 @@
+// The Lumen edition.
+
+#include "app/editions/TLumenProduct.h"
+
+TLumenProduct::TLumenProduct(bool variantFlag)
+    : TProduct(variantFlag)
+{
+}
+
+TLumenProduct::~TLumenProduct() = default;

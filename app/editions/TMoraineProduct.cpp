@@ -1,0 +1,21 @@
+// The Moraine edition.
+
+#include "app/editions/TMoraineProduct.h"
+
+TMoraineProduct::TMoraineProduct(bool variantFlag)
+    : TProduct(variantFlag)
+{
+}
+
+TMoraineProduct::~TMoraineProduct() = default;
+
+void TMoraineProduct::AdjustMouseTool(char& ioTool) const
+{
+    switch (ioTool) {
+    case 1: case 2: case 4: case 5: case 6: case 7: case 10:
+        ioTool = 3;
+        break;
+    default:
+        break;
+    }
+}

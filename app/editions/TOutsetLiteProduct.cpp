@@ -1,0 +1,7 @@
+// The Outset Lite edition.
+
+#include "app/editions/TOutsetLiteProduct.h"
+
+TOutsetLiteProduct::TOutsetLiteProduct() = default;
+
+TOutsetLiteProduct::~TOutsetLiteProduct() = default;

@@ -1,0 +1,21 @@
+// The Pavilion edition.
+
+#include "app/editions/TPavilionProduct.h"
+
+TPavilionProduct::TPavilionProduct()
+    : TProduct(false)
+{
+}
+
+TPavilionProduct::~TPavilionProduct() = default;
+
+void TPavilionProduct::AdjustMouseTool(char& ioTool) const
+{
+    switch (ioTool) {
+    case 1: case 4: case 5: case 6: case 7: case 10: case 11:
+        ioTool = 0;
+        break;
+    default:
+        break;
+    }
+}
