@@ -6,6 +6,7 @@
 
 #include "foundation/files/FileTypes.h"
 #include "foundation/files/tests/FilesTestSupport.h"
+#include "foundation/folders/ProductServices.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/TFastHandleStream.h"
@@ -152,7 +153,9 @@ protected:
 
     std::string ProductPath(const std::string& name) const
     {
-        return tree.Path("home/.local/share/Nocturo/Nocturo/") + name;
+        LStr255 productFolder;
+        GetProductServices().GetProductFolderName(productFolder);
+        return tree.Path("home/.local/share/Nocturo/") + productFolder.ToStdString() + "/" + name;
     }
     std::string DefaultsName(bool general)
     {
