@@ -7,6 +7,7 @@
 #include "bodies/catalogue/TFamilyObject.h"
 #include "bodies/planets/BodyServices.h"
 #include "bodies/planets/TCityItem.h"
+#include "astro/location/PlanetDescription.h"
 #include "foundation/streams/StreamRecords.h"
 #include "foundation/strings/LString.h"
 #include "math/TPolar.h"
@@ -59,7 +60,7 @@ constexpr int32_t kEarthIdentifier = 4;
 constexpr double kMinBodyRadius = 6.684587124055793e-12; // 1 m in AU
 constexpr double kUnknownRotationRate = -9999.0;
 
-class TStaticPlanet : public TFamilyObject, public LBroadcaster {
+class TStaticPlanet : public TFamilyObject, public LBroadcaster, public TPlanetDescription {
 public:
     TStaticPlanet(int32_t identifier, int32_t parentIdentifier);
     ~TStaticPlanet() override;
@@ -111,11 +112,13 @@ public:
     // ---- Names ----
     void GetName(unsigned char outName[256]) const;
     void GetDisplayName(unsigned char outName[256]) const;
+    void GetName(LString& outName) const override;
+    void GetDisplayName(LString& outName) const override;
     const unsigned char* GetNamePtr() const { return mName.get(); }
     void AddTranslations(const TLanguageTranslator& translator);
     // Case-insensitive (Windows-1252 upper-casing) search in pre-order: the whole name when
     // exact, its beginning otherwise.
-    TStaticPlanet* FindByName(const LString& text, bool exact);
+    TStaticPlanet* FindByName(const LString& text, bool exact) override;
     // Exact byte-for-byte search of a kind (AnyBodyKind: any); sets text's comparison to the
     // byte-wise one.
     TStaticPlanet* FindByNameAndKind(LString& text, int32_t kind);
@@ -126,6 +129,19 @@ public:
     bool HasEditedBodies() const;
     void CollectEditedBodies(TArray<TStaticPlanet*>* deletions,
                              TArray<TStaticPlanet*>* edited);
+
+    // ---- What the location code reads ----
+    int32_t GetIdentifier() const override { return TFamilyObject::GetIdentifier(); }
+    // The semi-major axis of the element set; false without one.
+    bool GetSemiMajorAxis(double& outAU) const override;
+    TStaticPlanet* FindPlanetByID(int32_t identifier) override;
+    // No body has named places yet: both searches answer "none".
+    bool FindSurfaceFeaturePosition(const LString& firstName, const LString& secondName,
+                                    double& outLatitude, double& outLongitude) override;
+    bool FindNearestSurfaceFeature(const TPolar& direction, LString& outFirstName,
+                                   LString& outSecondName, double& outDistanceKm,
+                                   double& outPositionAngle, double& outRecordValue,
+                                   TCartesian& outVector, LString& outThirdText) override;
 
     // ---- Places ----
     void ClearSurfaceFeatures();
@@ -141,9 +157,9 @@ public:
     void AdoptSatelliteOrbit(cOrbit* orbit);
 
     // ---- Fields (read by the situations and the location code) ----
-    int32_t GetKind() const { return mKind; }
-    double GetRadius() const { return mRadius; }
-    double GetFlattening() const { return mFlattening; }
+    int32_t GetKind() const override { return mKind; }
+    double GetRadius() const override { return mRadius; }
+    double GetFlattening() const override { return mFlattening; }
     void SetFlattening(double flattening) { mFlattening = flattening; }
     double GetMass() const { return mMass; }
     void SetMass(double mass) { mMass = mass; }
@@ -202,6 +218,7 @@ public:
     // The program-wide body counter: the serial the next body receives.
     static int32_t GetBodyCounter();
     // The catalogue's root (the Sun), which user bodies made without a parent take as theirs.
+    // Setting it also hands it to the location code as the catalogue it searches.
     static TStaticPlanet* GetCatalogueRoot();
     static void SetCatalogueRoot(TStaticPlanet* root);
 
