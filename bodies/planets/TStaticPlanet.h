@@ -53,6 +53,11 @@ enum : int32_t {
 // The kind that stands for every kind in searches of the tree.
 constexpr int32_t AnyBodyKind = 2147483646;
 
+// Raised by the record reader for an element-set class no one registered.
+constexpr int32_t kUnknownElementSetError = -4208;
+// The longest body name a record holds.
+constexpr uint8_t kMaxRecordNameLength = 39;
+
 // Identifiers the code relies on.
 constexpr int32_t kSunIdentifier = 1;
 constexpr int32_t kEarthIdentifier = 4;
@@ -63,7 +68,17 @@ constexpr double kUnknownRotationRate = -9999.0;
 class TStaticPlanet : public TFamilyObject, public LBroadcaster, public TPlanetDescription {
 public:
     TStaticPlanet(int32_t identifier, int32_t parentIdentifier);
+    // Reads one body record of the planet data file from the marker on (behind the record's
+    // type byte and length) and leaves the marker behind its end word. A record cut short
+    // raises the stream's error (-19); an element-set class no one registered raises
+    // kUnknownElementSetError.
+    explicit TStaticPlanet(LStream& stream);
     ~TStaticPlanet() override;
+
+    // Writes the body record at the marker: the data-block position and length go in
+    // unchanged (0 and 0 for a user body). The body must have an element set. The name is cut
+    // to 39 characters and the bytes behind it are zero.
+    virtual void WriteToStream(LStream& stream, int32_t dataPosition, int32_t dataLength) const;
 
     // The last step of every constructor: expanded state, empty name, outlines and textures.
     void CompleteSetUp();
