@@ -125,3 +125,73 @@ void TPlanetDI::ApplyRotationCorrection(TStaticPlanet& body, LStream& correction
         return;
     body.SetPrimeMeridian(body.GetPrimeMeridianAtEpoch() + (61.0 - longitude) * kRadiansPerDegree);
 }
+
+void TPlanetDI::ReadBodyFileHeader(LStream& file, BodyFileHeader& outHeader)
+{
+    const int32_t length = file.GetLength();
+    file.SetMarker(0, streamFrom_Start);
+    if (length < 13)
+        ThrowError(kDamagedBodyFileError, "the file is shorter than a body file header");
+    BodyFileHeader header;
+    header.kind = file.ReadUInt8();
+    header.role = file.ReadSInt32();
+    header.seriesBlockLength = file.ReadSInt32();
+    if (header.kind != kBodyDataFileKind)
+        ThrowError(kDamagedBodyFileError, "the file is not a body data file");
+    if (header.role != kCatalogueFileRole && header.role != kUserFileRole)
+        ThrowError(kDamagedBodyFileError, "the file's role is unknown");
+    if (header.seriesBlockLength < 0 || header.seriesBlockLength > length - 13)
+        ThrowError(kDamagedBodyFileError, "the series block runs past the end of the file");
+    file.SetMarker(9 + header.seriesBlockLength, streamFrom_Start);
+    header.recordCount = file.ReadSInt32();
+    // Every record takes at least its type byte and its length.
+    if (header.recordCount < 0 ||
+        header.recordCount > (length - 13 - header.seriesBlockLength) / 5)
+        ThrowError(kDamagedBodyFileError, "the record count does not fit the file");
+    outHeader = header;
+}
+
+void TPlanetDI::WriteBodyFileHeader(LStream& file, const BodyFileHeader& header)
+{
+    file.SetMarker(0, streamFrom_Start);
+    ThrowIfError(file.WriteUInt8(header.kind));
+    ThrowIfError(file.WriteSInt32(header.role));
+    ThrowIfError(file.WriteSInt32(header.seriesBlockLength));
+    file.SetMarker(9 + header.seriesBlockLength, streamFrom_Start);
+    ThrowIfError(file.WriteSInt32(header.recordCount));
+}
+
+void TPlanetDI::ReadBodyFile(LStream& file, TArray<TStaticPlanet*>& list, bool keepEmpty,
+                             const char* fileName, LFileStream* source)
+{
+    const std::string name = fileName != nullptr && *fileName != '\0' ? fileName : "body file";
+    BodyFileHeader header;
+    try {
+        ReadBodyFileHeader(file, header);
+    } catch (const LException& error) {
+        ThrowError(kDamagedBodyFileError, (name + ": " + error.GetErrorMessage()).c_str());
+    }
+    const int32_t recordBytes = file.GetLength() - file.GetMarker();
+    std::vector<unsigned char> buffer(size_t(recordBytes) + 1);
+    file.ReadBlock(buffer.data(), recordBytes);
+    LDataStream records(buffer.data(), recordBytes);
+
+    std::vector<TStaticPlanet*> read;
+    read.reserve(size_t(header.recordCount));
+    int32_t record = 1;
+    try {
+        for (; record <= header.recordCount; ++record) {
+            TStaticPlanet* body = ReadBodyRecord(records, source);
+            if (body != nullptr || keepEmpty)
+                read.push_back(body);
+        }
+    } catch (const LException& error) {
+        for (TStaticPlanet* body : read)
+            delete body;
+        const std::string message = name + ", record " + std::to_string(record) + ": " +
+                                    error.GetErrorMessage();
+        ThrowError(kDamagedBodyFileError, message.c_str());
+    }
+    for (TStaticPlanet* body : read)
+        list.AddItem(body);
+}

@@ -4,6 +4,8 @@
 // body's own fields), the class chosen by the type byte, the skipping of deleted and unknown
 // records, and the rotation correction of Jupiter after its record is read.
 
+#include "platform/powerplant/TArray.h"
+
 #include <cstdint>
 
 class LFileStream;
@@ -22,6 +24,21 @@ enum : uint8_t {
 // Raised for a record whose length does not fit the stream, or whose body reads past its
 // own length.
 constexpr int32_t kDamagedBodyRecordError = -4209;
+// Raised for a file whose header or records do not fit it.
+constexpr int32_t kDamagedBodyFileError = -4210;
+// File roles.
+constexpr int32_t kCatalogueFileRole = 1;
+constexpr int32_t kUserFileRole = 2;
+constexpr uint8_t kBodyDataFileKind = 2;
+
+// The header of a planet data file; the series block behind it is not kept.
+struct BodyFileHeader {
+    uint8_t kind = kBodyDataFileKind;
+    int32_t role = kUserFileRole;
+    int32_t seriesBlockLength = 0;
+    int32_t recordCount = 0;
+};
+
 // The identifier that the rotation correction applies to.
 constexpr int32_t kJupiterIdentifier = 9;
 
@@ -35,6 +52,21 @@ public:
     // (kept by the kinds whose series stay in the file); it may be null. The caller owns the
     // body.
     static TStaticPlanet* ReadBodyRecord(LStream& recordStream, LFileStream* file);
+
+    // Reads the header from the start of the file and leaves the marker at the first record.
+    // A kind other than 2, a role other than 1 or 2, a series block or a record count that the
+    // file's length cannot hold raise kDamagedBodyFileError.
+    static void ReadBodyFileHeader(LStream& file, BodyFileHeader& outHeader);
+    // Writes the header's fields at their places, passing over the series block (whose bytes
+    // must be there), and leaves the marker at the first record.
+    static void WriteBodyFileHeader(LStream& file, const BodyFileHeader& header);
+    // Reads every record of the file from a memory copy and appends the bodies to list; with
+    // keepEmpty one entry a record (null for a deleted or unknown one), so that entry k of the
+    // run appended stands for record k. A damaged header or record raises
+    // kDamagedBodyFileError with a message naming the file and the record; the bodies of that
+    // file are then deleted and nothing is appended. The caller owns the bodies.
+    static void ReadBodyFile(LStream& file, TArray<TStaticPlanet*>& list, bool keepEmpty,
+                             const char* fileName = "", LFileStream* source = nullptr);
     // Writes one record at the marker: type 9 (a saved body is stored as a user body), the
     // length, the body's fields with data-block position and length 0.
     static void WriteBodyRecord(LStream& stream, const TStaticPlanet& body);
