@@ -5,6 +5,8 @@
 #include "bodies/planets/TStaticPlanet.h"
 #include "bodies/planets/TStaticUserPlanet.h"
 #include "foundation/files/LFileStream.h"
+#include "foundation/files/SafeReplace.h"
+#include "foundation/streams/LHandleStream.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/streams/LDataStream.h"
 #include "foundation/strings/LString.h"
@@ -50,10 +52,54 @@ void CorrectRotationFromDataFolder(TStaticPlanet& body)
     if (FindStandardFile(kDataFolder, LStr255(), name, spec, false) != 0)
         return;
     LFileStream file(spec);
-    if (file.OpenDataFork(fsRdPerm) != 0)
+    try {
+        file.OpenDataFork(fsRdPerm);
+    } catch (const LException&) {
         return;
+    }
     TPlanetDI::ApplyRotationCorrection(body, file);
     file.CloseDataFork();
+}
+
+// The offset of every record of an image, and of the end of the last one.
+std::vector<int32_t> RecordOffsets(std::vector<uint8_t>& image, BodyFileHeader& outHeader)
+{
+    LDataStream stream(image.data(), int32_t(image.size()));
+    TPlanetDI::ReadBodyFileHeader(stream, outHeader);
+    std::vector<int32_t> offsets;
+    for (int32_t record = 1; record <= outHeader.recordCount; ++record) {
+        const int32_t start = stream.GetMarker();
+        offsets.push_back(start);
+        stream.SetMarker(start + 1, streamFrom_Start);
+        const int32_t length = stream.ReadSInt32();
+        if (stream.GetMarker() != start + 5 || length < 0 ||
+            length > stream.GetLength() - start - 5)
+            ThrowError(kDamagedBodyFileError, "a body record runs past the end of its file");
+        stream.SetMarker(start + 5 + length, streamFrom_Start);
+    }
+    offsets.push_back(stream.GetMarker());
+    return offsets;
+}
+
+std::vector<uint8_t> ReadImage(const FSSpec& spec)
+{
+    LFileStream file(spec);
+    file.OpenDataFork(fsRdPerm);
+    std::vector<uint8_t> image(size_t(file.GetLength()));
+    try {
+        if (!image.empty())
+            file.ReadBlock(image.data(), int32_t(image.size()));
+    } catch (...) {
+        file.CloseDataFork();
+        throw;
+    }
+    file.CloseDataFork();
+    return image;
+}
+
+void WriteImage(const FSSpec& spec, const std::vector<uint8_t>& image)
+{
+    ThrowIfError(ReplaceFileContents(spec, image.data(), int32_t(image.size())));
 }
 
 } // namespace
@@ -194,4 +240,52 @@ void TPlanetDI::ReadBodyFile(LStream& file, TArray<TStaticPlanet*>& list, bool k
     }
     for (TStaticPlanet* body : read)
         list.AddItem(body);
+}
+
+void TPlanetDI::MarkBodyRecordDeleted(std::vector<uint8_t>& image, int32_t n)
+{
+    BodyFileHeader header;
+    const std::vector<int32_t> offsets = RecordOffsets(image, header);
+    if (n < 1 || n > header.recordCount)
+        ThrowError(kDamagedBodyFileError, "no body record of that number");
+    image[size_t(offsets[size_t(n - 1)])] = kRecordDeleted;
+}
+
+void TPlanetDI::ReplaceBodyRecord(std::vector<uint8_t>& image, const TStaticPlanet& body,
+                                  int32_t n)
+{
+    BodyFileHeader header;
+    const std::vector<int32_t> offsets = RecordOffsets(image, header);
+    if (n < 1 || n > header.recordCount + 1)
+        ThrowError(kDamagedBodyFileError, "no body record of that number");
+    LHandleStream recordStream;
+    WriteBodyRecord(recordStream, body);
+    std::vector<uint8_t> record(size_t(recordStream.GetLength()));
+    recordStream.SetMarker(0, streamFrom_Start);
+    recordStream.ReadBlock(record.data(), int32_t(record.size()));
+
+    const auto begin = image.begin() + offsets[size_t(n - 1)];
+    const auto end = n <= header.recordCount ? image.begin() + offsets[size_t(n)] : begin;
+    const size_t position = size_t(begin - image.begin());
+    image.erase(begin, end);
+    image.insert(image.begin() + long(position), record.begin(), record.end());
+    if (n > header.recordCount) {
+        header.recordCount = n;
+        LDataStream stream(image.data(), int32_t(image.size()));
+        WriteBodyFileHeader(stream, header);
+    }
+}
+
+void TPlanetDI::MarkBodyRecordDeleted(const FSSpec& file, int32_t n)
+{
+    std::vector<uint8_t> image = ReadImage(file);
+    MarkBodyRecordDeleted(image, n);
+    WriteImage(file, image);
+}
+
+void TPlanetDI::ReplaceBodyRecord(const FSSpec& file, const TStaticPlanet& body, int32_t n)
+{
+    std::vector<uint8_t> image = ReadImage(file);
+    ReplaceBodyRecord(image, body, n);
+    WriteImage(file, image);
 }

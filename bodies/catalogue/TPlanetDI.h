@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+#include "platform/quicktime/Files.h"
+
+#include <vector>
+
 class LFileStream;
 class LStream;
 class TStaticPlanet;
@@ -70,6 +74,21 @@ public:
     // Writes one record at the marker: type 9 (a saved body is stored as a user body), the
     // length, the body's fields with data-block position and length 0.
     static void WriteBodyRecord(LStream& stream, const TStaticPlanet& body);
+
+    // Changes the type byte of record n (1 to N) of a file image to 10; the record keeps its
+    // place and number. Any other n raises kDamagedBodyFileError; so does a damaged image.
+    static void MarkBodyRecordDeleted(std::vector<uint8_t>& image, int32_t n);
+    // Puts the body as record n of a file image, type 9: n from 1 to N replaces that record
+    // (the records behind it move as its length needs and keep their numbers), N + 1 appends
+    // one and counts it in the header. Any other n raises kDamagedBodyFileError.
+    static void ReplaceBodyRecord(std::vector<uint8_t>& image, const TStaticPlanet& body,
+                                  int32_t n);
+    // The same on a file: its content is read, changed and put back by a safe replacement (a
+    // temporary file beside it, then renamed), so that a failure leaves the file as it was.
+    // Raises the failure's code.
+    static void MarkBodyRecordDeleted(const FSSpec& file, int32_t n);
+    static void ReplaceBodyRecord(const FSSpec& file, const TStaticPlanet& body, int32_t n);
+
     // Fixes the length field at lengthPosition to the bytes written after it; the marker stays
     // at its end.
     static void PatchRecordLength(LStream& stream, int32_t lengthPosition);

@@ -6,12 +6,16 @@
 #include "bodies/planets/TStaticPlanet.h"
 #include "bodies/tests/BodiesTestSupport.h"
 
+#include "bodies/elements/TSingleStageElements.h"
+#include "foundation/files/FileSpecs.h"
 #include "foundation/streams/LDataStream.h"
 #include "foundation/streams/LHandleStream.h"
 #include "platform/powerplant/LException.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,10 +68,13 @@ protected:
         UseProgramResources();
         RegisterElementSetClasses();
     }
-    void TearDown() override
+    void TearDown() override { ClearList(); }
+    void ClearList()
     {
         for (ArrayIndexT i = 1; i <= list.GetCount(); ++i)
             delete list[i];
+        if (list.GetCount() > 0)
+            list.RemoveItemsAt(uint32_t(list.GetCount()), 1);
     }
     void Read(std::vector<uint8_t> bytes, bool keepEmpty)
     {
@@ -169,6 +176,101 @@ TEST_F(BodyFiles, DamagedFilesAreRefusedAndLeaveTheListAlone)
         EXPECT_NE(error.GetErrorMessage().find("record 3"), std::string::npos)
             << error.GetErrorMessage();
     }
+}
+
+std::vector<uint8_t> NewUserFile()
+{
+    return BodyFile(kUserFileRole, 0, {});
+}
+
+std::vector<int32_t> Identifiers(const TArray<TStaticPlanet*>& list)
+{
+    std::vector<int32_t> identifiers;
+    for (ArrayIndexT i = 1; i <= list.GetCount(); ++i)
+        identifiers.push_back(list[i] != nullptr ? list[i]->GetIdentifier() : 0);
+    return identifiers;
+}
+
+TEST_F(BodyFiles, RecordsAreAppendedReplacedAndDeletedInPlace)
+{
+    std::vector<uint8_t> image = NewUserFile();
+    for (int32_t identifier : {100, 200, 300}) {
+        TStaticPlanet body(identifier, 1);
+        body.AdoptElements(new TKeplerianElements(0.0, 1));
+        TPlanetDI::ReplaceBodyRecord(image, body, identifier / 100); // appended as 1, 2, 3
+    }
+    Read(image, true);
+    EXPECT_EQ(Identifiers(list), (std::vector<int32_t>{100, 200, 300}));
+
+    // A longer record in the middle: the later records move and stay readable.
+    TStaticPlanet longer(250, 1);
+    longer.AdoptElements(TKeplerianElements(0.0, 1).Clone());
+    auto single = ReadElements(FourCC("KESS"), [] {
+        std::vector<uint8_t> bytes;
+        AppendDouble(bytes, 0.0);
+        bytes.push_back(1);
+        for (int i = 0; i < 14; ++i)
+            AppendDouble(bytes, 0.1 + 0.01 * i);
+        return bytes;
+    }());
+    ASSERT_NE(single, nullptr);
+    longer.AdoptElements(single.release());
+    const size_t before = image.size();
+    TPlanetDI::ReplaceBodyRecord(image, longer, 2);
+    EXPECT_EQ(image.size(), before + 112);
+    TPlanetDI::MarkBodyRecordDeleted(image, 1);
+    ClearList();
+    Read(image, true);
+    EXPECT_EQ(Identifiers(list), (std::vector<int32_t>{0, 250, 300}));
+    EXPECT_TRUE(list[2]->IsUserBody());
+
+    // Numbers outside the file change nothing.
+    const std::vector<uint8_t> kept = image;
+    struct Case {
+        const char* what;
+        void (*change)(std::vector<uint8_t>&, const TStaticPlanet&);
+    } cases[] = {
+        {"replace 0", [](std::vector<uint8_t>& i, const TStaticPlanet& b) {
+             TPlanetDI::ReplaceBodyRecord(i, b, 0); }},
+        {"replace N + 2", [](std::vector<uint8_t>& i, const TStaticPlanet& b) {
+             TPlanetDI::ReplaceBodyRecord(i, b, 5); }},
+        {"delete 0", [](std::vector<uint8_t>& i, const TStaticPlanet&) {
+             TPlanetDI::MarkBodyRecordDeleted(i, 0); }},
+        {"delete N + 1", [](std::vector<uint8_t>& i, const TStaticPlanet&) {
+             TPlanetDI::MarkBodyRecordDeleted(i, 4); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THROW(c.change(image, longer), LException) << c.what;
+        EXPECT_EQ(image, kept) << c.what;
+    }
+}
+
+TEST_F(BodyFiles, FileChangesAreSafeReplacements)
+{
+    const std::string path = ::testing::TempDir() + "/nocturo-user-bodies.ncd";
+    const std::vector<uint8_t> start =
+        BodyFile(kUserFileRole, 0, {BodyRecord(100, 1), BodyRecord(200, 1)});
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(start.data()), std::streamsize(start.size()));
+    }
+    auto fileBytes = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    };
+    FSSpec spec{};
+    ASSERT_EQ(PathToFSSpec(path.c_str(), spec), 0);
+
+    TStaticPlanet body(300, 1);
+    body.AdoptElements(new TKeplerianElements(0.0, 1));
+    EXPECT_THROW(TPlanetDI::ReplaceBodyRecord(spec, body, 4), LException);
+    EXPECT_EQ(fileBytes(), start);
+
+    TPlanetDI::ReplaceBodyRecord(spec, body, 3);
+    TPlanetDI::MarkBodyRecordDeleted(spec, 1);
+    Read(fileBytes(), true);
+    EXPECT_EQ(Identifiers(list), (std::vector<int32_t>{0, 200, 300}));
+    std::remove(path.c_str());
 }
 
 } // namespace
