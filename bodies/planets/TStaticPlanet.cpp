@@ -4,6 +4,7 @@
 #include "bodies/planets/TStaticPlanet.h"
 
 #include "astro/TTime.h"
+#include "astro/location/LocationServices.h"
 #include "bodies/elements/TKeplerianElements.h"
 #include "foundation/files/FileSpecs.h"
 #include "foundation/text/Clamps.h"
@@ -65,6 +66,7 @@ TStaticPlanet* TStaticPlanet::GetCatalogueRoot()
 void TStaticPlanet::SetCatalogueRoot(TStaticPlanet* root)
 {
     sCatalogueRoot = root;
+    location_services::SetPlanetCatalogue(root);
 }
 
 TStaticPlanet::TStaticPlanet(int32_t identifier, int32_t parentIdentifier)
@@ -86,6 +88,8 @@ TStaticPlanet::~TStaticPlanet()
     ClearSurfaceFeatures();
     if (sCatalogueRoot == this)
         sCatalogueRoot = nullptr;
+    if (location_services::GetPlanetCatalogue() == static_cast<TPlanetDescription*>(this))
+        location_services::SetPlanetCatalogue(nullptr);
 }
 
 void TStaticPlanet::CompleteSetUp()
@@ -558,4 +562,31 @@ bool IsUsableTextureImage(const FSSpec& file)
     } catch (...) {
         return false;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the location code reads
+
+bool TStaticPlanet::GetSemiMajorAxis(double& outAU) const
+{
+    if (mElements == nullptr)
+        return false;
+    outAU = mElements->GetSemiMajorAxis();
+    return true;
+}
+
+TStaticPlanet* TStaticPlanet::FindPlanetByID(int32_t identifier)
+{
+    return dynamic_cast<TStaticPlanet*>(FindByID(identifier));
+}
+
+bool TStaticPlanet::FindSurfaceFeaturePosition(const LString&, const LString&, double&, double&)
+{
+    return false;
+}
+
+bool TStaticPlanet::FindNearestSurfaceFeature(const TPolar&, LString&, LString&, double&, double&,
+                                              double&, TCartesian&, LString&)
+{
+    return false;
 }

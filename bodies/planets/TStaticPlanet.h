@@ -7,6 +7,7 @@
 #include "bodies/catalogue/TFamilyObject.h"
 #include "bodies/planets/BodyServices.h"
 #include "bodies/planets/TCityItem.h"
+#include "astro/location/PlanetDescription.h"
 #include "foundation/streams/StreamRecords.h"
 #include "foundation/strings/LString.h"
 #include "math/TPolar.h"
@@ -52,6 +53,11 @@ enum : int32_t {
 // The kind that stands for every kind in searches of the tree.
 constexpr int32_t AnyBodyKind = 2147483646;
 
+// Raised by the record reader for an element-set class no one registered.
+constexpr int32_t kUnknownElementSetError = -4208;
+// The longest body name a record holds.
+constexpr uint8_t kMaxRecordNameLength = 39;
+
 // Identifiers the code relies on.
 constexpr int32_t kSunIdentifier = 1;
 constexpr int32_t kEarthIdentifier = 4;
@@ -59,10 +65,20 @@ constexpr int32_t kEarthIdentifier = 4;
 constexpr double kMinBodyRadius = 6.684587124055793e-12; // 1 m in AU
 constexpr double kUnknownRotationRate = -9999.0;
 
-class TStaticPlanet : public TFamilyObject, public LBroadcaster {
+class TStaticPlanet : public TFamilyObject, public LBroadcaster, public TPlanetDescription {
 public:
     TStaticPlanet(int32_t identifier, int32_t parentIdentifier);
+    // Reads one body record of the planet data file from the marker on (behind the record's
+    // type byte and length) and leaves the marker behind its end word. A record cut short
+    // raises the stream's error (-19); an element-set class no one registered raises
+    // kUnknownElementSetError.
+    explicit TStaticPlanet(LStream& stream);
     ~TStaticPlanet() override;
+
+    // Writes the body record at the marker: the data-block position and length go in
+    // unchanged (0 and 0 for a user body). The body must have an element set. The name is cut
+    // to 39 characters and the bytes behind it are zero.
+    virtual void WriteToStream(LStream& stream, int32_t dataPosition, int32_t dataLength) const;
 
     // The last step of every constructor: expanded state, empty name, outlines and textures.
     void CompleteSetUp();
@@ -111,11 +127,13 @@ public:
     // ---- Names ----
     void GetName(unsigned char outName[256]) const;
     void GetDisplayName(unsigned char outName[256]) const;
+    void GetName(LString& outName) const override;
+    void GetDisplayName(LString& outName) const override;
     const unsigned char* GetNamePtr() const { return mName.get(); }
     void AddTranslations(const TLanguageTranslator& translator);
     // Case-insensitive (Windows-1252 upper-casing) search in pre-order: the whole name when
     // exact, its beginning otherwise.
-    TStaticPlanet* FindByName(const LString& text, bool exact);
+    TStaticPlanet* FindByName(const LString& text, bool exact) override;
     // Exact byte-for-byte search of a kind (AnyBodyKind: any); sets text's comparison to the
     // byte-wise one.
     TStaticPlanet* FindByNameAndKind(LString& text, int32_t kind);
@@ -126,6 +144,19 @@ public:
     bool HasEditedBodies() const;
     void CollectEditedBodies(TArray<TStaticPlanet*>* deletions,
                              TArray<TStaticPlanet*>* edited);
+
+    // ---- What the location code reads ----
+    int32_t GetIdentifier() const override { return TFamilyObject::GetIdentifier(); }
+    // The semi-major axis of the element set; false without one.
+    bool GetSemiMajorAxis(double& outAU) const override;
+    TStaticPlanet* FindPlanetByID(int32_t identifier) override;
+    // No body has named places yet: both searches answer "none".
+    bool FindSurfaceFeaturePosition(const LString& firstName, const LString& secondName,
+                                    double& outLatitude, double& outLongitude) override;
+    bool FindNearestSurfaceFeature(const TPolar& direction, LString& outFirstName,
+                                   LString& outSecondName, double& outDistanceKm,
+                                   double& outPositionAngle, double& outRecordValue,
+                                   TCartesian& outVector, LString& outThirdText) override;
 
     // ---- Places ----
     void ClearSurfaceFeatures();
@@ -141,9 +172,9 @@ public:
     void AdoptSatelliteOrbit(cOrbit* orbit);
 
     // ---- Fields (read by the situations and the location code) ----
-    int32_t GetKind() const { return mKind; }
-    double GetRadius() const { return mRadius; }
-    double GetFlattening() const { return mFlattening; }
+    int32_t GetKind() const override { return mKind; }
+    double GetRadius() const override { return mRadius; }
+    double GetFlattening() const override { return mFlattening; }
     void SetFlattening(double flattening) { mFlattening = flattening; }
     double GetMass() const { return mMass; }
     void SetMass(double mass) { mMass = mass; }
@@ -202,6 +233,7 @@ public:
     // The program-wide body counter: the serial the next body receives.
     static int32_t GetBodyCounter();
     // The catalogue's root (the Sun), which user bodies made without a parent take as theirs.
+    // Setting it also hands it to the location code as the catalogue it searches.
     static TStaticPlanet* GetCatalogueRoot();
     static void SetCatalogueRoot(TStaticPlanet* root);
 

@@ -52,6 +52,20 @@ void TStaticPlanet::GetDisplayName(unsigned char outName[256]) const
         GetName(outName);
 }
 
+void TStaticPlanet::GetName(LString& outName) const
+{
+    if (mName != nullptr)
+        outName.AssignPString(mName.get());
+}
+
+void TStaticPlanet::GetDisplayName(LString& outName) const
+{
+    if (mTranslatedName != nullptr)
+        outName.AssignPString(mTranslatedName.get());
+    else
+        GetName(outName);
+}
+
 void TStaticPlanet::AddTranslations(const TLanguageTranslator& translator)
 {
     const LStr255 name(NameOrEmpty(mName.get()));

@@ -14,6 +14,8 @@ public:
     // attached and starts deleted, so lists and drawing pass over it until its creator names
     // it, clears the mark and gives it its parent.
     explicit TStaticUserPlanet(TStaticPlanet* parent);
+    // A body read from its record in a user file.
+    explicit TStaticUserPlanet(LStream& stream) : TStaticPlanet(stream) {}
 
     bool IsUserBody() const override { return true; }
 

@@ -8,6 +8,8 @@
 #include "bodies/tests/BodiesTestSupport.h"
 
 #include "astro/TTime.h"
+#include "astro/location/LocationServices.h"
+#include "astro/location/TPlanetLocation.h"
 #include "foundation/valuelist/TValueList.h"
 #include "math/TCartesian.h"
 #include "platform/powerplant/LListener.h"
@@ -617,6 +619,31 @@ TEST_F(StaticPlanets, TextureImageSizes)
         throw 1;
     };
     EXPECT_FALSE(IsUsableTextureImage(file));
+}
+
+// A location finds its body in the installed catalogue by identifier and reads the catalogue
+// body's own figures; the catalogue goes away with its root.
+TEST(StaticPlanetAsLocationBody, LocationReadsRadiusAndFlattening)
+{
+    auto* sun = new TStaticPlanet(kSunIdentifier, 0);
+    auto* earth = new TStaticPlanet(kEarthIdentifier, kSunIdentifier);
+    earth->SetParent(sun);
+    earth->SetRadius(6378.137 / kKmPerAU);
+    earth->SetFlattening(1.0 / 298.257);
+    TStaticPlanet::SetCatalogueRoot(sun);
+
+    TPlanetLocation location(kEarthIdentifier);
+    TPlanetDescription* body = location.GetStaticPlanet();
+    ASSERT_EQ(body, static_cast<TPlanetDescription*>(earth));
+    // The overview stands five body radii above the surface.
+    EXPECT_NEAR(location.GetOverviewElevation(), 5.0 * 6378137.0, 1.0);
+    EXPECT_DOUBLE_EQ(body->GetRadius(), 6378.137 / kKmPerAU);
+    EXPECT_DOUBLE_EQ(body->GetFlattening(), 1.0 / 298.257);
+    EXPECT_EQ(TPlanetLocation(99).GetStaticPlanet(), nullptr);
+
+    delete sun;
+    EXPECT_EQ(location_services::GetPlanetCatalogue(), nullptr);
+    EXPECT_EQ(location.GetStaticPlanet(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,99 @@
+#pragma once
+// The body database: the planet data files that hold the catalogue and the user's bodies. This
+// part reads and writes one body record: its framing (a type byte and a length in front of the
+// body's own fields), the class chosen by the type byte, the skipping of deleted and unknown
+// records, and the rotation correction of Jupiter after its record is read.
+
+#include "platform/powerplant/TArray.h"
+
+#include <cstdint>
+
+#include "platform/quicktime/Files.h"
+
+#include <vector>
+
+class LFileStream;
+class LStream;
+class TStaticPlanet;
+
+// Record types of the planet data file.
+enum : uint8_t {
+    kRecordPlainBody = 0,
+    kRecordSun = 1,
+    kRecordGalileanMoon = 8,
+    kRecordUserBody = 9,
+    kRecordDeleted = 10,
+};
+
+// Raised for a record whose length does not fit the stream, or whose body reads past its
+// own length.
+constexpr int32_t kDamagedBodyRecordError = -4209;
+// Raised for a file whose header or records do not fit it.
+constexpr int32_t kDamagedBodyFileError = -4210;
+// File roles.
+constexpr int32_t kCatalogueFileRole = 1;
+constexpr int32_t kUserFileRole = 2;
+constexpr uint8_t kBodyDataFileKind = 2;
+
+// The header of a planet data file; the series block behind it is not kept.
+struct BodyFileHeader {
+    uint8_t kind = kBodyDataFileKind;
+    int32_t role = kUserFileRole;
+    int32_t seriesBlockLength = 0;
+    int32_t recordCount = 0;
+};
+
+// The identifier that the rotation correction applies to.
+constexpr int32_t kJupiterIdentifier = 9;
+
+class TPlanetDI {
+public:
+    // Reads the record at the stream's marker (its type byte) and leaves the marker at the next
+    // record, 5 + length bytes on. The body is parsed from its own length alone: bytes it does
+    // not read are passed over, and a body that would read past them raises
+    // kDamagedBodyRecordError, as does a length that runs past the stream's end. Null for a
+    // deleted (10) or unknown (11 to 255) record. file is the data file the record comes from
+    // (kept by the kinds whose series stay in the file); it may be null. The caller owns the
+    // body.
+    static TStaticPlanet* ReadBodyRecord(LStream& recordStream, LFileStream* file);
+
+    // Reads the header from the start of the file and leaves the marker at the first record.
+    // A kind other than 2, a role other than 1 or 2, a series block or a record count that the
+    // file's length cannot hold raise kDamagedBodyFileError.
+    static void ReadBodyFileHeader(LStream& file, BodyFileHeader& outHeader);
+    // Writes the header's fields at their places, passing over the series block (whose bytes
+    // must be there), and leaves the marker at the first record.
+    static void WriteBodyFileHeader(LStream& file, const BodyFileHeader& header);
+    // Reads every record of the file from a memory copy and appends the bodies to list; with
+    // keepEmpty one entry a record (null for a deleted or unknown one), so that entry k of the
+    // run appended stands for record k. A damaged header or record raises
+    // kDamagedBodyFileError with a message naming the file and the record; the bodies of that
+    // file are then deleted and nothing is appended. The caller owns the bodies.
+    static void ReadBodyFile(LStream& file, TArray<TStaticPlanet*>& list, bool keepEmpty,
+                             const char* fileName = "", LFileStream* source = nullptr);
+    // Writes one record at the marker: type 9 (a saved body is stored as a user body), the
+    // length, the body's fields with data-block position and length 0.
+    static void WriteBodyRecord(LStream& stream, const TStaticPlanet& body);
+
+    // Changes the type byte of record n (1 to N) of a file image to 10; the record keeps its
+    // place and number. Any other n raises kDamagedBodyFileError; so does a damaged image.
+    static void MarkBodyRecordDeleted(std::vector<uint8_t>& image, int32_t n);
+    // Puts the body as record n of a file image, type 9: n from 1 to N replaces that record
+    // (the records behind it move as its length needs and keep their numbers), N + 1 appends
+    // one and counts it in the header. Any other n raises kDamagedBodyFileError.
+    static void ReplaceBodyRecord(std::vector<uint8_t>& image, const TStaticPlanet& body,
+                                  int32_t n);
+    // The same on a file: its content is read, changed and put back by a safe replacement (a
+    // temporary file beside it, then renamed), so that a failure leaves the file as it was.
+    // Raises the failure's code.
+    static void MarkBodyRecordDeleted(const FSSpec& file, int32_t n);
+    static void ReplaceBodyRecord(const FSSpec& file, const TStaticPlanet& body, int32_t n);
+
+    // Fixes the length field at lengthPosition to the bytes written after it; the marker stays
+    // at its end.
+    static void PatchRecordLength(LStream& stream, int32_t lengthPosition);
+    // Jupiter's rotation correction from the first data line of correctionFile, a longitude G
+    // in degrees: for 0 <= G <= 360 the rotation origin becomes W0 + (61 - G) degrees. A line
+    // that is not a number, a value outside the range or no line leaves the body alone.
+    static void ApplyRotationCorrection(TStaticPlanet& body, LStream& correctionFile);
+};
