@@ -640,6 +640,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* outPaint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
+// The region (client coordinates) added to or taken from the update region; null means all.
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
+BOOL ValidateRgn(HWND hwnd, HRGN region);
 BOOL GetUpdateRect(HWND hwnd, RECT* outRect, BOOL erase);
 BOOL UpdateWindow(HWND hwnd);
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags);
@@ -675,6 +678,12 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id);
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
+// Frees a cursor made from an image; stock cursors stay (FALSE).
+BOOL DestroyCursor(HCURSOR cursor);
+namespace win32 {
+// A cursor from top-down 0xAARRGGBB pixels (at most 256 x 256) with its hot spot.
+HCURSOR CreateImageCursor(int width, int height, const uint32_t* argbPixels, int hotX, int hotY);
+} // namespace win32
 BOOL GetCursorPos(POINT* outPoint);
 BOOL SetCursorPos(int x, int y);
 int ShowCursor(BOOL show);
