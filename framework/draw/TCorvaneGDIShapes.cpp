@@ -6,6 +6,7 @@
 #include "framework/draw/TPolygon.h"
 #include "framework/draw/TPortLinePen.h"
 #include "framework/draw/TPortRenderer.h"
+#include "framework/draw/ThemeDrawing.h"
 #include "math/AngleMath.h"
 #include "math/WholeNumbers.h"
 #include "platform/quicktime/draw/QDDrawing.h"
@@ -211,7 +212,10 @@ void TCorvaneGDI::EraseRect(const FRect& rect)
     RECT r;
     ToDeviceRect(rect.ToRect16(), r);
     r.right -= 1;
-    HBRUSH brush = CreateSolidBrush(GetBkColor(mDC));
+    RGBColor themed;
+    HBRUSH brush = ThemeUsesAlternateColours() && GetThemeBackgroundColour(themed)
+                       ? CreateSolidBrush(PackPortColour(themed))
+                       : CreateSolidBrush(GetBkColor(mDC));
     ::FillRect(mDC, &r, brush);
     DeleteObject(brush);
 }
