@@ -19,7 +19,6 @@ uint16_t RoundComponent(float component)
     return TruncateToWhole<uint16_t>(std::nearbyint(double(component) * 65535.0), 0);
 }
 
-const Pattern kSolidPattern = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
 
 } // namespace
 

@@ -34,6 +34,19 @@ std::vector<uint8_t> Record(int16_t size, int16_t style, int16_t just, int16_t m
     return out;
 }
 
+// A 2 x 2 opaque red PNG.
+std::vector<uint8_t> RedPNG()
+{
+    static const uint8_t bytes[] = {
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44,
+        0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xFD,
+        0xD4, 0x9A, 0x73, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8,
+        0xCF, 0xC0, 0x00, 0x44, 0x0C, 0x10, 0x0A, 0x00, 0x1F, 0xEE, 0x03, 0xFD, 0x8B, 0x5F, 0x14,
+        0xD4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82,
+    };
+    return std::vector<uint8_t>(std::begin(bytes), std::end(bytes));
+}
+
 class TextTraitsTest : public PortTest {
 protected:
     void SetUp() override
@@ -49,6 +62,7 @@ protected:
             {FourCC("CURS"), 303, {0, 1, 0, 1, 'n', 'o', 't', ' ', 'p', 'n', 'g'}},
             {FourCC("CURS"), 304, {0, 1}},
             {FourCC("ICON"), 3000, {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0}},
+            {FourCC("ICON"), 3002, RedPNG()},
         };
         std::vector<uint8_t> bytes;
         std::string error;
@@ -143,4 +157,11 @@ TEST_F(TextTraitsTest, BrokenImagesAndCursorsDrawNothingAndSetNoCursor)
     port().PlotIcon(3001, FRect(0, 0, 32, 32));
     port().DrawBitmapResource(3000, FRect(0, 0, 32, 32));
     EXPECT_EQ(mCanvas.Count(RGB(255, 255, 255)), 64 * 64);
+
+    // An icon that decodes is drawn scaled; the disabled form at half opacity.
+    port().PlotIcon(3002, FRect(0, 0, 8, 8));
+    EXPECT_EQ(mCanvas.At(4, 4), RGB(255, 0, 0));
+    port().PlotIcon(3002, FRect(20, 20, 28, 28), 1);
+    EXPECT_EQ(mCanvas.At(24, 24) & 0xFF, 0xFFu);  // red stays full
+    EXPECT_NEAR(int((mCanvas.At(24, 24) >> 8) & 0xFF), 128, 2); // green halfway
 }

@@ -788,8 +788,10 @@ Qt::CursorShape ShapeFor(uintptr_t id)
 
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name)
 {
-    if (instance != nullptr || name == nullptr || !IS_INTRESOURCE(name))
-        return nullptr; // the program's own cursors come from its resource file, not from here
+    if (name == nullptr || !IS_INTRESOURCE(name))
+        return nullptr;
+    if (instance != nullptr) // the program's own cursors, through its image provider
+        return reinterpret_cast<HCURSOR>(LoadImageA(instance, name, IMAGE_CURSOR, 0, 0, 0));
     uintptr_t id = reinterpret_cast<uintptr_t>(name);
     if (id < 32512 || id > 32650)
         return nullptr;
