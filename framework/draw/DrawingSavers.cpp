@@ -84,6 +84,7 @@ StClipSaver::~StClipSaver()
 {
     SetClip(mClip);
     DisposeRgn(mClip);
+    Port().ApplyPortClip();
 }
 
 StPortOriginSaver::StPortOriginSaver(GrafPtr port) : mPort(port), mOrigin{0, 0}

@@ -186,10 +186,24 @@ void TCorvaneGDI::SetPort(HWND window, HDC dc)
             mChildOffset = POINT{mine.x - theirs.x, mine.y - theirs.y};
         }
     }
+    ApplyPortClip();
     mFontStale = true;
     mTextColourStale = true;
     mPenStale = true;
     mBrushStale = true;
+}
+
+void TCorvaneGDI::ApplyPortClip()
+{
+    const GrafPtr port = QTPort();
+    if (mDC == nullptr || port->clipRgn == nullptr)
+        return;
+    HRGN clip = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(clip, GetRegionHRGN(port->clipRgn), nullptr, RGN_COPY);
+    const POINT origin = DeviceOrigin();
+    ::OffsetRgn(clip, -origin.x, -origin.y);
+    SelectClipRgn(mDC, clip);
+    DeleteObject(clip);
 }
 
 void TCorvaneGDI::ReleasePortDC(HDC dc)
@@ -284,9 +298,7 @@ void TCorvaneGDI::SetForeColour(const RGBColor& colour)
     GrafPtr port = QTPort();
     const bool changed = !(port->rgbFgColor == colour);
     RGBForeColor(&colour);
-    if (mRenderer != nullptr) {
-        // The renderer takes colours with each call; nothing to make current here.
-    }
+    // A renderer takes its colour with each call, so nothing is made current for it here.
     if (changed) {
         mPenStale = true;
         mBrushStale = true;

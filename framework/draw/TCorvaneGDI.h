@@ -55,6 +55,9 @@ public:
     // ---- Port and device context ----
     void SetPort(HWND window, HDC dc);
     void ReleasePortDC(HDC dc);
+    // The media-layer port's clip handed to the device context (in device coordinates), so that
+    // GDI drawing is clipped as the port is; done at SetPort and by StClipSaver when it ends.
+    void ApplyPortClip();
     HDC GetDC() const { return mDC; }
     HWND GetWindow() const { return mWindow; }
     int SaveDC();

@@ -337,3 +337,18 @@ TEST_F(PortTest, GDIShapesFillTheirArea)
     EXPECT_EQ(mCanvas.At(50, 57), RGB(0, 255, 0));
     EXPECT_NE(mCanvas.At(50, 50), RGB(0, 255, 0));
 }
+
+TEST_F(PortTest, ThePortsClipReachesTheContextAtSetPort)
+{
+    const Rect clip{0, 0, 10, 10};
+    ClipRect(&clip);
+    port().SetPort(nullptr, nullptr);
+    port().SetPort(nullptr, mCanvas.dc());
+    port().SetForeColour(kRedRGB);
+    port().PaintRect(FRect(0, 0, 30, 30));
+    EXPECT_EQ(mCanvas.At(5, 5), kRed);
+    EXPECT_EQ(mCanvas.At(15, 15), kWhite);
+    SelectClipRgn(mCanvas.dc(), nullptr);
+    DisposeRgn(mPort.clipRgn);
+    mPort.clipRgn = nullptr;
+}
