@@ -2,15 +2,9 @@
 // Records that streams read and write field by field: the 16-bit colour and the stored forms
 // from which the framework builds panes, views, controls and scroller views.
 
-#include <cstdint>
+#include "platform/quicktime/QuickDraw.h" // RGBColor
 
-// A colour of three 16-bit components (0 to 65535 each).
-struct RGBColor {
-    uint16_t red = 0;
-    uint16_t green = 0;
-    uint16_t blue = 0;
-    bool operator==(const RGBColor&) const = default;
-};
+#include <cstdint>
 
 // Which sides of its superview a pane is bound to.
 struct SBooleanRect {

@@ -2,6 +2,8 @@
 
 #include "framework/shell/LApplication.h"
 
+#include "framework/draw/EnvironmentFeatures.h"
+#include "framework/resources/FontCache.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/LString.h"
 #include "framework/shell/LPeriodical.h"
@@ -14,7 +16,6 @@
 #include <vector>
 
 LApplication* LApplication::sApplication = nullptr;
-bool LApplication::sHasColourDrawing = false;
 LApplication::DialogWindowFinder LApplication::sDialogWindowFinder = nullptr;
 LApplication::MessageHandler LApplication::sDialogMessageHandler = nullptr;
 LApplication::TargetQuery LApplication::sTargetTakesAllKeys = nullptr;
@@ -27,13 +28,15 @@ LApplication::LApplication() : LCommander(nullptr)
     SetTopCommander(this);
     sApplication = this;
     int32_t answer = 0;
-    sHasColourDrawing = Gestalt(gestaltQuickDraw, &answer) == 0 && answer != 0;
+    SetEnvironmentFeature(kFeatureColourDrawing,
+                          Gestalt(gestaltQuickDraw, &answer) == 0 && answer != 0);
 }
 
 LApplication::~LApplication()
 {
     if (sApplication == this)
         sApplication = nullptr;
+    DisposeFontCache();
 }
 
 MSG& LApplication::CurrentMessage()
@@ -238,4 +241,9 @@ void LApplication::GetCommandStatus(CommandT command, bool& outEnabled, bool& ou
     default:
         LCommander::GetCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
     }
+}
+
+bool LApplication::HasEnvironmentFeature(int feature)
+{
+    return feature > 0 && ::HasEnvironmentFeature(uint32_t(feature));
 }

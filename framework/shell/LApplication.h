@@ -79,7 +79,7 @@ public:
     bool IsRunning() const { return mState == kRunning; }
 
     // Environment features recorded when the application is made: 1, colour drawing.
-    static bool HasEnvironmentFeature(int feature) { return feature == 1 && sHasColourDrawing; }
+    static bool HasEnvironmentFeature(int feature);
 
     // The one application object, or null.
     static LApplication* GetApplication() { return sApplication; }
@@ -117,7 +117,6 @@ private:
     uint8_t mState = kStartingUp;
 
     static LApplication* sApplication;
-    static bool sHasColourDrawing;
     static DialogWindowFinder sDialogWindowFinder;
     static MessageHandler sDialogMessageHandler;
     static TargetQuery sTargetTakesAllKeys;

@@ -201,7 +201,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
     ServerMessageId = RegisterWindowMessageA(kServerMessageName);
     // 16.
     sQuitRequestWindow = MainWindow;
-    const bool ran = RunApplication();
+    const bool ran = RunApplication != nullptr && RunApplication();
     sQuitRequestWindow = nullptr;
     // 17.
     QuickTimeActive = 0;

@@ -9,7 +9,8 @@
 
 // The program's application main: builds the application object and runs it. Defined by the
 // program (app/); answers false when the application never got to run (a failed start-up).
-bool RunApplication();
+// Weak, so that libraries and tests above the framework link without a program to run.
+__attribute__((weak)) bool RunApplication();
 
 // 0 when the first instance ends normally; 1 when a second instance has handed over its
 // command line (or found no window to hand it to) and when a start-up step fails (the failure

@@ -5,6 +5,8 @@
 
 #include "platform/win32/WinTypes.h"
 
+#include <cstddef>
+
 // ---- Callbacks and records ----
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
@@ -496,7 +498,7 @@ constexpr int SM_CMONITORS = 80;
 
 // A resource number in place of a name (cursor ids, icon ids, string ids).
 inline LPCSTR MAKEINTRESOURCEA(uintptr_t id) { return reinterpret_cast<LPCSTR>(id & 0xFFFF); }
-constexpr bool IS_INTRESOURCE(LPCSTR p) { return (reinterpret_cast<uintptr_t>(p) >> 16) == 0; }
+inline bool IS_INTRESOURCE(LPCSTR p) { return (reinterpret_cast<uintptr_t>(p) >> 16) == 0; }
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
 #define IDC_IBEAM MAKEINTRESOURCEA(32513)
 #define IDC_WAIT MAKEINTRESOURCEA(32514)
@@ -640,6 +642,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* outPaint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
+// The region (client coordinates) added to or taken from the update region; null means all.
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
+BOOL ValidateRgn(HWND hwnd, HRGN region);
 BOOL GetUpdateRect(HWND hwnd, RECT* outRect, BOOL erase);
 BOOL UpdateWindow(HWND hwnd);
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags);
@@ -675,6 +680,43 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id);
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
+// ---- The program's images ----
+// Icons, bitmaps and cursors of the program's own resources come through a provider the program
+// installs (as RegisterProgramString serves LoadStringA): it answers the PNG bytes of a resource
+// type ("ICON", "BMP ", "CURS") and id; for "CURS" the bytes start with the hot spot (v, h as
+// big-endian int16). Images that do not decode or are too large (icons and cursors 256, bitmaps
+// 1024 on a side) are not found. Any instance other than null stands for the program's.
+constexpr UINT IMAGE_BITMAP = 0;
+constexpr UINT IMAGE_ICON = 1;
+constexpr UINT IMAGE_CURSOR = 2;
+constexpr UINT LR_DEFAULTCOLOR = 0x0000;
+constexpr UINT LR_LOADMAP3DCOLORS = 0x1000; // ignored
+constexpr UINT LR_CREATEDIBSECTION = 0x2000;
+constexpr UINT DI_NORMAL = 0x0003;
+namespace win32 {
+using ProgramImageProvider = bool (*)(const char* type, int id, const void*& outBytes,
+                                      size_t& outCount);
+void SetProgramImageProvider(ProgramImageProvider provider);
+} // namespace win32
+// An icon at cx x cy (0: its own size), a bitmap as a 32-bit DIB section at its own size, or a
+// cursor; null when the program has no such image.
+HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);
+HICON LoadIconA(HINSTANCE instance, LPCSTR name);
+// Alpha-blended at the size the icon was loaded with, or at cx x cy (0: that size).
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT step, HBRUSH flicker,
+                UINT flags);
+BOOL DestroyIcon(HICON icon);
+namespace win32 {
+// DrawIconEx at a constant opacity (0 to 255) on top of the icon's own alpha.
+BOOL DrawIconWithOpacity(HDC dc, int x, int y, HICON icon, int cx, int cy, BYTE opacity);
+} // namespace win32
+// Frees a cursor made from an image; stock cursors stay (FALSE).
+BOOL DestroyCursor(HCURSOR cursor);
+namespace win32 {
+// A cursor from top-down 0xAARRGGBB pixels (at most 256 x 256) with its hot spot.
+HCURSOR CreateImageCursor(int width, int height, const uint32_t* argbPixels, int hotX, int hotY);
+} // namespace win32
 BOOL GetCursorPos(POINT* outPoint);
 BOOL SetCursorPos(int x, int y);
 int ShowCursor(BOOL show);

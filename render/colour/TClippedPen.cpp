@@ -5,7 +5,7 @@
 #include "render/chunker/TChunkerBase.h"
 #include "foundation/streams/StreamRecords.h"
 #include "foundation/text/Clamps.h"
-#include "render/colour/TDrawingPort.h"
+#include "framework/draw/TDrawingPort.h"
 #include "render/colour/TGLColour.h"
 
 #include <cmath>
@@ -13,8 +13,6 @@
 TClippedPen gClippedPen;
 
 namespace {
-
-TDrawingPort* sDrawingPort = nullptr;
 
 // A segment with an end that is not a finite number has no piece to draw.
 bool AreFinite(const FPoint& a, const FPoint& b)
@@ -43,16 +41,6 @@ void PortLine(const FPoint& from, const FPoint& to, const TGLColour& colour, flo
 }
 
 }  // namespace
-
-TDrawingPort* GetDrawingPort()
-{
-    return sDrawingPort;
-}
-
-void SetDrawingPort(TDrawingPort* port)
-{
-    sDrawingPort = port;
-}
 
 int RectOutcode(int32_t v, int32_t h, const TRect32& rect)
 {

@@ -3,7 +3,7 @@
 #include "render/colour/TGLColour.h"
 
 #include "foundation/streams/StreamRecords.h"
-#include "render/colour/TDrawingPort.h"
+#include "framework/draw/TDrawingPort.h"
 #include "render/projection/SaturatingCast.h"
 
 #include <cfloat>

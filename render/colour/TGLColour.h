@@ -3,6 +3,8 @@
 // Only the operations that say so clamp, and they clamp red, green and blue only; alpha is never
 // clamped. Its settings text is "r, g, b, a", each "%.15e".
 
+#include "math/FColour.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -10,14 +12,15 @@ struct RGBColor;
 class LString;
 class TValueList;
 
-class TGLColour {
+class TGLColour : public FColour {
 public:
     // Opaque white.
     TGLColour() = default;
     TGLColour(float inRed, float inGreen, float inBlue, float inAlpha)
-        : red(inRed), green(inGreen), blue(inBlue), alpha(inAlpha)
+        : FColour{inRed, inGreen, inBlue, inAlpha}
     {
     }
+    explicit TGLColour(const FColour& colour) : FColour(colour) {}
     // Each component times 1/65535; alpha 1.
     explicit TGLColour(const RGBColor& colour) { SetRGBColor(colour); }
 
@@ -61,11 +64,6 @@ public:
         return red == other.red && green == other.green && blue == other.blue &&
                alpha == other.alpha;
     }
-
-    float red = 1.0f;
-    float green = 1.0f;
-    float blue = 1.0f;
-    float alpha = 1.0f;
 };
 
 // Opaque white for callers that need a reference to one.

@@ -7,7 +7,9 @@
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace rescomp {
 
@@ -395,6 +397,175 @@ bool CompileCharTable(const std::string& text, const std::string& fileName,
     return true;
 }
 
+namespace {
+
+void PutInt16(std::vector<uint8_t>& out, int32_t value)
+{
+    out.push_back(uint8_t(uint16_t(value) >> 8));
+    out.push_back(uint8_t(uint16_t(value) & 0xFF));
+}
+
+// The lines of a keyed source: (line number, key, rest), comments (#) and blank lines left out.
+std::vector<std::tuple<int, std::string, std::string>> KeyedLines(const std::string& text)
+{
+    std::vector<std::tuple<int, std::string, std::string>> lines;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#')
+            continue;
+        const size_t keyEnd = line.find_first_of(" \t", start);
+        std::string key = line.substr(start, keyEnd == std::string::npos ? std::string::npos : keyEnd - start);
+        std::string rest;
+        if (keyEnd != std::string::npos) {
+            const size_t restStart = line.find_first_not_of(" \t", keyEnd);
+            if (restStart != std::string::npos) {
+                rest = line.substr(restStart);
+                while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
+                    rest.pop_back();
+            }
+        }
+        lines.emplace_back(number, key, rest);
+    }
+    return lines;
+}
+
+bool ParseNumbers(const std::string& rest, size_t count, long low, long high, std::vector<long>& out)
+{
+    std::istringstream in(rest);
+    out.clear();
+    long value = 0;
+    while (in >> value) {
+        if (value < low || value > high)
+            return false;
+        out.push_back(value);
+    }
+    return in.eof() && out.size() == count;
+}
+
+} // namespace
+
+bool CompileTextTraits(const std::string& text, const std::string& fileName,
+                       std::vector<uint8_t>& outData, std::vector<std::string>& outErrors)
+{
+    long size = 0, style = 0, justification = 0, mode = 1;
+    std::vector<long> colour = {0, 0, 0};
+    std::string name;
+    std::set<std::string> seen;
+    bool ok = true;
+    for (const auto& [number, key, rest] : KeyedLines(text)) {
+        const std::string where = fileName + ":" + std::to_string(number) + ": ";
+        if (!seen.insert(key).second) {
+            outErrors.push_back(where + "\"" + key + "\" is given twice");
+            ok = false;
+            continue;
+        }
+        std::vector<long> values;
+        if (key == "size" || key == "style" || key == "justification" || key == "mode") {
+            if (!ParseNumbers(rest, 1, -32768, 32767, values)) {
+                outErrors.push_back(where + key + " takes one number from -32768 to 32767");
+                ok = false;
+                continue;
+            }
+            (key == "size" ? size : key == "style" ? style : key == "mode" ? mode : justification) = values[0];
+        } else if (key == "colour") {
+            if (!ParseNumbers(rest, 3, 0, 65535, colour)) {
+                outErrors.push_back(where + "colour takes three numbers from 0 to 65535");
+                ok = false;
+            }
+        } else if (key == "font") {
+            std::string error;
+            if (!Utf8ToWindows1252(rest, name, error) || name.size() > 255) {
+                outErrors.push_back(where + "the font name " + (error.empty() ? "is longer than 255 bytes" : error));
+                ok = false;
+            }
+        } else {
+            outErrors.push_back(where + "unknown field \"" + key + "\"");
+            ok = false;
+        }
+    }
+    if (!ok)
+        return false;
+    outData.clear();
+    for (long value : {size, style, justification, mode, colour[0], colour[1], colour[2], 0L})
+        PutInt16(outData, int32_t(value));
+    outData.push_back(uint8_t(name.size()));
+    outData.insert(outData.end(), name.begin(), name.end());
+    return true;
+}
+
+bool CheckPNG(const std::string& bytes, int maxSide, const std::string& fileName,
+              std::vector<std::string>& outErrors)
+{
+    static const char kSignature[] = "\x89PNG\r\n\x1A\n";
+    if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0) {
+        outErrors.push_back(fileName + ": not a PNG image");
+        return false;
+    }
+    auto at = [&](size_t i) {
+        return uint32_t(uint8_t(bytes[i])) << 24 | uint32_t(uint8_t(bytes[i + 1])) << 16 |
+               uint32_t(uint8_t(bytes[i + 2])) << 8 | uint32_t(uint8_t(bytes[i + 3]));
+    };
+    const uint32_t width = at(16);
+    const uint32_t height = at(20);
+    if (width == 0 || height == 0 || width > uint32_t(maxSide) || height > uint32_t(maxSide)) {
+        outErrors.push_back(fileName + ": the image is " + std::to_string(width) + " x " +
+                            std::to_string(height) + "; at most " + std::to_string(maxSide) +
+                            " on a side");
+        return false;
+    }
+    return true;
+}
+
+bool CompileCursor(const std::string& text, const std::string& fileName,
+                   const std::filesystem::path& folder, std::vector<uint8_t>& outData,
+                   std::vector<std::string>& outErrors)
+{
+    std::string image;
+    std::vector<long> hotspot;
+    bool ok = true;
+    for (const auto& [number, key, rest] : KeyedLines(text)) {
+        const std::string where = fileName + ":" + std::to_string(number) + ": ";
+        if (key == "image" && !rest.empty() && rest.find('/') == std::string::npos) {
+            image = rest;
+        } else if (key == "hotspot" && ParseNumbers(rest, 2, 0, 255, hotspot)) {
+        } else {
+            outErrors.push_back(where + "expected \"image <file beside this one>\" or \"hotspot <v> <h>\"");
+            ok = false;
+        }
+    }
+    if (ok && (image.empty() || hotspot.size() != 2)) {
+        outErrors.push_back(fileName + ": a cursor needs an image and a hot spot");
+        ok = false;
+    }
+    if (!ok)
+        return false;
+    std::string bytes;
+    if (!ReadWholeFile(folder / image, bytes)) {
+        outErrors.push_back(fileName + ": cannot read " + image);
+        return false;
+    }
+    if (!CheckPNG(bytes, 256, (folder / image).string(), outErrors))
+        return false;
+    const uint32_t width = uint32_t(uint8_t(bytes[18])) << 8 | uint8_t(bytes[19]);
+    const uint32_t height = uint32_t(uint8_t(bytes[22])) << 8 | uint8_t(bytes[23]);
+    if (uint32_t(hotspot[0]) >= height || uint32_t(hotspot[1]) >= width) {
+        outErrors.push_back(fileName + ": the hot spot lies outside the image");
+        return false;
+    }
+    outData.clear();
+    PutInt16(outData, int32_t(hotspot[0]));
+    PutInt16(outData, int32_t(hotspot[1]));
+    outData.insert(outData.end(), bytes.begin(), bytes.end());
+    return true;
+}
+
 bool CompileResourceFolder(const std::filesystem::path& root,
                            std::vector<ResourceFileEntry>& outEntries,
                            std::vector<std::string>& outErrors)
@@ -443,6 +614,8 @@ bool CompileResourceFolder(const std::filesystem::path& root,
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
             const std::string where = file.string();
+            if (type == FourCC("CURS") && file.extension() == ".png")
+                continue; // a cursor's image, read through its source
             std::string text;
             if (!ReadWholeFile(file, text)) {
                 outErrors.push_back(where + ": cannot be read");
@@ -467,6 +640,15 @@ bool CompileResourceFolder(const std::filesystem::path& root,
             } else if (type == FourCC("TrAn")) {
                 if (CompileCharTable(text, where, data, outErrors))
                     add(type, id, std::move(data), where);
+            } else if (type == FourCC("Txtr")) {
+                if (CompileTextTraits(text, where, data, outErrors))
+                    add(type, id, std::move(data), where);
+            } else if (type == FourCC("CURS")) {
+                if (CompileCursor(text, where, folder, data, outErrors))
+                    add(type, id, std::move(data), where);
+            } else if (type == FourCC("ICON") || type == FourCC("BMP ") || type == FourCC("PICT")) {
+                if (CheckPNG(text, type == FourCC("ICON") ? 256 : 1024, where, outErrors))
+                    add(type, id, std::vector<uint8_t>(text.begin(), text.end()), where);
             } else {
                 add(type, id, std::vector<uint8_t>(text.begin(), text.end()), where);
             }

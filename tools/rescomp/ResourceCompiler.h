@@ -32,6 +32,21 @@ bool CompileSingleStrings(const std::string& text, const std::string& fileName,
 bool CompileCharTable(const std::string& text, const std::string& fileName,
                       std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
 
+// A text traits source: "size", "style", "justification", "mode", "colour r g b" and
+// "font <name>" lines (any of them, each once); the 16 + 1 + n byte record, font number 0.
+bool CompileTextTraits(const std::string& text, const std::string& fileName,
+                       std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
+
+// A cursor source: "image <file>" (a PNG beside the source, at most 256 x 256) and
+// "hotspot <v> <h>" inside it; the hot spot as two big-endian int16 values, then the PNG bytes.
+bool CompileCursor(const std::string& text, const std::string& fileName,
+                   const std::filesystem::path& folder, std::vector<uint8_t>& outData,
+                   std::vector<std::string>& outErrors);
+
+// True when the bytes are a PNG image (by signature and header) of at most maxSide on each side.
+bool CheckPNG(const std::string& bytes, int maxSide, const std::string& fileName,
+              std::vector<std::string>& outErrors);
+
 // Every source below root, in a stable order (type, then id).
 bool CompileResourceFolder(const std::filesystem::path& root,
                            std::vector<ResourceFileEntry>& outEntries,

@@ -9,6 +9,8 @@
 #include "platform/win32/ui/QtHost.h"
 #include "platform/win32/ui/WindowImpl.h"
 
+#include <cstring>
+
 #include <QAbstractEventDispatcher>
 #include <QCursor>
 #include <QEventLoop>
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRasterWindow>
 #include <QScreen>
@@ -747,6 +750,9 @@ using namespace win32;
 namespace {
 struct CursorObject {
     uintptr_t id;
+    QImage image;  // set for cursors made from an image
+    int hotX = 0;
+    int hotY = 0;
 };
 
 CursorObject* StockCursor(uintptr_t id)
@@ -754,7 +760,7 @@ CursorObject* StockCursor(uintptr_t id)
     static std::map<uintptr_t, CursorObject> cursors;
     auto it = cursors.find(id);
     if (it == cursors.end())
-        it = cursors.emplace(id, CursorObject{id}).first;
+        it = cursors.emplace(id, CursorObject{id, QImage(), 0, 0}).first;
     return &it->second;
 }
 
@@ -782,8 +788,10 @@ Qt::CursorShape ShapeFor(uintptr_t id)
 
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name)
 {
-    if (instance != nullptr || name == nullptr || !IS_INTRESOURCE(name))
-        return nullptr; // the program's own cursors come from its resource file, not from here
+    if (name == nullptr || !IS_INTRESOURCE(name))
+        return nullptr;
+    if (instance != nullptr) // the program's own cursors, through its image provider
+        return reinterpret_cast<HCURSOR>(LoadImageA(instance, name, IMAGE_CURSOR, 0, 0, 0));
     uintptr_t id = reinterpret_cast<uintptr_t>(name);
     if (id < 32512 || id > 32650)
         return nullptr;
@@ -800,11 +808,37 @@ HCURSOR SetCursor(HCURSOR cursor)
             if (t->host != nullptr) {
                 if (cursor == nullptr)
                     t->host->setCursor(QCursor(Qt::BlankCursor));
-                else
+                else if (!reinterpret_cast<CursorObject*>(cursor)->image.isNull()) {
+                    auto* made = reinterpret_cast<CursorObject*>(cursor);
+                    t->host->setCursor(QCursor(QPixmap::fromImage(made->image), made->hotX, made->hotY));
+                } else
                     t->host->setCursor(QCursor(ShapeFor(id)));
             }
     }
     return old;
+}
+
+HCURSOR win32::CreateImageCursor(int width, int height, const uint32_t* argbPixels, int hotX,
+                                 int hotY)
+{
+    if (width <= 0 || height <= 0 || width > 256 || height > 256 || argbPixels == nullptr)
+        return nullptr;
+    auto* cursor = new CursorObject{0, QImage(width, height, QImage::Format_ARGB32), hotX, hotY};
+    for (int y = 0; y < height; ++y)
+        std::memcpy(cursor->image.scanLine(y), argbPixels + size_t(y) * size_t(width),
+                    size_t(width) * 4);
+    return reinterpret_cast<HCURSOR>(cursor);
+}
+
+BOOL DestroyCursor(HCURSOR cursor)
+{
+    auto* object = reinterpret_cast<CursorObject*>(cursor);
+    if (object == nullptr || object->image.isNull())
+        return FALSE; // stock cursors are shared and stay
+    if (sCurrentCursor == cursor)
+        SetCursor(nullptr);
+    delete object;
+    return TRUE;
 }
 
 HCURSOR GetCursor()

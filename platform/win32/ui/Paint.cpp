@@ -445,3 +445,37 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
     RequestHostRepaint(w);
     return TRUE;
 }
+
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase)
+{
+    if (region == nullptr)
+        return InvalidateRect(hwnd, nullptr, erase);
+    Window* w = WindowFromHandle(hwnd);
+    if (w == nullptr)
+        return FALSE;
+    HRGN add = CreateRectRgn(0, 0, std::max(w->ClientWidth(), 0), std::max(w->ClientHeight(), 0));
+    CombineRgn(add, add, region, RGN_AND);
+    RECT box{};
+    if (GetRgnBox(add, &box) != NULLREGION) {
+        if (w->update == nullptr)
+            w->update = CreateRectRgn(0, 0, 0, 0);
+        CombineRgn(w->update, w->update, add, RGN_OR);
+    }
+    DeleteObject(add);
+    if (erase)
+        w->eraseNeeded = true;
+    WakeMainThread();
+    return TRUE;
+}
+
+BOOL ValidateRgn(HWND hwnd, HRGN region)
+{
+    if (region == nullptr)
+        return ValidateRect(hwnd, nullptr);
+    Window* w = WindowFromHandle(hwnd);
+    if (w == nullptr)
+        return FALSE;
+    if (w->update != nullptr)
+        CombineRgn(w->update, w->update, region, RGN_DIFF);
+    return TRUE;
+}

@@ -3,7 +3,7 @@
 
 #include "math/Points.h"
 #include "foundation/streams/StreamRecords.h"
-#include "render/colour/TDrawingPort.h"
+#include "framework/draw/TDrawingPort.h"
 #include "render/colour/TGLColour.h"
 
 #include <vector>
@@ -20,10 +20,10 @@ public:
     RecordingPort() { SetDrawingPort(this); }
     ~RecordingPort() override { SetDrawingPort(nullptr); }
 
-    void DrawLine(const FPoint& from, const FPoint& to, const TGLColour& colour, float width,
+    void DrawLine(const FPoint& from, const FPoint& to, const FColour& colour, float width,
                   uint16_t stipple) override
     {
-        lines.push_back({from, to, colour, width, stipple});
+        lines.push_back({from, to, TGLColour(colour), width, stipple});
     }
     void GetPenState(TPenState& outState) const override { outState = pen; }
     void GetForeColour(RGBColor& outColour) const override { outColour = foreColour; }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -60,10 +62,10 @@ TEST(ResourceCompiler, FolderRoundTripsThroughTheResourceFile)
     ASSERT_NE(minusTwo, nullptr);
     EXPECT_EQ(Text(reinterpret_cast<unsigned char*>(*minusTwo)), "minus two");
 
-    Handle picture = GetResource(FourCC("PICT"), 128);
+    Handle picture = GetResource(FourCC("RAWB"), 128);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(std::string(*picture, size_t(GetHandleSize(picture))), "PICTBYTES");
-    EXPECT_EQ(CountResources(FourCC("PICT")), 1); // .hidden and README.md are skipped
+    EXPECT_EQ(CountResources(FourCC("RAWB")), 1); // .hidden and README.md are skipped
 
     Handle table = GetResource(FourCC("TrAn"), 129);
     ASSERT_NE(table, nullptr);
@@ -146,4 +148,54 @@ TEST(ResourceCompiler, TablesSingleStringsAndIds)
             EXPECT_EQ(id, c.id) << c.name;
         }
     }
+}
+
+TEST(ResourceCompiler, TextTraitsCursorsAndImages)
+{
+    std::vector<uint8_t> data;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(CompileTextTraits("size 12\nstyle 1\ncolour 1 2 65535\nfont Times New Roman\n",
+                                  "t.txt", data, errors));
+    ASSERT_EQ(data.size(), 16u + 1 + 15);
+    EXPECT_EQ(data[1], 12);
+    EXPECT_EQ(data[7], 1); // mode defaults to 1
+    EXPECT_EQ(data[12], 0xFF);
+    EXPECT_EQ(data[16], 15);
+    const struct {
+        const char* text;
+        const char* message;
+    } bad[] = {{"size 99999\n", "size takes"},
+               {"colour 1 2\n", "colour takes"},
+               {"weight 3\n", "unknown field"},
+               {"size 1\nsize 2\n", "twice"}};
+    for (const auto& b : bad) {
+        errors.clear();
+        EXPECT_FALSE(CompileTextTraits(b.text, "t.txt", data, errors)) << b.text;
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].find(b.message), std::string::npos) << errors[0];
+    }
+
+    const std::string png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24);
+    errors.clear();
+    EXPECT_TRUE(CheckPNG(png, 256, "i.png", errors));
+    std::string huge = png;
+    huge[18] = 0x10; // 4112 wide
+    EXPECT_FALSE(CheckPNG(huge, 1024, "i.png", errors));
+    EXPECT_FALSE(CheckPNG("GIF89a not a png at all", 1024, "i.png", errors));
+
+    const auto folder = std::filesystem::temp_directory_path() / "nc-rescomp-curs";
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream(folder / "c.png", std::ios::binary) << png;
+    }
+    errors.clear();
+    ASSERT_TRUE(CompileCursor("image c.png\nhotspot 3 4\n", "303.txt", folder, data, errors))
+        << (errors.empty() ? "" : errors[0]);
+    EXPECT_EQ(data[1], 3);
+    EXPECT_EQ(data[3], 4);
+    EXPECT_EQ(data.size(), 4 + png.size());
+    EXPECT_FALSE(CompileCursor("image c.png\nhotspot 3 40\n", "303.txt", folder, data, errors));
+    EXPECT_FALSE(CompileCursor("image ../c.png\nhotspot 3 4\n", "303.txt", folder, data, errors));
+    EXPECT_FALSE(CompileCursor("image c.png\n", "303.txt", folder, data, errors));
+    std::filesystem::remove_all(folder);
 }

@@ -1,13 +1,14 @@
 #pragma once
-// The slice of the program's drawing port that the colour and clipped-line helpers use: lines,
-// the pen state, the foreground colour and the opacity. The framework's drawing port answers it
-// and installs itself with SetDrawingPort; without a port the helpers draw nothing.
+// The slice of the drawing port that the rendering base's colour and clipped-line helpers use:
+// lines, the pen state, the foreground colour and the opacity. The program's drawing port
+// (TCorvaneGDI) answers it and installs itself with SetDrawingPort on first use; without a port
+// the helpers draw nothing.
 
 #include <cstdint>
 
 struct FPoint;
+struct FColour;
 struct RGBColor;
-class TGLColour;
 
 struct TPenState {
     int16_t locationV = 0;
@@ -22,7 +23,7 @@ class TDrawingPort {
 public:
     virtual ~TDrawingPort() = default;
     // One line in the colour and width; stipple 0 is solid.
-    virtual void DrawLine(const FPoint& from, const FPoint& to, const TGLColour& colour,
+    virtual void DrawLine(const FPoint& from, const FPoint& to, const FColour& colour,
                           float width, uint16_t stipple) = 0;
     virtual void GetPenState(TPenState& outState) const = 0;
     virtual void GetForeColour(RGBColor& outColour) const = 0;

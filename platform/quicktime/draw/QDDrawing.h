@@ -1,0 +1,139 @@
+#pragma once
+// The media layer's drawing: regions (over the Win32 layer's regions), off-screen worlds (a
+// 32-bit DIB section selected into a memory DC, so that the media layer's drawing and GDI drawing
+// share pixels), erasing, painting and polygons on a port, text on a port, font numbers, pixel
+// copies, pictures and cursors. Drawing lands only on ports that have a device context (worlds);
+// on other ports it changes the pen but shows nothing.
+
+#include "platform/quicktime/QuickDraw.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- Regions ----
+RgnHandle NewRgn();
+void DisposeRgn(RgnHandle region);
+void CopyRgn(RgnHandle source, RgnHandle destination);
+void RectRgn(RgnHandle region, const Rect* rect);
+void SetRectRgn(RgnHandle region, int16_t left, int16_t top, int16_t right, int16_t bottom);
+void SetEmptyRgn(RgnHandle region);
+void SectRgn(RgnHandle a, RgnHandle b, RgnHandle destination);
+void UnionRgn(RgnHandle a, RgnHandle b, RgnHandle destination);
+void DiffRgn(RgnHandle a, RgnHandle b, RgnHandle destination);
+void OffsetRgn(RgnHandle region, int16_t dh, int16_t dv);
+bool EmptyRgn(RgnHandle region);
+bool PtInRgn(Point point, RgnHandle region);
+// The bounding box (all 0 for an empty region).
+void GetRegionBounds(RgnHandle region, Rect* outBounds);
+// The Win32 layer's region inside (owned by the region; do not delete it).
+HRGN GetRegionHRGN(RgnHandle region);
+
+// ---- Clipping of the current port ----
+void ClipRect(const Rect* rect);
+// Copies the current port's clip into `region` (a wide-open clip gives a huge rectangle).
+void GetClip(RgnHandle region);
+void SetClip(RgnHandle region);
+
+// ---- Off-screen worlds ----
+using GWorldPtr = GrafPort*;
+struct GDevice;
+using GDHandle = GDevice**;
+using GWorldFlags = uint32_t;
+constexpr OSType k32ARGBPixelFormat = FourCC("ARGB");
+// Worlds larger than this on either side, or of more than kMaxWorldPixels pixels, are refused.
+constexpr int32_t kMaxWorldSide = 16384;
+constexpr int64_t kMaxWorldPixels = 64LL * 1024 * 1024;
+
+// A 32-bit ARGB world of the rectangle (its top-left is the world's origin), white. Any depth
+// other than 0 or 32 still makes a 32-bit world. paramErr for a null out or an empty rectangle,
+// memFullErr (-108) beyond the size limits or when the pixels cannot be had.
+OSErr NewGWorld(GWorldPtr* outWorld, int16_t depth, const Rect* bounds, void* colourTable,
+                GDHandle device, GWorldFlags flags);
+// Frees the world; when it is current, the screen port becomes current.
+void DisposeGWorld(GWorldPtr world);
+void GetGWorld(CGrafPtr* outPort, GDHandle* outDevice);
+void SetGWorld(CGrafPtr port, GDHandle device);
+PixMapHandle GetGWorldPixMap(GWorldPtr world);
+bool LockPixels(PixMapHandle map);
+void UnlockPixels(PixMapHandle map);
+// The memory DC a world draws through (null for a port that is not a world).
+HDC GetGWorldDC(GWorldPtr world);
+// True when the port is a world made by NewGWorld and not yet disposed.
+bool IsGWorld(GrafPtr port);
+
+// ---- Painting on the current port (local coordinates) ----
+// EraseRect fills with the background colour, PaintRect with the pen pattern in the foreground
+// colour (0 bits in the background colour); both cover top..bottom-1 and left..right-1.
+void EraseRect(const Rect* rect);
+void PaintRect(const Rect* rect);
+void FrameRect(const Rect* rect);
+// A line from the pen to (h, v), both ends drawn, in the foreground colour; the pen moves there.
+void LineTo(int16_t h, int16_t v);
+
+// ---- Polygons ----
+struct MacPolygon;
+using PolyHandle = MacPolygon*;
+// While a polygon is open, MoveTo and LineTo on the port record corners instead of drawing.
+PolyHandle OpenPoly();
+void ClosePoly();
+void KillPoly(PolyHandle polygon);
+// Fills the polygon with the pen pattern (winding rule, no outline).
+void PaintPoly(PolyHandle polygon);
+void FramePoly(PolyHandle polygon);
+// How many corners a polygon has (for tests and callers that check).
+int32_t GetPolyPointCount(PolyHandle polygon);
+
+// ---- Text on the current port ----
+struct FontInfo {
+    int16_t ascent;
+    int16_t descent;
+    int16_t widMax;
+    int16_t leading;
+};
+// Font numbers are positions in the Win32 layer's list of font families (0: the first family,
+// also a face that is not installed).
+void GetFNum(ConstStr255Param name, int16_t* outNumber);
+// The family's name at that number; empty when there is none.
+void GetFontName(int16_t number, Str255 outName);
+// Draws at the pen (the baseline's left end) in the port's font, size, face and foreground
+// colour; the pen moves by the width.
+void DrawString(ConstStr255Param text);
+int16_t StringWidth(ConstStr255Param text);
+int16_t TextWidth(const void* text, int16_t first, int16_t count);
+void GetFontInfo(FontInfo* outInfo);
+
+// ---- Pixel copies ----
+// Copies between two 32-bit pixel maps: the source rectangle onto the destination rectangle
+// (stretched when their sizes differ), both cut to their maps' bounds, only inside the mask
+// region when one is given (destination coordinates). The mode is ignored (source copy).
+void CopyBits(const PixMap* source, const PixMap* destination, const Rect* sourceRect,
+              const Rect* destinationRect, int16_t mode, RgnHandle mask);
+
+// ---- Pictures ----
+// A 'PICT' resource holds the bytes of a PNG image. The picture's frame is the image's size.
+using PicHandle = Handle;
+// The picture resource, or null (missing, not a PNG, or larger than 1024 x 1024).
+PicHandle GetPicture(int16_t id);
+// Draws the picture stretched into the rectangle of the current port (a world). A picture that
+// does not decode draws nothing.
+void DrawPicture(PicHandle picture, const Rect* destination);
+// The picture's frame (0, 0, height, width); all 0 when it does not decode.
+Rect GetPictureFrame(PicHandle picture);
+
+// ---- Cursors ----
+// A 'CURS' resource: the hot spot (v, h as big-endian int16) and the bytes of a PNG image.
+struct Cursor;
+using CursHandle = Cursor**;
+// The cursor of that id, or null (missing, malformed, or larger than 256 x 256).
+CursHandle GetCursor(int16_t id);
+// Makes the cursor current through the Win32 layer; null does nothing.
+void MacSetCursor(const Cursor* cursor);
+// The Win32 layer's cursor made for it (null when none).
+HCURSOR GetCursorHandle(const Cursor* cursor);
+
+// ---- Images ----
+// Decodes PNG bytes into top-down 0xAARRGGBB pixels; false for bytes that do not decode or an
+// image past maxSide on either side. (Shared by pictures, cursors and the program's images.)
+bool DecodePNGImage(const void* bytes, size_t count, int maxSide, int& outWidth, int& outHeight,
+                    uint32_t*& outPixels);
+void FreeDecodedImage(uint32_t* pixels);
