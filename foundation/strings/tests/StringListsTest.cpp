@@ -194,7 +194,7 @@ TEST_F(StringLists, TranslationTables)
     // A file without the tables leaves the loaded ones as they are.
     CloseAllResourceFiles();
     LoadCharTranslationTables();
-    EXPECT_EQ(InboundCharTable()['{'], 0xE9);
+    EXPECT_EQ(InboundCharTable()[uint8_t('{')], 0xE9);
 }
 
 // The test build fails any test that reads an item the resource file lacks, naming the list and
