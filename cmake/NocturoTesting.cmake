@@ -22,8 +22,8 @@ set(NC_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/test-env.sh ${NC_TEST_RUNTIME_DIR
 # paths via NC_TEST_DATA_DIR.
 function(nc_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/TestMain.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE
         NC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         NC_PROGRAM_DIR="${NC_PROGRAM_DIR}")

@@ -64,20 +64,6 @@ template <class Rect> void SortOf(Rect& rect)
         std::swap(rect.left, rect.right);
 }
 
-template <class T> int OutcodeOf(T top, T left, T bottom, T right, T v, T h)
-{
-    int code = 0;
-    if (v > bottom)
-        code = 8;
-    else if (v < top)
-        code = 4;
-    if (h > right)
-        code += 2;
-    else if (h < left)
-        code += 1;
-    return code;
-}
-
 // The crossing search shared by the float and the integer rectangle; coordinates in double.
 struct Box
 {
@@ -284,7 +270,7 @@ bool TRect32::Contains(const TPoint32& point) const
 
 int TRect32::GetOutcode(int32_t v, int32_t h) const
 {
-    return OutcodeOf(top, left, bottom, right, v, h);
+    return LineOutcode(top, left, bottom, right, v, h);
 }
 
 int TRect32::ClipLine(int32_t pv, int32_t ph, int32_t qv, int32_t qh, TPoint32& outFirst,
@@ -416,7 +402,7 @@ FPoint FRect::GetCentre() const
 
 int FRect::GetOutcode(float v, float h) const
 {
-    return OutcodeOf(top, left, bottom, right, v, h);
+    return LineOutcode(top, left, bottom, right, v, h);
 }
 
 int FRect::ClipLine(float pv, float ph, float qv, float qh, FPoint& outFirst, FPoint& outSecond,

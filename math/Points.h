@@ -13,6 +13,23 @@ struct FPoint;
 struct TRect32;
 struct FRect;
 
+// The line-clipping outcode of the point (v, h) against a rectangle whose four limits count as
+// inside (v grows downwards): 8 below, else 4 above; plus 2 right of, else 1 left of; 0 inside.
+// The one outcode of the program: rectangles, the clipped pen and the chunk grids use it.
+template <class T> constexpr int LineOutcode(T top, T left, T bottom, T right, T v, T h)
+{
+    int code = 0;
+    if (v > bottom)
+        code = 8;
+    else if (v < top)
+        code = 4;
+    if (h > right)
+        code += 2;
+    else if (h < left)
+        code += 1;
+    return code;
+}
+
 // Saturating conversions used by every float-to-integer step of these types.
 int16_t ClampToInt16(double value);
 int32_t TruncateToInt32(double value);

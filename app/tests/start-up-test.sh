@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a copy of the program in a temporary folder: without its resource file, with a damaged
 # one, without its data folder, then a run that a second start hands a document to and that a
-# request to end (SIGTERM) quits cleanly. Usage: start-up-test.sh <program> <resource file>
+# request to end (SIGTERM) quits cleanly. With NC_STARTUP_WITH_DISPLAY=1 (under xvfb-run, the xcb
+# platform) the failures must also wait in their alert. Usage: start-up-test.sh <program> <resource file>
 set -u
 program=$1
 resources=$2
@@ -27,6 +28,31 @@ check_refused() {
         echo "$1: standard error was: $(cat "$folder/err")"; failed=1
     fi
 }
+
+# With a display (a virtual X server) both failures show the same alert, a box that waits for
+# the user, and write it to standard error.
+if [ "${NC_STARTUP_WITH_DISPLAY:-}" = 1 ]; then
+    check_alert_waits() {
+        "$folder/nocturo" >"$folder/out" 2>"$folder/err" &
+        pid=$!
+        i=0
+        while ! grep -qF "$2" "$folder/err" && kill -0 "$pid" 2>/dev/null && [ $i -lt 100 ]; do
+            sleep 0.1; i=$((i + 1))
+        done
+        sleep 0.3
+        if ! grep -qF "$2" "$folder/err"; then echo "$1 (display): standard error was: $(cat "$folder/err")"; failed=1; fi
+        if kill -0 "$pid" 2>/dev/null; then
+            kill -9 "$pid"; wait "$pid" 2>/dev/null
+        else
+            echo "$1 (display): ended without waiting in an alert"; failed=1
+        fi
+    }
+    check_alert_waits "without the resource file" "$expected"
+    cp "$resources" "$folder/Win32Data.qtr" || exit 1
+    check_alert_waits "without the data folder" "data folder"
+    exit $failed
+fi
+
 
 check_refused "without the resource file"
 printf 'NCRF\000\001' >"$folder/Win32Data.qtr"

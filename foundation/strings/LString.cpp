@@ -691,3 +691,38 @@ int16_t LString::CompareBytesNatural(const void* a, const void* b, uint8_t lengt
         return leftA > leftB ? 1 : -1;
     return 0;
 }
+
+uint8_t LString::FindWholeWord(const LString& word) const
+{
+    if (word.Length() == 0)
+        return 0;
+    const uint32_t p = word.FindInBuffer(Chars(), Length(), 1);
+    if (p == 0)
+        return 0;
+    if (p > 1 && (*this)[uint8_t(p - 1)] != ' ')
+        return 0;
+    const uint32_t end = p + word.Length();
+    if (end > Length())
+        return uint8_t(p);
+    return (*this)[uint8_t(end)] == ' ' ? uint8_t(p) : 0;
+}
+
+int16_t LString::TrimLeadingBlanks()
+{
+    uint8_t count = 0;
+    while (count < Length() && (*this)[uint8_t(count + 1)] == ' ')
+        ++count;
+    if (count > 0)
+        Remove(1, count);
+    return count;
+}
+
+uint8_t LString::TrimTrailingBlanks()
+{
+    uint8_t length = Length();
+    while (length > 0 && (*this)[length] == ' ')
+        --length;
+    if (length < Length())
+        Remove(uint8_t(length + 1), uint8_t(Length() - length));
+    return length;
+}

@@ -79,6 +79,10 @@ public:
     bool BeginsWith(const void* bytes, uint8_t count) const;
     bool EndsWith(const void* bytes, uint8_t count) const;
     uint32_t FindInBuffer(const void* buffer, uint32_t bufferLength, uint32_t start = 1) const;
+    // The position of word in this text when its first occurrence stands as a whole word
+    // (blanks or the text's ends around it), else 0; later occurrences are not looked at. The
+    // word's compare function decides what matches.
+    uint8_t FindWholeWord(const LString& word) const;
 
     // Editing.
     LString& Insert(const void* bytes, uint8_t count, uint8_t position);
@@ -97,6 +101,10 @@ public:
     LString& TranslateToFile();
 
     // Case and blanks.
+    // Remove blanks (code 32 only) at the start / at the end: how many were taken away / the
+    // new length.
+    int16_t TrimLeadingBlanks();
+    uint8_t TrimTrailingBlanks();
     LString& MakeUpperAnsi();
     LString& MakeUpper();
     LString& MakeLower();

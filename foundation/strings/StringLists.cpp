@@ -23,20 +23,28 @@ LString& LString::AssignResource(int16_t listId, int16_t index)
     return *this;
 }
 
+// The test build's recorder of the items the code reads but the resource file lacks: the test
+// programs' main (cmake/TestMain.cpp) defines it and fails the test that reads one. The program
+// leaves it undefined and answers the empty text.
+extern "C" void NcMissingStringListItem(int16_t listId, int16_t index) __attribute__((weak));
+
 LString& LString::AssignIndexedString(int16_t listId, int16_t index)
 {
-    // A missing list reads as the empty text: string operations never throw.
+    // A missing list or item reads as the empty text: string operations never throw.
+    bool found = false;
     try {
         if (mCapacity >= 256) {
-            GetStringListCache().GetString(mText, listId, index);
+            found = GetStringListCache().GetString(mText, listId, index);
         } else {
             Str255 entry;
-            GetStringListCache().GetString(entry, listId, index);
+            found = GetStringListCache().GetString(entry, listId, index);
             AssignBytes(entry + 1, entry[0]);
         }
     } catch (const LException&) {
         SetLength(0);
     }
+    if (!found && NcMissingStringListItem != nullptr)
+        NcMissingStringListItem(listId, index);
     return *this;
 }
 

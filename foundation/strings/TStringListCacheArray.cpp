@@ -61,11 +61,11 @@ const TStringListCache* TStringListCacheArray::FindOrLoad(int16_t listId)
     return loaded.release();
 }
 
-void TStringListCacheArray::GetString(unsigned char* destination, int16_t listId, int16_t index)
+bool TStringListCacheArray::GetString(unsigned char* destination, int16_t listId, int16_t index)
 {
     destination[0] = 0;
     std::lock_guard lock(mMutex);
-    FindOrLoad(listId)->GetString(index, destination);
+    return FindOrLoad(listId)->GetString(index, destination);
 }
 
 bool TStringListCacheArray::HoldsList(int16_t listId) const

@@ -28,10 +28,10 @@ public:
     TStringListCacheArray(const TStringListCacheArray&) = delete;
     TStringListCacheArray& operator=(const TStringListCacheArray&) = delete;
 
-    // Entry index of list listId into a 256-byte length-prefixed buffer: the empty string when
-    // the index is out of range. A missing list raises the resource error (or -192) on every
-    // request and is not kept.
-    void GetString(unsigned char* destination, int16_t listId, int16_t index);
+    // Entry index of list listId into a 256-byte length-prefixed buffer: the empty string (and
+    // false) when the index is out of range. A missing list raises the resource error (or -192)
+    // on every request and is not kept.
+    bool GetString(unsigned char* destination, int16_t listId, int16_t index);
 
     // Whether the list has been loaded, and how many lists are held.
     bool HoldsList(int16_t listId) const;

@@ -16,8 +16,6 @@ using namespace nc_text;
 
 namespace {
 
-constexpr double kArcminutesPerRadian = 3437.746770784939;
-
 // Whole degrees and decimal minutes of one angle, the sign kept apart.
 struct DegreesAndMinutes {
     bool negative = false;

@@ -74,37 +74,17 @@ int UpperCaseASCII(int c)
 
 int16_t TrimLeadingBlanks(LString& ioText)
 {
-    uint8_t count = 0;
-    while (count < ioText.Length() && ioText[uint8_t(count + 1)] == ' ')
-        ++count;
-    if (count > 0)
-        ioText.Remove(1, count);
-    return count;
+    return ioText.TrimLeadingBlanks();
 }
 
 uint8_t TrimTrailingBlanks(LString& ioText)
 {
-    uint8_t length = ioText.Length();
-    while (length > 0 && ioText[length] == ' ')
-        --length;
-    if (length < ioText.Length())
-        ioText.Remove(uint8_t(length + 1), uint8_t(ioText.Length() - length));
-    return length;
+    return ioText.TrimTrailingBlanks();
 }
 
 uint8_t FindWholeWord(const LString& word, const LString& text)
 {
-    if (word.Length() == 0)
-        return 0;
-    const uint32_t p = word.FindInBuffer(text.Chars(), text.Length(), 1);
-    if (p == 0)
-        return 0;
-    if (p > 1 && text[uint8_t(p - 1)] != ' ')
-        return 0;
-    const uint32_t end = p + word.Length();
-    if (end > text.Length())
-        return uint8_t(p);
-    return text[uint8_t(end)] == ' ' ? uint8_t(p) : 0;
+    return text.FindWholeWord(word);
 }
 
 void BytesToHexString(const void* bytes, int32_t count, LString& outText)

@@ -6,19 +6,24 @@
 #include "foundation/folders/LocalizedFiles.h"
 #include "foundation/streams/LDataStream.h"
 #include "foundation/strings/LString.h"
+#include "foundation/valuelist/ValueListKeys.h"
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace {
 
 constexpr uint8_t kDataFolder = 1;
 
+// What passes the longest key a value list can carry is cut.
 LStr255 TranslationKey(const LString& category, const LString& text)
 {
     LStr255 key(category);
     key += '_';
-    key += text; // what passes 255 characters is cut
+    key += text;
+    const std::string_view kept = CutToKeyLimit(std::string_view(key.Chars(), key.Length()));
+    key.AssignBytes(kept.data(), uint8_t(kept.size()));
     return key;
 }
 
@@ -66,7 +71,10 @@ bool TLanguageTranslator::Translate(const LString& category, const LString& text
 
 bool TLanguageTranslator::AddTranslation(const LString& category, const LString& text, const LString& translation)
 {
-    SetString(TranslationKey(category, text), translation, false);
+    const LStr255 key = TranslationKey(category, text);
+    if (ValueListKeyFault(std::string_view(key.Chars(), key.Length())) != nullptr)
+        return false; // a text with a line break cannot be a key of the table
+    SetString(key, translation, false);
     mChanged = true;
     return true;
 }

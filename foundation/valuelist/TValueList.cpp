@@ -306,13 +306,12 @@ bool TValueList::SetString(const LString& key, const LString& value, bool inMark
     }
     const bool keyChanges = key.Length() != pair->GetKey()[0]
         || std::memcmp(key.Chars(), pair->GetKey() + 1, key.Length()) != 0;
+    if (keyChanges)
+        pair->SetKey(key); // a refused key throws before the value changes
     pair->SetValue(value);
-    if (keyChanges) {
-        // The trimmed key may belong elsewhere in the order.
-        pair->SetKey(key);
-        if (mPairs.IsKeptSorted())
-            mPairs.Sort();
-    }
+    // The trimmed key may belong elsewhere in the order.
+    if (keyChanges && mPairs.IsKeptSorted())
+        mPairs.Sort();
     return true;
 }
 
@@ -392,12 +391,19 @@ bool TValueList::SetBlock(const LString& key, void* block, int32_t byteCount, bo
         InsertPair(new TValuePair(key, block, byteCount, true));
         return false;
     }
-    pair->AdoptValue(block, byteCount);
-    if (key.Length() != pair->GetKey()[0] || std::memcmp(key.Chars(), pair->GetKey() + 1, key.Length()) != 0) {
-        pair->SetKey(key);
-        if (mPairs.IsKeptSorted())
-            mPairs.Sort();
+    const bool keyChanges = key.Length() != pair->GetKey()[0]
+        || std::memcmp(key.Chars(), pair->GetKey() + 1, key.Length()) != 0;
+    if (keyChanges) {
+        try {
+            pair->SetKey(key);
+        } catch (...) {
+            std::free(block);
+            throw;
+        }
     }
+    pair->AdoptValue(block, byteCount);
+    if (keyChanges && mPairs.IsKeptSorted())
+        mPairs.Sort();
     return true;
 }
 

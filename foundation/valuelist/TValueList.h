@@ -73,7 +73,9 @@ public:
     bool GetValueDataRes(int16_t listId, int16_t index, void** ioBlock, int32_t& outByteCount) const;
 
     // Setters: true when an entry under the key was replaced; false when one was added or when
-    // nothing was stored (the write not allowed, or adding switched off).
+    // nothing was stored (the write not allowed, or adding switched off). The key is trimmed of
+    // blanks; a key the text form cannot carry (ValueListKeys.h: empty, a line break, too long
+    // ...) throws 'asrt' and nothing changes.
     bool SetString(const LString& key, const LString& value, bool inMarked);
     bool SetLong(const LString& key, int32_t value, bool inMarked);
     bool SetUnsignedLong(const LString& key, uint32_t value, bool inMarked);
@@ -87,7 +89,8 @@ public:
     bool SetFloat(const LString& key, float value, int8_t style, int16_t digits, bool inMarked);
     bool SetFSSpec(const LString& key, const FSSpec& value, bool inMarked);
     // Adopts the block (AllocBlock) when it is stored, also for a new key with adding switched
-    // off; when the write is not allowed the block stays the caller's.
+    // off, and frees it when the key is refused; when the write is not allowed the block stays
+    // the caller's.
     bool SetBlock(const LString& key, void* block, int32_t byteCount, bool inMarked);
 
     bool SetStringRes(int16_t listId, int16_t index, const LString& value, bool inMarked);
@@ -109,8 +112,10 @@ public:
 
     // ---- The text form ----
     // Appends the text of the list at the stream's marker; inListID 32767 leaves out the third
-    // header line, else it is item inIndex of list inListID.
-    void Write(LStream& stream, int16_t inListID, int16_t inIndex);
+    // header line, else it is item inIndex of list inListID. False when an entry had to be left
+    // out (a key the text form cannot carry, which only a pair made around the setters can hold);
+    // everything else is written then.
+    bool Write(LStream& stream, int16_t inListID, int16_t inIndex);
     // Adds the elements of the whole text (from its first byte). The text must be complete: a
     // malformed element, a block without its end, or text that stops before the closing line
     // throws 'asrt' with the line, and then the list is left exactly as it was. An empty or
@@ -120,7 +125,8 @@ public:
     // missing file is created empty and reads as an empty list). Malformed text throws.
     static TValueList* NewFromFile(const FSSpec& spec, bool inKeepSorted);
     // Writes the list to the file through a temporary file that then takes its place: the old
-    // content stays whole when anything fails. Gives the media layer's code (0 written).
+    // content stays whole when anything fails, also when Write left an entry out (-50 then).
+    // Gives the media layer's code (0 written).
     OSErr WriteFile(const FSSpec& spec);
     // Maps keys and values through the inbound character table; CRs in values become LFs.
     void TranslateFromFile();

@@ -11,6 +11,7 @@
 #include "foundation/strings/LString.h"
 #include "foundation/strings/PStrings.h"
 #include "foundation/valuelist/TValuePair.h"
+#include "foundation/valuelist/ValueListKeys.h"
 #include "foundation/valuelist/ValueListParser.h"
 #include "foundation/valuelist/ValueListProduct.h"
 #include "foundation/valuelist/ValuePairComparators.h"
@@ -98,11 +99,17 @@ struct Writer {
     }
 
     // False when the key cannot be carried (its opening tag would not fit a readable line).
+    // Only a block whose bytes hold the end word says its size: the reader finds the end of
+    // any other block by the end word, and such blocks keep the form they always had.
     bool WriteBlock(std::string_view escapedKey, const char* bytes, int32_t size)
     {
         std::string opening = block + " " + keyAttr + "\"" + std::string(escapedKey) + "\"";
-        if (!sizeAttr.empty())
+        const std::string_view value(size > 0 ? bytes : "", size > 0 ? size_t(size) : 0);
+        if (value.find(blockEnd) != std::string_view::npos) {
+            if (sizeAttr.empty())
+                return false;
             opening += " " + sizeAttr + "\"" + std::to_string(size) + "\"";
+        }
         opening += '>';
         if (int32_t(opening.size()) > kLongestReadableLine)
             return false;
@@ -133,7 +140,7 @@ struct FreeBlock {
 
 } // namespace
 
-void TValueList::Write(LStream& stream, int16_t inListID, int16_t inIndex)
+bool TValueList::Write(LStream& stream, int16_t inListID, int16_t inIndex)
 {
     Writer writer;
     std::string& out = writer.out;
@@ -161,16 +168,19 @@ void TValueList::Write(LStream& stream, int16_t inListID, int16_t inIndex)
     writer.WriteOneLine(Word(15), Word(16));
 
     std::string_view previousGroup;
+    bool wroteAll = true;
     out.reserve(out.size() + size_t(GetCount()) * 48);
     for (int32_t i = 1; i <= GetCount(); ++i) {
         const TValuePair& pair = *GetPairAt(i);
         const std::string_view key = KeyText(pair);
         if (key == productNameKey || key == productVersionKey)
             continue;
-        // A key with a line break or a NUL, or one holding the escape itself, cannot be read
-        // back as written: such entries are left out.
-        if (key.empty() || HoldsLineBreakOrNul(key) || key.find(kEscapedQuote) != std::string_view::npos)
+        // The setters refuse such keys; a pair made around them cannot be read back as
+        // written and is left out, and the caller hears of it.
+        if (ValueListKeyFault(key) != nullptr) {
+            wroteAll = false;
             continue;
+        }
         const std::string_view group = GroupOf(key, mGroupMode);
         if (group != previousGroup)
             out += kCRLF;
@@ -178,21 +188,25 @@ void TValueList::Write(LStream& stream, int16_t inListID, int16_t inIndex)
 
         const std::string escapedKey = Escape(key);
         const std::string_view value(pair.ValueBytes() != nullptr ? pair.ValueBytes() : "", size_t(pair.ValueSize()));
+        // The reader ends a one-line element at the first quote followed by '>', so a key or a
+        // value that begins with '>' travels as a block.
         bool asBlock = pair.IsBlock() || int32_t(key.size()) + pair.ValueSize() + 35 > 255 || HoldsLineBreakOrNul(value)
-            || value.find(kEscapedQuote) != std::string_view::npos;
+            || value.find(kEscapedQuote) != std::string_view::npos || key.front() == '>'
+            || (!value.empty() && value.front() == '>');
         std::string escapedValue;
         if (!asBlock) {
             escapedValue = Escape(value);
             asBlock = int32_t(writer.OneLine(escapedKey, escapedValue).size()) > kLongestReadableLine;
         }
-        if (asBlock)
-            writer.WriteBlock(escapedKey, pair.ValueBytes(), pair.ValueSize());
-        else
+        if (!asBlock)
             writer.WriteOneLine(escapedKey, escapedValue);
+        else if (!writer.WriteBlock(escapedKey, pair.ValueBytes(), pair.ValueSize()))
+            wroteAll = false;
     }
     out += Word(4);
     out += kCRLF;
     stream.WriteBlock(out.data(), int32_t(out.size()));
+    return wroteAll;
 }
 
 void TValueList::Read(LStream& stream, bool inKeepProduct, bool inKeepSorted)
@@ -226,23 +240,31 @@ void TValueList::Read(LStream& stream, bool inKeepProduct, bool inKeepSorted)
     const std::string charsetKey = Word(15);
     const std::string translatedCharset = Word(17);
     bool translate = true;
+    // The header elements (product name, product version, character set) come before every
+    // entry; a later element of a header word's name is an entry of the list.
+    bool inHeader = true;
+    bool sawCharset = false;
     std::vector<std::unique_ptr<TValuePair>> pairs;
     pairs.reserve(elements.size());
     for (const TValueListElement& element : elements) {
-        if (!inKeepProduct && (element.name == productNameKey || element.name == productVersionKey))
-            continue;
-        if (element.name == charsetKey) {
-            const std::string_view value = element.isBlock ? std::string_view(element.value, size_t(element.valueSize))
-                                                           : std::string_view(element.unescapedValue);
-            translate = value == translatedCharset;
-            continue;
-        }
         std::string_view name = element.name;
         while (!name.empty() && name.front() == ' ')
             name.remove_prefix(1);
         while (!name.empty() && name.back() == ' ')
             name.remove_suffix(1);
         if (name.empty())
+            continue;
+        const bool isProduct = name == productNameKey || name == productVersionKey;
+        if (inHeader && name == charsetKey && !sawCharset) {
+            const std::string_view value = element.isBlock ? std::string_view(element.value, size_t(element.valueSize))
+                                                           : std::string_view(element.unescapedValue);
+            translate = value == translatedCharset;
+            sawCharset = true;
+            continue;
+        }
+        if (!isProduct)
+            inHeader = false;
+        if (!inKeepProduct && isProduct)
             continue;
         unsigned char key[256];
         key[0] = uint8_t(name.size());
@@ -305,7 +327,8 @@ TValueList* TValueList::NewFromFile(const FSSpec& spec, bool inKeepSorted)
 OSErr TValueList::WriteFile(const FSSpec& spec)
 {
     TFastHandleStream text(64 * 1024);
-    Write(text, kValueListWords, 7);
+    if (!Write(text, kValueListWords, 7))
+        return paramErr;
     Handle data = text.GetDataHandle();
     HLock(data);
     const OSErr result = ReplaceFileContents(spec, *data, text.GetLength());

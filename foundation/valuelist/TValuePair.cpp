@@ -4,10 +4,12 @@
 
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/LString.h"
+#include "foundation/valuelist/ValueListKeys.h"
 #include "platform/powerplant/LException.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 TValuePair::TValuePair(const LString& key, const LString& value, bool inTrim)
 {
@@ -17,7 +19,12 @@ TValuePair::TValuePair(const LString& key, const LString& value, bool inTrim)
 
 TValuePair::TValuePair(const LString& key, void* block, int32_t byteCount, bool inTrim)
 {
-    AssignKey(key.ConstTextPtr() + 1, key.Length(), inTrim);
+    try {
+        AssignKey(key.ConstTextPtr() + 1, key.Length(), inTrim);
+    } catch (...) {
+        std::free(block);
+        throw;
+    }
     AdoptValue(block, byteCount);
 }
 
@@ -47,6 +54,7 @@ void TValuePair::AssignKey(const unsigned char* bytes, uint8_t length, bool trim
         while (length > first && bytes[length - 1] == ' ')
             --length;
     }
+    CheckValueListKey(std::string_view(reinterpret_cast<const char*>(bytes) + first, size_t(length - first)));
     mKey[0] = uint8_t(length - first);
     std::memmove(mKey + 1, bytes + first, mKey[0]);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// One entry of a value list: a key of at most 255 characters and a value of any number of bytes.
+// One entry of a value list: a key that the text form can carry (ValueListKeys.h) and a value of
+// any number of bytes. Every constructor and SetKey throw 'asrt' for any other key (the
+// block constructor frees the block then).
 
 #include <cstdint>
 #include <memory>

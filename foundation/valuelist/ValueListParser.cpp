@@ -3,6 +3,7 @@
 #include "foundation/valuelist/ValueListParser.h"
 
 #include "foundation/strings/LString.h"
+#include "foundation/valuelist/ValueListKeys.h"
 #include "platform/powerplant/LException.h"
 
 #include <cstring>
@@ -123,14 +124,21 @@ size_t ReadQuotedAttribute(std::string_view attributes, size_t from, const std::
     return close + 1;
 }
 
+// A key of blanks only is passed over by the reader; any other key must be one that a list
+// accepts once its blanks are trimmed.
 void CheckKey(const std::string& key, int32_t line)
 {
     if (key.empty())
         Fail(line, "the element's key is empty");
-    if (key.size() > 255)
-        Fail(line, "the element's key is longer than 255 characters");
-    if (key.find('\0') != std::string::npos)
-        Fail(line, "the element's key holds a NUL byte");
+    std::string_view trimmed = key;
+    while (!trimmed.empty() && trimmed.front() == ' ')
+        trimmed.remove_prefix(1);
+    while (!trimmed.empty() && trimmed.back() == ' ')
+        trimmed.remove_suffix(1);
+    if (trimmed.empty())
+        return;
+    if (const char* fault = ValueListKeyFault(trimmed))
+        Fail(line, fault);
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 class LString;
 
 struct TValueListElement {
-    std::string name;   // the key, quotes unescaped (at most 255 bytes)
+    std::string name;   // the key, quotes unescaped (a key a list accepts, or blanks)
     const char* value;  // a block's bytes, into the parsed text
     int32_t valueSize;
     bool isBlock;

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -54,6 +55,18 @@ void ShowProgramString(UINT id)
     char text[256] = {};
     LoadStringA(ProgramInstance, id, text, sizeof text);
     MessageBoxA(nullptr, text, nullptr, MB_ICONERROR);
+}
+
+// The program's alerts until the framework's own alert window exists: the host's message box,
+// which writes the text to standard error as well and, without a display, answers at once. So
+// every start-up failure shows the same kind of alert.
+OSType ShowAlertAsMessageBox(const AlertRequest& request)
+{
+    std::string text = request.message.ToStdString();
+    if (request.explanation.Length() > 0)
+        text += "\n\n" + request.explanation.ToStdString();
+    MessageBoxA(request.owner, text.c_str(), nullptr, request.kind == 1 ? MB_ICONERROR : MB_ICONWARNING);
+    return kAlertAnswerOK;
 }
 
 // A request to end the process reaches the main thread as a posted message; before the main
@@ -140,6 +153,7 @@ HWND CreateMainWindow()
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int)
 {
     RegisterProgramStrings();
+    SetAlertHandler(ShowAlertAsMessageBox);
     SetConsoleCtrlHandler(OnConsoleControl, TRUE);
 
     // 1. Sockets, version 2.0.

@@ -101,4 +101,21 @@ TEST(Points, LineCrossings)
     EXPECT_EQ(b, (TPoint32{10, 3}));
 }
 
+TEST(LineOutcode, NineRegionsWithTheLimitsInside)
+{
+    // Rectangle top 0, left 0, bottom 10, right 20.
+    const struct {
+        double v, h;
+        int code;
+    } cases[] = {{5, 5, 0},  {0, 0, 0},   {10, 20, 0},   {11, 5, 8},  {-1, 5, 4},   {5, 21, 2},
+                 {5, -1, 1}, {11, 21, 10}, {-1, -1, 5}, {11, -1, 9}, {-1, 21, 6}, {10.0001, 20, 8}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(LineOutcode(0.0, 0.0, 10.0, 20.0, row.v, row.h), row.code) << row.v << ", " << row.h;
+        EXPECT_EQ(FRect(0, 0, 10, 20).GetOutcode(float(row.v), float(row.h)), row.code) << row.v << ", " << row.h;
+        if (row.v == int(row.v)) {
+            EXPECT_EQ(TRect32(0, 0, 10, 20).GetOutcode(int32_t(row.v), int32_t(row.h)), row.code);
+        }
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -183,17 +184,21 @@ struct OpenFork {
     int fd = -1;
     bool canRead = false;
     bool canWrite = false;
+    std::mutex io; // one call at a time on this fork (its position is shared)
 };
 
+// Only the table is locked while a reference number is looked up; a read or write that blocks
+// holds its own fork's lock, never the table's, so calls on other forks go on meanwhile.
 std::mutex sForkMutex;
-std::vector<OpenFork> sForks;  // reference number n is slot n - 1
+std::vector<std::shared_ptr<OpenFork>> sForks;  // reference number n is slot n - 1; null when free
 
-// The fork of a reference number, or null; the caller holds sForkMutex.
-OpenFork* ForkOf(int16_t refNum)
+// The fork of a reference number, or null. The caller locks the fork's io before using it.
+std::shared_ptr<OpenFork> ForkOf(int16_t refNum)
 {
-    if (refNum <= 0 || std::size_t(refNum) > sForks.size() || sForks[refNum - 1].fd < 0)
+    std::lock_guard<std::mutex> lock(sForkMutex);
+    if (refNum <= 0 || std::size_t(refNum) > sForks.size())
         return nullptr;
-    return &sForks[refNum - 1];
+    return sForks[refNum - 1];
 }
 
 OSErr LengthOf(int fd, int64_t* outLength)
@@ -397,7 +402,8 @@ OSErr FSpOpenDF(const FSSpec* spec, int8_t permission, int16_t* outRefNum)
         return ErrorFromErrno(errno);
     if (!S_ISREG(info.st_mode))
         return fnfErr;  // folders, pipes and devices have no data fork
-    OpenFork fork;
+    auto made = std::make_shared<OpenFork>();
+    OpenFork& fork = *made;
     int flags = O_CLOEXEC | O_NONBLOCK;
     switch (permission) {
     case fsRdPerm: fork.canRead = true; fork.fd = ::open(name.c_str(), flags | O_RDONLY); break;
@@ -424,26 +430,32 @@ OSErr FSpOpenDF(const FSSpec* spec, int8_t permission, int16_t* outRefNum)
     ::fcntl(fork.fd, F_SETFL, ::fcntl(fork.fd, F_GETFL) & ~O_NONBLOCK);
     std::lock_guard<std::mutex> lock(sForkMutex);
     std::size_t slot = 0;
-    while (slot < sForks.size() && sForks[slot].fd >= 0)
+    while (slot < sForks.size() && sForks[slot] != nullptr)
         ++slot;
     if (slot >= 32767) {
         ::close(fork.fd);
         return tmfoErr;
     }
     if (slot == sForks.size())
-        sForks.push_back(fork);
+        sForks.push_back(made);
     else
-        sForks[slot] = fork;
+        sForks[slot] = made;
     *outRefNum = int16_t(slot + 1);
     return noErr;
 }
 
 OSErr FSClose(int16_t refNum)
 {
-    std::lock_guard<std::mutex> lock(sForkMutex);
-    OpenFork* fork = ForkOf(refNum);
-    if (fork == nullptr)
-        return rfNumErr;
+    std::shared_ptr<OpenFork> fork;
+    {
+        std::lock_guard<std::mutex> lock(sForkMutex);
+        if (refNum <= 0 || std::size_t(refNum) > sForks.size() || sForks[refNum - 1] == nullptr)
+            return rfNumErr;
+        fork = std::move(sForks[refNum - 1]);
+        sForks[refNum - 1] = nullptr;
+    }
+    // A call still running on the fork finishes first.
+    std::lock_guard<std::mutex> io(fork->io);
     int result = ::close(fork->fd);
     fork->fd = -1;
     return result == 0 ? noErr : ErrorFromErrno(errno);
@@ -451,10 +463,10 @@ OSErr FSClose(int16_t refNum)
 
 OSErr SetFPos(int16_t refNum, int16_t mode, int32_t offset)
 {
-    std::lock_guard<std::mutex> lock(sForkMutex);
-    OpenFork* fork = ForkOf(refNum);
+    const std::shared_ptr<OpenFork> fork = ForkOf(refNum);
     if (fork == nullptr)
         return rfNumErr;
+    std::lock_guard<std::mutex> io(fork->io);
     int64_t length = 0;
     if (OSErr error = LengthOf(fork->fd, &length))
         return error;
@@ -478,10 +490,10 @@ OSErr SetFPos(int16_t refNum, int16_t mode, int32_t offset)
 
 OSErr GetFPos(int16_t refNum, int32_t* outPosition)
 {
-    std::lock_guard<std::mutex> lock(sForkMutex);
-    OpenFork* fork = ForkOf(refNum);
+    const std::shared_ptr<OpenFork> fork = ForkOf(refNum);
     if (fork == nullptr)
         return rfNumErr;
+    std::lock_guard<std::mutex> io(fork->io);
     off_t mark = ::lseek(fork->fd, 0, SEEK_CUR);
     if (mark < 0)
         return ErrorFromErrno(errno);
@@ -494,10 +506,10 @@ OSErr GetFPos(int16_t refNum, int32_t* outPosition)
 
 OSErr GetEOF(int16_t refNum, int32_t* outLength)
 {
-    std::lock_guard<std::mutex> lock(sForkMutex);
-    OpenFork* fork = ForkOf(refNum);
+    const std::shared_ptr<OpenFork> fork = ForkOf(refNum);
     if (fork == nullptr)
         return rfNumErr;
+    std::lock_guard<std::mutex> io(fork->io);
     int64_t length = 0;
     if (OSErr error = LengthOf(fork->fd, &length))
         return error;
@@ -510,10 +522,10 @@ OSErr GetEOF(int16_t refNum, int32_t* outLength)
 
 OSErr SetEOF(int16_t refNum, int32_t length)
 {
-    std::lock_guard<std::mutex> lock(sForkMutex);
-    OpenFork* fork = ForkOf(refNum);
+    const std::shared_ptr<OpenFork> fork = ForkOf(refNum);
     if (fork == nullptr)
         return rfNumErr;
+    std::lock_guard<std::mutex> io(fork->io);
     if (length < 0)
         return paramErr;
     if (!fork->canWrite)
@@ -531,10 +543,10 @@ OSErr FSRead(int16_t refNum, int32_t* ioCount, void* buffer)
         return paramErr;
     int32_t wanted = *ioCount;
     *ioCount = 0;
-    std::lock_guard<std::mutex> lock(sForkMutex);
-    OpenFork* fork = ForkOf(refNum);
+    const std::shared_ptr<OpenFork> fork = ForkOf(refNum);
     if (fork == nullptr)
         return rfNumErr;
+    std::lock_guard<std::mutex> io(fork->io);
     if (wanted < 0 || (buffer == nullptr && wanted > 0))
         return paramErr;
     if (!fork->canRead)
@@ -562,10 +574,10 @@ OSErr FSWrite(int16_t refNum, int32_t* ioCount, const void* buffer)
         return paramErr;
     int32_t wanted = *ioCount;
     *ioCount = 0;
-    std::lock_guard<std::mutex> lock(sForkMutex);
-    OpenFork* fork = ForkOf(refNum);
+    const std::shared_ptr<OpenFork> fork = ForkOf(refNum);
     if (fork == nullptr)
         return rfNumErr;
+    std::lock_guard<std::mutex> io(fork->io);
     if (wanted < 0 || (buffer == nullptr && wanted > 0))
         return paramErr;
     if (!fork->canWrite)

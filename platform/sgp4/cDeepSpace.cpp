@@ -379,6 +379,17 @@ void cDeepSpace::ApplySecularTerms(double t, sMeanElements& io) const
     double atime = 0.0;
     double longitude = mResonanceLongitudeAtEpoch;
     double motion = mEpoch.meanMotion;
+    {
+        // Steps from the epoch to t pass through every whole step between, so a kept step on
+        // t's side of the epoch and not beyond t is where they would be.
+        std::lock_guard lock(mResonanceMutex);
+        const sResonanceStep& kept = mLastResonanceStep;
+        if (kept.minutes != 0.0 && (kept.minutes > 0.0) == (t > 0.0) && std::fabs(kept.minutes) <= std::fabs(t)) {
+            atime = kept.minutes;
+            longitude = kept.longitude;
+            motion = kept.motion;
+        }
+    }
     double motionRate = 0.0, motionRate2 = 0.0, longitudeRate = 0.0, remaining = 0.0;
     for (;;) {
         if (mResonance == RES_SYNCHRONOUS) {
@@ -423,6 +434,10 @@ void cDeepSpace::ApplySecularTerms(double t, sMeanElements& io) const
         longitude = longitude + longitudeRate * step + motionRate * kResonanceHalfStepSquared;
         motion = motion + motionRate * step + motionRate2 * kResonanceHalfStepSquared;
         atime = atime + step;
+    }
+    if (atime != 0.0) {
+        std::lock_guard lock(mResonanceMutex);
+        mLastResonanceStep = {atime, longitude, motion};
     }
 
     const double meanMotion =

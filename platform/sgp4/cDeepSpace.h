@@ -2,6 +2,8 @@
 // The deep-space part of the propagator (SDP4): lunar and solar secular and long-period terms,
 // and the resonances of 12-hour and 24-hour orbits with the Earth's tesseral harmonics.
 
+#include <mutex>
+
 namespace sgp4 {
 
 // The mean elements at the epoch and the near-Earth secular rates that the deep-space terms
@@ -36,9 +38,12 @@ class cDeepSpace
 {
 public:
     explicit cDeepSpace(const sDeepSpaceEpoch& epoch);
+    cDeepSpace(const cDeepSpace&) = delete;
+    cDeepSpace& operator=(const cDeepSpace&) = delete;
 
     // Adds the lunar-solar secular rates and, for a resonant orbit, integrates the resonance
-    // from the epoch to minutesSinceEpoch (steps of 720 minutes). ioElements holds the elements
+    // from the epoch to minutesSinceEpoch (steps of 720 minutes; a later call goes on from the
+    // last whole step, with results identical to a run from the epoch; safe on several threads). ioElements holds the elements
     // with the near-Earth secular terms applied; its mean motion is set afresh.
     void ApplySecularTerms(double minutesSinceEpoch, sMeanElements& ioElements) const;
 
@@ -79,6 +84,18 @@ private:
     double mD5220 = 0, mD5232 = 0, mD5421 = 0, mD5433 = 0;
     double mResonanceLongitudeAtEpoch = 0; // xlamo
     double mResonanceRateOffset = 0;       // xfact
+
+    // The integrator's last whole step (time from the epoch, mean longitude, mean motion): a
+    // later time on the same side of the epoch goes on from it instead of from the epoch, with
+    // the very same steps; an earlier one starts again from the epoch. Guarded for callers on
+    // several threads.
+    struct sResonanceStep {
+        double minutes = 0.0;
+        double longitude = 0.0;
+        double motion = 0.0;
+    };
+    mutable std::mutex mResonanceMutex;
+    mutable sResonanceStep mLastResonanceStep;
 };
 
 } // namespace sgp4

@@ -248,18 +248,10 @@ bool TChunkerBase::GetSegmentSlope(const FPoint& a, const FPoint& b, double& out
 }
 
 namespace {
+// In double, as the crossing steps below work.
 int Outcode(const FRect& rect, double v, double h)
 {
-    int code = 0;
-    if (v > rect.bottom)
-        code = 8;
-    else if (v < rect.top)
-        code = 4;
-    if (h > rect.right)
-        code |= 2;
-    else if (h < rect.left)
-        code |= 1;
-    return code;
+    return LineOutcode<double>(rect.top, rect.left, rect.bottom, rect.right, v, h);
 }
 }  // namespace
 

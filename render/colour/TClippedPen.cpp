@@ -44,16 +44,7 @@ void PortLine(const FPoint& from, const FPoint& to, const TGLColour& colour, flo
 
 int RectOutcode(int32_t v, int32_t h, const TRect32& rect)
 {
-    int code = 0;
-    if (v > rect.bottom)
-        code = 8;
-    else if (v < rect.top)
-        code = 4;
-    if (h > rect.right)
-        code |= 2;
-    else if (h < rect.left)
-        code |= 1;
-    return code;
+    return rect.GetOutcode(v, h);
 }
 
 void TClippedPen::SetClipRect(const TRect32& rect)
@@ -66,16 +57,7 @@ void TClippedPen::SetClipRect(const TRect32& rect)
 
 int TClippedPen::Outcode(const FPoint& point) const
 {
-    int code = 0;
-    if (point.v > mBottom)
-        code = 8;
-    else if (point.v < mTop)
-        code = 4;
-    if (point.h > mRight)
-        code |= 2;
-    else if (point.h < mLeft)
-        code |= 1;
-    return code;
+    return LineOutcode(mTop, mLeft, mBottom, mRight, point.v, point.h);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "foundation/files/FileTypes.h"
 
 #include "foundation/files/tests/FilesTestSupport.h"
+#include "foundation/strings/tests/MissingStringItems.h"
 
 using nc_test::TempFolder;
 
@@ -49,7 +50,7 @@ TEST(FileTypes, EndingsGiveTypesIgnoringCase)
 TEST(FileTypes, UnloadedExtensionsMatchNothing)
 {
     nc_test::OpenStringLists({{10063, {}}});
-    LoadFileTypeExtensions();
+    EXPECT_FALSE(MissingStringItemsRead([] { LoadFileTypeExtensions(); }).empty());
     TempFolder folder;
     bool usable = false;
     EXPECT_EQ(GetFileTypeByExtension(folder.Spec("plain"), usable), 0u);

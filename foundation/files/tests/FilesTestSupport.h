@@ -2,6 +2,7 @@
 // Test support: a temporary folder tree and a string-list resource file in memory.
 
 #include "foundation/files/FileSpecs.h"
+#include "foundation/strings/TStringListCacheArray.h"
 #include "platform/quicktime/MacResources.h"
 #include "platform/quicktime/ResourceFileFormat.h"
 
@@ -70,6 +71,7 @@ inline void OpenStringLists(const std::map<int16_t, std::vector<std::string>>& l
     std::string error;
     ASSERT_TRUE(BuildResourceFile(entries, bytes, error)) << error;
     ASSERT_EQ(OpenResourceFileFromMemory(bytes.data(), bytes.size()), noErr);
+    GetStringListCache().Flush(); // lists an earlier test loaded are not these
 }
 
 }  // namespace nc_test

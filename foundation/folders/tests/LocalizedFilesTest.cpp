@@ -17,7 +17,9 @@ protected:
         CloseAllResourceFiles();
         nc_test::OpenStringLists({
             {DefaultEditionStringList(), {"", "Nocturo 6", "Nocturo", "Data", "Nocturo", "NOCTURO"}},
-            {5000, {"Nocturo"}},
+            {5000, {"Nocturo", "", "", "", "Default Prefs.txt", "", "", "", "", "", "", "", "", "", ""}},
+            {5001, {"", "", "", "", "", "", "Defaults"}},
+            {5019, {"SECOND", "Movies/Clips"}},
             {5021, {"en", "English"}},
             {5022, {"de", "Deutsch"}},
         });

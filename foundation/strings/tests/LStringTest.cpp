@@ -315,3 +315,28 @@ TEST(LString, CopiesOutOfTheString)
     EXPECT_EQ(Text(s), "text");
     EXPECT_EQ(&copy.Self(), &copy);
 }
+
+TEST(LStringMembers, TrimBlanksAndFindWholeWords)
+{
+    const struct {
+        const char* text;
+        const char* trimmed;
+        int16_t leading;
+        uint8_t length;
+    } trims[] = {{"", "", 0, 0}, {"   ", "", 3, 0}, {" \tx  ", "\tx", 1, 2}, {"a b", "a b", 0, 3}};
+    for (const auto& row : trims) {
+        LStr255 text(row.text);
+        EXPECT_EQ(text.TrimLeadingBlanks(), row.leading) << row.text;
+        EXPECT_EQ(text.TrimTrailingBlanks(), row.length) << row.text;
+        EXPECT_EQ(text.ToStdString(), row.trimmed) << row.text;
+    }
+
+    const std::string full = std::string(251, 'z') + " ARC"; // exactly 255
+    const struct {
+        const char* text;
+        uint8_t position;
+    } words[] = {{"ARC LIGHT", 1}, {"LIGHT ARC", 7}, {"ARCH ARC", 0}, {"XARC", 0}, {"", 0}, {full.c_str(), 253}};
+    for (const auto& row : words)
+        EXPECT_EQ(LStr255(row.text).FindWholeWord(LStr255("ARC")), row.position) << row.text;
+    EXPECT_EQ(LStr255("ARC").FindWholeWord(LStr255("")), 0);
+}

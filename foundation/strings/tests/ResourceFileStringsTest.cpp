@@ -19,8 +19,7 @@ class CompiledResourceFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::filesystem::exists(kResourceFile))
-            GTEST_SKIP() << kResourceFile << " is built by the nc_resources target";
+        ASSERT_TRUE(std::filesystem::exists(kResourceFile)) << kResourceFile << " is built by the nc_resources target";
         ASSERT_EQ(OpenResourceFile(kResourceFile.c_str()), noErr);
         GetStringListCache().Flush();
     }
@@ -44,7 +43,7 @@ TEST_F(CompiledResourceFile, CachedEntriesMatchTheListsInTheFile)
         ++lists;
         const auto* data = reinterpret_cast<const unsigned char*>(*list);
         const int count = GetHandleSize(list) >= 2 ? (data[0] << 8) | data[1] : 0;
-        for (int index = 1; index <= count + 1; ++index) {
+        for (int index = 1; index <= count; ++index) {
             Str255 direct;
             GetIndString(direct, int16_t(id), int16_t(index));
             std::string expected(reinterpret_cast<const char*>(direct + 1), direct[0]);

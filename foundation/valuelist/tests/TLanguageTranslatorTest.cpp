@@ -59,9 +59,10 @@ TEST_F(TranslatorTest, LooksUpCategoryAndText)
     EXPECT_EQ(Translate(table, "Menu", "Open", true), "\xD6" "ffnen");
     EXPECT_EQ(Translate(table, "Menu", "Close", false), "Close");
     EXPECT_EQ(Translate(table, "Menu", "Empty", false), "Empty");
-    // The joined key is cut at 255 characters.
+    // The joined key is cut where a value list's key ends; a text no key can hold is refused.
     table.AddTranslation(LStr255("Long"), LStr255((longText + "added").c_str()), LStr255("cut"));
     EXPECT_EQ(Translate(table, "Long", (longText + "more").c_str(), true), "cut");
+    EXPECT_FALSE(table.AddTranslation(LStr255("Menu"), LStr255("two\rlines"), LStr255("x")));
 }
 
 TEST_F(TranslatorTest, AddedTranslationsAreSavedInTheirGroup)

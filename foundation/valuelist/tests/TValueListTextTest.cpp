@@ -8,11 +8,13 @@
 #include "foundation/streams/TFastHandleStream.h"
 #include "foundation/valuelist/TValuePair.h"
 #include "foundation/valuelist/ValueListProduct.h"
+#include "foundation/valuelist/ValueListKeys.h"
 #include "foundation/valuelist/tests/ValueListTestSupport.h"
 #include "platform/powerplant/LException.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -127,7 +129,7 @@ TEST_F(ValueListTextTest, FormsAndGroups)
     EXPECT_NE(text.find("\r\n\r\n<Value key=\"A_x\" value=\"1\">\r\n"), std::string::npos);
     // 200 + 10 + 35 fits a line; 230 + 10 + 35 does not.
     EXPECT_NE(text.find("<Value key=\"k10chars_0\" value=\"" + std::string(200, 'v') + "\">\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\n<Block key=\"k10chars_1\" size=\"230\">" + std::string(230, 'w') + "</Block>\r\n\r\n"),
+    EXPECT_NE(text.find("\r\n<Block key=\"k10chars_1\">" + std::string(230, 'w') + "</Block>\r\n\r\n"),
               std::string::npos);
     // No third header line for list 32767: two header lines, then the elements.
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n<Value key=\"WriterName\"", 0), 0u);
@@ -300,15 +302,211 @@ TEST_F(ValueListTextTest, FaultyTextsAreRefusedWithTheirLine)
     EXPECT_EQ(ReadText(" \r\n\t\r\n")->GetCount(), 0);
 }
 
-TEST_F(ValueListTextTest, UnwritableKeysAreLeftOut)
+TEST_F(ValueListTextTest, OnlyABlockHoldingTheEndWordSaysItsSize)
 {
     TValueList list;
-    list.SetString(LStr255("line\nbreak"), LStr255("1"), false);
-    list.SetString(LStr255(("k" + std::string(250, '"')).c_str()), LStr255("1"), false);
+    SetBlockText(list, "plain", "no end word here");
+    SetBlockText(list, "holds", "a</Block>b");
+    const std::string text = WrittenText(list);
+    EXPECT_NE(text.find("\r\n<Block key=\"plain\">no end word here</Block>\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n<Block key=\"holds\" size=\"10\">a</Block>b</Block>\r\n"), std::string::npos);
+    const auto read = ReadText(text);
+    const TValuePair* holds = read->FindPair(LStr255("holds"));
+    ASSERT_NE(holds, nullptr);
+    EXPECT_EQ(std::string(holds->ValueBytes(), size_t(holds->ValueSize())), "a</Block>b");
+}
+
+// Every key length, set and read, plain and block: a key is either refused with a clear error
+// or written and read back whole; nothing is left out in silence.
+TEST_F(ValueListTextTest, EveryKeyLengthRoundTripsOrIsRefused)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n";
+    const std::string tail = "</NocturoValues>\r\n";
+    for (int length = 1; length <= 300; ++length) {
+        for (const bool asBlock : {false, true}) {
+            // Quotes make the written key four times longer: every third character is one.
+            for (const bool withQuotes : {false, true}) {
+                std::string key;
+                for (int i = 0; i < length; ++i)
+                    key += withQuotes && i % 3 == 1 ? '"' : 'k';
+                const bool fits = WrittenKeyLength(key) <= kLongestValueListKey;
+                const std::string what = std::to_string(length) + (asBlock ? " block" : " plain")
+                    + (withQuotes ? " quoted" : "");
+
+                if (length <= 255) {
+                    TValueList list;
+                    LStr255 keyText;
+                    keyText.AssignBytes(key.data(), uint8_t(length));
+                    try {
+                        if (asBlock) {
+                            void* block = AllocBlock(1);
+                            *static_cast<char*>(block) = 'v';
+                            list.SetBlock(keyText, block, 1, false);
+                        } else {
+                            list.SetString(keyText, LStr255("v"), false);
+                        }
+                        EXPECT_TRUE(fits) << what << " was accepted";
+                    } catch (const LException& error) {
+                        EXPECT_FALSE(fits) << what << ": " << error.GetErrorMessage();
+                        EXPECT_EQ(error.GetErrorCode(), err_AssertFailed);
+                        EXPECT_NE(error.GetErrorMessage().find("longer than 222"), std::string::npos);
+                        EXPECT_EQ(list.GetCount(), 0);
+                    }
+                    if (fits) {
+                        char buffer[4096];
+                        LDataStream stream(buffer, sizeof buffer);
+                        EXPECT_TRUE(list.Write(stream, kNoThirdHeaderLine, 0)) << what;
+                        const auto read = ReadText(std::string(buffer, size_t(stream.GetMarker())));
+                        const TValuePair* back = read->FindPair(keyText);
+                        ASSERT_NE(back, nullptr) << what;
+                        if (asBlock) {
+                            EXPECT_TRUE(back->IsBlock()) << what; // a long plain one may become a block
+                        }
+                        EXPECT_EQ(std::string(back->ValueBytes(), size_t(back->ValueSize())), "v") << what;
+                    }
+                }
+
+                // The same key in a text: read when a list could hold it, else refused.
+                std::string escaped;
+                for (char c : key)
+                    escaped += c == '"' ? std::string("\\$22") : std::string(1, c);
+                const std::string element = asBlock ? "\r\n<Block key=\"" + escaped + "\">v</Block>\r\n\r\n"
+                                                    : "<Value key=\"" + escaped + "\" value=\"v\">\r\n";
+                try {
+                    const auto read = ReadText(head + element + tail);
+                    EXPECT_TRUE(fits) << what << " was read";
+                    EXPECT_EQ(read->GetCount(), 1) << what;
+                } catch (const LException& error) {
+                    EXPECT_FALSE(fits) << what << ": " << error.GetErrorMessage();
+                    EXPECT_NE(error.GetErrorMessage().find(asBlock ? "line 4" : "line 3"), std::string::npos)
+                        << error.GetErrorMessage();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ValueListTextTest, KeysTheTextCannotCarryAreRefusedWhenSet)
+{
+    const std::string faults[] = {std::string("line\nbreak"), std::string("cr\rhere"), std::string("nul\0in", 6),
+                                  std::string("C:\\$22"), std::string("   ")};
+    for (const std::string& key : faults) {
+        TValueList list;
+        LStr255 keyText;
+        keyText.AssignBytes(key.data(), uint8_t(key.size()));
+        EXPECT_THROW(list.SetString(keyText, LStr255("1"), false), LException) << key;
+        void* block = AllocBlock(4); // freed by the refusal
+        EXPECT_THROW(list.SetBlock(keyText, block, 4, false), LException) << key;
+        EXPECT_EQ(list.GetCount(), 0) << key;
+    }
+    // Blanks around a key are trimmed, not refused.
+    TValueList list;
+    list.SetString(LStr255("  padded "), LStr255("1"), false);
+    EXPECT_EQ(StringValue(list, "padded"), "1");
+}
+
+TEST_F(ValueListTextTest, WriteReportsAnEntryItLeavesOut)
+{
+    // Only a key changed behind the setters' back can be unwritable.
+    TValueList list;
     list.SetString(LStr255("fine"), LStr255("1"), false);
-    const auto read = ReadText(WrittenText(list));
+    list.SetString(LStr255("broken"), LStr255("2"), false);
+    const_cast<TValuePair*>(list.GetPairAt(1))->MutableKey()[3] = '\n'; // "br\nken"
+    char buffer[4096];
+    LDataStream stream(buffer, sizeof buffer);
+    EXPECT_FALSE(list.Write(stream, kNoThirdHeaderLine, 0));
+    const auto read = ReadText(std::string(buffer, size_t(stream.GetMarker())));
     EXPECT_EQ(StringValue(*read, "fine"), "1");
-    EXPECT_EQ(read->GetCount(), 4); // "fine", the format version and the two product elements
+
+    // Saving it leaves the file as it was.
+    TempFolder folder;
+    folder.Write("settings.txt", "old");
+    EXPECT_EQ(list.WriteFile(folder.Spec("settings.txt")), -50);
+    EXPECT_EQ(folder.Read("settings.txt"), "old");
+}
+
+TEST_F(ValueListTextTest, KeysAndValuesThatLookLikeTheFormRoundTrip)
+{
+    TValueList list;
+    list.SetString(LStr255("k"), LStr255("> note"), false);
+    list.SetString(LStr255(">key"), LStr255("v"), false);
+    list.SetString(LStr255(">"), LStr255(">"), false);
+    SetBlockText(list, ">block", ">bytes");
+    // Entries named like the header words are entries: they neither vanish nor switch the
+    // character set (which would turn the CR below into a LF).
+    list.SetString(LStr255("CharacterSet "), LStr255("file"), false);
+    list.SetString(LStr255("WriterName_x"), LStr255("mine"), false);
+    SetBlockText(list, "cr", "a\rb");
+    const auto read = ReadText(WrittenText(list));
+    EXPECT_EQ(StringValue(*read, "k"), "> note");
+    EXPECT_EQ(StringValue(*read, ">key"), "v");
+    EXPECT_EQ(StringValue(*read, ">"), ">");
+    EXPECT_EQ(StringValue(*read, ">block"), ">bytes");
+    EXPECT_EQ(StringValue(*read, "CharacterSet"), "file");
+    EXPECT_EQ(StringValue(*read, "WriterName_x"), "mine");
+    EXPECT_EQ(StringValue(*read, "cr"), "a\rb");
+
+    // A header word with blanks around it in a text is still the header word.
+    const std::string text = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n"
+                             "<Value key=\" CharacterSet \" value=\"native\">\r\n"
+                             "\r\n<Block key=\"cr\">a\rb</Block>\r\n\r\n</NocturoValues>\r\n";
+    const auto header = ReadText(text);
+    EXPECT_EQ(header->GetCount(), 1);
+    EXPECT_EQ(StringValue(*header, "cr"), "a\rb");
+}
+
+// Random keys and values from the characters that matter to the form: whatever the setters
+// accept is read back as the same bytes, and a second write gives the same text.
+TEST_F(ValueListTextTest, RandomKeysAndValuesSurviveReadWriteRead)
+{
+    const char alphabet[] = {'"', '>', '<', ' ', '=', '\\', '$', '2', '/', '\r', '\n', '\0', '\t', 'a', 'Z', '\xE9', '\xFF'};
+    std::mt19937 random(37);
+    auto pick = [&](int longest, bool forKey) {
+        std::string text;
+        const int length = int(random() % uint32_t(longest + 1));
+        for (int i = 0; i < length; ++i) {
+            char c = alphabet[random() % sizeof alphabet];
+            if (forKey && (c == '\r' || c == '\n' || c == '\0'))
+                c = 'k';
+            text += c;
+        }
+        return text;
+    };
+    for (int round = 0; round < 50; ++round) {
+        TValueList list;
+        for (int entry = 0; entry < 20; ++entry) {
+            const std::string key = pick(60, true);
+            const std::string value = pick(entry % 4 == 0 ? 600 : 120, false);
+            LStr255 keyText;
+            keyText.AssignBytes(key.data(), uint8_t(key.size()));
+            try {
+                if (entry % 3 == 0 || value.size() > 255) {
+                    void* block = AllocBlock(uint32_t(value.size() + 1));
+                    std::memcpy(block, value.data(), value.size());
+                    list.SetBlock(keyText, block, int32_t(value.size()), false);
+                } else {
+                    LStr255 valueText;
+                    valueText.AssignBytes(value.data(), uint8_t(value.size()));
+                    list.SetString(keyText, valueText, false);
+                }
+            } catch (const LException&) {
+                // A key the text form cannot carry (empty, or holding the escape) is refused.
+            }
+        }
+        const std::string first = WrittenText(list);
+        const auto read = ReadText(first);
+        for (int32_t i = 1; i <= list.GetCount(); ++i) {
+            const TValuePair* original = list.GetPairAt(i);
+            LStr255 key;
+            original->GetKey(key);
+            const TValuePair* back = read->FindPair(key);
+            ASSERT_NE(back, nullptr) << "round " << round << " key " << Text(key);
+            EXPECT_EQ(std::string(back->ValueBytes(), size_t(back->ValueSize())),
+                      std::string(original->ValueBytes(), size_t(original->ValueSize())))
+                << "round " << round << " key " << Text(key);
+        }
+        EXPECT_EQ(WrittenText(*read), first) << "round " << round;
+    }
 }
 
 TEST_F(ValueListTextTest, FilesAreReadCreatedAndReplacedWhole)

@@ -24,9 +24,9 @@ inline std::string Text(const LString& text) { return text.ToStdString(); }
 
 inline std::string ReadTestFile(const std::string& name)
 {
-    // The golden files lie beside this header.
-    const auto folder = std::filesystem::path(__FILE__).parent_path() / "data";
-    std::ifstream in(folder / name, std::ios::binary);
+    // The golden files lie in tests/data; a missing one fails the test that reads it.
+    std::ifstream in(std::filesystem::path(NC_FOLDER_TEST_DATA_DIR) / name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << "missing test file " << name;
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

@@ -91,9 +91,9 @@ protected:
         const fs::path textFile = folder / "command-line";
         std::ofstream(textFile, std::ios::binary) << commandLine;
         const std::string command = std::string(kTextFileVariable) + "='" + textFile.string() +
-                                    "' XDG_RUNTIME_DIR='" + folder.string() +
+                                    "' NC_TEST_CHILD_PROCESS=1 XDG_RUNTIME_DIR='" + folder.string() +
                                     "' timeout -k 2 30 '" + ThisProgram() +
-                                    "' --gtest_filter=HandoverSecondCopy.* >/dev/null 2>&1";
+                                    "' --gtest_filter=ChildProcess_Handover.* >/dev/null 2>&1";
         std::atomic<bool> ended{false};
         int status = -1;
         std::thread second([&] {
@@ -154,11 +154,11 @@ TEST_F(Handover, ASecondStartWhileTheFirstIsStartingWaitsUntilItRuns)
 }
 
 // The second copy: its real entry, which must find the first copy and end with 1.
-TEST(HandoverSecondCopy, HandsItsCommandLineOverAndEndsWithOne)
+// A child process's entry: listed and run only in the copy the test above starts.
+TEST(ChildProcess_Handover, HandsItsCommandLineOverAndEndsWithOne)
 {
     const char* textFile = std::getenv(kTextFileVariable);
-    if (textFile == nullptr)
-        GTEST_SKIP() << "runs in the second copy only";
+    ASSERT_NE(textFile, nullptr) << "started by Handover with the command line in a file";
     std::ifstream in(textFile, std::ios::binary);
     std::string commandLine((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(WinMain(nullptr, nullptr, commandLine.data(), SW_SHOWDEFAULT), 1);

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -177,3 +181,61 @@ TEST_F(FilesTest, DataForkReadsWritesAndRefusesPositionsOutsideTheFile)
 }
 
 }  // namespace
+
+namespace {
+
+// Reads the whole fork in chunks; false when any byte differs from expected.
+bool ReadsBack(int16_t ref, const std::string& expected)
+{
+    if (SetFPos(ref, fsFromStart, 0) != noErr)
+        return false;
+    std::string chunk(4096, '\0');
+    for (size_t at = 0; at < expected.size(); at += chunk.size()) {
+        int32_t count = int32_t(std::min(chunk.size(), expected.size() - at));
+        if (FSRead(ref, &count, chunk.data()) != noErr || expected.compare(at, size_t(count), chunk, 0, size_t(count)) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Reads on two threads at once, each on its own fork, while a third opens and closes forks:
+// each call locks only its own fork, and every byte arrives where it belongs.
+TEST_F(FilesTest, ForksAreReadFromSeveralThreadsAtOnce)
+{
+    std::string contents[2];
+    int16_t refs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 256 * 1024; ++j)
+            contents[i] += char((j * (i + 3)) & 0xFF);
+        const std::string path = mRoot + "/big" + std::to_string(i);
+        std::ofstream(path, std::ios::binary) << contents[i];
+        FSSpec spec{};
+        ASSERT_EQ(NativePathNameToFSSpec(path.c_str(), &spec, false), noErr);
+        ASSERT_EQ(FSpOpenDF(&spec, fsRdPerm, &refs[i]), noErr);
+    }
+    std::atomic<int> faults{0};
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 2; ++i)
+        readers.emplace_back([&, i] {
+            for (int round = 0; round < 20; ++round)
+                faults += ReadsBack(refs[i], contents[i]) ? 0 : 1;
+        });
+    const std::string path = mRoot + "/small";
+    std::ofstream(path) << "abc";
+    FSSpec spec{};
+    ASSERT_EQ(NativePathNameToFSSpec(path.c_str(), &spec, false), noErr);
+    for (int round = 0; round < 200; ++round) {
+        int16_t ref = 0;
+        ASSERT_EQ(FSpOpenDF(&spec, fsRdPerm, &ref), noErr);
+        EXPECT_TRUE(ReadsBack(ref, "abc"));
+        EXPECT_EQ(FSClose(ref), noErr);
+    }
+    for (auto& reader : readers)
+        reader.join();
+    EXPECT_EQ(faults.load(), 0);
+    for (int16_t ref : refs)
+        EXPECT_EQ(FSClose(ref), noErr);
+    EXPECT_EQ(FSClose(refs[0]), rfNumErr); // closed once only
+}

@@ -80,9 +80,9 @@ TEST(InstanceHandover, SecondCopyFindsTheFirstAndHandsItsTextOver)
     ASSERT_NE(main, nullptr);
 
     // The second copy.
-    std::string filter = "--gtest_filter=InstanceHandoverSecondCopy.*";
+    std::string filter = "--gtest_filter=ChildProcess_InstanceHandover.*";
     std::vector<char*> argv{const_cast<char*>("/proc/self/exe"), filter.data(), nullptr};
-    std::vector<std::string> env{"NC_HANDOVER_CHILD=1", "XDG_RUNTIME_DIR=" + folder, "QT_QPA_PLATFORM=offscreen"};
+    std::vector<std::string> env{"NC_HANDOVER_CHILD=1", "NC_TEST_CHILD_PROCESS=1", "XDG_RUNTIME_DIR=" + folder, "QT_QPA_PLATFORM=offscreen"};
     std::vector<char*> envp;
     for (auto& e : env)
         envp.push_back(e.data());
@@ -113,10 +113,10 @@ TEST(InstanceHandover, SecondCopyFindsTheFirstAndHandsItsTextOver)
     std::system(("rm -rf '" + folder + "'").c_str());
 }
 
-TEST(InstanceHandoverSecondCopy, HandsOver)
+// A child process's entry: listed and run only in the copy the test above starts.
+TEST(ChildProcess_InstanceHandover, HandsOver)
 {
-    if (!IsChild())
-        GTEST_SKIP() << "runs in the second copy only";
+    ASSERT_TRUE(IsChild());
     HANDLE mutex = CreateMutexA(nullptr, TRUE, kMutexName);
     ASSERT_NE(mutex, nullptr);
     ASSERT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);

@@ -617,6 +617,7 @@ TEST_F(Windows, SentFromAnotherThreadRunsOnTheMainThreadAndAnswers)
         workerQueueRefused = GetMessageA(&m, nullptr, 0, 0) == -1 && SetTimer(nullptr, 0, 10, nullptr) == 0;
         answer = SendMessageA(w, WM_USER + 20, 21, 0);
         done = true;
+        PostMessageA(w, WM_NULL, 0, 0); // wakes the main thread's wait for the next message
     });
     EXPECT_TRUE(PumpUntil([&] { return done.load(); }, 5000));
     worker.join();

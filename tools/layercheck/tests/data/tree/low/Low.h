@@ -1,0 +1,4 @@
+#pragma once
+#include "platform/host/Host.h"
+#include <vector>
+#include "gtest/gtest.h"
