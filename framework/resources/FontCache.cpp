@@ -6,11 +6,20 @@
 #include "framework/resources/TextTraits.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
-#include <strings.h>
 #include <vector>
 
 namespace {
+
+// Face names compare without regard to case, as the font system matches them.
+bool SameFaceName(const char* a, const char* b)
+{
+    for (; *a != 0 && *b != 0; ++a, ++b)
+        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
+            return false;
+    return *a == *b;
+}
 
 struct FontCacheEntry {
     int16_t textTraitsId = -1;
@@ -39,7 +48,7 @@ bool SameLogFont(const LOGFONTA& a, const LOGFONTA& b)
            a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut &&
            a.lfCharSet == b.lfCharSet && a.lfOutPrecision == b.lfOutPrecision &&
            a.lfClipPrecision == b.lfClipPrecision && a.lfQuality == b.lfQuality &&
-           a.lfPitchAndFamily == b.lfPitchAndFamily && strcasecmp(faceA, faceB) == 0;
+           a.lfPitchAndFamily == b.lfPitchAndFamily && SameFaceName(faceA, faceB);
 }
 
 } // namespace

@@ -360,6 +360,7 @@ TEST(ElementSets, OrbitMatrices)
 
 TEST(ElementSets, OrbitMatrixOfDateByKind)
 {
+    UseProgramResources();
     TTime time;
     time.SetJulianDate(2460000.5);
     const double t = time.GetCenturiesTT();

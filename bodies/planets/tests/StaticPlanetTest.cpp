@@ -625,6 +625,7 @@ TEST_F(StaticPlanets, TextureImageSizes)
 // body's own figures; the catalogue goes away with its root.
 TEST(StaticPlanetAsLocationBody, LocationReadsRadiusAndFlattening)
 {
+    UseProgramResources();
     auto* sun = new TStaticPlanet(kSunIdentifier, 0);
     auto* earth = new TStaticPlanet(kEarthIdentifier, kSunIdentifier);
     earth->SetParent(sun);

@@ -22,6 +22,7 @@ inline void UseProgramResources()
 
 inline std::string Text(const LString& text) { return text.ToStdString(); }
 
+#ifdef NC_FOLDER_TEST_DATA_DIR
 inline std::string ReadTestFile(const std::string& name)
 {
     // The golden files lie in tests/data; a missing one fails the test that reads it.
@@ -29,6 +30,7 @@ inline std::string ReadTestFile(const std::string& name)
     EXPECT_TRUE(in.good()) << "missing test file " << name;
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+#endif
 
 // The text form of a list, as Write gives it (no third header line).
 inline std::string WrittenText(TValueList& list, int16_t listId = kNoThirdHeaderLine, int16_t index = 0)

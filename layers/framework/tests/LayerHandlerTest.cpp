@@ -38,6 +38,11 @@ protected:
     StProgramResources resources;
 };
 
+// The handler list's tests name their handlers from the resource file too.
+class HandlerList : public LayerHandler
+{
+};
+
 // Counts its own deletions.
 class CountedHandler : public TestHandler
 {
@@ -126,7 +131,7 @@ TEST_F(LayerHandler, ImageFolderNamesAreCutToThirtyTwoAndStayInsideTheDataFolder
     }
 }
 
-TEST(HandlerList, VisitsInDrawOrderWithTiesInTheOrderAdded)
+TEST_F(HandlerList, VisitsInDrawOrderWithTiesInTheOrderAdded)
 {
     TLHList list;
     auto* panoramaA = new TestHandler(0, 2000);
@@ -153,7 +158,7 @@ TEST(HandlerList, VisitsInDrawOrderWithTiesInTheOrderAdded)
         EXPECT_EQ(static_cast<TestHandler*>(handler)->registrations, 1);
 }
 
-TEST(HandlerList, MakesLayersForASituationAndDeletesEachHandlerOnce)
+TEST_F(HandlerList, MakesLayersForASituationAndDeletesEachHandlerOnce)
 {
     int deletions = 0;
     {

@@ -237,13 +237,14 @@ TEST_F(OptionsPersistence, KeysAreTheNameFollowedByTheItemAndDoublesHaveEighteen
 
     // Every key text of the options' lists differs from every other.
     std::vector<std::string> keys;
-    for (int16_t list : {10091, 10097, 10135})
-        for (int16_t i = 1; i <= 8; ++i) {
+    const std::pair<int16_t, std::vector<int16_t>> keyItems[] = {
+        {10091, {1, 3, 4, 5, 6}}, {10097, {1, 2, 3, 4, 5, 6, 7, 8}}, {10135, {1, 2, 3, 4}}};
+    for (const auto& [list, items] : keyItems)
+        for (int16_t i : items) {
             const std::string key = LStr255(list, i).ToStdString();
-            if (!key.empty()) {
-                EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 0) << key;
-                keys.push_back(key);
-            }
+            EXPECT_FALSE(key.empty()) << list << "/" << i;
+            EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 0) << key;
+            keys.push_back(key);
         }
     EXPECT_EQ(keys.size(), 5u + 8u + 4u);
 }
