@@ -106,6 +106,12 @@ public:
     // The probe on the context that is current (the set-up runs it; tests run it on fake strings).
     void ProbeExtensions();
 
+    // ---- Text ----
+    // Draws the length-prefixed text at the current raster position in the current colour with
+    // the bitmap font of the face, size (points) and style; true. Needs no drawer.
+    static bool DrawBitmapFontString(const unsigned char* faceName, int32_t size, int32_t style,
+                                     const unsigned char* text);
+
     // ---- Presets and state switches ----
     void SetDrawMode(int32_t mode);
     void ApplyDrawModePreset(int32_t mode);
