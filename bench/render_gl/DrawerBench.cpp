@@ -4,6 +4,7 @@
 #include "platform/win32/WinUser.h"
 #include "render/gl/TOpenGLDrawer.h"
 #include "render/gl/TOpenGLPane.h"
+#include "render/gl/TextTextures.h"
 #include "render/labels/TNameList.h"
 #include "render/labels/TRealEstateRegistry.h"
 
@@ -117,6 +118,44 @@ void BM_RepeatedSetDrawMode(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RepeatedSetDrawMode);
+
+// 100 distinct cached texts (80 x 16 quads), or every text new (GDI render and sub-image upload).
+// Targets: 100,000 and 5,000 labels per second.
+void BM_DrawTextureFontString(benchmark::State& state)
+{
+    const bool everyTextNew = state.range(0) != 0;
+    TOpenGLDrawer& d = Drawer();
+    if (!d.IsReady() || !d.MakeCurrent()) {
+        state.SkipWithError("no OpenGL drawer");
+        return;
+    }
+    const std::string face = std::string(1, char(5)) + "Arial";
+    std::vector<std::string> texts;
+    for (int i = 0; i < 100; ++i) {
+        const std::string t = "Label " + std::to_string(i);
+        texts.push_back(std::string(1, char(t.size())) + t);
+    }
+    const auto* f = reinterpret_cast<const unsigned char*>(face.data());
+    const TGLColour colour(1, 1, 1, 1);
+    uint32_t serial = 0;
+    std::string fresh;
+    for (auto _ : state) {
+        const unsigned char* text;
+        if (everyTextNew) {
+            const std::string t = "New " + std::to_string(serial++);
+            fresh = std::string(1, char(t.size())) + t;
+            text = reinterpret_cast<const unsigned char*>(fresh.data());
+        } else {
+            text = reinterpret_cast<const unsigned char*>(texts[serial++ % 100].data());
+        }
+        DrawTextureFontString(f, 12, 12, 4, 0, text, 77, {float(100 + serial % 900), 300.0f},
+                              colour, 0.0);
+    }
+    glFinish();
+    d.EndDrawing();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DrawTextureFontString)->Arg(0)->Arg(1);
 
 // A text port that measures without drawing, as the label pass needs.
 class MeasuringPort : public TLabelTextPort {
