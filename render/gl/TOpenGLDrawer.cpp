@@ -338,6 +338,7 @@ void TOpenGLDrawer::ResetStateCaches()
 {
     mDrawMode = 0;
     mBoundTextureKnown = false;
+    mTexturing = true; // unknown: the next DisableTexturing really turns it off
     mLineWidth = -1.0f;
 }
 

@@ -328,3 +328,49 @@ TEST(OpenGLDrawer, FailedProbeGivesBackContextWindowAndFrame)
 }
 
 } // namespace
+
+namespace {
+
+struct SingleContextHost : TOpenGLDrawerHost {
+    bool IsDomeRenderer() const override { return true; }
+};
+
+// One context for every view: it stays listed when a drawer goes, and drawers sharing it do not
+// trust each other's state.
+TEST(OpenGLDrawer, SingleContextEditionKeepsItsContextAndResetsSharedState)
+{
+    UseProgramResources();
+    ScopedHost<SingleContextHost> host;
+    TTestPane paneA(40, 40), paneB(40, 40);
+    auto a = std::make_unique<TOpenGLDrawer>();
+    a->AttachToPane(&paneA);
+    ASSERT_TRUE(a->IsReady());
+    ASSERT_EQ(gGLContexts.GetCount(), 1);
+    const HGLRC shared = gGLContexts[1];
+    TOpenGLDrawer b;
+    b.AttachToPane(&paneB);
+    ASSERT_TRUE(b.IsReady());
+    EXPECT_EQ(b.GetContext(), shared);
+    EXPECT_EQ(gGLContexts.GetCount(), 1);
+
+    ASSERT_TRUE(b.MakeCurrent());
+    b.SetDrawMode(4);
+    b.EndDrawing();
+    ASSERT_TRUE(a->MakeCurrent());
+    a->SetDrawMode(5); // a's record says nothing of what b left
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    a->EndDrawing();
+    ASSERT_TRUE(b.MakeCurrent());
+    b.SetDrawMode(4); // b's cache was reset: preset 4 is applied again
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    b.EndDrawing();
+
+    a.reset();
+    EXPECT_EQ(gGLContexts.GetCount(), 1); // still listed for the drawers to come
+    TTestPane paneC(40, 40);
+    TOpenGLDrawer c;
+    c.AttachToPane(&paneC);
+    EXPECT_EQ(c.GetContext(), shared);
+}
+
+} // namespace
