@@ -39,6 +39,8 @@ public:
     int32_t GetCount() const { return mCount; }
     TNameDrawer* GetFirst() const { return mFirst; }
     bool IsPlaced() const { return mPlaced; }
+    int32_t GetOwnerIdentifier() const { return mOwnerIdentifier; }
+    int32_t GetOwnerValue() const { return mOwnerValue; }
     void SetBrightness(double brightness) { mBrightness = brightness; }
 
 private:
