@@ -4,8 +4,11 @@
 
 #include "foundation/streams/LStream.h"
 #include "layers/catalogue/ChunkedFormat.h"
+#include "math/TTimer.h"
+#include "platform/win32/WinTime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace chunked;
@@ -65,4 +68,12 @@ void ChunkedHeader::SetName(const std::string& text)
     std::memset(name, 0, sizeof name);
     name[0] = uint8_t(length);
     std::memcpy(name + 1, text.data(), length);
+}
+
+uint32_t MakeUniqueStamp()
+{
+    double microseconds = std::trunc(NowMicroseconds());
+    uint32_t high = uint32_t(uint64_t(int64_t(microseconds)) & 0xFFFFu);
+    uint32_t low = uint32_t(GetTickCount() & 0xFFFFu);
+    return (high << 16) | low;
 }

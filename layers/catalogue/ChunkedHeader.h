@@ -36,3 +36,7 @@ public:
     int32_t indexSize = 0;
     uint8_t name[64] = {};
 };
+
+// An identifier stamp: the low 16 bits of the microsecond counter (truncated toward zero) as its
+// high half, the low 16 bits of the 32-bit tick clock as its low half.
+uint32_t MakeUniqueStamp();

@@ -4,6 +4,7 @@
 #include "layers/catalogue/MetaChunkedHeader.h"
 
 #include "foundation/streams/LDataStream.h"
+#include "math/TTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,14 @@ TEST(ChunkedFormatTest, LoadsAndStoresAreBigEndianAtAnyAlignment)
     EXPECT_EQ(chunked::LoadS32(bytes + 1), -2);
     EXPECT_EQ(chunked::LoadS16(bytes + 5), -300);
     EXPECT_EQ(chunked::LoadU16(bytes + 5), 0xFED4);
+}
+
+TEST(ChunkedFormatTest, UniqueStampsTakeTheMicrosecondCounterAsTheirHighHalf)
+{
+    SetMicrosecondClock([] { return 305419896.75; });  // 0x12345678 and a fraction
+    uint32_t stamp = MakeUniqueStamp();
+    SetMicrosecondClock(nullptr);
+    EXPECT_EQ(stamp >> 16, 0x5678u);
 }
 
 } // namespace

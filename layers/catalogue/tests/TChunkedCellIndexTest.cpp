@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -347,6 +348,44 @@ TEST(TChunkedCellIndexTest, CellsSmallerThanTheirIndexAndUnknownKindsGiveNoChunk
     for (int32_t row = 0; row < 20; ++row)
         for (int32_t column = 0; column < 20; ++column)
             EXPECT_EQ(index->GetChunkInfo(column, row).length, 0);
+}
+
+std::vector<uint8_t> ReadFixture(const std::string& name)
+{
+    std::ifstream in(std::string(NC_TEST_DATA_DIR) + "/catalogue/" + name, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(TChunkedCellIndexTest, HandWrittenFilesOpenOrAreRefused)
+{
+    std::vector<uint8_t> valid = ReadFixture("tiny-valid.dat");
+    ASSERT_EQ(valid.size(), 168u);
+    OpenedBytes file(valid);
+    TMappedFile mapping(std::string(NC_TEST_DATA_DIR) + "/catalogue/tiny-valid.dat");
+    ASSERT_TRUE(mapping.IsMapped());
+    std::string error;
+    auto index = TChunkedCellIndex::Open(file.stream, &mapping, error);
+    ASSERT_NE(index, nullptr) << error;
+    EXPECT_TRUE(index->IsMapped());
+    EXPECT_EQ(index->Header().NameText(), "Tiny");
+    // Two rows: both are pole rows, and every column reaches the single chunk of its cap.
+    for (int32_t column : {0, 1, 5, -3}) {
+        EXPECT_EQ(index->CellOfChunk(column, 0), 0);
+        EXPECT_EQ(index->CellOfChunk(column, 1), 1);
+        ChunkInfo info = index->GetChunkInfo(column, 1);
+        EXPECT_EQ(info.length, 0);
+        EXPECT_EQ(info.magnitude, 3692);
+    }
+
+    for (const char* name : {"tiny-short-header.dat", "tiny-no-columns.dat", "tiny-cell-past-end.dat",
+             "tiny-index-past-end.dat"}) {
+        std::vector<uint8_t> bytes = ReadFixture(name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        OpenedBytes damaged(bytes);
+        error.clear();
+        EXPECT_EQ(OpenBytes(damaged, error), nullptr) << name;
+        EXPECT_FALSE(error.empty()) << name;
+    }
 }
 
 } // namespace
