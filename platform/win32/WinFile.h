@@ -6,6 +6,7 @@
 
 #include "platform/win32/WinTypes.h"
 
+#include <cstddef>
 #include <string>
 
 struct SYSTEMTIME;
@@ -132,6 +133,26 @@ BOOL GetFileTime(HANDLE file, FILETIME* outCreation, FILETIME* outLastAccess, FI
 BOOL FileTimeToLocalFileTime(const FILETIME* utc, FILETIME* outLocal);
 // Calendar fields of a FILETIME (from platform/win32/WinTime.h's SYSTEMTIME).
 BOOL FileTimeToSystemTime(const FILETIME* time, SYSTEMTIME* outFields);
+
+// ---------------------------------------------------------------------------------------------
+// File mappings: read-only views of a whole file (mmap with PROT_READ, MAP_SHARED). The mapping
+// handle holds its own reference to the file, and the view stays valid after the file and the
+// mapping handles are closed, until UnmapViewOfFile. Only PAGE_READONLY mappings and FILE_MAP_READ
+// views at offset 0 are supported; anything else fails with ERROR_INVALID_PARAMETER. An empty
+// file cannot be mapped (ERROR_FILE_INVALID, as on Windows).
+
+constexpr DWORD PAGE_READONLY = 0x02;
+constexpr DWORD FILE_MAP_READ = 0x0004;
+constexpr DWORD ERROR_FILE_INVALID = 1006;
+
+// The maximum size must be 0 (the whole file) or the file's size.
+HANDLE CreateFileMappingA(HANDLE file, SECURITY_ATTRIBUTES* security, DWORD protect,
+    DWORD maximumSizeHigh, DWORD maximumSizeLow, LPCSTR name);
+// bytesToMap 0 maps the whole file; a larger count than the file fails.
+LPVOID MapViewOfFile(HANDLE mapping, DWORD desiredAccess, DWORD fileOffsetHigh,
+    DWORD fileOffsetLow, std::size_t bytesToMap);
+// Unmaps a view that MapViewOfFile gave; any other address fails with ERROR_INVALID_PARAMETER.
+BOOL UnmapViewOfFile(LPCVOID baseAddress);
 
 // ---------------------------------------------------------------------------------------------
 // Directory searches

@@ -11,6 +11,9 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -33,6 +36,33 @@ private:
     int mFd;
     bool mIsFolder;
 };
+
+// A read-only file mapping: its own duplicate of the file's descriptor and the file's size when
+// the mapping was made.
+class MappingObject : public win32::KernelObject {
+public:
+    MappingObject(int fd, int64_t size) : mFd(fd), mSize(size) {}
+    ~MappingObject() override { ::close(mFd); }
+    int Fd() const { return mFd; }
+    int64_t Size() const { return mSize; }
+
+private:
+    int mFd;
+    int64_t mSize;
+};
+
+// Lengths of the views MapViewOfFile made, by address, for UnmapViewOfFile.
+std::mutex& ViewsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<const void*, std::size_t>& Views()
+{
+    static std::map<const void*, std::size_t> views;
+    return views;
+}
 
 FileObject* AsFile(HANDLE handle)
 {
@@ -448,5 +478,87 @@ BOOL FileTimeToSystemTime(const FILETIME* time, SYSTEMTIME* outFields)
     outFields->wMinute = WORD(fields.tm_min);
     outFields->wSecond = WORD(fields.tm_sec > 59 ? 59 : fields.tm_sec);
     outFields->wMilliseconds = WORD(remainder / 10000);
+    return TRUE;
+}
+
+HANDLE CreateFileMappingA(HANDLE file, SECURITY_ATTRIBUTES* /*security*/, DWORD protect,
+    DWORD maximumSizeHigh, DWORD maximumSizeLow, LPCSTR name)
+{
+    FileObject* object = AsFile(file);
+    if (object == nullptr || object->IsFolder()) {
+        tLastError = ERROR_INVALID_HANDLE;
+        return nullptr;
+    }
+    if (protect != PAGE_READONLY || name != nullptr) {
+        tLastError = ERROR_INVALID_PARAMETER;
+        return nullptr;
+    }
+    struct stat info {};
+    if (::fstat(object->Fd(), &info) != 0) {
+        tLastError = win32::ErrorFromErrno(errno);
+        return nullptr;
+    }
+    int64_t size = info.st_size;
+    int64_t maximum = (int64_t(maximumSizeHigh) << 32) | int64_t(maximumSizeLow);
+    if (maximum != 0 && maximum != size) {
+        tLastError = ERROR_INVALID_PARAMETER;
+        return nullptr;
+    }
+    if (size <= 0) {
+        tLastError = ERROR_FILE_INVALID;
+        return nullptr;
+    }
+    int fd = ::fcntl(object->Fd(), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) {
+        tLastError = win32::ErrorFromErrno(errno);
+        return nullptr;
+    }
+    tLastError = ERROR_SUCCESS;
+    return static_cast<win32::KernelObject*>(new MappingObject(fd, size));
+}
+
+LPVOID MapViewOfFile(HANDLE mapping, DWORD desiredAccess, DWORD fileOffsetHigh,
+    DWORD fileOffsetLow, std::size_t bytesToMap)
+{
+    auto* object = (mapping == nullptr || mapping == INVALID_HANDLE_VALUE)
+                       ? nullptr
+                       : dynamic_cast<MappingObject*>(static_cast<win32::KernelObject*>(mapping));
+    if (object == nullptr) {
+        tLastError = ERROR_INVALID_HANDLE;
+        return nullptr;
+    }
+    if (desiredAccess != FILE_MAP_READ || fileOffsetHigh != 0 || fileOffsetLow != 0 ||
+        uint64_t(bytesToMap) > uint64_t(object->Size())) {
+        tLastError = ERROR_INVALID_PARAMETER;
+        return nullptr;
+    }
+    std::size_t length = bytesToMap != 0 ? bytesToMap : std::size_t(object->Size());
+    void* view = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, object->Fd(), 0);
+    if (view == MAP_FAILED) {
+        tLastError = errno == ENOMEM ? ERROR_NOT_ENOUGH_MEMORY : win32::ErrorFromErrno(errno);
+        return nullptr;
+    }
+    {
+        std::lock_guard<std::mutex> lock(ViewsMutex());
+        Views()[view] = length;
+    }
+    tLastError = ERROR_SUCCESS;
+    return view;
+}
+
+BOOL UnmapViewOfFile(LPCVOID baseAddress)
+{
+    std::size_t length = 0;
+    {
+        std::lock_guard<std::mutex> lock(ViewsMutex());
+        auto found = Views().find(baseAddress);
+        if (found == Views().end())
+            return Fail(ERROR_INVALID_PARAMETER);
+        length = found->second;
+        Views().erase(found);
+    }
+    if (::munmap(const_cast<void*>(baseAddress), length) != 0)
+        return Fail(win32::ErrorFromErrno(errno));
+    tLastError = ERROR_SUCCESS;
     return TRUE;
 }
