@@ -176,7 +176,8 @@ TTextureHandle* TLocation::GetLocationTexture()
     if (!sTried) {
         sTried = true;
         FSSpec spec{};
-        // A failed search leaves the marker unloaded rather than loading whatever the spec holds.
+        // A failed search leaves the marker unloaded rather than loading whatever the file
+        // specification names.
         if (FindStandardFile(1, LStr255(5001, 1), LStr255(10142, 16), spec, false) == 0)
             sMarker = textures->LoadMarkerTexture(spec);
         return sMarker;
