@@ -361,6 +361,41 @@ void cDeepSpace::InitResonance(const sDeepSpaceEpoch& epoch, double cosI, double
     }
 }
 
+void cDeepSpace::ComputeResonanceRates(sResonanceStep& io) const
+{
+    const double longitude = io.longitude;
+    if (mResonance == RES_SYNCHRONOUS) {
+        io.motionRate = mDel1 * std::sin(longitude - kFasx2) +
+                        mDel2 * std::sin(2.0 * (longitude - kFasx4)) +
+                        mDel3 * std::sin(3.0 * (longitude - kFasx6));
+        io.longitudeRate = io.motion + mResonanceRateOffset;
+        const double motionRate2 = mDel1 * std::cos(longitude - kFasx2) +
+                                   2.0 * mDel2 * std::cos(2.0 * (longitude - kFasx4)) +
+                                   3.0 * mDel3 * std::cos(3.0 * (longitude - kFasx6));
+        io.motionRate2 = motionRate2 * io.longitudeRate;
+        return;
+    }
+    const double omega = mEpoch.argumentOfPerigee + mEpoch.perigeeRate * io.minutes;
+    const double omega2 = omega + omega;
+    const double longitude2 = longitude + longitude;
+    io.motionRate =
+        mD2201 * std::sin(omega2 + longitude - kG22) + mD2211 * std::sin(longitude - kG22) +
+        mD3210 * std::sin(omega + longitude - kG32) + mD3222 * std::sin(-omega + longitude - kG32) +
+        mD4410 * std::sin(omega2 + longitude2 - kG44) + mD4422 * std::sin(longitude2 - kG44) +
+        mD5220 * std::sin(omega + longitude - kG52) + mD5232 * std::sin(-omega + longitude - kG52) +
+        mD5421 * std::sin(omega + longitude2 - kG54) +
+        mD5433 * std::sin(-omega + longitude2 - kG54);
+    io.longitudeRate = io.motion + mResonanceRateOffset;
+    const double motionRate2 =
+        mD2201 * std::cos(omega2 + longitude - kG22) + mD2211 * std::cos(longitude - kG22) +
+        mD3210 * std::cos(omega + longitude - kG32) + mD3222 * std::cos(-omega + longitude - kG32) +
+        mD5220 * std::cos(omega + longitude - kG52) + mD5232 * std::cos(-omega + longitude - kG52) +
+        2.0 * (mD4410 * std::cos(omega2 + longitude2 - kG44) +
+               mD4422 * std::cos(longitude2 - kG44) + mD5421 * std::cos(omega + longitude2 - kG54) +
+               mD5433 * std::cos(-omega + longitude2 - kG54));
+    io.motionRate2 = motionRate2 * io.longitudeRate;
+}
+
 void cDeepSpace::ApplySecularTerms(double t, sMeanElements& io) const
 {
     io.eccentricity += mEccentricityRate * t;
@@ -376,70 +411,45 @@ void cDeepSpace::ApplySecularTerms(double t, sMeanElements& io) const
     const double theta =
         std::fmod(mEpoch.siderealTimeAtEpoch + t * kEarthRotationRadPerMinute, kTwoPi);
     const double step = t > 0.0 ? kResonanceStep : -kResonanceStep;
-    double atime = 0.0;
-    double longitude = mResonanceLongitudeAtEpoch;
-    double motion = mEpoch.meanMotion;
+    sResonanceStep state;
+    bool resumed = false;
     {
         // Steps from the epoch to t pass through every whole step between, so a kept step on
-        // t's side of the epoch and not beyond t is where they would be.
+        // t's side of the epoch (or the epoch itself) and not beyond t is where they would be.
         std::lock_guard lock(mResonanceMutex);
         const sResonanceStep& kept = mLastResonanceStep;
-        if (kept.minutes != 0.0 && (kept.minutes > 0.0) == (t > 0.0) && std::fabs(kept.minutes) <= std::fabs(t)) {
-            atime = kept.minutes;
-            longitude = kept.longitude;
-            motion = kept.motion;
+        if (kept.valid && (kept.minutes == 0.0 || (kept.minutes > 0.0) == (t > 0.0)) &&
+            std::fabs(kept.minutes) <= std::fabs(t)) {
+            state = kept;
+            resumed = true;
         }
     }
-    double motionRate = 0.0, motionRate2 = 0.0, longitudeRate = 0.0, remaining = 0.0;
-    for (;;) {
-        if (mResonance == RES_SYNCHRONOUS) {
-            motionRate = mDel1 * std::sin(longitude - kFasx2) +
-                         mDel2 * std::sin(2.0 * (longitude - kFasx4)) +
-                         mDel3 * std::sin(3.0 * (longitude - kFasx6));
-            longitudeRate = motion + mResonanceRateOffset;
-            motionRate2 = mDel1 * std::cos(longitude - kFasx2) +
-                          2.0 * mDel2 * std::cos(2.0 * (longitude - kFasx4)) +
-                          3.0 * mDel3 * std::cos(3.0 * (longitude - kFasx6));
-            motionRate2 = motionRate2 * longitudeRate;
-        } else {
-            const double omega = mEpoch.argumentOfPerigee + mEpoch.perigeeRate * atime;
-            const double omega2 = omega + omega;
-            const double longitude2 = longitude + longitude;
-            motionRate =
-                mD2201 * std::sin(omega2 + longitude - kG22) + mD2211 * std::sin(longitude - kG22) +
-                mD3210 * std::sin(omega + longitude - kG32) +
-                mD3222 * std::sin(-omega + longitude - kG32) +
-                mD4410 * std::sin(omega2 + longitude2 - kG44) +
-                mD4422 * std::sin(longitude2 - kG44) + mD5220 * std::sin(omega + longitude - kG52) +
-                mD5232 * std::sin(-omega + longitude - kG52) +
-                mD5421 * std::sin(omega + longitude2 - kG54) +
-                mD5433 * std::sin(-omega + longitude2 - kG54);
-            longitudeRate = motion + mResonanceRateOffset;
-            motionRate2 = mD2201 * std::cos(omega2 + longitude - kG22) +
-                          mD2211 * std::cos(longitude - kG22) +
-                          mD3210 * std::cos(omega + longitude - kG32) +
-                          mD3222 * std::cos(-omega + longitude - kG32) +
-                          mD5220 * std::cos(omega + longitude - kG52) +
-                          mD5232 * std::cos(-omega + longitude - kG52) +
-                          2.0 * (mD4410 * std::cos(omega2 + longitude2 - kG44) +
-                                 mD4422 * std::cos(longitude2 - kG44) +
-                                 mD5421 * std::cos(omega + longitude2 - kG54) +
-                                 mD5433 * std::cos(-omega + longitude2 - kG54));
-            motionRate2 = motionRate2 * longitudeRate;
-        }
-        if (std::fabs(t - atime) < kResonanceStep) {
-            remaining = t - atime;
-            break;
-        }
-        longitude = longitude + longitudeRate * step + motionRate * kResonanceHalfStepSquared;
-        motion = motion + motionRate * step + motionRate2 * kResonanceHalfStepSquared;
-        atime = atime + step;
+    if (!resumed) {
+        state.minutes = 0.0;
+        state.longitude = mResonanceLongitudeAtEpoch;
+        state.motion = mEpoch.meanMotion;
+        state.valid = true;
+        ComputeResonanceRates(state);
     }
-    if (atime != 0.0) {
+    bool stepped = !resumed;
+    while (std::fabs(t - state.minutes) >= kResonanceStep) {
+        state.longitude = state.longitude + state.longitudeRate * step +
+                          state.motionRate * kResonanceHalfStepSquared;
+        state.motion =
+            state.motion + state.motionRate * step + state.motionRate2 * kResonanceHalfStepSquared;
+        state.minutes = state.minutes + step;
+        ComputeResonanceRates(state);
+        stepped = true;
+    }
+    if (stepped) {
         std::lock_guard lock(mResonanceMutex);
-        mLastResonanceStep = {atime, longitude, motion};
+        mLastResonanceStep = state;
     }
 
+    const double remaining = t - state.minutes;
+    const double longitude = state.longitude, motion = state.motion;
+    const double motionRate = state.motionRate, motionRate2 = state.motionRate2;
+    const double longitudeRate = state.longitudeRate;
     const double meanMotion =
         motion + motionRate * remaining + motionRate2 * remaining * remaining * 0.5;
     const double meanLongitude =

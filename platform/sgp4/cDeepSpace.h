@@ -43,8 +43,9 @@ public:
 
     // Adds the lunar-solar secular rates and, for a resonant orbit, integrates the resonance
     // from the epoch to minutesSinceEpoch (steps of 720 minutes; a later call goes on from the
-    // last whole step, with results identical to a run from the epoch; safe on several threads). ioElements holds the elements
-    // with the near-Earth secular terms applied; its mean motion is set afresh.
+    // last whole step, with results identical to a run from the epoch; safe on several threads).
+    // ioElements holds the elements with the near-Earth secular terms applied; its mean motion is
+    // set afresh.
     void ApplySecularTerms(double minutesSinceEpoch, sMeanElements& ioElements) const;
 
     // Adds the lunar-solar long-period terms to the elements. Below 0.2 radians of inclination
@@ -85,15 +86,23 @@ private:
     double mResonanceLongitudeAtEpoch = 0; // xlamo
     double mResonanceRateOffset = 0;       // xfact
 
-    // The integrator's last whole step (time from the epoch, mean longitude, mean motion): a
-    // later time on the same side of the epoch goes on from it instead of from the epoch, with
-    // the very same steps; an earlier one starts again from the epoch. Guarded for callers on
-    // several threads.
-    struct sResonanceStep {
+    // The integrator's last whole step (time from the epoch, mean longitude, mean motion) with
+    // the rates there: a later time on the same side of the epoch goes on from it instead of
+    // from the epoch, with the very same steps, and a time within the step needs no new rates;
+    // an earlier one starts again from the epoch. Guarded for callers on several threads.
+    struct sResonanceStep
+    {
+        bool valid = false;
         double minutes = 0.0;
         double longitude = 0.0;
         double motion = 0.0;
+        double motionRate = 0.0;
+        double motionRate2 = 0.0;
+        double longitudeRate = 0.0;
     };
+    // Sets the rates of io's longitude and motion at its time.
+    void ComputeResonanceRates(sResonanceStep& io) const;
+
     mutable std::mutex mResonanceMutex;
     mutable sResonanceStep mLastResonanceStep;
 };

@@ -4,11 +4,11 @@
 
 #include <atomic>
 #include <cmath>
-#include <iterator>
-#include <thread>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -254,45 +254,56 @@ TEST(cOrbit, SurvivesExtremeSets)
 // and from several threads at once, every result is the one a fresh orbit gives, to the bit.
 TEST(cOrbit, ResonantOrbitsGiveTheSameResultsInAnyOrder)
 {
-    const cTle tle("", "1 26975U 78066F   06174.85818871  .00000620  00000-0  10000-3 0  6809",
-                   "2 26975  68.4714 236.1303 5602877 123.7484 302.5767  2.05657553 67521");
-    // Forward, across whole steps and onto them, back before the kept step, behind the epoch.
-    const double times[] = {0.0, 719.0, 720.0, 1440.5, 10000.0, 3000.0, 3000.0, -1.0, -7300.0, -2000.0, 20000.0, 5.0};
-    auto fresh = [&](double t) {
-        const cOrbit orbit(tle);
-        cTemeState state;
-        EXPECT_EQ(orbit.Propagate(t, state), cOrbit::ERR_NONE);
-        return state;
-    };
-    std::vector<cTemeState> expected;
-    for (double t : times)
-        expected.push_back(fresh(t));
+    // A 12-hour and a 24-hour resonance.
+    const char* const sets[][2] = {
+        {"1 26975U 78066F   06174.85818871  .00000620  00000-0  10000-3 0  6809",
+         "2 26975  68.4714 236.1303 5602877 123.7484 302.5767  2.05657553 67521"},
+        {"1 14128U 83058A   06176.02844893 -.00000158  00000-0  10000-3 0  9627",
+         "2 14128  11.4384  35.2134 0011562  26.4582 333.5652  0.98870114 46093"}};
+    for (const auto& set : sets) {
+        SCOPED_TRACE(set[1]);
+        const cTle tle("", set[0], set[1]);
+        // Forward, across whole steps and onto them, within one step, back before the kept step,
+        // behind the epoch and back across it.
+        const double times[] = {0.0,    719.0, 720.0,   1440.5,  10000.0, 3000.0,  3000.0, 3001.0,
+                                3599.0, -1.0,  -7300.0, -2000.0, -2001.0, 20000.0, 5.0,    -719.0};
+        auto fresh = [&](double t) {
+            const cOrbit orbit(tle);
+            cTemeState state;
+            EXPECT_EQ(orbit.Propagate(t, state), cOrbit::ERR_NONE);
+            return state;
+        };
+        std::vector<cTemeState> expected;
+        for (double t : times)
+            expected.push_back(fresh(t));
 
-    const cOrbit shared(tle);
-    for (size_t i = 0; i < std::size(times); ++i) {
-        cTemeState state;
-        ASSERT_EQ(shared.Propagate(times[i], state), cOrbit::ERR_NONE);
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_EQ(state.positionKm[axis], expected[i].positionKm[axis]) << times[i];
-            EXPECT_EQ(state.velocityKmPerSec[axis], expected[i].velocityKmPerSec[axis]) << times[i];
-        }
-    }
-
-    std::atomic<int> mismatches{0};
-    std::vector<std::thread> threads;
-    for (int worker = 0; worker < 4; ++worker) {
-        threads.emplace_back([&, worker] {
-            for (int round = 0; round < 50; ++round) {
-                const size_t i = size_t(round * 7 + worker * 3) % std::size(times);
-                cTemeState state;
-                shared.Propagate(times[i], state);
-                for (int axis = 0; axis < 3; ++axis)
-                    if (state.positionKm[axis] != expected[i].positionKm[axis])
-                        ++mismatches;
+        const cOrbit shared(tle);
+        for (size_t i = 0; i < std::size(times); ++i) {
+            cTemeState state;
+            ASSERT_EQ(shared.Propagate(times[i], state), cOrbit::ERR_NONE);
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_EQ(state.positionKm[axis], expected[i].positionKm[axis]) << times[i];
+                EXPECT_EQ(state.velocityKmPerSec[axis], expected[i].velocityKmPerSec[axis])
+                    << times[i];
             }
-        });
+        }
+
+        std::atomic<int> mismatches{0};
+        std::vector<std::thread> threads;
+        for (int worker = 0; worker < 4; ++worker) {
+            threads.emplace_back([&, worker] {
+                for (int round = 0; round < 50; ++round) {
+                    const size_t i = size_t(round * 7 + worker * 3) % std::size(times);
+                    cTemeState state;
+                    shared.Propagate(times[i], state);
+                    for (int axis = 0; axis < 3; ++axis)
+                        if (state.positionKm[axis] != expected[i].positionKm[axis])
+                            ++mismatches;
+                }
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+        EXPECT_EQ(mismatches.load(), 0);
     }
-    for (auto& thread : threads)
-        thread.join();
-    EXPECT_EQ(mismatches.load(), 0);
 }
