@@ -22,6 +22,11 @@ bool BrushPaint(DCObject& dc, const Target& target, const BrushObject* brush, Pa
             out.indexed = &target;
         out.originX = dc.origin.x + dc.state.brushOrigin.x;
         out.originY = dc.origin.y + dc.state.brushOrigin.y;
+        if (brush->patternUniform) {
+            // Every pixel would take the same value.
+            out.value = out.At(out.originX, out.originY);
+            out.solid = true;
+        }
         return true;
     }
     const COLORREF colour =
@@ -79,8 +84,18 @@ struct Context {
     const Region* clip = nullptr;
     int ox = 0; // target coordinates of the DC's (0, 0)
     int oy = 0;
+    // A clip of one rectangle (the common case) is tested by its box alone.
+    bool rectClip = false;
+    RECT clipBox{0, 0, 0, 0};
 
     explicit operator bool() const { return dc && target && clip && !clip->Empty(); }
+    // Whether target pixel (x, y) may be drawn.
+    bool Drawable(int x, int y) const
+    {
+        if (rectClip)
+            return x >= clipBox.left && x < clipBox.right && y >= clipBox.top && y < clipBox.bottom;
+        return x >= 0 && y >= 0 && x < target.width && y < target.height && clip->Contains(x, y);
+    }
 };
 
 Context Begin(HDC hdc)
@@ -93,6 +108,11 @@ Context Begin(HDC hdc)
     if (!c.target)
         return c;
     c.clip = &ClipOf(*c.dc, c.target);
+    if (c.clip->IsRect()) {
+        // The clip never reaches beyond the target.
+        c.rectClip = true;
+        c.clipBox = c.clip->Box();
+    }
     c.ox = c.dc->origin.x;
     c.oy = c.dc->origin.y;
     return c;
@@ -106,7 +126,7 @@ int Clamp(long long v) { return int(std::clamp<long long>(v, -kCoordLimit, kCoor
 
 void Plot(const Context& c, int x, int y, uint32_t value, int rop2)
 {
-    if (x < 0 || y < 0 || x >= c.target.width || y >= c.target.height || !c.clip->Contains(x, y))
+    if (!c.Drawable(x, y))
         return;
     c.target.Put(x, y, rop2 == R2_COPYPEN ? value : ApplyRop2(rop2, value, c.target.Get(x, y), c.target.Mask()));
 }
@@ -227,6 +247,17 @@ void PenSegment(const Context& c, int x0, int y0, int x1, int y1)
     if (w <= 1) {
         const std::vector<int>& dashes = DashPattern(pen->style);
         if (dashes.empty()) {
+            if (rop2 == R2_COPYPEN && c.target.bitsPerPixel == 32) {
+                // The common solid copy: each pixel keeps its top byte, as Put does.
+                const uint32_t bits = (value & 0x00FFFFFFu) | c.target.fixedBits;
+                WalkLine(x0, y0, x1, y1, false, [&](int x, int y) {
+                    if (!c.Drawable(x, y))
+                        return;
+                    uint32_t* pixel = reinterpret_cast<uint32_t*>(c.target.Row(y)) + x;
+                    *pixel = (*pixel & 0xFF000000u) | bits;
+                });
+                return;
+            }
             WalkLine(x0, y0, x1, y1, false, [&](int x, int y) { Plot(c, x, y, value, rop2); });
             return;
         }

@@ -551,6 +551,8 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap)
             v = (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
         }
     }
+    b->patternUniform = std::all_of(b->pattern.begin(), b->pattern.end(),
+                                    [&](uint32_t v) { return v == b->pattern.front(); });
     Register(b);
     return reinterpret_cast<HBRUSH>(b);
 }

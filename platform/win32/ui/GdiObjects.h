@@ -88,6 +88,7 @@ struct BrushObject : Object {
     int patternWidth = 0;
     int patternHeight = 0;
     bool patternMono = false;
+    bool patternUniform = false; // every pattern value the same: the brush paints as a solid one
     std::vector<uint32_t> pattern;
 };
 

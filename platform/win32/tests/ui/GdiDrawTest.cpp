@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 using namespace gditest;
@@ -57,6 +58,52 @@ TEST(GdiLines, EndPointIsNotDrawn)
         EXPECT_EQ(pos.x, c.to.x);
         EXPECT_EQ(pos.y, c.to.y);
     }
+}
+
+// Thin solid lines write straight into 32-bit rows: through a clip of one rectangle, of two,
+// and none, they draw exactly the unclipped line's pixels inside the clip, and every pixel keeps
+// its top byte.
+TEST(GdiLines, ThinLinesKeepTheClipAndTheTopByte)
+{
+    constexpr int kSize = 20;
+    const POINT lines[][2] = {{{0, 0}, {19, 19}}, {{19, 1}, {2, 17}}, {{-5, 10}, {30, 12}}};
+    auto draw = [&](Canvas& canvas, HRGN clip) {
+        auto* px = static_cast<uint32_t*>(canvas.bits());
+        for (int i = 0; i < kSize * kSize; ++i)
+            px[i] = 0x7FFFFFFFu;
+        SelectClipRgn(canvas.dc(), clip);
+        PenScope pen(canvas.dc(), PS_SOLID, 1, RGB(0, 0, 0xFF));
+        for (const auto& line : lines) {
+            MoveToEx(canvas.dc(), line[0].x, line[0].y, nullptr);
+            LineTo(canvas.dc(), line[1].x, line[1].y);
+        }
+    };
+    Canvas whole(kSize, kSize);
+    draw(whole, nullptr);
+    const auto* reference = static_cast<const uint32_t*>(whole.bits());
+    int drawn = 0;
+    for (int i = 0; i < kSize * kSize; ++i)
+        drawn += reference[i] == 0x7F0000FFu;
+    EXPECT_GT(drawn, 50);
+
+    HRGN one = CreateRectRgn(3, 4, 15, 16);
+    HRGN two = CreateRectRgn(0, 0, 6, 6);
+    HRGN far = CreateRectRgn(12, 10, 20, 20);
+    CombineRgn(two, two, far, RGN_OR);
+    for (HRGN clip : {one, two}) {
+        Canvas canvas(kSize, kSize);
+        draw(canvas, clip);
+        const auto* px = static_cast<const uint32_t*>(canvas.bits());
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const uint32_t expected =
+                    PtInRegion(clip, x, y) ? reference[y * kSize + x] : 0x7FFFFFFFu;
+                EXPECT_EQ(px[y * kSize + x], expected) << x << "," << y;
+            }
+    }
+    DeleteObject(one);
+    DeleteObject(two);
+    DeleteObject(far);
 }
 
 TEST(GdiLines, PolylineJoinsWithoutGapsOrDoublePixels)
@@ -300,6 +347,23 @@ TEST(GdiBrushes, PatternBrushUsesTextAndBackgroundColours)
     FillRect(canvas.dc(), &r, foreground);
     EXPECT_EQ(canvas.Count(RGB(0, 128, 0)), 16 * 16);
     DeleteObject(foreground);
+
+    // All bits 1: the background colour, wherever the brush origin lies.
+    const WORD ones[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    HBITMAP full = CreateBitmap(8, 8, 1, 1, ones);
+    HBRUSH background = CreatePatternBrush(full);
+    DeleteObject(full);
+    SetBrushOrgEx(canvas.dc(), 3, 5, nullptr);
+    FillRect(canvas.dc(), &r, background);
+    EXPECT_EQ(canvas.Count(kBlue), 16 * 16);
+    DeleteObject(background);
+
+    // A colour pattern of one colour paints that colour.
+    Canvas tile(4, 4, RGB(10, 200, 30));
+    HBRUSH colour = CreatePatternBrush(tile.bitmap());
+    FillRect(canvas.dc(), &r, colour);
+    EXPECT_EQ(canvas.Count(RGB(10, 200, 30)), 16 * 16);
+    DeleteObject(colour);
 }
 
 TEST(GdiColours, PaletteRelativeColoursDrawTheirRgb)
