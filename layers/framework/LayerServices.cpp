@@ -4,10 +4,8 @@ namespace {
 const TLanguageTranslator* gTranslator = nullptr;
 ObjectTypeRegistrar gObjectTypeRegistrar = nullptr;
 LayerDebugFloater* gDebugFloater = nullptr;
-EditionLetterQuery gEditionLetterQuery = nullptr;
 TOptions* gDefaultSituationOptions = nullptr;
 TOptions* gSavedSituationOptions = nullptr;
-FontFaceApplier gFontFaceApplier = nullptr;
 } // namespace
 
 void SetLayerTranslator(const TLanguageTranslator* translator)
@@ -41,16 +39,6 @@ LayerDebugFloater* GetLayerDebugFloater()
     return gDebugFloater;
 }
 
-void SetEditionLetterQuery(EditionLetterQuery query)
-{
-    gEditionLetterQuery = query;
-}
-
-char GetLayerEditionLetter()
-{
-    return gEditionLetterQuery != nullptr ? gEditionLetterQuery() : char(0);
-}
-
 void SetSituationOptionsPair(TOptions* defaultOptions, TOptions* savedOptions)
 {
     gDefaultSituationOptions = defaultOptions;
@@ -61,15 +49,4 @@ void GetSituationOptionsPair(TOptions*& outDefault, TOptions*& outSaved)
 {
     outDefault = gDefaultSituationOptions;
     outSaved = gSavedSituationOptions;
-}
-
-void SetFontFaceApplier(FontFaceApplier applier)
-{
-    gFontFaceApplier = applier;
-}
-
-void ApplyFontFace(const FontFaceValue& face, double scale)
-{
-    if (gFontFaceApplier != nullptr)
-        gFontFaceApplier(face, scale);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The program-wide services the layer machinery reaches above itself, each installed by the
 // subsystem that owns it (null or the default until then): the translator, the object-type
-// menu, the debug floater, the edition letter, the situation options' pair and the drawing
-// port's label font. Main thread.
+// menu, the debug floater and the situation options' pair. Main thread.
 
 #include "platform/powerplant/FourCharCode.h"
 
@@ -11,7 +10,6 @@
 class LStr255;
 class TLanguageTranslator;
 class TOptions;
-struct FontFaceValue;
 struct RGBColor;
 
 // The program's language translator (none: texts stay untranslated).
@@ -34,18 +32,6 @@ public:
 void SetLayerDebugFloater(LayerDebugFloater* floater);
 LayerDebugFloater* GetLayerDebugFloater();
 
-// The running edition's letter; the edition profile installs its query (none: 0, the base
-// profile's answer for the layer menus).
-using EditionLetterQuery = char (*)();
-void SetEditionLetterQuery(EditionLetterQuery query);
-char GetLayerEditionLetter();
-
 // The program-wide pair of situation options (default, saved), kept by the sky view.
 void SetSituationOptionsPair(TOptions* defaultOptions, TOptions* savedOptions);
 void GetSituationOptionsPair(TOptions*& outDefault, TOptions*& outSaved);
-
-// Makes a font face the drawing port's font with its size times the scale (the drawing port
-// installs it).
-using FontFaceApplier = void (*)(const FontFaceValue& face, double scale);
-void SetFontFaceApplier(FontFaceApplier applier);
-void ApplyFontFace(const FontFaceValue& face, double scale);

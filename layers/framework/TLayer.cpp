@@ -79,7 +79,7 @@ void TLayer::ApplyDefaultOptions(LayerSituation* situation, bool)
     mOptions->BroadcastOptionsChanged();
 }
 
-FontFaceValue* TLayer::GetLabelFont() const
+TFontFace* TLayer::GetLabelFont() const
 {
     auto* labelOptions = dynamic_cast<TLabelOptions*>(mOptions);
     return labelOptions != nullptr ? &labelOptions->GetFontFace() : nullptr;
@@ -133,8 +133,8 @@ void TLayer::WriteDebugInfo()
 
 void TLayer::UseLabelFont(double scale)
 {
-    if (const FontFaceValue* face = GetLabelFont())
-        ApplyFontFace(*face, scale);
+    if (const TFontFace* face = GetLabelFont())
+        face->Apply(scale);
 }
 
 void CollectLayersInSearchOrder(const LayerSituation& situation, TArray<TLayer*>& outLayers)

@@ -15,7 +15,7 @@ class TLayerHandler;
 class TOptions;
 class TSearchQuery;
 class TSelection;
-struct FontFaceValue;
+class TFontFace;
 struct TRect32;
 
 class TLayer
@@ -48,7 +48,7 @@ public:
     // The layer's options copy the handler's defaults; with transitions on they fade.
     virtual void ApplyDefaultOptions(LayerSituation* situation, bool flag);
     // The label font of label options, else null.
-    virtual FontFaceValue* GetLabelFont() const;
+    virtual TFontFace* GetLabelFont() const;
     virtual void FindCommandStatus(int32_t command, bool& outEnabled, bool& outUsesMark,
                                    uint16_t& outMark, LStr255& outName);
     virtual bool ObeyCommand(int32_t command);

@@ -106,14 +106,14 @@ int32_t TLabelOptions::GetLabelsCommand() const
 
 void TLabelOptions::ApplyNameState(int16_t state, bool haveName)
 {
-    if (state == FontFaceValue::kNameDefaultFace)
+    if (state == kFaceNameDefault)
         mFontFace.UseDefaultFace();
-    else if (state == FontFaceValue::kNameUnset)
+    else if (state == kFaceNameReset)
         mFontFace.ResetName();
-    else if (!haveName || mFontFace.name.Length() == 0)
+    else if (!haveName || mFontFace.GetNameRef().Length() == 0)
         mFontFace.UseDefaultFace();
     else
-        mFontFace.nameState = state;
+        mFontFace.SetNameState(state);
 }
 
 // ---- Persistence ----
@@ -124,10 +124,10 @@ void TLabelOptions::ReadStream(LStream& stream, int32_t version)
     LStr255 name;
     stream.ReadPString(name);
     mFontFace.SetName(name);
-    mFontFace.size = SaneFontSize(stream.ReadSInt32());
+    mFontFace.SetSize(SaneFontSize(stream.ReadSInt32()));
     const int16_t nameState = stream.ReadSInt16();
     ApplyNameState(nameState, true);
-    mFontFace.style = stream.ReadSInt32();
+    mFontFace.SetStyle(stream.ReadSInt32());
     ReadColour(stream, mLabelColour);
     ReadColour(stream, mSecondLabelColour);
     mLabelsShown.ReadStream(stream);
@@ -137,10 +137,10 @@ void TLabelOptions::ReadStream(LStream& stream, int32_t version)
 void TLabelOptions::WriteStream(LStream& stream, int32_t version) const
 {
     TOptions::WriteStream(stream, version);
-    stream.WritePString(mFontFace.name);
-    stream.WriteSInt32(mFontFace.size);
-    stream.WriteSInt16(mFontFace.nameState);
-    stream.WriteSInt32(mFontFace.style);
+    stream.WritePString(mFontFace.GetNameRef());
+    stream.WriteSInt32(mFontFace.GetSize());
+    stream.WriteSInt16(mFontFace.GetNameState());
+    stream.WriteSInt32(mFontFace.GetStyle());
     WriteColour(stream, mLabelColour);
     WriteColour(stream, mSecondLabelColour);
     mLabelsShown.WriteStream(stream);
@@ -155,12 +155,12 @@ void TLabelOptions::ReadValueList(TValueList& values)
         mFontFace.SetName(name);
     int32_t number;
     if (values.GetLong(MakeKey(kKeyList, kSizeKey), number))
-        mFontFace.size = SaneFontSize(number);
+        mFontFace.SetSize(SaneFontSize(number));
     int16_t nameState;
     if (values.GetShort(MakeKey(kKeyList, kNameStateKey), nameState))
         ApplyNameState(nameState, haveName);
     if (values.GetLong(MakeKey(kKeyList, kStyleKey), number))
-        mFontFace.style = number;
+        mFontFace.SetStyle(number);
     values.GetColor(MakeKey(kKeyList, kColourKey), mLabelColour);
     values.GetColor(MakeKey(kKeyList, kSecondColourKey), mSecondLabelColour);
     bool shown;
@@ -174,10 +174,10 @@ void TLabelOptions::ReadValueList(TValueList& values)
 void TLabelOptions::WriteValueList(TValueList& values)
 {
     TOptions::WriteValueList(values);
-    values.SetString(MakeKey(kKeyList, kNameKey), mFontFace.name, true);
-    values.SetLong(MakeKey(kKeyList, kSizeKey), mFontFace.size, true);
-    values.SetShort(MakeKey(kKeyList, kNameStateKey), mFontFace.nameState, true);
-    values.SetLong(MakeKey(kKeyList, kStyleKey), mFontFace.style, true);
+    values.SetString(MakeKey(kKeyList, kNameKey), mFontFace.GetNameRef(), true);
+    values.SetLong(MakeKey(kKeyList, kSizeKey), mFontFace.GetSize(), true);
+    values.SetShort(MakeKey(kKeyList, kNameStateKey), mFontFace.GetNameState(), true);
+    values.SetLong(MakeKey(kKeyList, kStyleKey), mFontFace.GetStyle(), true);
     values.SetColor(MakeKey(kKeyList, kColourKey), mLabelColour, true);
     values.SetColor(MakeKey(kKeyList, kSecondColourKey), mSecondLabelColour, true);
     values.SetBool(MakeKey(kKeyList, kShownKey), mLabelsShown.GetState(), false);
@@ -195,16 +195,18 @@ void TLabelOptions::CopyFrom(LayerSituation* situation, const TOptions& other)
         mLabelsShown.Assign(source->mLabelsShown, situation, nullptr);
         BroadcastMessage(msg_LabelsChanged, 0, nullptr);
     }
-    mFontFace.name = source->mFontFace.name;
-    mFontFace.size = SaneFontSize(source->mFontFace.size);
-    mFontFace.style = source->mFontFace.style;
-    const int16_t state = source->mFontFace.nameState;
-    if (source->mFontFace.name.Length() < 2 && state == FontFaceValue::kNameDefaultFace)
+    const TFontFace& sourceFace = source->mFontFace;
+    mFontFace.SetName(sourceFace.GetNameRef());
+    mFontFace.SetSize(SaneFontSize(sourceFace.GetSize()));
+    mFontFace.SetStyle(sourceFace.GetStyle());
+    const int16_t state = sourceFace.GetNameState();
+    const bool shortName = sourceFace.GetNameRef().Length() < 2;
+    if (shortName && state == kFaceNameDefault)
         mFontFace.UseDefaultFace();
-    else if (source->mFontFace.name.Length() < 2 && state == FontFaceValue::kNameUnset)
+    else if (shortName && state == kFaceNameReset)
         mFontFace.ResetName();
     else
-        mFontFace.nameState = state;
+        mFontFace.SetNameState(state);
     mLabelColour = source->mLabelColour;
     mSecondLabelColour = source->mSecondLabelColour;
 }
@@ -212,7 +214,7 @@ void TLabelOptions::CopyFrom(LayerSituation* situation, const TOptions& other)
 void TLabelOptions::SetDefaults()
 {
     TOptions::SetDefaults();
-    mFontFace.SetDefaults();
+    mFontFace.InitDefaults();
     SetLabelsShown(false);
     mLabelColour = kDefaultLabelColour;
     mSecondLabelColour = kDefaultSecondLabelColour;
@@ -256,11 +258,11 @@ void TLabelOptions::UpdatePanel(OptionsPanel& panel)
                 dependent->Enable(shown);
         }
         if (PanelControl* control = FindControl(view, kFontPopup, PanelControl::Kind::FontPopup))
-            control->SetText(mFontFace.name);
+            control->SetText(mFontFace.GetNameRef());
         if (PanelControl* control = FindControl(view, kSizeCombo, PanelControl::Kind::ComboBox))
-            control->SetText(LStr255(mFontFace.size));
+            control->SetText(LStr255(mFontFace.GetSize()));
         if (PanelControl* control = FindControl(view, kStylePopup, PanelControl::Kind::PopupButton))
-            control->SetValue(PopupItemOfStyle(mFontFace.style));
+            control->SetValue(PopupItemOfStyle(mFontFace.GetStyle()));
         if (PanelControl* control = FindControl(view, kLabelColourSwatch, PanelControl::Kind::ColourSwatch))
             control->SetColour(mLabelColour);
         if (PanelControl* control = FindControl(view, kSecondColourSwatch, PanelControl::Kind::ColourSwatch))
@@ -295,13 +297,13 @@ void TLabelOptions::ListenToMessage(TMessage& message)
         }
         break;
     case kStylePopup:
-        mFontFace.style = StyleOfPopupItem(message.GetData1());
+        mFontFace.SetStyle(StyleOfPopupItem(message.GetData1()));
         break;
     case kSizeCombo:
         if (isKind(PanelControl::Kind::ComboBox)) {
             LStr255 text;
             control->GetText(text);
-            mFontFace.size = SaneFontSize(text.Length() > 0 ? text.ToInteger() : 0);
+            mFontFace.SetSize(SaneFontSize(text.Length() > 0 ? text.ToInteger() : 0));
         }
         break;
     case kLabelColourSwatch:

@@ -4,7 +4,7 @@
 // options panel (pane ids 20060-20066 in the label control view).
 
 #include "foundation/streams/StreamRecords.h"
-#include "layers/options/FontFaceValue.h"
+#include "framework/draw/TFontFace.h"
 #include "layers/options/TOptions.h"
 
 class TLayerHandler;
@@ -59,8 +59,13 @@ public:
     // At once; message 21 when the state changes.
     virtual void SetLabelsShown(bool shown);
 
-    FontFaceValue& GetFontFace() { return mFontFace; }
-    const FontFaceValue& GetFontFace() const { return mFontFace; }
+    // The name states of the label font: the reset face, the default face, a given name.
+    static constexpr int16_t kFaceNameReset = 0;
+    static constexpr int16_t kFaceNameDefault = 1;
+    static constexpr int16_t kFaceNameExplicit = 2;
+
+    TFontFace& GetFontFace() { return mFontFace; }
+    const TFontFace& GetFontFace() const { return mFontFace; }
     const TFadingBoolean& GetLabelsSwitch() const { return mLabelsShown; }
     TFadingBoolean& GetLabelsSwitch() { return mLabelsShown; }
     const RGBColor& GetLabelColour() const { return mLabelColour; }
@@ -79,7 +84,7 @@ protected:
     int32_t mLabelViewID = -1;
     RGBColor mLabelColour = kDefaultLabelColour;
     RGBColor mSecondLabelColour = kDefaultSecondLabelColour;
-    FontFaceValue mFontFace;
+    TFontFace mFontFace;
     TFadingBoolean mLabelsShown;
     mutable TLayerHandler* mLabelsHandler = nullptr; // not owned
     mutable bool mHandlerLookedUp = false;

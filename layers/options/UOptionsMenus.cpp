@@ -3,6 +3,7 @@
 #include "layers/options/UOptions.h"
 
 #include "foundation/strings/LString.h"
+#include "framework/product/TProduct.h"
 #include "layers/framework/LayerServices.h"
 #include "layers/framework/TLHList.h"
 #include "layers/framework/TLayerHandler.h"
@@ -49,7 +50,8 @@ void UOptions::CollectDefaultOptions(TLHList& handlerList)
 
 void UOptions::AddMenuItems()
 {
-    if (GetLayerEditionLetter() == kMenulessEdition)
+    const TProduct* product = GetProduct(false);
+    if (product != nullptr && product->GetEditionLetter() == kMenulessEdition)
         return;
     LayerMenuBar* menuBar = GetLayerMenuBar();
     LayerMenu* labelsMenu = menuBar != nullptr ? menuBar->FindMenu(gLabelsMenuID) : nullptr;

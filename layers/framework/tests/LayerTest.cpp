@@ -3,6 +3,9 @@
 
 #include "layers/framework/TLayer.h"
 
+#include "framework/draw/TCorvaneGDI.h"
+#include "platform/quicktime/QuickDraw.h"
+
 #include "layers/agents/SmoothTransitions.h"
 #include "layers/framework/LayerServices.h"
 #include "layers/tests/LayerFakes.h"
@@ -43,13 +46,6 @@ public:
     std::vector<std::string> lines;
 };
 
-FontFaceValue* gAppliedFace = nullptr;
-double gAppliedScale = 0.0;
-void RecordFontFace(const FontFaceValue& face, double scale)
-{
-    gAppliedFace = const_cast<FontFaceValue*>(&face);
-    gAppliedScale = scale;
-}
 
 class LayerBase : public testing::Test
 {
@@ -63,7 +59,6 @@ protected:
     {
         SetSmoothTransitions(true);
         SetLayerDebugFloater(nullptr);
-        SetFontFaceApplier(nullptr);
     }
 
     StProgramResources resources;
@@ -180,17 +175,36 @@ TEST_F(LayerBase, DebugLinesOfPlainAndLabelOptions)
     plain.WriteDebugInfo();
 }
 
+// The label font goes onto the drawing port: size times the scale, face name and style; a
+// layer without label options leaves the port alone.
 TEST_F(LayerBase, TheLabelFontIsAppliedOnlyForLabelOptions)
 {
-    SetFontFaceApplier(RecordFontFace);
-    gAppliedFace = nullptr;
+    GrafPort port;
+    ::SetPort(&port);
+    TCorvaneGDI& drawing = TCorvaneGDI::Instance();
+    drawing.SetTextFaceName(LStr255("Courier"));
+    drawing.SetTextSize(7);
+    drawing.SetTextStyle(0);
     TestHandler handler(3000, 3000);
     TestLayer plain(&situation, &handler, MakePlainOptions(3000), 0, false);
+    EXPECT_EQ(plain.GetLabelFont(), nullptr);
     plain.UseLabelFont(2.0);
-    EXPECT_EQ(gAppliedFace, nullptr);
+    LStr255 face;
+    drawing.GetTextFaceName(face);
+    EXPECT_EQ(face.ToStdString(), "Courier");
+    EXPECT_EQ(port.txSize, 7);
 
     TestLayer labelled(&situation, &handler, MakeLabelOptions(3000), 0, false);
+    TFontFace* font = labelled.GetLabelFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font, &dynamic_cast<TLabelOptions*>(labelled.GetOptions())->GetFontFace());
+    font->SetName(LStr255("Times New Roman"));
+    font->SetSize(12);
+    font->SetStyle(2);
     labelled.UseLabelFont(1.5);
-    EXPECT_EQ(gAppliedFace, labelled.GetLabelFont());
-    EXPECT_EQ(gAppliedScale, 1.5);
+    drawing.GetTextFaceName(face);
+    EXPECT_EQ(face.ToStdString(), "Times New Roman");
+    EXPECT_EQ(port.txSize, 18);
+    EXPECT_EQ(port.txFace, 2);
+    ::SetPort(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "layers/options/TLabelOptions.h"
 
 #include "foundation/valuelist/TValueList.h"
+#include "framework/draw/FontFaces.h"
 #include "layers/framework/TLHList.h"
 #include "layers/tests/LayerFakes.h"
 #include "layers/tests/TestLayers.h"
@@ -19,12 +20,21 @@ namespace {
 
 constexpr int32_t kLabelView = 20050;
 
+// The face a name-state case expects: the given one, or for an empty one the program's default
+// face (the reset face is a copy of it).
+std::string FaceOrDefault(const char* name)
+{
+    return *name != '\0' ? std::string(name) : GetDefaultFaceName().ToStdString();
+}
+
 class LabelOptions : public testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(resources.IsOpen()) << "build the resource file (target nc_resources) first";
+        InitDefaultFontFaces();
+        ASSERT_GT(GetDefaultFaceName().Length(), 0);
         auto* handler = new TestHandler(6000, 6000, nullptr, "Figures");
         handler->SetCommands(5220, 5221, 5222);
         handlers.AddHandler(handler);
@@ -52,9 +62,10 @@ TEST_F(LabelOptions, DefaultsShowNoLabelsInGreyAndBlackWithTheDefaultFace)
     EXPECT_EQ(options->GetLabelsSwitch().GetFadeTime(), 1.0);
     EXPECT_EQ(options->GetLabelColour().green, 0xCCCC);
     EXPECT_EQ(options->GetSecondLabelColour().blue, 0);
-    EXPECT_EQ(options->GetFontFace().size, 9);
-    EXPECT_EQ(options->GetFontFace().style, 0);
-    EXPECT_EQ(options->GetFontFace().nameState, FontFaceValue::kNameDefaultFace);
+    EXPECT_EQ(options->GetFontFace().GetSize(), 9);
+    EXPECT_EQ(options->GetFontFace().GetStyle(), 0);
+    EXPECT_EQ(options->GetFontFace().GetNameState(), TLabelOptions::kFaceNameDefault);
+    EXPECT_EQ(options->GetFontFace().GetNameRef().ToStdString(), GetDefaultFaceName().ToStdString());
     EXPECT_EQ(options->GetClassID(), FourCC("LOpt"));
 }
 
@@ -77,15 +88,15 @@ TEST_F(LabelOptions, NameStatesFromValueLists)
         const char* name;
         const char* fontName; // null: no item 1
         const char* nameState;
-        const char* wantName;
+        const char* wantName; // empty: the program's default (or reset) face
         int16_t wantState;
     };
     const Case cases[] = {
-        {"state 2 without a name", nullptr, "2", "", FontFaceValue::kNameDefaultFace},
-        {"state 2 with a name", "Courier", "2", "Courier", FontFaceValue::kNameExplicit},
-        {"state 1", "Courier", "1", "", FontFaceValue::kNameDefaultFace},
-        {"state 0", "Courier", "0", "", FontFaceValue::kNameUnset},
-        {"a name alone", "Courier", nullptr, "Courier", FontFaceValue::kNameExplicit},
+        {"state 2 without a name", nullptr, "2", "", TLabelOptions::kFaceNameDefault},
+        {"state 2 with a name", "Courier", "2", "Courier", TLabelOptions::kFaceNameExplicit},
+        {"state 1", "Courier", "1", "", TLabelOptions::kFaceNameDefault},
+        {"state 0", "Courier", "0", "", TLabelOptions::kFaceNameReset},
+        {"a name alone", "Courier", nullptr, "Courier", TLabelOptions::kFaceNameExplicit},
     };
     for (const Case& c : cases) {
         TLabelOptions read(5000);
@@ -96,8 +107,8 @@ TEST_F(LabelOptions, NameStatesFromValueLists)
         if (c.nameState != nullptr)
             values.SetString(read.MakeKey(10097, 3), LStr255(c.nameState), true);
         read.ReadValueList(values);
-        EXPECT_EQ(read.GetFontFace().name.ToStdString(), c.wantName) << c.name;
-        EXPECT_EQ(read.GetFontFace().nameState, c.wantState) << c.name;
+        EXPECT_EQ(read.GetFontFace().GetNameRef().ToStdString(), FaceOrDefault(c.wantName)) << c.name;
+        EXPECT_EQ(read.GetFontFace().GetNameState(), c.wantState) << c.name;
     }
 
     // Item 8 sets the labels' fade time; a list without item 6 leaves them as they were.
@@ -115,29 +126,29 @@ TEST_F(LabelOptions, CopiesFollowTheNameStateRulesAndAnnounceOnlyAChange)
         const char* name;
         const char* fontName;
         int16_t state;
-        const char* wantName;
+        const char* wantName; // empty: the program's default (or reset) face
         int16_t wantState;
     };
     const Case cases[] = {
-        {"one character, named", "X", FontFaceValue::kNameExplicit, "X", FontFaceValue::kNameExplicit},
-        {"one character, default face", "X", FontFaceValue::kNameDefaultFace, "", FontFaceValue::kNameDefaultFace},
-        {"one character, unset", "X", FontFaceValue::kNameUnset, "", FontFaceValue::kNameUnset},
-        {"a longer name keeps its state", "Courier", FontFaceValue::kNameDefaultFace, "Courier",
-         FontFaceValue::kNameDefaultFace},
+        {"one character, named", "X", TLabelOptions::kFaceNameExplicit, "X", TLabelOptions::kFaceNameExplicit},
+        {"one character, default face", "X", TLabelOptions::kFaceNameDefault, "", TLabelOptions::kFaceNameDefault},
+        {"one character, unset", "X", TLabelOptions::kFaceNameReset, "", TLabelOptions::kFaceNameReset},
+        {"a longer name keeps its state", "Courier", TLabelOptions::kFaceNameDefault, "Courier",
+         TLabelOptions::kFaceNameDefault},
     };
     for (const Case& c : cases) {
         TLabelOptions source(5000);
-        source.GetFontFace().name = c.fontName;
-        source.GetFontFace().nameState = c.state;
-        source.GetFontFace().size = 20;
+        source.GetFontFace().SetName(LStr255(c.fontName));
+        source.GetFontFace().SetNameState(c.state);
+        source.GetFontFace().SetSize(20);
         source.SetLabelColours(RGBColor{5, 6, 7}, RGBColor{8, 9, 10});
         TLabelOptions copy(5000);
         MessageLog log;
         copy.AddListener(&log);
         copy.CopyFrom(nullptr, source);
-        EXPECT_EQ(copy.GetFontFace().name.ToStdString(), c.wantName) << c.name;
-        EXPECT_EQ(copy.GetFontFace().nameState, c.wantState) << c.name;
-        EXPECT_EQ(copy.GetFontFace().size, 20) << c.name;
+        EXPECT_EQ(copy.GetFontFace().GetNameRef().ToStdString(), FaceOrDefault(c.wantName)) << c.name;
+        EXPECT_EQ(copy.GetFontFace().GetNameState(), c.wantState) << c.name;
+        EXPECT_EQ(copy.GetFontFace().GetSize(), 20) << c.name;
         EXPECT_EQ(copy.GetSecondLabelColour().blue, 10) << c.name;
         EXPECT_EQ(log.Count(msg_LabelsChanged), 0) << c.name;
         copy.RemoveListener(&log);
@@ -154,10 +165,10 @@ TEST_F(LabelOptions, CopiesFollowTheNameStateRulesAndAnnounceOnlyAChange)
     // From plain options only the base settings come over.
     TOptions plain(5000);
     plain.SetBrightness(0.25);
-    options->GetFontFace().size = 33;
+    options->GetFontFace().SetSize(33);
     options->CopyFrom(nullptr, plain);
     EXPECT_EQ(options->GetBrightness(), 0.25);
-    EXPECT_EQ(options->GetFontFace().size, 33);
+    EXPECT_EQ(options->GetFontFace().GetSize(), 33);
     options->RemoveListener(&log);
 }
 
@@ -207,7 +218,7 @@ TEST_F(LabelOptions, TheLabelControlsShowAndSetTheLabelSettings)
 
     options->SetDefaults();
     options->GetFontFace().SetName(LStr255("Courier"));
-    options->GetFontFace().style = 5;
+    options->GetFontFace().SetStyle(5);
     options->UpdatePanel(panel);
     EXPECT_EQ(shownControl.value, 0);
     EXPECT_FALSE(dependent.enabled);
@@ -223,17 +234,17 @@ TEST_F(LabelOptions, TheLabelControlsShowAndSetTheLabelSettings)
     EXPECT_TRUE(dependent.enabled);
     stylePopup.value = 3;
     stylePopup.Broadcast();
-    EXPECT_EQ(options->GetFontFace().style, 2);
+    EXPECT_EQ(options->GetFontFace().GetStyle(), 2);
     stylePopup.value = 5;
     stylePopup.Broadcast();
-    EXPECT_EQ(options->GetFontFace().style, 0);
+    EXPECT_EQ(options->GetFontFace().GetStyle(), 0);
     fontPopup.text = "Times";
     fontPopup.Broadcast();
-    EXPECT_EQ(options->GetFontFace().name.ToStdString(), "Times");
+    EXPECT_EQ(options->GetFontFace().GetNameRef().ToStdString(), "Times");
     for (const auto& [text, size] : std::vector<std::pair<const char*, int32_t>>{{"14", 14}, {"", 1}, {"9999", 512}}) {
         sizeCombo.text = text;
         sizeCombo.Broadcast();
-        EXPECT_EQ(options->GetFontFace().size, size) << text;
+        EXPECT_EQ(options->GetFontFace().GetSize(), size) << text;
     }
     colour.colour = RGBColor{1, 2, 3};
     colour.Broadcast();

@@ -63,8 +63,8 @@ void Change(TOptions& options)
     options.SetBrightnessFadeTime(4.25);
     if (auto* label = dynamic_cast<TLabelOptions*>(&options)) {
         label->GetFontFace().SetName(LStr255("Arial"));
-        label->GetFontFace().size = 14;
-        label->GetFontFace().style = 2;
+        label->GetFontFace().SetSize(14);
+        label->GetFontFace().SetStyle(2);
         label->SetLabelColours(RGBColor{1, 2, 3}, RGBColor{40000, 50000, 60000});
         label->SetLabelsShown(true);
         label->GetLabelsSwitch().SetFadeTime(0.75);
@@ -85,9 +85,9 @@ std::string Describe(const TOptions& options, bool withFadeTimes)
         text += " " + std::to_string(options.GetEnabled().GetFadeTime()) + " " +
                 std::to_string(options.GetEnabled().IsFadingEnabled());
     if (const auto* label = dynamic_cast<const TLabelOptions*>(&options)) {
-        const FontFaceValue& face = label->GetFontFace();
-        text += " | " + face.name.ToStdString() + " " + std::to_string(face.size) + " " +
-                std::to_string(face.nameState) + " " + std::to_string(face.style) + " " +
+        const TFontFace& face = label->GetFontFace();
+        text += " | " + face.GetNameRef().ToStdString() + " " + std::to_string(face.GetSize()) + " " +
+                std::to_string(face.GetNameState()) + " " + std::to_string(face.GetStyle()) + " " +
                 std::to_string(label->GetLabelColour().red) + " " + std::to_string(label->GetSecondLabelColour().blue) +
                 " " + std::to_string(label->GetLabelsShown());
         if (withFadeTimes)
@@ -200,8 +200,8 @@ TEST_F(OptionsPersistence, ValueListsCarryAppearanceAndGeneralValuesSeparately)
             if (permission.marked) {
                 if (auto* label = dynamic_cast<TLabelOptions*>(expected.get())) {
                     label->GetFontFace().SetName(LStr255("Arial"));
-                    label->GetFontFace().size = 14;
-                    label->GetFontFace().style = 2;
+                    label->GetFontFace().SetSize(14);
+                    label->GetFontFace().SetStyle(2);
                     label->SetLabelColours(RGBColor{1, 2, 3}, RGBColor{40000, 50000, 60000});
                 }
             }
@@ -329,6 +329,6 @@ TEST_F(OptionsPersistence, InsaneValuesFromOutsideAreBroughtIntoRange)
         TValueList values;
         values.SetLong(label.MakeKey(10097, 2), size, true);
         label.ReadValueList(values);
-        EXPECT_EQ(label.GetFontFace().size, want) << size;
+        EXPECT_EQ(label.GetFontFace().GetSize(), want) << size;
     }
 }

@@ -10,6 +10,7 @@
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/TFastHandleStream.h"
+#include "framework/product/TProduct.h"
 #include "layers/agents/SmoothTransitions.h"
 #include "layers/framework/LayerServices.h"
 #include "layers/framework/TLHList.h"
@@ -145,7 +146,6 @@ protected:
         UOptions::SetHooks(UOptions::Hooks{});
         TLHList::SetProgramList(nullptr);
         SetSituationOptionsPair(nullptr, nullptr);
-        SetEditionLetterQuery(nullptr);
         ResetProgramFoldersForTesting();
         for (FourCharCode id : {kSituationKind, kGridKind, kStarKind, kFigureKind, kPlanetKind, kCometKind, kAudioKind, kDeepKind})
             UnregisterOptionsClass(id);
@@ -231,14 +231,40 @@ TEST_F(ManagerTest, MenusAreFilledInSevenPassesWithLabelsSeparators)
     EXPECT_TRUE(menus.Menu(gViewOtherMenuID).Texts() == (std::vector<std::string>{"Background"}));
 }
 
+// An edition profile with a given letter and the built edition's folders.
+class TLetterEdition : public TProduct {
+public:
+    explicit TLetterEdition(char letter) : TProduct(false), mLetter(letter) {}
+    int16_t GetStringListID() const override { return DefaultEditionStringList(); }
+    bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const override
+    {
+        outWindowID = outSecondID = 1067;
+        return false;
+    }
+    char GetEditionLetter() const override { return mLetter; }
+    double GetFirstJulianDate() const override { return 0.0; }
+    double GetLastJulianDate() const override { return 1.0; }
+
+private:
+    char mLetter;
+};
+
+// The running edition's profile decides: the menuless edition ('k') leaves every menu alone,
+// any other fills them.
 TEST_F(ManagerTest, TheMenulessEditionFillsTheListsAndTouchesNoMenu)
 {
-    StLayerMenus menus;
-    SetEditionLetterQuery([] { return 'k'; });
-    UOptions manager(handlers);
-    EXPECT_EQ(manager.GetDefaultOptions().Count(), 8);
-    for (auto& entry : menus.bar.menus)
-        EXPECT_TRUE(entry.second.items.empty()) << entry.first;
+    for (const char letter : {'k', 'a'}) {
+        SCOPED_TRACE(letter);
+        StLayerMenus menus;
+        const TLetterEdition edition(letter);
+        ASSERT_EQ(GetProduct(false), &edition);
+        UOptions manager(handlers);
+        EXPECT_EQ(manager.GetDefaultOptions().Count(), 8);
+        bool anyItem = false;
+        for (auto& entry : menus.bar.menus)
+            anyItem = anyItem || !entry.second.items.empty();
+        EXPECT_EQ(anyItem, letter != 'k');
+    }
 }
 
 TEST_F(ManagerTest, ConstructionWithoutDefaultsFilesWritesTheAppearanceFileOnly)
