@@ -485,3 +485,25 @@ TEST_F(ApplicationPreferencesTest, TheWindowFramesRoundTrip)
 }
 
 } // namespace
+
+namespace {
+// The factory preferences file that ships in the data folder reads and holds no key an edition
+// sets (it is read over the editions' defaults).
+TEST(FactoryPreferencesFile, ReadsAndLeavesTheEditionDefaults)
+{
+    UseProgramResources();
+    FSSpec spec{};
+    ASSERT_EQ(PathToFSSpec(NC_PROGRAM_DIR "/Data/Defaults/Preferences.txt", spec, false), noErr);
+    std::unique_ptr<TValueList> list(TValueList::NewFromFile(spec, true));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(StringValue(*list, Text(LStr255(kPrefKeysA, 41)).c_str()), "No");
+    TOutsetLiteProduct edition;
+    TApplicationPreferences hub;
+    hub.SetProduct(&edition);
+    hub.mPhysicalMemory = [] { return 0u; };
+    hub.ResetPreferences(false);
+    const TPreferences before = hub.GetRecord();
+    ReadPreferences(hub.GetRecord(), *list, nullptr);
+    EXPECT_TRUE(hub.GetRecord().SameStoredValues(before));
+}
+} // namespace
