@@ -47,6 +47,7 @@ constexpr int16_t kNightVisionQuestion = 40;
 constexpr int16_t kNightVisionExplanation = 41;
 constexpr int16_t kNightVisionOffTitle = 42;
 constexpr int16_t kLocationKeys = 10089;
+constexpr int16_t kPlanetKindItem = 4;
 
 constexpr OSType kCompressionType = FourCC("gPRF");
 constexpr int32_t kCompressionID = 134;
@@ -259,8 +260,12 @@ void TApplicationPreferences::ReadInterfaceState(const TValueList* list)
     ReadWindowPlacements(*list);
     if (mReadBodyFlags)
         mReadBodyFlags(*list);
-    if (list != mHomeLocationList && list->FindPair(LStr255(kLocationKeys, 1)) != nullptr)
+    // A home location on a body, unless this list gave it already.
+    LStr255 kind;
+    if (list != mHomeLocationList && list->GetStringRes(kLocationKeys, 1, kind) &&
+        kind == LStr255(kLocationKeys, kPlanetKindItem))
         ReadHomeLocation(*list);
+    mHomeLocationList = nullptr;
 }
 
 void TApplicationPreferences::ReadCompressionSettings()

@@ -53,7 +53,10 @@ void TXApplication::StartUp()
 void TXApplication::LoadPreferences()
 {
     mPreferences.SetProduct(GetProduct(false));
-    mPreferences.mDomePortsChanged = [this](int32_t first, int32_t second) { SetDomePorts(first, second); };
+    mPreferences.mDomePortsChanged = [this](int32_t first, int32_t second) {
+        SetDomePorts(first, second);
+        SetDomeViewPreference(mPreferences.GetRecord().mDrawSphere);
+    };
     mPreferences.LocateFolders();
     mPreferences.ResetPreferences(false);
     std::unique_ptr<TValueList> list = mPreferences.LoadUserPreferences();

@@ -10,6 +10,10 @@ namespace {
 constexpr int16_t kLaunchCountItem = 121;
 constexpr int16_t kEphemerisColumnKeyItem = 132;
 constexpr int16_t kTimeStepKeyItem = 12;
+constexpr int16_t kAzimuthItem = 4;
+constexpr int16_t kAltitudeItem = 39;
+
+TValueList* sRemoteList = nullptr;
 
 void WriteRow(const TPreferences& prefs, const SPreferenceKey& row, TValueList& list)
 {
@@ -47,11 +51,20 @@ void TPreferences::SetHomeZoomOption(bool on)
     BroadcastMessage(msg_HomeZoomOptionChanged, 0, nullptr);
 }
 
+void TPreferences::SetRemotePreferenceList(TValueList* list) { sRemoteList = list; }
+
 void TPreferences::Write(TValueList& list) const
 {
     for (const SPreferenceKey& row : GetPreferenceKeys()) {
         if ((row.flags & (kPrefNotWritten | kPrefInterfaceState)) == 0)
             WriteRow(*this, row, list);
+    }
+    if (sRemoteList != nullptr && sRemoteList != &list) {
+        const bool allowed = sRemoteList->mAllowPlainWrites;
+        sRemoteList->mAllowPlainWrites = true;
+        sRemoteList->SetDoubleRes(kPrefKeysA, kAzimuthItem, mDefaultAzimuth, 1, 18, false);
+        sRemoteList->SetDoubleRes(kPrefKeysA, kAltitudeItem, mDefaultAltitude, 1, 18, false);
+        sRemoteList->mAllowPlainWrites = allowed;
     }
     mTimeStep.WriteValueList(list, LStr255(kValueListWords, kTimeStepKeyItem), LStr255());
     mPlacement.WriteValue(list, kPrefPlacementKeys, 1);

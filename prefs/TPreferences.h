@@ -52,6 +52,11 @@ public:
     // time step, the placement, the five program-wide colours and one flag per ephemeris column.
     // 10108/134-136 are read but never written; the interface-state keys go to WriteInterfaceState.
     void Write(TValueList& list) const;
+    // The preferences list received from a dome peer, or null (not owned). Write stores the home
+    // view direction (10070/4 and 39) into it too, with its write permission on for the two
+    // writes and then as it was.
+    static void SetRemotePreferenceList(TValueList* list);
+
     // The divider positions, panel choices and panel widths, which the interface-state list holds.
     void WriteInterfaceState(TValueList& list) const;
     // The launch counter under 10108/121 (unchanged when the list or the key is missing).

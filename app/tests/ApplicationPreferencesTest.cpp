@@ -479,7 +479,17 @@ TEST_F(ApplicationPreferencesTest, TheWindowFramesRoundTrip)
     TValueList list;
     mHub.WriteWindowFrames(list);
     TApplicationPreferences other;
+    int homeReads = 0;
+    other.GetParticipants().Slot(EPreferenceSlot::HomeLocation).read = [&](const TValueList&) { ++homeReads; };
     other.ReadInterfaceState(&list);
+    EXPECT_EQ(homeReads, 0);
+    list.SetStringRes(10089, 1, LStr255(10089, 4), false);
+    other.ReadInterfaceState(&list);
+    EXPECT_EQ(homeReads, 1);
+    other.LoadStartupPreferences(&list); // reads the home location with the record
+    EXPECT_EQ(homeReads, 2);
+    other.ReadInterfaceState(&list); // not again from the same list
+    EXPECT_EQ(homeReads, 2);
     EXPECT_EQ(other.mWindowPlacements[5], mHub.mWindowPlacements[5]);
     EXPECT_TRUE(other.mWindowPlacements[0].IsUnset());
 }

@@ -305,6 +305,25 @@ TEST_F(PreferencesTest, TheHomeZoomSetterBroadcastsAndACopyHasNoListeners)
     EXPECT_TRUE(prefs.mHomeZoomOption);
 }
 
+TEST_F(PreferencesTest, APeersListGetsTheHomeViewDirectionWithItsPermissionKept)
+{
+    TPreferences prefs = ResetRecord();
+    prefs.mDefaultAzimuth = 90.0;
+    TValueList remote;
+    remote.mAllowPlainWrites = false;
+    TValueList list;
+    prefs.Write(list);
+    EXPECT_EQ(remote.GetCount(), 0);
+    TPreferences::SetRemotePreferenceList(&remote);
+    prefs.Write(list);
+    TPreferences::SetRemotePreferenceList(nullptr);
+    EXPECT_EQ(remote.GetCount(), 2);
+    double azimuth = 0.0;
+    EXPECT_TRUE(remote.GetDoubleRes(kPrefKeysA, 4, azimuth));
+    EXPECT_EQ(azimuth, 90.0);
+    EXPECT_FALSE(remote.mAllowPlainWrites);
+}
+
 TEST_F(PreferencesTest, TheLaunchCounterReadsFromItsList)
 {
     TPreferences prefs;
