@@ -9,6 +9,7 @@
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/CharTranslation.h"
 #include "foundation/strings/LString.h"
+#include "foundation/valuelist/TValueList.h"
 #include "framework/shell/ShellGlobals.h"
 #include "framework/shell/WinMain.h"
 
@@ -21,6 +22,7 @@ constexpr int16_t kStartupAlerts = 10030;
 constexpr int16_t kDataFolderMissingText = 2;
 constexpr int16_t kDataFolderMissingExplanation = 3;
 constexpr int16_t kQuitButtonTitle = 25;
+constexpr CommandT kSavePreferencesCommand = 4007;
 
 // The process-wide frame stopwatch.
 std::unique_ptr<TTimer> sFrameStopwatch;
@@ -41,14 +43,35 @@ void TXApplication::StartUp()
     if (product != nullptr)
         product->ReadProfileFile();
     LoadCharTranslationTables();
+    LoadPreferences();
     sFrameStopwatch = std::make_unique<TTimer>();
     CheckQuickTimeMovies();
     // The application takes the commands until a document's window takes the target.
     SwitchTarget(this);
 }
 
+void TXApplication::LoadPreferences()
+{
+    mPreferences.SetProduct(GetProduct(false));
+    mPreferences.mDomePortsChanged = [this](int32_t first, int32_t second) {
+        SetDomePorts(first, second);
+        SetDomeViewPreference(mPreferences.GetRecord().mDrawSphere);
+    };
+    mPreferences.LocateFolders();
+    mPreferences.ResetPreferences(false);
+    std::unique_ptr<TValueList> list = mPreferences.LoadUserPreferences();
+    mPreferences.LoadStartupPreferences(list.get());
+    mPreferences.ReadInterfaceState(list.get());
+    mPreferences.StartSaveTimer();
+    mPreferencesLoaded = true;
+}
+
 bool TXApplication::DoCommand(CommandT command, void* ioParam)
 {
+    if (command == kSavePreferencesCommand) {
+        mPreferences.SavePreferences();
+        return true;
+    }
     if (command == cmd_New)
         return true; // documents come with the document classes
     return LApplication::DoCommand(command, ioParam);
@@ -71,6 +94,8 @@ bool RunApplication()
     TXApplication::sTXApplication = application.get();
     application->Run();
     const bool ran = application->GetState() == LApplication::kQuitting;
+    if (application->mPreferencesLoaded)
+        application->SavePreferences(); // quitting saves at once
     TXApplication::sTXApplication = nullptr;
     application.reset();
     sFrameStopwatch.reset();

@@ -3,6 +3,7 @@
 // profile, the data folder, the profile file, the character tables, the system check) and runs the framework's event loop until it
 // is told to quit; documents, menus and the rest of the start-up grow into it.
 
+#include "app/TApplicationPreferences.h"
 #include "app/TDomeSettings.h"
 #include "framework/shell/LApplication.h"
 
@@ -23,7 +24,25 @@ public:
 
     static TXApplication* GetTXApplication() { return sTXApplication; }
 
+    // The program's settings: the record and every other holder, read from a list, written,
+    // saved (command 4007 and quitting save at once; RequestSave coalesces), checked and reset.
+    TPreferences& GetPreferences() { return mPreferences.GetRecord(); }
+    TApplicationPreferences& GetPreferenceHub() { return mPreferences; }
+    void ApplyPreferences(const TValueList& list, EPreferenceOrigin origin) { mPreferences.ApplyPreferences(list, origin); }
+    void WritePreferences(TValueList& list) { mPreferences.WritePreferences(list); }
+    void SavePreferences() { mPreferences.SavePreferences(); }
+    void RequestSave() { mPreferences.RequestSave(); }
+    bool CheckPreferences(EPreferenceOrigin origin, const TPreferences& before)
+    {
+        return mPreferences.CheckPreferences(origin, before);
+    }
+    void ResetPreferences(bool force) { mPreferences.ResetPreferences(force); }
+
 private:
+    void LoadPreferences();
+
+    TApplicationPreferences mPreferences;
+    bool mPreferencesLoaded = false;
     static TXApplication* sTXApplication;
     friend bool RunApplication();
 };

@@ -1,6 +1,7 @@
 // The Ardent edition.
 
 #include "app/editions/TArdentProduct.h"
+#include "prefs/TPreferences.h"
 
 TArdentProduct::TArdentProduct(bool variantFlag)
     : TProduct(variantFlag)
@@ -8,3 +9,11 @@ TArdentProduct::TArdentProduct(bool variantFlag)
 }
 
 TArdentProduct::~TArdentProduct() = default;
+
+void TArdentProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
+{
+    prefs.mSaveOption = false;
+    prefs.mNadirOption = false;
+    prefs.SetHomeZoomOption(false);
+    prefs.mPrefA14 = true;
+}

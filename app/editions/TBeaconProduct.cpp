@@ -1,6 +1,7 @@
 // The Beacon edition.
 
 #include "app/editions/TBeaconProduct.h"
+#include "prefs/TPreferences.h"
 
 TBeaconProduct::TBeaconProduct()
     : TProduct(false)
@@ -8,3 +9,19 @@ TBeaconProduct::TBeaconProduct()
 }
 
 TBeaconProduct::~TBeaconProduct() = default;
+
+void TBeaconProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
+{
+    prefs.mSaveOption = false;
+    prefs.mNadirOption = false;
+    prefs.SetHomeZoomOption(true);
+    prefs.mPrefA25 = 1.5707963267948966;
+    prefs.mDefaultAltitude = 90.0;
+    prefs.mAnimateLocationChanges = false;
+    prefs.mAnimateBetweenBodies = false;
+    prefs.mDefaultFlowMode = 2;
+    prefs.mUndoOptionChanges = false;
+    prefs.mCrossFade = 0.0;
+    prefs.mShowEOption = false;
+    prefs.mSrcHOption = false;
+}

@@ -1,6 +1,7 @@
 // The Falcon Plus edition.
 
 #include "app/editions/TFalconPlusProduct.h"
+#include "prefs/TPreferences.h"
 
 TFalconPlusProduct::TFalconPlusProduct(bool variantFlag)
     : TProduct(variantFlag)
@@ -8,3 +9,9 @@ TFalconPlusProduct::TFalconPlusProduct(bool variantFlag)
 }
 
 TFalconPlusProduct::~TFalconPlusProduct() = default;
+
+void TFalconPlusProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
+{
+    prefs.SetHomeZoomOption(true);
+    prefs.mGConOption = false;
+}

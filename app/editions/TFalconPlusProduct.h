@@ -10,6 +10,8 @@ public:
 
     int16_t GetStringListID() const override { return 5016; }
     char GetEditionLetter() const override { return 'l'; }
+    void ApplyPreferenceDefaults(TPreferences& prefs) const override;
+    bool HasEphemerisGenerator() const override { return true; }
     bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const override
     {
         outWindowID = outSecondID = 1067;

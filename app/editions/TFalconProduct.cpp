@@ -1,6 +1,7 @@
 // The Falcon edition.
 
 #include "app/editions/TFalconProduct.h"
+#include "prefs/TPreferences.h"
 
 TFalconProduct::TFalconProduct(bool variantFlag)
     : TProduct(variantFlag)
@@ -8,3 +9,9 @@ TFalconProduct::TFalconProduct(bool variantFlag)
 }
 
 TFalconProduct::~TFalconProduct() = default;
+
+void TFalconProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
+{
+    prefs.SetHomeZoomOption(true);
+    prefs.mGConOption = false;
+}

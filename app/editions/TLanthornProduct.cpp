@@ -1,6 +1,7 @@
 // The Lanthorn edition.
 
 #include "app/editions/TLanthornProduct.h"
+#include "prefs/TPreferences.h"
 
 TLanthornProduct::TLanthornProduct()
     : TProduct(false)
@@ -8,3 +9,17 @@ TLanthornProduct::TLanthornProduct()
 }
 
 TLanthornProduct::~TLanthornProduct() = default;
+
+void TLanthornProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
+{
+    prefs.mSaveOption = false;
+    prefs.mNadirOption = false;
+    prefs.SetHomeZoomOption(true);
+    prefs.mPrefA25 = 3.3161255787892263;
+    prefs.mDefaultAltitude = 80.0;
+    prefs.mDrawSphere = true;
+    prefs.mAntialiasFisheye = true;
+    prefs.mRotateLabels = true;
+    prefs.mShowEOption = false;
+    prefs.mSrcHOption = false;
+}

@@ -1,6 +1,7 @@
 // The Moraine edition.
 
 #include "app/editions/TMoraineProduct.h"
+#include "prefs/TPreferences.h"
 
 TMoraineProduct::TMoraineProduct(bool variantFlag)
     : TProduct(variantFlag)
@@ -18,4 +19,12 @@ void TMoraineProduct::AdjustMouseTool(char& ioTool) const
     default:
         break;
     }
+}
+
+void TMoraineProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
+{
+    prefs.mPrefB29 = true;
+    prefs.mSaveOption = false;
+    prefs.mFindOption = 0;
+    prefs.mAnimateInSpace = false;
 }

@@ -1,7 +1,17 @@
 // The Outset Lite edition.
 
 #include "app/editions/TOutsetLiteProduct.h"
+#include "prefs/TPreferences.h"
 
 TOutsetLiteProduct::TOutsetLiteProduct() = default;
 
 TOutsetLiteProduct::~TOutsetLiteProduct() = default;
+
+void TOutsetLiteProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
+{
+    TOutsetProduct::ApplyPreferenceDefaults(prefs);
+    prefs.mDefaultAltitude = 90.0;
+    prefs.mPrefB79 = 400;
+    prefs.mPrefB83 = 2;
+    prefs.mOverlayBackColour = RGBColor{0x4E20, 0x4E20, 0x4E20};
+}

@@ -1,6 +1,7 @@
 // The Pavilion edition.
 
 #include "app/editions/TPavilionProduct.h"
+#include "prefs/TPreferences.h"
 
 TPavilionProduct::TPavilionProduct()
     : TProduct(false)
@@ -18,4 +19,13 @@ void TPavilionProduct::AdjustMouseTool(char& ioTool) const
     default:
         break;
     }
+}
+
+void TPavilionProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
+{
+    prefs.mSaveOption = false;
+    prefs.SetHomeZoomOption(true);
+    prefs.mPrefA25 = 2.2689280275926285;
+    prefs.mShowEOption = false;
+    prefs.mSrcHOption = false;
 }

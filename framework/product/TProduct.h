@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class TPreferences;
 class TValueList;
 
 // The program's version digits.
@@ -184,6 +185,12 @@ public:
     virtual uint8_t GetDefaultMovieCacheMode() const { return 3; }
     virtual bool HasThemes() const { return false; }
     virtual int32_t GetDefaultURLNumber() const { return 10; }
+    // Whether the edition has the ephemeris generator (its default table columns come with the
+    // preference reset).
+    virtual bool HasEphemerisGenerator() const { return false; }
+    // The edition's own preference defaults, written over the built-in ones during a reset
+    // (before the factory preferences file is read). The base changes nothing.
+    virtual void ApplyPreferenceDefaults(TPreferences& prefs) const { (void)prefs; }
 
 protected:
     // The second dome port preference, 1 without an application object.
