@@ -213,8 +213,10 @@ bool TStaticPlanet::FindNearestSurfaceFeature(const TPolar& direction, LString& 
     given.Normalize();
     double best = 0.0;
     const TCityItem* nearest = nullptr;
-    for (int32_t index = 1; index <= count; ++index) {
-        const TCityItem& place = mSurfaceFeatures[index];
+    // The array keeps its items back to back: one pass over them.
+    const auto* places = static_cast<const TCityItem*>(mSurfaceFeatures.GetItemPtr(1));
+    for (int32_t index = 0; index < count; ++index) {
+        const TCityItem& place = places[index];
         const double d = given.x * place.x + given.y * place.y + given.z * place.z;
         if (d > best) {
             best = d;
