@@ -9,11 +9,14 @@
 
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/LFileStream.h"
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/LHandleStream.h"
 #include "platform/powerplant/LException.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -468,6 +471,63 @@ TEST_F(BodyDatabase, CreateUserFileWritesAnEmptyHeaderAndNeverOverwrites)
     other.SetUserFileLocation(spec);
     EXPECT_THROW(other.CreateUserFile(), LException);
     EXPECT_EQ(Bytes(userPath), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+// With the program's folders: the translated names come from the data folder's table, and the
+// user file is made where the files layer puts a new data file.
+TEST(BodyDatabaseInstalled, NamesAreTranslatedAndTheUserFileGoesToTheDataFolder)
+{
+    UseProgramResources();
+    RegisterElementSetClasses();
+    struct Tree {
+        fs::path root = fs::path(::testing::TempDir()) / "nocturo-bodydb-installed";
+        Tree() { fs::remove_all(root); fs::create_directories(root); }
+        ~Tree() { fs::remove_all(root); }
+        std::string Path(const std::string& name) const { return (root / name).string(); }
+        void Write(const std::string& name, const std::string& bytes) const
+        {
+            std::ofstream(Path(name), std::ios::binary) << bytes;
+        }
+    } tree;
+    setenv("HOME", tree.Path("").c_str(), 1);
+    setenv("XDG_DATA_HOME", tree.Path("share").c_str(), 1);
+    fs::create_directories(tree.Path("program/Data/Translations/English"));
+    RecordProgramFolderPath(tree.Path("program/nocturo").c_str());
+    ResetProgramFoldersForTesting();
+    ASSERT_TRUE(LocateDataFolder());
+    tree.Write("program/Data/Translations/English/Body Names-en.txt",
+               "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n"
+               "<Value key=\"Io_Io\" value=\"Ione\">\r\n"
+               "<Value key=\"Mars\" value=\"Marte\">\r\n"
+               "</NocturoValues>\r\n");
+    const std::vector<uint8_t> file =
+        BodyFile(kCatalogueFileRole, {Record(1, 0, 0, "Sun"), Record(5, 1, 1.5, "Mars"),
+                                      Record(12, 5, 0.003, "Io")});
+    const std::string catalogue = tree.Path("program/Data/Planets.ncd");
+    std::ofstream(catalogue, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+
+    TPlanetDI db;
+    FSSpec spec{};
+    ASSERT_EQ(PathToFSSpec(catalogue.c_str(), spec), 0);
+    auto* stream = new LFileStream(spec);
+    stream->OpenDataFork(fsRdPerm);
+    db.AddDataFile(stream);
+    ASSERT_TRUE(db.LoadBodies());
+    unsigned char name[256] = {0};
+    static_cast<TStaticPlanet*>(db.GetRoot()->FindByID(12))->GetDisplayName(name);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), "Ione");
+    static_cast<TStaticPlanet*>(db.GetRoot()->FindByID(5))->GetDisplayName(name);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), "Mars");
+
+    auto* mars = static_cast<TStaticPlanet*>(db.GetRoot()->FindByID(5));
+    mars->SetEditedUnsaved(true);
+    db.SaveChangedBodies();
+    // A writable data folder takes it (a read-only one sends it below the user folder).
+    EXPECT_TRUE(fs::exists(tree.Path("program/Data/User Bodies.ncd")));
+    std::ifstream in(catalogue, std::ios::binary);
+    EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), file);
+    ResetProgramFoldersForTesting();
 }
 
 } // namespace
