@@ -9,7 +9,6 @@
 #include "foundation/folders/LocalizedFiles.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/streams/LHandleStream.h"
-#include "foundation/strings/PStrings.h"
 #include "foundation/strings/TextLine.h"
 #include "foundation/text/Clamps.h"
 #include "foundation/text/DelimitedFields.h"
@@ -20,6 +19,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -38,9 +38,12 @@ constexpr int16_t kMarkedPlaceItem = 3;
 constexpr int32_t msg_SurfaceOutlineChanged = 10675;
 constexpr int32_t msg_MarkedLocationsChanged = 10650;
 
+// A heap copy that TCityItem::FreeTexts frees (with delete[]).
 unsigned char* CopyText(const LString& text)
 {
-    return NewPStringCopy(text.ConstTextPtr());
+    auto* copy = new unsigned char[size_t(text.Length()) + 1];
+    std::memcpy(copy, text.ConstTextPtr(), size_t(text.Length()) + 1);
+    return copy;
 }
 
 bool EqualsText(const unsigned char* stored, const LString& text)
