@@ -5,6 +5,8 @@
 #include "bodies/planets/TStaticPlanet.h"
 #include "bodies/tests/BodiesTestSupport.h"
 
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/LDataStream.h"
 #include "foundation/valuelist/TValueList.h"
 #include "math/TCartesian.h"
@@ -13,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -282,6 +287,36 @@ TEST_F(Places, MarkedGroupsRoundTripReversedAndBounded)
     EXPECT_EQ(Text(third.MarkedLocations()[1].name), "C");
     EXPECT_EQ(third.MarkedLocations()[1].value, 0.0f);
     EXPECT_EQ(third.MarkedLocations()[2].value, 86400.0f);
+}
+
+// The data folder's file first, then the program folder's; loaded once.
+TEST_F(Places, TheDataFoldersFileComesFirst)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / "nocturo-places-files";
+    fs::remove_all(root);
+    fs::create_directories(root / "program/Data/Planets/English");
+    fs::create_directories(root / "program/Planets/English");
+    setenv("HOME", root.c_str(), 1);
+    setenv("XDG_DATA_HOME", (root / "share").c_str(), 1);
+    std::ofstream(root / "program/Data/Planets/English/Moon.txt") << "Tycho\tC\t-43\t-11\n";
+    std::ofstream(root / "program/Planets/English/Moon.txt") << "Copernicus\tC\t9\t-20\n";
+    RecordProgramFolderPath((root / "program/nocturo").c_str());
+    ResetProgramFoldersForTesting();
+    ASSERT_TRUE(LocateDataFolder());
+
+    TStaticPlanet moon(10, 3);
+    moon.SetName(LStr255("Moon").ConstTextPtr());
+    double latitude = 0;
+    double longitude = 0;
+    EXPECT_TRUE(moon.FindSurfaceFeatureByName(LStr255("Copernicus"), LStr255("C"), latitude,
+                                              longitude));
+    EXPECT_TRUE(moon.AreSurfaceFeaturesLoaded());
+    ASSERT_EQ(moon.SurfaceFeatures().GetCount(), 2);
+    EXPECT_EQ(Text(moon.SurfaceFeatures()[1].name), "Tycho");
+    EXPECT_EQ(Text(moon.SurfaceFeatures()[2].name), "Copernicus");
+    ResetProgramFoldersForTesting();
+    fs::remove_all(root);
 }
 
 } // namespace
