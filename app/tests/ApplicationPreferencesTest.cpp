@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kPrefsName = "Preferences.txt";
-const std::string kBackupName = "Preferences.txt Backup";
+const std::string kBackupName = "Preferences.txt.previous";
 
 class ApplicationPreferencesTest : public ::testing::Test {
 protected:

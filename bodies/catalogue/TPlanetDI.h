@@ -10,9 +10,14 @@
 
 #include "platform/quicktime/Files.h"
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 class LFileStream;
+class LString;
 class LStream;
 class TStaticPlanet;
 
@@ -46,8 +51,97 @@ struct BodyFileHeader {
 // The identifier that the rotation correction applies to.
 constexpr int32_t kJupiterIdentifier = 9;
 
+// The six element files, in the order of their slots.
+enum : int32_t {
+    kCometFile1 = 0,
+    kSatelliteFile1,
+    kAsteroidFile1,
+    kCometFile2,
+    kSatelliteFile2,
+    kAsteroidFile2,
+    kElementFileSlots
+};
+
+// What the load asks of the element-file readers and the trajectory scan, which the layers above
+// install. An import takes the slot's stream and empties it when it has read it; an empty hook
+// leaves the stream in its slot.
+struct TBodyLoadHooks {
+    std::function<void(int32_t slot, TStaticPlanet* parent, std::unique_ptr<LStream>& file)>
+        importElements;
+    std::function<void(TStaticPlanet* root)> scanTrajectories;
+};
+
+// Where a body lies in one data file.
+struct BodyFileScan {
+    bool bodyFound = false;
+    bool parentFound = false;
+    int32_t bodyPosition = -999;
+    int32_t recordCount = -999;
+};
+
+// No record position.
+constexpr int32_t kNoRecordPosition = -999;
+
 class TPlanetDI {
 public:
+    TPlanetDI();
+    virtual ~TPlanetDI();
+    TPlanetDI(const TPlanetDI&) = delete;
+    TPlanetDI& operator=(const TPlanetDI&) = delete;
+
+    // ---- The data files and the element files ----
+    // Registers a planet data file open for reading; the database owns it from here on.
+    void AddDataFile(LFileStream* file);
+    int32_t CountDataFiles() const { return int32_t(mDataFiles.size()); }
+    LFileStream* GetDataFile(int32_t index) const { return mDataFiles[size_t(index)].get(); }
+    // Keeps the stream in the element-file slot whose name (list 10049 items 9, 11, 10, 14, 16,
+    // 15, compared byte for byte) equals name, and answers true; false leaves it to the caller.
+    bool AcceptElementFile(const LString& name, std::unique_ptr<LStream>& file);
+    LStream* GetElementFile(int32_t slot) const { return mElementFiles[size_t(slot)].get(); }
+    // The file a new user file is made as; by default list 10042 item 1 in the data folder
+    // (which the user folder's copy of the data folder takes).
+    void SetUserFileLocation(const FSSpec& spec);
+    TBodyLoadHooks& LoadHooks() { return mHooks; }
+    // Where the load's and the save's messages go (standard error until the program sets it).
+    void SetReporter(std::function<void(const std::string&)> reporter);
+
+    // ---- Where records lie ----
+    static BodyFileScan ScanFileForBody(LFileStream& file, int32_t identifier,
+                                        int32_t parentIdentifier);
+    static bool IsUserFile(LFileStream& file);
+    // The first user file holding the body's identifier (its last record there), else the first
+    // file of any role; null when none holds it.
+    LFileStream* FindFileHoldingBody(const TStaticPlanet& body, int32_t& outPosition);
+    // Where the body's record is to be written. The catalogue file is never written: a body whose
+    // record lies only there is appended to a user file, as is a new body whose parent is stored
+    // somewhere; null when the body can be placed nowhere.
+    LFileStream* FindFileForWriting(const TStaticPlanet& body, int32_t& outPosition);
+    // Writes the body's record when it is marked changed.
+    void SaveBody(TStaticPlanet& body);
+    // Marks the records of the body's descendants, then its own, deleted; a body stored only in
+    // the catalogue file gets a deleted record in a user file, which keeps it away at the next
+    // load.
+    void DeleteBodyRecords(TStaticPlanet& body);
+    // Makes, registers and answers a new, empty user file (an existing valid one is registered
+    // instead; any other file in its place is left alone and raises kDamagedBodyFileError).
+    LFileStream* CreateUserFile();
+
+    // ---- Loading and saving ----
+    // Reads every data file into the catalogue tree: user records override the catalogue's
+    // bodies of their identifier, the bodies are sorted and linked under the root (the body with
+    // identifier 1, else the last parentless one), shadow lengths computed, bodies outside the
+    // tree deleted; then the element imports, the trajectory scan and the translated names, each
+    // step guarded. False when there is no readable catalogue (no data file, or a damaged
+    // catalogue file): the caller shows ShowNoBodyDataAlert and ends the program. A damaged
+    // user file is renamed "<name>.damaged" and left out.
+    bool LoadBodies();
+    static void ShowNoBodyDataAlert();
+    TStaticPlanet* GetRoot() const { return mRoot; }
+    bool HasUnsavedChanges() const;
+    // Writes every changed body, then removes every deleted one; the first failure shows one
+    // alert (list 10030 items 32 and 31) and ends the save, which then returns normally.
+    void SaveChangedBodies();
+
     // Reads the record at the stream's marker (its type byte) and leaves the marker at the next
     // record, 5 + length bytes on. The body is parsed from its own length alone: bytes it does
     // not read are passed over, and a body that would read past them raises
@@ -96,4 +190,23 @@ public:
     // in degrees: for 0 <= G <= 360 the rotation origin becomes W0 + (61 - G) degrees. A line
     // that is not a number, a value outside the range or no line leaves the body alone.
     static void ApplyRotationCorrection(TStaticPlanet& body, LStream& correctionFile);
+
+private:
+    LFileStream* FirstUserFile();
+    void Report(const std::string& message) const;
+    // Reads one file into bodies in record order (null for deleted or unknown records) and the
+    // identifiers of its deleted records (0 where none).
+    static void ReadFileEntries(LFileStream& file, const std::string& name,
+                                std::vector<TStaticPlanet*>& outBodies,
+                                std::vector<int32_t>& outDeletedIdentifiers);
+    void SetDamagedUserFileAside(size_t index, const std::string& reason);
+    void RunGuarded(const char* step, const std::function<void()>& work);
+
+    TStaticPlanet* mRoot = nullptr; // owned: the whole tree
+    std::vector<std::unique_ptr<LFileStream>> mDataFiles;
+    std::array<std::unique_ptr<LStream>, kElementFileSlots> mElementFiles;
+    TBodyLoadHooks mHooks;
+    std::function<void(const std::string&)> mReporter;
+    bool mHasUserFileLocation = false;
+    FSSpec mUserFileLocation{};
 };

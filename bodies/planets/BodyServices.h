@@ -13,6 +13,7 @@
 #include <vector>
 
 class LString;
+class TValueList;
 class TDynamicPlanet;
 class TSituation;
 class TStaticPlanet;
@@ -61,6 +62,15 @@ struct TBodyServices {
         readImageSize;
     // The system beep (sounded twice for an image that is not usable as a texture).
     std::function<void()> beep;
+    // The body of the program's default location; empty or null: there is none yet.
+    std::function<TStaticPlanet*()> defaultLocationBody;
+    // Broadcasts the message (null parameter) through the current scene's situation; empty: no
+    // scene is open.
+    std::function<void(int32_t message)> broadcastToCurrentSituation;
+    // Hands the current situation a value list holding a body's marked places as group 1, to
+    // apply (the editions that share marked places with their peers do); removal says that the
+    // situation's body adds its reset entry. The list is the callee's to dispose of.
+    std::function<void(TStaticPlanet& body, TValueList* list, bool removal)> applyMarkedPlaces;
 };
 
 // The installed services (each member may be empty).

@@ -8,9 +8,12 @@ struct TCityItem {
     unsigned char* name = nullptr;
     unsigned char* secondName = nullptr;
     unsigned char* text = nullptr;
-    double longitude = 0.0; // radians
-    double latitude = 0.0;  // radians
-    double value = 0.0;
+    // The place's unit vector in the body-fixed frame.
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    // On the Earth the time-zone offset from universal time in seconds; elsewhere 0.
+    float value = 0.0f;
 
     // Frees the three texts and clears the pointers.
     void FreeTexts();

@@ -580,13 +580,3 @@ TStaticPlanet* TStaticPlanet::FindPlanetByID(int32_t identifier)
     return dynamic_cast<TStaticPlanet*>(FindByID(identifier));
 }
 
-bool TStaticPlanet::FindSurfaceFeaturePosition(const LString&, const LString&, double&, double&)
-{
-    return false;
-}
-
-bool TStaticPlanet::FindNearestSurfaceFeature(const TPolar&, LString&, LString&, double&, double&,
-                                              double&, TCartesian&, LString&)
-{
-    return false;
-}

@@ -159,6 +159,39 @@ public:
                                    TCartesian& outVector, LString& outThirdText) override;
 
     // ---- Places ----
+    // Empties the surface features, marks them loaded and reads the body's files: the data
+    // folder's first, then the program folder's.
+    void LoadSurfaceFeatures();
+    // Appends the places of one surface-feature file; raises the file's opening error.
+    void ReadSurfaceFeatureFile(const FSSpec& file);
+    // Appends the places of the lines of a surface-feature text (tab-separated: name, second
+    // name, latitude and longitude in degrees, then on the Earth the time zone in hours, three
+    // ignored columns and the text; elsewhere the text).
+    void ReadSurfaceFeatureLines(LStream& lines);
+    // The first place whose two names equal, else the last whose name equals; radians.
+    bool FindSurfaceFeatureByName(const LString& name, const LString& secondName,
+                                  double& outLatitude, double& outLongitude);
+    // The shown flag of an outline (false when there is none); outOutline, when given and the
+    // outline exists, receives it.
+    bool IsSurfaceOutlineShown(const LString& group, const LString& name,
+                               TSurfaceOutline* outOutline = nullptr);
+    // Sets the flag; a change broadcasts 10675 through the current situation.
+    void SetSurfaceOutlineShown(const LString& group, const LString& name, bool shown);
+
+    // Marked places: equal names (the second not tested when the one asked for is empty) and
+    // nearly equal vectors.
+    bool FindMarkedLocation(const LString& name, const LString& secondName,
+                            const TCartesian& vector, TCityItem** outPlace = nullptr);
+    void AddMarkedLocation(const LString& name, const LString& secondName,
+                           const TCartesian& vector, double value, bool apply);
+    bool RemoveMarkedLocation(const LString& name, const LString& secondName,
+                              const TCartesian& vector, bool apply);
+    // The places as value-list group n; false (nothing written) when there are none.
+    bool WriteMarkedLocations(TValueList& list, int32_t group) const;
+    // Adds the places of group n from the highest entry down, at most as many as the list holds
+    // entries; missing entries and places whose coordinates are not finite are passed over.
+    void ReadMarkedLocations(const TValueList& list, int32_t group, int32_t count);
+
     void ClearSurfaceFeatures();
     void ClearMarkedLocations();
     TArray<TCityItem>& SurfaceFeatures() { return mSurfaceFeatures; }
@@ -308,3 +341,8 @@ private:
 // Whether an image file can serve as a body texture: its width and height between 25 and 4000
 // pixels. An image that opens but does not fit sounds the beep twice.
 bool IsUsableTextureImage(const FSSpec& file);
+
+// A time-zone offset in whole seconds for a place on the Earth (only its longitude and latitude
+// count): the longitude's zone, or the zone of a place of the default location's body within
+// 800 km when there is one.
+int32_t EstimateTimeZoneOffset(const TPolar& place);
