@@ -98,8 +98,11 @@ void TChunkedConverter::PlaceOutput(const std::string& path, bool mayReplace)
     OSErr err = PathToFSSpec(path.c_str(), spec, true);
     if (err != noErr)
         ThrowError(kOutputFailed, "the target file cannot be made");
-    const void* bytes = HandleToBlock(mOutput->GetDataHandle());
-    err = ReplaceFileContents(spec, bytes, mOutput->GetLength());
+    Handle data = mOutput->GetDataHandle();
+    int32_t length = mOutput->GetLength();
+    if (data == nullptr || *data == nullptr || length <= 0)
+        ThrowError(kOutputFailed, "nothing was built");
+    err = ReplaceFileContents(spec, *data, length);
     if (err != noErr)
         ThrowError(err, "the file could not be written");
     mOutput.reset();
