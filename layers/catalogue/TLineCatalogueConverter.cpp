@@ -8,9 +8,11 @@
 #include "platform/powerplant/LException.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -39,15 +41,37 @@ TLineCatalogueConverter::TLineCatalogueConverter(std::unique_ptr<LStream> source
 {
 }
 
+// While a record waits in its row's buffer, its pad bytes hold its chunk's column (0 on the pole
+// rows), so that a row sorts by column, then magnitude, and each chunk is one run of the buffer.
+namespace {
+
+int16_t BufferedColumn(const uint8_t* record)
+{
+    return LoadS16(record + 10);
+}
+
+} // namespace
+
 void TLineCatalogueConverter::SortBand(BandBuffer& buffer)
 {
-    std::vector<LineRecord> records(std::size_t(buffer.count));
+    struct Sorted {
+        int16_t column;
+        int16_t magnitude;
+        std::array<uint8_t, LineRecord::kSize> bytes;
+    };
+    std::vector<Sorted> records(std::size_t(buffer.count));
+    for (int32_t i = 0; i < buffer.count; ++i) {
+        const uint8_t* bytes = buffer.RecordAt(i, LineRecord::kSize);
+        Sorted& r = records[std::size_t(i)];
+        r.column = BufferedColumn(bytes);
+        r.magnitude = LoadS16(bytes + 8);
+        std::memcpy(r.bytes.data(), bytes, LineRecord::kSize);
+    }
+    std::stable_sort(records.begin(), records.end(), [](const Sorted& a, const Sorted& b) {
+        return a.column != b.column ? a.column < b.column : a.magnitude < b.magnitude;
+    });
     for (int32_t i = 0; i < buffer.count; ++i)
-        records[std::size_t(i)].ReadFromBytes(buffer.RecordAt(i, LineRecord::kSize));
-    std::stable_sort(records.begin(), records.end(),
-        [](const LineRecord& a, const LineRecord& b) { return a.magnitude < b.magnitude; });
-    for (int32_t i = 0; i < buffer.count; ++i)
-        records[std::size_t(i)].WriteToBytes(buffer.RecordAt(i, LineRecord::kSize));
+        std::memcpy(buffer.RecordAt(i, LineRecord::kSize), records[std::size_t(i)].bytes.data(), LineRecord::kSize);
 }
 
 bool TLineCatalogueConverter::ParseRecord(double rowTop, const LString& line, uint8_t* outRecord)
@@ -77,25 +101,37 @@ bool TLineCatalogueConverter::ParseRecord(double rowTop, const LString& line, ui
     record.magnitude = int16_t(std::trunc(fields[2] * 100.0));
     record.payload = int32_t(payload);
     record.WriteToBytes(outRecord);
+    int32_t row = int32_t(std::lround((std::numbers::pi / 2 - rowTop) / mRowStep));
+    int32_t column = int32_t(std::floor(double(record.rightAscension) / mColumnStep));
+    column = std::clamp<int32_t>(column, 0, mColumnCount - 1);
+    if (row <= 0 || row >= mRowCount - 1)
+        column = 0;
+    StoreS16(outRecord + 10, int16_t(column));
     return true;
 }
 
 int16_t TLineCatalogueConverter::WriteChunkRecords(int32_t row, int32_t column, const ChunkBounds&)
 {
     BandBuffer& band = GetBandRecords(row);
-    bool pole = row == 0 || row == mRowCount - 1;
     int16_t key = kEmptyChunkMagnitude;
+    // The chunk's run of the sorted row: the first record of its column by binary search.
+    int32_t low = 0, high = band.count;
+    while (low < high) {
+        int32_t middle = low + (high - low) / 2;
+        if (BufferedColumn(band.RecordAt(middle, LineRecord::kSize)) < column)
+            low = middle + 1;
+        else
+            high = middle;
+    }
     std::vector<uint8_t> out;
-    for (int32_t i = 0; i < band.count; ++i) {
+    for (int32_t i = low; i < band.count; ++i) {
         const uint8_t* bytes = band.RecordAt(i, LineRecord::kSize);
-        LineRecord record;
-        record.ReadFromBytes(bytes);
-        int32_t recordColumn = int32_t(std::floor(double(record.rightAscension) / mColumnStep));
-        recordColumn = std::clamp<int32_t>(recordColumn, 0, mColumnCount - 1);
-        if (!pole && recordColumn != column)
-            continue;
-        key = std::min(key, record.magnitude);
+        if (BufferedColumn(bytes) != column)
+            break;
+        key = std::min(key, LoadS16(bytes + 8));
+        std::size_t at = out.size();
         out.insert(out.end(), bytes, bytes + LineRecord::kSize);
+        StoreS16(out.data() + at + 10, 0);
     }
     if (!out.empty()) {
         CheckOutputRoom(int64_t(out.size()));
