@@ -3,6 +3,8 @@
 #include "layers/catalogue/ChunkedHeader.h"
 
 #include "foundation/streams/LStream.h"
+#include "foundation/strings/LString.h"
+#include "foundation/valuelist/TValueList.h"
 #include "layers/catalogue/ChunkedFormat.h"
 #include "math/TTimer.h"
 #include "platform/win32/WinTime.h"
@@ -54,6 +56,47 @@ void ChunkedHeader::WriteToBytes(uint8_t* outBytes) const
     StoreS32(outBytes + 14, indexOffset);
     StoreS32(outBytes + 18, indexSize);
     std::memcpy(outBytes + 22, name, sizeof name);
+}
+
+namespace {
+constexpr int16_t kHeaderKeys = 10170;
+}
+
+void ChunkedHeader::WriteToValueList(TValueList& values) const
+{
+    values.SetLongRes(kHeaderKeys, 1, version, false);
+    values.SetLongRes(kHeaderKeys, 2, indexKind, false);
+    values.SetShortRes(kHeaderKeys, 3, brightestMagnitude, false);
+    values.SetShortRes(kHeaderKeys, 4, faintMagnitude, false);
+    values.SetShortRes(kHeaderKeys, 5, rowCount, false);
+    values.SetShortRes(kHeaderKeys, 6, columnCount, false);
+    values.SetLongRes(kHeaderKeys, 7, indexOffset, false);
+    values.SetLongRes(kHeaderKeys, 8, indexSize, false);
+    values.SetStringRes(kHeaderKeys, 9, LStr255(NameText().c_str()), false);
+}
+
+bool ChunkedHeader::ReadFromValueList(const TValueList& values)
+{
+    int32_t number = version;
+    bool hasVersion = values.GetLongRes(kHeaderKeys, 1, number);
+    if (hasVersion)
+        version = uint8_t(number);
+    values.GetLongRes(kHeaderKeys, 2, indexKind);
+    values.GetShortRes(kHeaderKeys, 3, brightestMagnitude);
+    values.GetShortRes(kHeaderKeys, 4, faintMagnitude);
+    values.GetShortRes(kHeaderKeys, 5, rowCount);
+    values.GetShortRes(kHeaderKeys, 6, columnCount);
+    values.GetLongRes(kHeaderKeys, 7, indexOffset);
+    values.GetLongRes(kHeaderKeys, 8, indexSize);
+    LStr255 text;
+    std::memset(name, 0, sizeof name);
+    if (values.GetStringRes(kHeaderKeys, 9, text)) {
+        // A copy limited to 63 bytes, its length byte included.
+        std::size_t length = std::min<std::size_t>(text.Length(), 62);
+        name[0] = uint8_t(length);
+        std::memcpy(name + 1, text.ConstTextPtr() + 1, length);
+    }
+    return hasVersion;
 }
 
 std::string ChunkedHeader::NameText() const

@@ -6,6 +6,7 @@
 #include <string>
 
 class LStream;
+class TValueList;
 
 class ChunkedHeader {
 public:
@@ -17,6 +18,14 @@ public:
     // Writes the fields in file order at the stream's position: the pad byte as 0, the name as
     // its 64-byte block.
     virtual void WriteToStream(LStream& stream) const;
+
+    // The nine fields under the keys of string list 10170 (items 1-9); the cell grid of a
+    // meta-chunked header has no value-list form.
+    virtual void WriteToValueList(TValueList& values) const;
+    // A numeric field whose key is missing keeps its value; the name is replaced by the text
+    // under key 9 cut to 62 characters (a 63-byte copy with its length byte), or emptied without
+    // it. Gives whether the version key was present.
+    virtual bool ReadFromValueList(const TValueList& values);
 
     // The byte forms behind the stream forms (kHeaderSize bytes).
     void ReadFromBytes(const uint8_t* bytes);

@@ -3,6 +3,7 @@
 #include "layers/framework/LayerSituation.h"
 #include "layers/framework/TLayer.h"
 #include "layers/framework/TLayerHandler.h"
+#include "layers/handlers/TDataFolderScan.h"
 
 #include <set>
 
@@ -28,6 +29,12 @@ void TLHList::SetProgramList(TLHList* list)
 TLHList* TLHList::GetProgramList()
 {
     return gProgramList;
+}
+
+void TLHList::Initialize(TValueList& settings, const ScanHooks& hooks)
+{
+    TDataFolderScan scan(*this, hooks);
+    scan.Initialize(settings);
 }
 
 TLayerHandler* TLHList::GetHandler(int32_t id) const

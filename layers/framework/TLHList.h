@@ -11,6 +11,7 @@
 class LayerSituation;
 class TLayerHandler;
 class TValueList;
+struct ScanHooks;
 struct SSearchScope;
 
 class TLHList
@@ -25,6 +26,10 @@ public:
     // The application's list (null until start-up makes it).
     static void SetProgramList(TLHList* list);
     static TLHList* GetProgramList();
+
+    // The start-up build: the built-in handlers, then those of the data folder's files
+    // (layers/handlers/TDataFolderScan.h), then every handler reads the settings.
+    void Initialize(TValueList& settings, const ScanHooks& hooks);
 
     TLayerHandler* GetHandler(int32_t id) const;
     // Null is ignored. Enters it under its id (replacing an earlier entry of the id map, which

@@ -1,0 +1,75 @@
+#pragma once
+// What decides, at start-up, which layer handlers exist: the built-in handlers in their order,
+// then one handler or data item for each usable file of the data folder. A file that cannot be
+// opened or read, and a text file that fails, end only their own handling (with the alert of
+// their kind); only a missing planet data file still ends start-up. The edition's switches, the
+// alerts, the splash text, the end of the program and the makers of other subsystems' handlers
+// come through ScanHooks.
+
+#include "platform/quicktime/Files.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class LFileStream;
+class LStream;
+class TLHList;
+class TLayerHandler;
+class TPlanetStandInLH;
+class TValueList;
+
+struct ScanHooks {
+    enum class Switch { FieldOfViewIndicators, Images, AllSkyImage, AllSkyNeedsShaders, ContinentOutlines,
+        CustomData, Shaders };
+    // The edition profile's switches (all off in the base profile).
+    std::function<bool(Switch)> editionSwitch;
+    // An alert with one button (the button's title, empty for its standard one).
+    std::function<void(const std::string& message, const std::string& explanation, const std::string& button)> alert;
+    // Ends the program (start-up cannot go on).
+    std::function<void(int code)> exitProgram;
+    std::function<void(const std::string& text)> showProgress;
+    // The data folder's path (ending in "/"); empty: the program's data folder.
+    std::string dataFolder;
+    // Makers of other subsystems' handlers; each may give null, and each takes the stream only
+    // when it gives a handler.
+    std::function<TLayerHandler*(TValueList& values, std::unique_ptr<LStream>& stream)> makeImageHandler;
+    std::function<TLayerHandler*(TValueList& values)> makePanorama;
+    std::function<TLayerHandler*(TValueList& values)> makeAllSkyImage;
+    std::function<TLayerHandler*(TValueList& values)> makeContinentOutlines;
+    std::function<TLayerHandler*(std::unique_ptr<LStream>& stream)> makeDatasetFromText;
+    std::function<TLayerHandler*(std::unique_ptr<LStream>& stream, int32_t drawOrder)> makeDatasetFromData;
+    std::function<TLayerHandler*(std::unique_ptr<LStream>& stream)> makeImageFromData;
+    std::function<TLayerHandler*()> makeDefaultImageHandler;
+};
+
+class TDataFolderScan {
+public:
+    // The ids of the handler table, which no user data file may take.
+    static bool IsReservedID(int32_t id);
+
+    TDataFolderScan(TLHList& list, const ScanHooks& hooks);
+
+    // The whole start-up build of the list (the settings are read twice, around the planets'
+    // set-up). A missing planet data file shows its alert and ends the program with 1.
+    void Initialize(TValueList& settings);
+    void MakeBuiltInHandlers();
+    void ScanDataFolder(const std::string& folderPath);
+    void OpenDataFile(const FSSpec& spec);
+    void OpenTextFile(const FSSpec& spec);
+    void MakeHandlersFromValueList(TValueList& values, std::unique_ptr<LStream>& stream);
+
+    TPlanetStandInLH* GetPlanetDatabase() const { return mPlanets; }
+
+private:
+    bool Switch(ScanHooks::Switch which) const;
+    void Alert(int16_t list, int16_t item, const std::string& explanation, const std::string& button);
+    void Progress(int16_t item);
+    void OpenKind(uint8_t kind, std::unique_ptr<LFileStream>& stream, const FSSpec& spec);
+
+    TLHList& mList;
+    const ScanHooks& mHooks;
+    TPlanetStandInLH* mPlanets = nullptr;  // owned by the list
+    int32_t mDatasets = 0;
+};

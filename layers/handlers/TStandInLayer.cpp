@@ -1,0 +1,3 @@
+// The empty layer of stand-in handlers.
+
+#include "layers/handlers/TStandInLayer.h"
