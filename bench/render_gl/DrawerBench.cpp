@@ -103,7 +103,7 @@ void BM_DrawLine(benchmark::State& state)
     d.EndDrawing();
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
-BENCHMARK(BM_DrawLine)->MinTime(0.5);
+BENCHMARK(BM_DrawLine)->MinTime(0.5)->UseRealTime();
 
 void BM_RepeatedSetDrawMode(benchmark::State& state)
 {
@@ -142,6 +142,12 @@ void BM_DrawTextureFontString(benchmark::State& state)
     }
     const auto* f = reinterpret_cast<const unsigned char*>(face.data());
     const TGLColour colour(1, 1, 1, 1);
+    // The cached forms start with their texts in the cache.
+    if (!everyTextNew)
+        for (const std::string& t : texts)
+            DrawTextureFontString(f, 12, 12, 4, 0, reinterpret_cast<const unsigned char*>(t.data()),
+                                  77, {100.0f, 200.0f}, colour, 0.0);
+    glFinish();
     const int batch = everyTextNew ? 100 : 1000;
     uint32_t serial = 0;
     std::string fresh;
