@@ -3,6 +3,7 @@
 #include "app/TXApplication.h"
 
 #include "app/EditionChoice.h"
+#include "app/TProductDrawerHost.h"
 #include "framework/product/TProduct.h"
 #include "math/TTimer.h"
 #include "foundation/folders/ProgramFolders.h"
@@ -33,6 +34,8 @@ void TXApplication::StartUp()
     // The edition profile comes first: the folder names and every later step ask it.
     SetProductMaker(&MakeConfiguredProduct);
     TProduct* product = GetProduct(true);
+    // The OpenGL drawers ask the profile about contexts, texture budgets and mipmaps.
+    TProductDrawerHost::Install();
     CheckSystemVersion();
     if (!LocateDataFolder()) {
         DoAlert(1, kStartupAlerts, LStr255(kStartupAlerts, kDataFolderMissingText),

@@ -1,6 +1,7 @@
 // The OpenGL drawer's hot paths on a 1920 x 1080 pane: smoothed lines, repeated draw-mode
 // requests, and a label pass of 10,000 name candidates. Targets: 300,000 lines/s, 100 million
-// repeated SetDrawMode/s, 10 label passes/s. Each GL benchmark ends with glFinish.
+// repeated SetDrawMode/s, 10 label passes/s. Each GL benchmark iteration draws a batch and ends
+// with glFinish, so the rasterizer's work is inside the measured time.
 #include "platform/win32/WinUser.h"
 #include "render/gl/TOpenGLDrawer.h"
 #include "render/gl/TOpenGLPane.h"
@@ -90,16 +91,19 @@ void BM_DrawLine(benchmark::State& state)
     for (FPoint& p : starts)
         p = {v(random), h(random)};
     const TGLColour colour(0.8f, 0.9f, 1.0f, 0.7f);
+    constexpr int kBatch = 1000;
     size_t i = 0;
     for (auto _ : state) {
-        const FPoint& a = starts[i++ & 4095];
-        d.DrawLine(a, {a.v + 24.0f, a.h + 32.0f}, colour, 1.5f, 0);
+        for (int n = 0; n < kBatch; ++n) {
+            const FPoint& a = starts[i++ & 4095];
+            d.DrawLine(a, {a.v + 24.0f, a.h + 32.0f}, colour, 1.5f, 0);
+        }
+        glFinish();
     }
-    glFinish();
     d.EndDrawing();
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kBatch);
 }
-BENCHMARK(BM_DrawLine)->MinTime(0.5);
+BENCHMARK(BM_DrawLine)->MinTime(0.5)->UseRealTime();
 
 void BM_RepeatedSetDrawMode(benchmark::State& state)
 {
@@ -119,11 +123,12 @@ void BM_RepeatedSetDrawMode(benchmark::State& state)
 }
 BENCHMARK(BM_RepeatedSetDrawMode);
 
-// 100 distinct cached texts (80 x 16 quads), or every text new (GDI render and sub-image upload).
-// Targets: 100,000 and 5,000 labels per second.
+// 100 distinct cached texts (80 x 16 quads), or every text new (GDI render and upload); the third
+// form draws one cached text again and again, which shows what the texture switches between
+// distinct texts cost the rasterizer. Targets: 100,000 and 5,000 labels per second.
 void BM_DrawTextureFontString(benchmark::State& state)
 {
-    const bool everyTextNew = state.range(0) != 0;
+    const bool everyTextNew = state.range(0) == 1;
     TOpenGLDrawer& d = Drawer();
     if (!d.IsReady() || !d.MakeCurrent()) {
         state.SkipWithError("no OpenGL drawer");
@@ -137,25 +142,35 @@ void BM_DrawTextureFontString(benchmark::State& state)
     }
     const auto* f = reinterpret_cast<const unsigned char*>(face.data());
     const TGLColour colour(1, 1, 1, 1);
+    // The cached forms start with their texts in the cache.
+    if (!everyTextNew)
+        for (const std::string& t : texts)
+            DrawTextureFontString(f, 12, 12, 4, 0, reinterpret_cast<const unsigned char*>(t.data()),
+                                  77, {100.0f, 200.0f}, colour, 0.0);
+    glFinish();
+    const int batch = everyTextNew ? 100 : 1000;
     uint32_t serial = 0;
     std::string fresh;
     for (auto _ : state) {
-        const unsigned char* text;
-        if (everyTextNew) {
-            const std::string t = "New " + std::to_string(serial++);
-            fresh = std::string(1, char(t.size())) + t;
-            text = reinterpret_cast<const unsigned char*>(fresh.data());
-        } else {
-            text = reinterpret_cast<const unsigned char*>(texts[serial++ % 100].data());
+        for (int n = 0; n < batch; ++n) {
+            const unsigned char* text;
+            if (everyTextNew) {
+                const std::string t = "New " + std::to_string(serial++);
+                fresh = std::string(1, char(t.size())) + t;
+                text = reinterpret_cast<const unsigned char*>(fresh.data());
+            } else {
+                text = reinterpret_cast<const unsigned char*>(texts[serial++ % (state.range(0) == 2 ? 1 : 100)].data());
+            }
+            DrawTextureFontString(f, 12, 12, 4, 0, text, 77,
+                                  {float(100 + serial % 900), float(200 + serial % 1500)}, colour,
+                                  0.0);
         }
-        DrawTextureFontString(f, 12, 12, 4, 0, text, 77, {float(100 + serial % 900), 300.0f},
-                              colour, 0.0);
+        glFinish();
     }
-    glFinish();
     d.EndDrawing();
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * batch);
 }
-BENCHMARK(BM_DrawTextureFontString)->Arg(0)->Arg(1);
+BENCHMARK(BM_DrawTextureFontString)->Arg(0)->Arg(1)->Arg(2)->UseRealTime();
 
 // A text port that measures without drawing, as the label pass needs.
 class MeasuringPort : public TLabelTextPort {

@@ -14,8 +14,13 @@
 #include <cstdint>
 #include <vector>
 
+class LString;
+class TGLColour;
+class TGridLabelRenderer;
+class TGridScene;
 class TProjector;
 class TRenderScene;
+struct RGBColor;
 
 struct TFillSpan {
     int32_t left;
@@ -108,6 +113,56 @@ public:
     // above every entry from index 1 on).
     static uint32_t FindDescendingIndex(double x, const double* table, uint32_t count);
 
+    // Coordinate grids over the marked chunks (the visible range must be computed for the
+    // scene). Meridians and parallels are drawn as arcs split into pieces about 43 and 38 pixels
+    // long, each line labelled at most once where it meets the frame; the colour passed by
+    // reference is scaled by alpha and takes alpha. Styles: 0 no label, 1 right ascension,
+    // 2 declination, 3 angle, 4 azimuth, 5-18 fixed words (FormatCoordinateByStyle).
+    void DrawGrid(TGridScene& scene, TGridLabelRenderer* renderer, bool directLongitudes,
+                  int32_t meridianStyle, int32_t parallelStyle, int32_t zeroMeridianStyle,
+                  int32_t equatorStyle, bool skipEquator, bool skipZeroMeridian,
+                  TGLColour& ioColour, double alpha);
+    void DrawZeroMeridian(TGridScene& scene, TGridLabelRenderer* renderer, int32_t style,
+                          TGLColour colour, double alpha);
+    void DrawEquator(TGridScene& scene, TGridLabelRenderer* renderer, int32_t style,
+                     TGLColour colour, double alpha);
+    void DrawMeridianCircle(TGridScene& scene, TGridLabelRenderer* renderer, int32_t style,
+                            TGLColour& ioColour, double alpha, double longitude, bool bothHalves);
+    void DrawParallelCircle(TGridScene& scene, TGridLabelRenderer* renderer, int32_t style,
+                            TGLColour& ioColour, double alpha, double latitude);
+    void DrawParallelSegment(TGridScene& scene, TGridLabelRenderer* renderer, int32_t style,
+                             const TPolar& a, const TPolar& b, const TGLColour& colour);
+    void DrawMeridianSegment(TGridScene& scene, TGridLabelRenderer* renderer, int32_t style,
+                             bool directLongitudes, const TPolar& a, const TPolar& b,
+                             const TGLColour& colour);
+    // One straight piece (through the attached OpenGL drawer, else the drawing port's pen),
+    // then the label attempt when the line has none yet.
+    void DrawGridPiece(TGridScene& scene, TGridLabelRenderer* renderer, const FPoint& point1,
+                       bool projected1, const FPoint& point2, bool projected2, double value,
+                       int32_t style, const TGLColour& colour);
+    void PlaceGridLabel(TGridScene& scene, TGridLabelRenderer* renderer, const FPoint& point1,
+                        const FPoint& point2, const FPoint& labelPoint, double value,
+                        int32_t style);
+    bool IsLineLabelled() const { return mLineLabelled; }
+    void SetLineLabelled(bool labelled) { mLineLabelled = labelled; }
+    // Pieces of a segment whose ends lie distance pixels apart (3 when an end did not project),
+    // at most kMaximumGridPieces.
+    static int32_t CountParallelPieces(double distance, double deltaLongitude, bool bothProjected);
+    static int32_t CountMeridianPieces(double distance, bool bothProjected);
+    static constexpr int32_t kMaximumGridPieces = 256;
+
+    // The latitude-longitude grid straight through the projected grid points, labelled where
+    // meridians cross every fourth parallel, the zero meridian and equator in the highlight
+    // colour and an arrowhead at each pole; lines through gClippedPen.
+    void DrawLabelledGrid(TGridScene& scene, const RGBColor& lineColour,
+                          const RGBColor& highlightColour, uint8_t style, bool signedHours,
+                          bool labels, bool allLines, bool zeroMeridian, bool equator);
+    // The number an intersection label shows for a column: hours from the zero meridian at
+    // column ncols / 2, -12 .. 11 when signed, else 1 .. 24.
+    int32_t GetHourLabelNumber(int32_t column, bool signedHours) const;
+    // The whole degrees of a row's latitude, truncated toward zero.
+    int32_t GetDegreeLabelNumber(int32_t row) const;
+
     // {top row, first column index, one past the last row, one past the last column index}.
     const TRect32& GetVisibleRange() const { return mVisibleRange; }
     int32_t GetFrame() const { return mFrame; }
@@ -166,4 +221,5 @@ private:
     int32_t mSeedRow = 0;
     int32_t mSeedColumn = 0;
     TFillSpanStack mSpanStack;
+    bool mLineLabelled = false;
 };

@@ -15,6 +15,7 @@
 #include <vector>
 
 class TOpenGLPane;
+struct GrafPort;
 struct TGLPolygon;
 
 // Process-wide OpenGL state. The first context is the master, shared with every other; it lives
@@ -145,6 +146,10 @@ public:
     bool ReadPixel(int32_t h, int32_t v, TGLColour& outColour);
     // The rectangle (pane-local) clipped to the frame; null outside a frame or when empty.
     std::unique_ptr<TCapturedImage> CaptureRect(const TRect32& rect);
+    // The same pixels in a new 32-bit ARGB off-screen world of the media layer (the caller
+    // disposes of it with DisposeGWorld); null where CaptureRect answers null or the world
+    // cannot be made.
+    GrafPort* CaptureRectToWorld(const TRect32& rect);
     // Pictures and movie media do not exist yet: null and -50.
     void* CaptureRectAsPicture(const TRect32& rect);
     void* CaptureFrameAsPicture();

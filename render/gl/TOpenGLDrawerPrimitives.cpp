@@ -3,6 +3,7 @@
 #include "render/gl/TOpenGLDrawer.h"
 
 #include "foundation/services/FrameworkServices.h"
+#include "platform/quicktime/draw/QDDrawing.h"
 #include "render/gl/TGLPolygon.h"
 #include "render/gl/TOpenGLPane.h"
 
@@ -10,6 +11,7 @@
 #include <GL/glu.h>
 
 #include <cstdlib>
+#include <cstring>
 
 int32_t TransferModeToDrawMode(int32_t transferMode)
 {
@@ -414,6 +416,31 @@ std::unique_ptr<TCapturedImage> TOpenGLDrawer::CaptureRect(const TRect32& rect)
                          image->pixels.begin() + ptrdiff_t(top + 1) * image->width,
                          image->pixels.begin() + ptrdiff_t(bottom) * image->width);
     return image;
+}
+
+GrafPort* TOpenGLDrawer::CaptureRectToWorld(const TRect32& rect)
+{
+    const std::unique_ptr<TCapturedImage> image = CaptureRect(rect);
+    if (image == nullptr || image->width > 32767 || image->height > 32767)
+        return nullptr;
+    const Rect bounds{0, 0, int16_t(image->height), int16_t(image->width)};
+    GWorldPtr world = nullptr;
+    if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr || world == nullptr)
+        return nullptr;
+    PixMapHandle map = GetGWorldPixMap(world);
+    LockPixels(map);
+    auto* base = reinterpret_cast<uint8_t*>(GetPixBaseAddr(map));
+    const size_t rowBytes = PixMapRowBytes(**map);
+    if (base == nullptr || rowBytes < size_t(image->width) * 4) {
+        UnlockPixels(map);
+        DisposeGWorld(world);
+        return nullptr;
+    }
+    for (int32_t v = 0; v < image->height; ++v)
+        std::memcpy(base + size_t(v) * rowBytes, &image->pixels[size_t(v) * size_t(image->width)],
+                    size_t(image->width) * 4);
+    UnlockPixels(map);
+    return world;
 }
 
 void* TOpenGLDrawer::CaptureRectAsPicture(const TRect32& /*rect*/)

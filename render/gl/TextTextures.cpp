@@ -100,19 +100,38 @@ TTextTexture* GetTextTexture(const unsigned char* faceName, int32_t size, int32_
         return slot;
     }
     const LOGFONTA font = MakeLogFont(faceName, size, style);
-    TTextBitmap bitmap;
-    if (!bitmap.Create(int32_t(slot->textureWidth), int32_t(slot->textureHeight), &font))
-        return nullptr;
-    const std::string words = Text(text);
-    const bool replace = slot->texture != 0;
-    if (!replace) {
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        slot->texture = name;
+    // One GDI bitmap for each cache size, kept for the run: making the DC, the DIB section and
+    // the font for every new text would cost more than rendering it.
+    static TTextBitmap* sBitmaps[2] = {nullptr, nullptr};
+    const int32_t w = int32_t(slot->textureWidth);
+    const int32_t h = int32_t(slot->textureHeight);
+    TTextBitmap*& kept = sBitmaps[w > 256 ? 1 : 0];
+    if (kept == nullptr || !kept->IsCreated(w, h)) {
+        delete kept;
+        kept = new TTextBitmap;
+        if (!kept->Create(w, h, nullptr)) {
+            delete kept;
+            kept = nullptr;
+            return nullptr;
+        }
     }
+    TTextBitmap& bitmap = *kept;
+    bitmap.SelectFont(font);
+    const std::string words = Text(text);
+    // A reused slot gets a fresh texture object rather than new pixels in the old one: the
+    // old one may still be read by drawing the driver has queued, and overwriting it would make
+    // the driver finish all of that first. The name usually comes back the same.
+    if (slot->texture != 0) {
+        const GLuint old = slot->texture;
+        glDeleteTextures(1, &old);
+        slot->texture = 0;
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    slot->texture = name;
     glBindTexture(GL_TEXTURE_2D, slot->texture);
     drawer->ForgetBoundTexture(); // bound behind the drawer's cache
-    bitmap.RenderToTexture(words.c_str(), replace);
+    bitmap.RenderToTexture(words.c_str(), false);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
@@ -236,6 +255,24 @@ bool TTextBitmap::Create(int32_t width, int32_t height, const LOGFONTA* font)
     mWidth = width;
     mHeight = height;
     return true;
+}
+
+void TTextBitmap::SelectFont(const LOGFONTA& font)
+{
+    if (mDC == nullptr)
+        return;
+    if (mFont != nullptr && std::memcmp(&mFontRecord, &font, sizeof font) == 0)
+        return;
+    HFONT made = CreateFontIndirectA(&font);
+    if (made == nullptr)
+        return;
+    HGDIOBJ previous = SelectObject(mDC, made);
+    if (mFont != nullptr)
+        DeleteObject(mFont);
+    else
+        mOldFont = previous;
+    mFont = made;
+    mFontRecord = font;
 }
 
 void TTextBitmap::RenderToTexture(const char* text, bool replace)

@@ -65,6 +65,12 @@ public:
     TTextBitmap& operator=(const TTextBitmap&) = delete;
 
     bool Create(int32_t width, int32_t height, const LOGFONTA* font);
+    // Selects the font into the bitmap's DC unless it is the one selected already.
+    void SelectFont(const LOGFONTA& font);
+    bool IsCreated(int32_t width, int32_t height) const
+    {
+        return mBits != nullptr && mWidth == width && mHeight == height;
+    }
     // Uploads into the bound 2-D texture: a full image, or with replace over the old one.
     void RenderToTexture(const char* text, bool replace);
 
@@ -77,5 +83,6 @@ private:
     uint8_t* mBits = nullptr;
     HFONT mFont = nullptr;
     HGDIOBJ mOldFont = nullptr;
+    LOGFONTA mFontRecord{};
     std::unique_ptr<uint8_t[]> mRGBA;
 };

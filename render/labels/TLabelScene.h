@@ -57,9 +57,11 @@ public:
                           const TGLColour& colour, float angle) = 0;
 };
 
-class TLabelScene {
+// Named apart from the drawing port's own label scene (framework/draw/TLabelScene.h), which
+// asks other things of the sky view: one program holds both.
+class TLabelPassScene {
 public:
-    virtual ~TLabelScene() = default;
+    virtual ~TLabelPassScene() = default;
     virtual TLabelTextPort& GetTextPort() = 0;
     virtual double GetTextScale() const { return 1.0; }
     virtual void GetViewRect(FRect& outRect) const = 0;
@@ -75,6 +77,8 @@ public:
     // The negated screen angle of the point seen from the view centre.
     virtual float GetAngleFromViewCentre(const FPoint& /*point*/) const { return 0.0f; }
 };
+
+using TLabelScene = TLabelPassScene;
 
 // A selected object as name suppression sees it.
 class TNamedSelection {

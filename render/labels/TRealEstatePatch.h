@@ -3,7 +3,8 @@
 
 #include "render/labels/TRotatedRect.h"
 
-class TLabelScene;
+class TLabelPassScene;
+using TLabelScene = TLabelPassScene;
 
 class TRealEstatePatch : public TRotatedRect {
 public:

@@ -2,6 +2,7 @@
 // the mode mappings. Geometry is counted in GL_FEEDBACK mode, pixels are read back.
 #include "render/gl/tests/DrawerTestSupport.h"
 
+#include "platform/quicktime/draw/QDDrawing.h"
 #include "render/gl/TGLPolygon.h"
 
 #include <cmath>
@@ -116,6 +117,15 @@ TEST_F(PrimitiveTest, CaptureComesTopRowFirstAndIsClippedToTheFrame)
     EXPECT_EQ(clipped->height, 30);
     EXPECT_EQ(D().CaptureRect(TRect32(200, 0, 300, 50)), nullptr);
     EXPECT_EQ(D().CaptureRect(TRect32(INT32_MIN, INT32_MIN, INT32_MIN + 5, INT32_MIN + 5)), nullptr);
+    // The same pixels in a media-layer world, as its device context reads them.
+    GrafPort* world = D().CaptureRectToWorld(TRect32(10, 10, 60, 110));
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->portRect.bottom - world->portRect.top, 50);
+    EXPECT_EQ(world->portRect.right - world->portRect.left, 100);
+    EXPECT_EQ(GetPixel(GetGWorldDC(world), 0, 0) & 0xFFFFFFu, RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(GetGWorldDC(world), 99, 49) & 0xFFFFFFu, RGB(0, 0, 255));
+    DisposeGWorld(world);
+    EXPECT_EQ(D().CaptureRectToWorld(TRect32(200, 0, 300, 50)), nullptr);
     EXPECT_EQ(D().CaptureRectAsPicture(TRect32(0, 0, 10, 10)), nullptr);
     EXPECT_EQ(D().CaptureFrameAsPicture(), nullptr);
     EXPECT_EQ(D().AddFrameToMovie(nullptr, TRect16{0, 0, 10, 10}, 1), -50);

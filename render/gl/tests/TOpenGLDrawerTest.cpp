@@ -2,6 +2,7 @@
 // choice and failure paths on fake format lists and fake drivers.
 #include "render/gl/tests/DrawerTestSupport.h"
 
+#include "framework/draw/TCorvaneGDI.h"
 #include "render/gl/GLExtensionLoader.h"
 #include "render/gl/TextureMemoryBudget.h"
 
@@ -166,9 +167,23 @@ TEST(OpenGLDrawer, FramesArePixelExactAndClampedAndEmptyFramesDrawNowhere)
     GLubyte pixel[4];
     glReadPixels(0, kHeight - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     EXPECT_EQ(pixel[0], 255);
+    // The drawing port's shapes reach the drawer while it is attached.
+    TCorvaneGDI& port = TCorvaneGDI::Instance();
+    ASSERT_EQ(port.GetOpenGLRenderer(), GetOpenGLPortRenderer());
+    port.SetForeColour(RGBColor{0, 65535, 0});
+    port.PaintRect(FRect(0, 0, 1, 1));
+    glReadPixels(0, kHeight - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], 0);
+    EXPECT_EQ(pixel[1], 255);
+    // Detached through the port, the drawer is no longer the attached one.
+    port.SetOpenGLRenderer(nullptr);
+    EXPECT_EQ(GetOpenGLRenderer(), nullptr);
+    SetOpenGLRenderer(&drawer);
+    EXPECT_EQ(GetOpenGLRenderer(), &drawer);
     drawer.EndDrawing();
     EXPECT_FALSE(drawer.IsFrameOpen());
     EXPECT_EQ(GetOpenGLRenderer(), nullptr);
+    EXPECT_EQ(port.GetOpenGLRenderer(), nullptr);
 
     // A pane wider than 10000 pixels gets a viewport and projection of 10000.
     shared.pane.SetSize(12000, 300);
@@ -215,8 +230,10 @@ TEST(OpenGLDrawer, DestroyedWhileAttachedLeavesThePortWithoutRenderer)
         drawer.AttachToPane(&pane);
         ASSERT_TRUE(drawer.MakeCurrent());
         ASSERT_EQ(GetOpenGLRenderer(), &drawer);
+        EXPECT_EQ(TCorvaneGDI::Instance().GetOpenGLRenderer(), GetOpenGLPortRenderer());
     }
     EXPECT_EQ(GetOpenGLRenderer(), nullptr);
+    EXPECT_EQ(TCorvaneGDI::Instance().GetOpenGLRenderer(), nullptr);
     // A drawer that was never ready touches no context.
     const int32_t contexts = gGLContexts.GetCount();
     { TOpenGLDrawer never; }

@@ -45,7 +45,7 @@ TEST_F(TextTextureTest, CacheChoiceSlotsAndReplacement)
     }
 
     // Fill the small cache with 100 texts over several frames, then the 101st replaces the slot
-    // used longest ago, reusing its texture.
+    // used longest ago; it gets a fresh texture object and the old one is deleted, not leaked.
     int32_t count = 0;
     TTextTexture* small = GetTextTextureCache(false, count);
     std::vector<TTextTexture*> slots;
@@ -59,7 +59,10 @@ TEST_F(TextTextureTest, CacheChoiceSlotsAndReplacement)
     const uint32_t texture = oldest->texture;
     TTextTexture* fresh = Slot("Star 100", 40);
     EXPECT_EQ(fresh, oldest);
-    EXPECT_EQ(fresh->texture, texture);
+    EXPECT_TRUE(glIsTexture(fresh->texture));
+    if (fresh->texture != texture) {
+        EXPECT_FALSE(glIsTexture(texture));
+    }
     EXPECT_EQ(fresh->text, "Star 100");
     EXPECT_GE(fresh, small);
     EXPECT_LT(fresh, small + count);

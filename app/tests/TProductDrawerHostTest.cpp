@@ -1,0 +1,72 @@
+// The drawer host the application installs answers from the edition profile, and keeps the
+// drawer's defaults while there is no profile.
+
+#include "app/EditionChoice.h"
+#include "app/TProductDrawerHost.h"
+#include "foundation/strings/LString.h"
+#include "foundation/strings/TStringListCacheArray.h"
+#include "framework/product/TProduct.h"
+#include "platform/quicktime/MacResources.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ProductDrawerHostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static const OSErr opened = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        ASSERT_EQ(opened, noErr) << "build the resource file (target nc_resources) first";
+        GetStringListCache().Flush();
+        TProductDrawerHost::Install();
+    }
+    void TearDown() override { SetOpenGLDrawerHost(nullptr); }
+};
+
+TEST_F(ProductDrawerHostTest, AnswersFromTheEditionProfile)
+{
+    struct Case {
+        char letter;
+        bool domeRenderer;
+        bool domeEdition;
+        bool advanced;
+    };
+    // Ardent: none; Outset: a dome edition drawing with shared contexts; Lanthorn: the dome
+    // renderer with one context; Falcon: extended features only.
+    for (const Case& c : {Case{'k', false, false, false}, Case{'d', false, true, true},
+                          Case{'s', true, true, true}, Case{'p', false, false, true}}) {
+        const std::unique_ptr<TProduct> product(MakeProductForLetter(c.letter, false));
+        ASSERT_EQ(GetProduct(false), product.get());
+        const TOpenGLDrawerHost& host = GetOpenGLDrawerHost();
+        EXPECT_EQ(host.IsDomeRenderer(), c.domeRenderer) << c.letter;
+        EXPECT_EQ(host.IsDomeEdition(), c.domeEdition) << c.letter;
+        EXPECT_EQ(host.HasAdvancedFeatures(), c.advanced) << c.letter;
+        // Preferences keep the drawer's defaults.
+        EXPECT_TRUE(host.IsOpenGLDrawingOn());
+        EXPECT_TRUE(host.IsAngledGridLabelsOn());
+
+        LStr255 text("@NC could not start OpenGL.");
+        host.SubstituteProductName(text);
+        LStr255 name;
+        product->GetProductName(name);
+        ASSERT_GT(name.Length(), 0);
+        EXPECT_EQ(text.ToStdString(), name.ToStdString() + " could not start OpenGL.");
+    }
+}
+
+TEST_F(ProductDrawerHostTest, WithoutAProfileTheDefaultsHold)
+{
+    ASSERT_EQ(GetProduct(false), nullptr);
+    const TOpenGLDrawerHost& host = GetOpenGLDrawerHost();
+    EXPECT_FALSE(host.IsDomeRenderer());
+    EXPECT_FALSE(host.IsDomeEdition());
+    EXPECT_FALSE(host.HasAdvancedFeatures());
+    LStr255 text("@NC stays");
+    host.SubstituteProductName(text);
+    EXPECT_EQ(text.ToStdString(), "@NC stays");
+}
+
+} // namespace
