@@ -1,0 +1,74 @@
+// Speed of the planet data file's series blocks. Target: the first GetSeriesData of a block of
+// Mercury's size (6827 terms, 164 KB: read from the file and converted) in less than 2 ms.
+
+#include "bodies/catalogue/SeriesLevels.h"
+#include "bodies/catalogue/TPlanetDI.h"
+#include "bodies/elements/ElementSetRegistry.h"
+#include "bodies/elements/TKeplerianElements.h"
+#include "bodies/planets/TStaticVSOP87Planet.h"
+#include "foundation/files/FileSpecs.h"
+#include "foundation/files/LFileStream.h"
+#include "foundation/streams/LDataStream.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kMercuryTerms = 6827;
+
+void FirstSeriesDataOfMercury(benchmark::State& state)
+{
+    RegisterElementSetClasses();
+    InitSeriesLevelTables();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "nocturo-bench-mercury.ncd").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc).flush();
+    FSSpec spec{};
+    PathToFSSpec(path.c_str(), spec);
+    LFileStream file(spec);
+    file.OpenDataFork(fsRdWrPerm);
+
+    // The block: terms of decreasing amplitude, all in one series.
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> angle(0.0, 6.283185307179586);
+    for (int32_t n = 0; n < kMercuryTerms; ++n) {
+        file.WriteDouble(0.4 / (n + 1));
+        file.WriteDouble(angle(random));
+        file.WriteDouble(1000.0 * angle(random));
+    }
+    TStaticVSOP87Planet mercury;
+    mercury.SetIdentifiers(2, 1);
+    mercury.AdoptElements(new TKeplerianElements(0.0, 1));
+    mercury.SetDataBlock(0, 24 * kMercuryTerms);
+    mercury.SetSeries(kSeriesL, 0, {0, kMercuryTerms});
+    const int32_t recordStart = file.GetMarker();
+    file.WriteUInt8(7);
+    file.WriteSInt32(0);
+    mercury.WriteToStream(file, 0, 0);
+    TPlanetDI::PatchRecordLength(file, recordStart + 1);
+    std::vector<unsigned char> record(size_t(file.GetMarker() - recordStart));
+    file.SetMarker(recordStart, streamFrom_Start);
+    file.ReadBlock(record.data(), int32_t(record.size()));
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        LDataStream stream(record.data(), int32_t(record.size()));
+        std::unique_ptr<TStaticPlanet> body(TPlanetDI::ReadBodyRecord(stream, &file));
+        auto* planet = static_cast<TStaticVSOP87Planet*>(body.get());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(planet->GetSeriesData());
+    }
+    file.CloseDataFork();
+    std::remove(path.c_str());
+}
+BENCHMARK(FirstSeriesDataOfMercury)->Unit(benchmark::kMicrosecond);
+
+} // namespace
