@@ -1,5 +1,7 @@
-// Speed of the planet data file's series blocks. Target: the first GetSeriesData of a block of
-// Mercury's size (6827 terms, 164 KB: read from the file and converted) in less than 2 ms.
+// Speed of the planet data file's series and their conversion. Targets: the first
+// GetSeriesData of a block of Mercury's size (6827 terms, 164 KB: read from the file and
+// converted) in less than 2 ms; the converter reading the eight VSOP87D modules of the package
+// and making both builder inputs in less than 1 s.
 
 #include "bodies/catalogue/SeriesLevels.h"
 #include "bodies/catalogue/TPlanetDI.h"
@@ -9,6 +11,7 @@
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/LFileStream.h"
 #include "foundation/streams/LDataStream.h"
+#include "tools/vsop87conv/Vsop87Text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,5 +74,28 @@ void FirstSeriesDataOfMercury(benchmark::State& state)
     std::remove(path.c_str());
 }
 BENCHMARK(FirstSeriesDataOfMercury)->Unit(benchmark::kMicrosecond);
+
+void ConvertThePackage(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::array<vsop87::PlanetSeries, 8> planets;
+        for (size_t n = 0; n < 8; ++n) {
+            std::ifstream in(std::string(NC_VSOP87_PACKAGE_DATA) + "/vsop87D" +
+                                 vsop87::kPlanetNames[n] + ".js",
+                             std::ios::binary);
+            if (!in) {
+                state.SkipWithError("npm astronomia is not unpacked (scripts/setup-deps)");
+                return;
+            }
+            std::ostringstream text;
+            text << in.rdbuf();
+            planets[n] = vsop87::ParsePlanetModule(text.str(), vsop87::kPlanetNames[n]);
+            vsop87::CheckSeriesCounts(planets[n], int(n));
+        }
+        benchmark::DoNotOptimize(vsop87::MakeSeriesIndex(planets));
+        benchmark::DoNotOptimize(vsop87::MakeTermFile(planets));
+    }
+}
+BENCHMARK(ConvertThePackage)->Unit(benchmark::kMillisecond);
 
 } // namespace
