@@ -4,6 +4,10 @@
 
 #include "bodies/builder/SeriesTables.h"
 #include "bodies/catalogue/TPlanetDI.h"
+#include "bodies/planets/BodyKinds.h"
+#include "bodies/planets/TStaticPlanet.h"
+#include "foundation/files/LFileStream.h"
+#include "foundation/files/SafeReplace.h"
 #include "foundation/streams/LStream.h"
 #include "platform/powerplant/LException.h"
 
@@ -40,6 +44,34 @@ double BigEndianDouble(const uint8_t* bytes)
     double value = 0.0;
     std::memcpy(&value, &bits, sizeof value);
     return value;
+}
+
+// The builder's output: a file stream over the temporary file's open data fork, which it does
+// not close (the safe replacement does).
+class TOpenForkStream : public LFileStream {
+public:
+    TOpenForkStream(const FSSpec& target, int16_t dataForkRefNum) : LFileStream(target)
+    {
+        mDataForkRefNum = dataForkRefNum;
+    }
+    ~TOpenForkStream() override { mDataForkRefNum = -1; }
+};
+
+std::vector<uint8_t> ReadInput(const FSSpec& spec, const char* what)
+{
+    try {
+        LFileStream file(spec);
+        file.OpenDataFork(fsRdPerm);
+        std::vector<uint8_t> bytes(size_t(file.GetLength()));
+        if (!bytes.empty())
+            file.ReadBlock(bytes.data(), int32_t(bytes.size()));
+        file.CloseDataFork();
+        return bytes;
+    } catch (const LException& error) {
+        const std::string message = std::string("the ") + what + " cannot be read (" +
+                                    error.GetErrorMessage() + ")";
+        ThrowError(error.GetErrorCode(), message.c_str());
+    }
 }
 
 } // namespace
@@ -122,4 +154,41 @@ double ComputeOrbitRefreshInterval(double rateDegreesPerCentury)
     if (interval < 0.0002737850787132101)
         interval = 0.001;
     return interval;
+}
+
+void BuildPlanetDataFile(const FSSpec& indexFile, const FSSpec& termFile, const FSSpec& target,
+                         const std::vector<BuiltInBody>& bodies)
+{
+    const std::vector<uint8_t> index = ReadInput(indexFile, "series index");
+    const std::vector<uint8_t> terms = ReadInput(termFile, "term file");
+    CheckSeriesInputs(index, terms);
+
+    std::string failure;
+    const OSErr result = ReplaceFileSafely(target, [&](int16_t refNum) {
+        try {
+            TOpenForkStream stream(target, refNum);
+            const PlanetDataFileLayout layout =
+                WritePlanetDataFileHead(stream, terms, int32_t(bodies.size()));
+            for (const BuiltInBody& entry : bodies) {
+                // Every body is written and destroyed before the next is made, while the
+                // stream still holds its file open: a data body reads its block back from it.
+                const std::unique_ptr<TStaticPlanet> body = entry.make(layout, index);
+                ThrowIfNil(body.get());
+                ThrowIfError(stream.WriteUInt8(GetBodyRecordType(*body)));
+                const int32_t lengthPosition = stream.GetMarker();
+                ThrowIfError(stream.WriteSInt32(0));
+                body->WriteToStream(stream, entry.withDataPosition ? layout.bodyCountPosition : 0,
+                                    0);
+                TPlanetDI::PatchRecordLength(stream, lengthPosition);
+            }
+        } catch (const LException& error) {
+            failure = error.GetErrorMessage();
+            throw;
+        }
+    });
+    if (result != noErr) {
+        const std::string message =
+            "the planet data file was not built" + (failure.empty() ? "" : ": " + failure);
+        ThrowError(result, message.c_str());
+    }
 }

@@ -4,10 +4,15 @@
 // copied terms, Pluto's and the Moon's tables, the body count) and the interval after which a
 // body's orbit orientation is recomputed.
 
+#include "platform/quicktime/Files.h"
+
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class LStream;
+class TStaticPlanet;
 
 // Raised for a series index or term file that does not fit together; the message names the
 // planet and the series.
@@ -41,3 +46,21 @@ PlanetDataFileLayout WritePlanetDataFileHead(LStream& stream, const std::vector<
 // interval than a slightly slower one: the reader samples at a hundredth of it). A rate of at
 // most 1e-8 in size gives 1.
 double ComputeOrbitRefreshInterval(double rateDegreesPerCentury);
+
+// One body of the file: made and set up from the layout and the series index (the data bodies
+// take their block positions from them); withDataPosition puts the body-count position in the
+// record's data-block word, as the Sun, the planets, the Moon, Pluto and Charon carry it.
+struct BuiltInBody {
+    std::function<std::unique_ptr<TStaticPlanet>(const PlanetDataFileLayout& layout,
+                                                 const std::vector<uint8_t>& index)>
+        make;
+    bool withDataPosition = false;
+};
+
+// Builds a planet data file at target from the series index and the term file: the head, then
+// each body's record (its kind's type byte, the length, the body's fields and extension). The
+// inputs are checked first; the file is written beside target and takes its place only when
+// complete, so a failure (a refused input, a failed write, a full disk) leaves target as it was
+// and no partial file behind. Raises the failure's code with a message.
+void BuildPlanetDataFile(const FSSpec& indexFile, const FSSpec& termFile, const FSSpec& target,
+                         const std::vector<BuiltInBody>& bodies);
