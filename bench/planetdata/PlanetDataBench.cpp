@@ -1,8 +1,10 @@
 // Speed of the planet data file's series and their conversion. Targets: the first
 // GetSeriesData of a block of Mercury's size (6827 terms, 164 KB: read from the file and
 // converted) in less than 2 ms; the converter reading the eight VSOP87D modules of the package
-// and making both builder inputs in less than 1 s.
+// and making both builder inputs in less than 1 s; the builder writing a file from the real
+// inputs with the eight planets' records, their truncation tables included, in less than 1 s.
 
+#include "bodies/builder/PlanetDataBuilder.h"
 #include "bodies/catalogue/SeriesLevels.h"
 #include "bodies/catalogue/TPlanetDI.h"
 #include "bodies/elements/ElementSetRegistry.h"
@@ -97,5 +99,35 @@ void ConvertThePackage(benchmark::State& state)
     }
 }
 BENCHMARK(ConvertThePackage)->Unit(benchmark::kMillisecond);
+
+void BuildFromTheRealInputs(benchmark::State& state)
+{
+    RegisterElementSetClasses();
+    InitSeriesLevelTables();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::string target = (folder / "nocturo-bench-planets.ncd").string();
+    FSSpec index{}, terms{}, output{};
+    if (PathToFSSpec(NC_VSOP87_INDEX, index) != 0 || PathToFSSpec(NC_VSOP87_TERMS, terms) != 0) {
+        state.SkipWithError("the converted VSOP87D inputs are missing (scripts/setup-deps)");
+        return;
+    }
+    PathToFSSpecAllowMissing(target.c_str(), output);
+    std::vector<BuiltInBody> planets;
+    for (int slot = 1; slot <= 8; ++slot)
+        planets.push_back({[slot](const PlanetDataFileLayout& layout,
+                                  const std::vector<uint8_t>& seriesIndex) {
+                               auto planet = std::make_unique<TStaticVSOP87Planet>();
+                               planet->SetIdentifiers(slot + 1, 1);
+                               planet->AdoptElements(new TKeplerianElements(0.0, 4));
+                               planet->SetSeriesIndex(slot, layout.termsPosition,
+                                                      seriesIndex.data());
+                               return std::unique_ptr<TStaticPlanet>(planet.release());
+                           },
+                           true});
+    for (auto _ : state)
+        BuildPlanetDataFile(index, terms, output, planets);
+    std::remove(target.c_str());
+}
+BENCHMARK(BuildFromTheRealInputs)->Unit(benchmark::kMillisecond);
 
 } // namespace
