@@ -2,6 +2,8 @@
 
 #include "bodies/catalogue/TPlanetDI.h"
 
+#include "bodies/planets/BodyKinds.h"
+#include "bodies/planets/TStaticDataPlanet.h"
 #include "bodies/planets/TStaticPlanet.h"
 #include "bodies/planets/TStaticUserPlanet.h"
 #include "foundation/files/LFileStream.h"
@@ -104,7 +106,7 @@ void WriteImage(const FSSpec& spec, const std::vector<uint8_t>& image)
 
 } // namespace
 
-TStaticPlanet* TPlanetDI::ReadBodyRecord(LStream& recordStream, LFileStream* /*file*/)
+TStaticPlanet* TPlanetDI::ReadBodyRecord(LStream& recordStream, LFileStream* file)
 {
     const uint8_t type = recordStream.ReadUInt8();
     int32_t length = 0;
@@ -129,12 +131,10 @@ TStaticPlanet* TPlanetDI::ReadBodyRecord(LStream& recordStream, LFileStream* /*f
     LDataStream view(bytes.data(), length);
     std::unique_ptr<TStaticPlanet> body;
     try {
-        if (type == kRecordUserBody)
-            body = std::make_unique<TStaticUserPlanet>(view);
-        else
-            body = std::make_unique<TStaticPlanet>(view);
+        body.reset(MakeBodyOfRecordType(type, view, file));
     } catch (const LException& error) {
-        if (error.GetErrorCode() == kUnknownElementSetError)
+        if (error.GetErrorCode() == kUnknownElementSetError ||
+            error.GetErrorCode() == kDamagedSeriesBlockError)
             throw;
         ThrowError(kDamagedBodyRecordError, "a body reads past the end of its record");
     }
