@@ -231,7 +231,9 @@ protected:
         ASSERT_EQ(mTerms.size(), 757848u);
         ASSERT_NO_THROW(CheckSeriesInputs(mIndex, mTerms));
 
-        mPath = ::testing::TempDir() + "/nocturo-real-series.ncd";
+        // One file per test: ctest runs the tests of this fixture side by side.
+        mPath = ::testing::TempDir() + "/nocturo-real-series-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ncd";
         std::ofstream(mPath, std::ios::binary | std::ios::trunc).flush();
         FSSpec spec{};
         ASSERT_EQ(PathToFSSpec(mPath.c_str(), spec), 0);

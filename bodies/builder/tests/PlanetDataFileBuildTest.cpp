@@ -72,7 +72,9 @@ protected:
         UseProgramResources();
         RegisterElementSetClasses();
         InitSeriesLevelTables();
-        mFolder = fs::path(::testing::TempDir()) / "nocturo-build-test";
+        mFolder = fs::path(::testing::TempDir()) /
+                  (std::string("nocturo-build-test-") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(mFolder);
         fs::create_directories(mFolder);
         // Mercury: L0 of two terms, then a term of L1; the other planets empty. Ten terms in
