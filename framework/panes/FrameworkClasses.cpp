@@ -1,0 +1,18 @@
+// The framework's registration of its class ids. The order is the framework's: a later
+// registration of the same id by the program replaces the creator. Classes built elsewhere add
+// their ids here at their place in the order.
+
+#include "framework/panes/ViewResources.h"
+
+#include "framework/panes/LButton.h"
+#include "framework/panes/LView.h"
+
+void RegisterFrameworkClasses()
+{
+    RegisterClassID(LButton::kClassID, LButton::CreateFromStream);
+    RegisterClassID(LPane::kClassID, LPane::CreateFromStream);
+    RegisterClassID(LView::kClassID, LView::CreateFromStream);
+    RegisterClassID(LCicnButton::kClassID, LCicnButton::CreateFromStream);
+    RegisterClassID(LIconPane::kClassID, LIconPane::CreateFromStream);
+    RegisterClassID(TRadioButton::kClassID, TRadioButton::CreateFromStream);
+}
