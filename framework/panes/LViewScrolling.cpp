@@ -104,8 +104,8 @@ void LView::ScrollBits(int32_t dh, int32_t dv)
 {
     if (!PrepareDrawingIfRevealed(false))
         return;
-    TCorvaneGDI::Instance().ScrollRect(nullptr, mRevealedRect, SaturateTo16(-int64_t(dh)),
-                                       SaturateTo16(-int64_t(dv)));
+    // The port moves the pixels by (-dh, -dv) and invalidates what that uncovers.
+    TCorvaneGDI::Instance().ScrollRect(nullptr, mRevealedRect, SaturateTo16(dh), SaturateTo16(dv));
 }
 
 bool LView::AutoScroll(const TPoint16& localPoint)
