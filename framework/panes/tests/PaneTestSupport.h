@@ -7,6 +7,7 @@
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/panes/LView.h"
 #include "platform/quicktime/MacMemory.h"
+#include "platform/quicktime/MacResources.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "platform/win32/WinGdi.h"
 #include "platform/win32/WinProcess.h"
@@ -20,6 +21,13 @@
 namespace panetest {
 
 constexpr const char* kRootClass = "PaneTestRoot";
+
+// Opens the program's resource file once, for tests that read its strings.
+inline void UseProgramResources()
+{
+    static const OSErr result = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+    ASSERT_EQ(result, 0) << "build the resource file (target nc_resources) first";
+}
 
 inline void RegisterRootClass()
 {
