@@ -94,6 +94,8 @@ public:
         TCorvaneGDI::Instance().SetPort(nullptr, nullptr);
         ::SetPort(nullptr);
         ForgetFocus(nullptr);
+        if (mPort.clipRgn != nullptr) // made by the first clip set on the port
+            DisposeRgn(mPort.clipRgn);
     }
 
     HDC AcquireDC() override { return ::GetDC(GetOwnHWND()); }
