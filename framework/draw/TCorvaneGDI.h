@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+class LPane;
 class TPolygon;
 class TPortRenderer;
 struct FontMetrics;
@@ -55,6 +56,9 @@ public:
     // ---- Port and device context ----
     void SetPort(HWND window, HDC dc);
     void ReleasePortDC(HDC dc);
+    // SetPort with the pane's native window (its own or the nearest ancestor's) and the device
+    // context the pane acquires.
+    void SetPortToPane(LPane* pane);
     // The media-layer port's clip handed to the device context (in device coordinates), so that
     // GDI drawing is clipped as the port is; done at SetPort and by StClipSaver when it ends.
     void ApplyPortClip();

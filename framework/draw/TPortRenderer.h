@@ -19,6 +19,8 @@ public:
     // True once the drawer has a rendering context it can draw with; the port attaches only a
     // renderer that is ready.
     virtual bool IsReady() const = 0;
+    // True while the drawer is in the middle of a frame; a view attaches it only then.
+    virtual bool IsDrawingFrame() const { return true; }
 
     // The drawer's blending/depth preset for what follows (the port uses 4 for bitmap text and
     // 5 for filled shapes; 1 is the plain line preset).

@@ -8,7 +8,8 @@ namespace {
 
 struct SClassTableEntry {
     OSType classId;
-    ClassCreatorFunc creator;
+    ClassCreatorFunc creator;           // the older form, or null
+    RegisteredCreatorFunc registered;   // the common-base form, or null
 };
 
 // Made by the first registration, kept until the program ends.
@@ -25,17 +26,36 @@ SClassTableEntry* FindEntry(OSType classId)
     return nullptr;
 }
 
-} // namespace
-
-void RegisterClassID(OSType classId, ClassCreatorFunc creator)
+void Register(OSType classId, ClassCreatorFunc creator, RegisteredCreatorFunc registered)
 {
     if (sClassTable == nullptr)
         sClassTable = new std::vector<SClassTableEntry>;
     if (SClassTableEntry* entry = FindEntry(classId)) {
         entry->creator = creator;
+        entry->registered = registered;
         return;
     }
-    sClassTable->push_back({classId, creator});
+    sClassTable->push_back({classId, creator, registered});
+}
+
+} // namespace
+
+void RegisterClassID(OSType classId, ClassCreatorFunc creator)
+{
+    Register(classId, creator, nullptr);
+}
+
+void RegisterClassID(OSType classId, RegisteredCreatorFunc creator)
+{
+    Register(classId, nullptr, creator);
+}
+
+LRegisteredObject* CreateRegisteredObject(OSType classId, LStream* stream)
+{
+    SClassTableEntry* entry = FindEntry(classId);
+    if (entry == nullptr || entry->registered == nullptr)
+        return nullptr;
+    return entry->registered(stream);
 }
 
 void* CreateObjectByClassID(OSType classId, LStream* stream)
@@ -49,5 +69,5 @@ void* CreateObjectByClassID(OSType classId, LStream* stream)
 bool IsClassIDRegistered(OSType classId)
 {
     const SClassTableEntry* entry = FindEntry(classId);
-    return entry != nullptr && entry->creator != nullptr;
+    return entry != nullptr && (entry->creator != nullptr || entry->registered != nullptr);
 }

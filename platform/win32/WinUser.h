@@ -752,6 +752,35 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 BOOL MessageBeep(UINT type);
 
 // ---- The layer's own hooks (no Win32 counterpart) ----
+// ---- The tooltip control ("tooltips_class32") ----
+
+constexpr const char* TOOLTIPS_CLASSA = "tooltips_class32";
+constexpr DWORD TTS_ALWAYSTIP = 0x01;
+constexpr UINT TTF_IDISHWND = 0x0001;
+constexpr UINT TTF_SUBCLASS = 0x0010;
+constexpr UINT TTM_ADDTOOLA = WM_USER + 4;
+constexpr UINT TTM_DELTOOLA = WM_USER + 5;
+constexpr UINT TTM_NEWTOOLRECTA = WM_USER + 6;
+constexpr UINT TTM_GETTOOLCOUNT = WM_USER + 13;
+constexpr UINT TTM_ENUMTOOLSA = WM_USER + 14;
+
+// One tool: the control accepts cbSize of this struct or 44, the size of its 32-bit form.
+struct TOOLINFOA {
+    UINT cbSize;
+    UINT uFlags;
+    HWND hwnd;      // the window that holds the tool
+    UINT_PTR uId;   // the tool's id, or its window with TTF_IDISHWND
+    RECT rect;      // the tool's rectangle in hwnd's client area
+    HINSTANCE hinst;
+    LPSTR lpszText;
+    LPARAM lParam;
+};
+
+namespace win32 {
+// Registers "tooltips_class32"; CreateWindowExA does it when the class is first asked for.
+bool RegisterTooltipClass();
+} // namespace win32
+
 namespace win32 {
 
 // The key-state table behind GetAsyncKeyState/GetKeyState. The host's input feeds it (the

@@ -646,6 +646,12 @@ bool CompileResourceFolder(const std::filesystem::path& root,
             } else if (type == FourCC("CURS")) {
                 if (CompileCursor(text, where, folder, data, outErrors))
                     add(type, id, std::move(data), where);
+            } else if (type == FourCC("PPob")) {
+                if (CompileViewResource(text, where, data, outErrors))
+                    add(type, id, std::move(data), where);
+            } else if (type == FourCC("RidL")) {
+                if (CompileListenerLinks(text, where, data, outErrors))
+                    add(type, id, std::move(data), where);
             } else if (type == FourCC("ICON") || type == FourCC("BMP ") || type == FourCC("PICT")) {
                 if (CheckPNG(text, type == FourCC("ICON") ? 256 : 1024, where, outErrors))
                     add(type, id, std::vector<uint8_t>(text.begin(), text.end()), where);

@@ -48,6 +48,15 @@ bool CheckPNG(const std::string& bytes, int maxSide, const std::string& fileName
               std::vector<std::string>& outErrors);
 
 // Every source below root, in a stable order (type, then id).
+// A view resource (PPob) from its source: objects with their fields in record order, begs and
+// ends blocks, dopl and comm lines; file:line errors for a bad superview, nesting deeper than 32
+// levels or an unknown field.
+bool CompileViewResource(const std::string& text, const std::string& fileName,
+                         std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
+// A listener-link list (RidL): pane ids, numbers or four-character codes, in order.
+bool CompileListenerLinks(const std::string& text, const std::string& fileName,
+                          std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
+
 bool CompileResourceFolder(const std::filesystem::path& root,
                            std::vector<ResourceFileEntry>& outEntries,
                            std::vector<std::string>& outErrors);

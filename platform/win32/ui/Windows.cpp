@@ -65,6 +65,16 @@ WindowClass* FindClass(LPCSTR name)
     for (auto& c : sClasses)
         if (SameNameIgnoringCase(c->name, name))
             return c.get();
+    // The system's own classes are registered the first time they are asked for.
+    static bool registeringTooltips = false;
+    if (!registeringTooltips && SameNameIgnoringCase(name, TOOLTIPS_CLASSA)) {
+        registeringTooltips = true;
+        win32::RegisterTooltipClass();
+        registeringTooltips = false;
+        for (auto& c : sClasses)
+            if (SameNameIgnoringCase(c->name, name))
+                return c.get();
+    }
     return nullptr;
 }
 

@@ -1,0 +1,45 @@
+// The framework's registration of its class ids. The order is the framework's: a later
+// registration of the same id by the program replaces the creator. Classes built elsewhere (the
+// old pane kinds, pictures, windows, printouts, dialogs, native controls) add their ids here at
+// their place in the order, which is: capt gchk gpsh grad gbox popm butn pane pict plac view wind
+// prnt radg tabg cicn icnp txbt tbut offv eras cers brda pnta TeRa rgpv mpvw sclv wtha dlog cswt
+// tabs itab dtri idtr etxt txtv popb chbx tgbx stxt push rdbt sepl bbut.
+
+#include "framework/panes/ViewResources.h"
+
+#include "framework/panes/LButton.h"
+#include "framework/panes/LMultiPanelView.h"
+#include "framework/panes/LPlaceHolder.h"
+#include "framework/panes/LScrollerView.h"
+#include "framework/panes/LTabGroup.h"
+#include "framework/panes/LTextButton.h"
+#include "framework/panes/PaneAttachments.h"
+#include "framework/panes/RadioGroups.h"
+#include "framework/panes/SmallControls.h"
+
+void RegisterFrameworkClasses()
+{
+    RegisterClassID(LButton::kClassID, LButton::CreateFromStream);
+    RegisterClassID(LPane::kClassID, LPane::CreateFromStream);
+    RegisterClassID(LPlaceHolder::kClassID, LPlaceHolder::CreateFromStream);
+    RegisterClassID(LView::kClassID, LView::CreateFromStream);
+    RegisterClassID(LRadioGroup::kClassID, LRadioGroup::CreateFromStream);
+    RegisterClassID(LTabGroup::kClassID, LTabGroup::CreateFromStream);
+    RegisterClassID(LCicnButton::kClassID, LCicnButton::CreateFromStream);
+    RegisterClassID(LIconPane::kClassID, LIconPane::CreateFromStream);
+    RegisterClassID(LTextButton::kClassID, LTextButton::CreateFromStream);
+    RegisterClassID(LToggleButton::kClassID, LToggleButton::CreateFromStream);
+    RegisterClassID(LEraseAttachment::kClassID, LEraseAttachment::CreateFromStream);
+    RegisterClassID(LColorEraseAttachment::kClassID, LColorEraseAttachment::CreateFromStream);
+    RegisterClassID(LBorderAttachment::kClassID, LBorderAttachment::CreateFromStream);
+    RegisterClassID(LPaintAttachment::kClassID, LPaintAttachment::CreateFromStream);
+    RegisterClassID(TRadioButton::kClassID, TRadioButton::CreateFromStream);
+    RegisterClassID(LRadioGroupView::kClassID, LRadioGroupView::CreateFromStream);
+    RegisterClassID(LMultiPanelView::kClassID, LMultiPanelView::CreateFromStream);
+    RegisterClassID(LScrollerView::kClassID, LScrollerView::CreateFromStream);
+    RegisterClassID(LTabsControl::kClassID, LTabsControl::CreateFromStream);
+    RegisterClassID(LTabsControl::kImplementationClassID, LTabsControl::CreateFromStream);
+    RegisterClassID(LDisclosureTriangle::kClassID, LDisclosureTriangle::CreateFromStream);
+    RegisterClassID(LDisclosureTriangle::kImplementationClassID,
+                    LDisclosureTriangle::CreateFromStream);
+}

@@ -1,0 +1,109 @@
+// The multi-panel view: lazily made panels and switching between them.
+
+#include "framework/panes/LMultiPanelView.h"
+
+#include "foundation/streams/LStream.h"
+#include "framework/panes/ViewResources.h"
+#include "framework/shell/LCommander.h"
+
+#include <algorithm>
+
+LMultiPanelView::LMultiPanelView(LStream* stream) : LView(stream)
+{
+    mCommanderAtEntry = LCommander::GetDefaultCommander();
+    if (stream == nullptr)
+        return;
+    int32_t count = stream->ReadSInt16();
+    const int32_t room = (stream->GetLength() - stream->GetMarker()) / 2;
+    count = std::clamp(count, 0, std::max(room, 0));
+    for (int32_t i = 0; i < count; ++i)
+        mPanels.push_back(Panel{stream->ReadSInt16(), nullptr});
+    mInitialIndex = stream->ReadUInt16();
+    mSwitchMessage = stream->ReadSInt32();
+    mMakeAllAtStart = (stream->ReadUInt8() & 1) != 0;
+}
+
+LRegisteredObject* LMultiPanelView::CreateFromStream(LStream* stream)
+{
+    return new LMultiPanelView(stream);
+}
+
+void LMultiPanelView::OnCreationComplete()
+{
+    if (mMakeAllAtStart)
+        CreateAllPanels();
+    if (mInitialIndex != 0)
+        SwitchToPanel(mInitialIndex, false);
+}
+
+LView* LMultiPanelView::CreatePanel(uint16_t index)
+{
+    if (index == 0 || index > mPanels.size())
+        return nullptr;
+    LPane* pane = CreatePanesFromResource(mPanels[index - 1].resourceId, this, mCommanderAtEntry);
+    auto* view = dynamic_cast<LView*>(pane);
+    if (view == nullptr)
+        delete pane;
+    return view;
+}
+
+LView* LMultiPanelView::GetPanel(uint16_t index)
+{
+    if (index == 0 || index > mPanels.size())
+        return nullptr;
+    Panel& panel = mPanels[index - 1];
+    if (panel.view == nullptr) {
+        panel.view = CreatePanel(index);
+        if (panel.view != nullptr && index != mCurrentIndex)
+            panel.view->Hide();
+    }
+    return panel.view;
+}
+
+void LMultiPanelView::ShowPanel(uint16_t index)
+{
+    if (LView* panel = GetPanel(index))
+        panel->Show();
+}
+
+void LMultiPanelView::SwitchToPanel(uint16_t index, bool deleteOld)
+{
+    if (index == mCurrentIndex || index > mPanels.size())
+        return;
+    if (mCurrentIndex != 0) {
+        Panel& old = mPanels[mCurrentIndex - 1];
+        if (old.view != nullptr) {
+            old.view->Hide();
+            if (deleteOld) {
+                delete old.view;
+                old.view = nullptr;
+            }
+        }
+    }
+    mCurrentIndex = index;
+    if (index != 0)
+        ShowPanel(index);
+}
+
+void LMultiPanelView::AddPanel(int16_t resourceId, LView* panel, uint16_t position)
+{
+    const size_t at = position == kAppendPanel || position == 0 ? mPanels.size()
+                                                                : std::min<size_t>(position - 1u, mPanels.size());
+    if (panel != nullptr && panel->GetSuperView() != this)
+        panel->PutInside(this, true);
+    mPanels.insert(mPanels.begin() + long(at), Panel{resourceId, panel});
+}
+
+void LMultiPanelView::CreateAllPanels()
+{
+    for (uint16_t i = 1; i <= mPanels.size(); ++i) {
+        LCommander::SetDefaultCommander(mCommanderAtEntry);
+        GetPanel(i);
+    }
+}
+
+void LMultiPanelView::ListenToMessage(TMessage& message)
+{
+    if (mSwitchMessage != 0 && message.GetMessage() == mSwitchMessage)
+        SwitchToPanel(uint16_t(message.GetData1()), false);
+}
