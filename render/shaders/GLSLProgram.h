@@ -35,6 +35,31 @@ public:
     bool LoadShaders(const char* vertexName, const char* fragmentName);
     void MarkUnusable();
 
+    // ---- Use at each draw ----
+    // Makes the program current (the first use under the policy file's crash guard), with the
+    // smoothing and stipple states off; true when in use.
+    bool Enable();
+    // Back to fixed function: the saved states and texture unit 0 are restored.
+    void Disable();
+    // Linked, and untested or accepted by its test.
+    bool IsUsable() const { return mLinked && (!mTestDone || mTestAccepted); }
+    // No test is due: the verdict is known or fewer than three uses were counted.
+    bool ShouldSkipTest() const { return mTestDone || mUseCount < 3; }
+    // A correct test under 0.05 s accepts the program; the verdict is written to the policy file.
+    void RecordTestResult(bool correct, double seconds);
+    // Every held shader loads and compiles again, then the program links again.
+    void Reload();
+    // -1 and a status naming the uniform when the program has none of that name.
+    int32_t GetUniformLocation(const char* name);
+    void SetUniform1f(const char* name, float value);
+    void SetUniform2f(const char* name, const float* values);
+    void SetUniform3f(const char* name, const float* values);
+    void SetUniform1i(const char* name, int32_t value);
+    void SetUniformMatrix3(const char* name, const float* values, bool transpose);
+    // Binds the texture to the unit (unit 0 only without multitexturing) and points the sampler
+    // at it.
+    void SetSampler(const char* name, int32_t unit, uint32_t texture);
+
     std::string mName;
     std::map<uint32_t, std::unique_ptr<GLSLShader>> mShaders;
     bool mLinked = false;
@@ -53,6 +78,10 @@ public:
 
 protected:
     std::string GetLogHeader() const override { return "shader program: "; }
+
+private:
+    // A sampler moved the active texture unit since Enable.
+    bool mSamplerSet = false;
 };
 
 // The policy file's keys: the program name and the suffix of list 13003 at that item (6 build

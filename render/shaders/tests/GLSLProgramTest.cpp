@@ -150,3 +150,90 @@ TEST_F(GLSLProgramTest, AnUnreadablePolicyFileLeavesTheProgramToLoadAgain)
     } // the destructor throws nothing and leaves the file alone
     EXPECT_EQ(mFolders.ReadProductFile(kPolicy), "<garbage");
 }
+
+TEST_F(GLSLProgramTest, UseSavesAndRestoresSmoothingCountsUsesAndReloadsFromDisk)
+{
+    GLSLProgram unlinked;
+    EXPECT_FALSE(unlinked.Enable());
+    EXPECT_EQ(unlinked.mUseCount, 0);
+
+    GLSLProgram program;
+    ASSERT_TRUE(program.LoadShaders("FixedFunc", "Green"));
+    glEnable(GL_LINE_SMOOTH);
+    glDisable(GL_POINT_SMOOTH);
+    for (int use = 1; use <= 3; ++use) {
+        EXPECT_TRUE(program.ShouldSkipTest()) << use;
+        ASSERT_TRUE(program.Enable());
+        EXPECT_TRUE(program.Enable()); // saves nothing again
+        EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
+        program.SetSampler("unused", 2, 0);
+        program.Disable();
+        EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH));
+        EXPECT_FALSE(glIsEnabled(GL_POINT_SMOOTH));
+        GLint unit = 0;
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+        EXPECT_EQ(unit, GL_TEXTURE0);
+    }
+    glDisable(GL_LINE_SMOOTH);
+    EXPECT_EQ(program.mUseCount, 3);
+    EXPECT_FALSE(program.ShouldSkipTest());
+    EXPECT_EQ(Flag("Green_FirstUseStarted"), "Yes");
+    EXPECT_EQ(Flag("Green_FirstUse_Shutdown"), "Yes");
+
+    // A missing uniform makes no call and names itself; a present one sets the status back.
+    ASSERT_TRUE(program.Enable());
+    program.SetUniform1f("absent", 1.0f);
+    EXPECT_EQ(program.mStatus, "No such uniform variable named: absent");
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    program.Disable();
+
+    // The source changes on disk: a reload draws the new colour.
+    mFolders.WriteSource("Fragment/Green.frag",
+                         "uniform float level;\nvoid main()\n{\n"
+                         "    gl_FragColor = vec4(0.0, 0.0, level, 1.0);\n}\n");
+    program.Reload();
+    EXPECT_TRUE(program.mLinked);
+    EXPECT_EQ(LogMessages(mFolders.LogText()).back(), "\tShader reloaded successfully.");
+    ASSERT_TRUE(program.Enable());
+    program.SetUniform1f("level", 1.0f);
+    EXPECT_EQ(program.mStatus, "OK");
+    D().FillRect(FRect(0, 0, 10, 10), TGLColour(1, 0, 0, 1));
+    program.Disable();
+    EXPECT_TRUE(drawertest::Near(Pixel(5, 5), {0, 0, 255, 255}));
+}
+
+TEST_F(GLSLProgramTest, TheTestVerdictAcceptsOnlyACorrectDrawUnderAFiftiethOfASecond)
+{
+    struct Case {
+        bool correct;
+        double seconds;
+        bool accepted;
+    };
+    for (const Case& c : {Case{true, 0.049, true}, Case{true, 0.05, false},
+                          Case{false, 0.001, false}}) {
+        GLSLProgram program;
+        program.SetName("Green");
+        ASSERT_TRUE(program.LoadShaders("FixedFunc", "Green"));
+        program.RecordTestResult(c.correct, c.seconds);
+        EXPECT_TRUE(program.mTestDone);
+        EXPECT_EQ(program.mTestAccepted, c.accepted) << c.seconds;
+        EXPECT_EQ(program.IsUsable(), c.accepted) << c.seconds;
+        EXPECT_TRUE(program.ShouldSkipTest());
+        EXPECT_EQ(Flag("Green_TestCorrect"), c.correct ? "Yes" : "No");
+        if (c.correct) {
+            EXPECT_EQ(Flag("Green_Run_Shutdown"), "No");
+        }
+    }
+}
+
+TEST_F(GLSLProgramTest, AFirstUseThatNeverFinishedMarksTheProgramUnusable)
+{
+    GLSLProgram program;
+    ASSERT_TRUE(program.LoadShaders("FixedFunc", "Green"));
+    mFolders.WritePolicyFile(kPolicy, {{"Green_FirstUseStarted", "Yes"},
+                                       {"Green_FirstUse_Shutdown", "No"}});
+    EXPECT_FALSE(program.Enable());
+    EXPECT_FALSE(program.mInUse);
+    EXPECT_TRUE(program.mTestDone);
+    EXPECT_FALSE(program.IsUsable());
+}
