@@ -65,6 +65,8 @@ std::string MakeShaderPolicyKey(const std::string& programName, int16_t suffixIt
     return key;
 }
 
+GLSLProgram::GLSLProgram() = default;
+
 GLSLProgram::~GLSLProgram()
 {
     for (auto& [handle, shader] : mShaders) {

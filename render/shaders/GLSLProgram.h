@@ -14,7 +14,7 @@ class GLSLShader;
 
 class GLSLProgram : public GLSLObject {
 public:
-    GLSLProgram() = default;
+    GLSLProgram();
     // Deletes the shaders, then (for a named program) sets its ended-cleanly mark.
     ~GLSLProgram() override;
 
