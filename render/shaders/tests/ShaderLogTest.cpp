@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 using shadertest::LogMessages;
 using shadertest::ShaderFolders;
@@ -18,16 +18,24 @@ TEST(ShaderLog, LinesAreTimeStampedEndInLineFeedsAndAreCutAt510Characters)
     ShaderLog("GLSLObject::%s(): first", "Test");
     ShaderLog("%s", std::string(600, 'x').c_str());
     const std::string log = folders.LogText();
-    const std::regex line("\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d: [^\\r\\n]*\\n");
-    std::smatch match;
-    std::string rest = log;
+    // Every line is "MM/DD/YY HH:MM:SS: " and its message, ended by a lone line feed.
+    const std::string shape = "00/00/00 00:00:00: ";
     int lines = 0;
-    while (std::regex_search(rest, match, line, std::regex_constants::match_continuous)) {
+    size_t start = 0;
+    while (start < log.size()) {
+        const size_t end = log.find('\n', start);
+        ASSERT_NE(end, std::string::npos);
+        const std::string line = log.substr(start, end - start);
+        ASSERT_GE(line.size(), shape.size());
+        for (size_t i = 0; i < shape.size(); ++i)
+            EXPECT_EQ(shape[i] == '0' ? bool(std::isdigit(uint8_t(line[i]))) : line[i] == shape[i],
+                      true)
+                << line;
+        EXPECT_EQ(line.find('\r'), std::string::npos);
         ++lines;
-        rest = match.suffix();
+        start = end + 1;
     }
     EXPECT_EQ(lines, 2);
-    EXPECT_TRUE(rest.empty());
     const auto messages = LogMessages(log);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "GLSLObject::Test(): first");
