@@ -125,6 +125,12 @@ public:
     // The compare functions.
     static int16_t CompareBytes(const void* a, const void* b, uint8_t lengthA, uint8_t lengthB);
     static int16_t CompareBytesNoCase(const void* a, const void* b, uint8_t lengthA, uint8_t lengthB);
+    // The same case-blind compare under the name the texture code uses.
+    static int16_t CompareBytesIgnoringCase(const void* a, const void* b, uint8_t lengthA,
+                                            uint8_t lengthB)
+    {
+        return CompareBytesNoCase(a, b, lengthA, lengthB);
+    }
     static int16_t CompareBytesLocale(const void* a, const void* b, uint8_t lengthA, uint8_t lengthB);
     static int16_t CompareBytesNatural(const void* a, const void* b, uint8_t lengthA, uint8_t lengthB);
 

@@ -189,6 +189,8 @@ private:
     bool mContextCurrent = false;
     // mBoundTexture is what the context has bound.
     bool mBoundTextureKnown = true;
+    // The texture-name change count when mBoundTexture was last known right.
+    uint32_t mTextureNameCount = 0;
     // The context is one that other drawers use too (the single-context edition).
     bool mSharesContext = false;
     // This drawer's own child window and context, so a failed set-up can give them back.

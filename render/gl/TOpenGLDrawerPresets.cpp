@@ -3,6 +3,7 @@
 
 #include "render/gl/GLExtensionLoader.h"
 #include "render/gl/TOpenGLDrawerHost.h"
+#include "render/texture/TextureNames.h"
 
 #include <GL/gl.h>
 
@@ -222,6 +223,11 @@ void TOpenGLDrawer::BindTexture(uint32_t name, bool rectangle)
         return;
     }
     const GLenum target = rectangle ? GL_TEXTURE_RECTANGLE_NV : GL_TEXTURE_2D;
+    // A texture deleted or bound elsewhere since the last bind makes the cached one unknown.
+    if (mTextureNameCount != GetTextureNameChangeCount()) {
+        mTextureNameCount = GetTextureNameChangeCount();
+        mBoundTextureKnown = false;
+    }
     if (mTexturing && mBoundTextureKnown && name == mBoundTexture)
         return;
     if (mHasTextureRectangle) {

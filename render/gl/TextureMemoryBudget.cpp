@@ -1,50 +1,29 @@
 // Rounding and keeping the video memory and the texture budget.
 #include "render/gl/TextureMemoryBudget.h"
 
+#include "render/texture/TTextureList.h"
+
 #include <cmath>
-#include <initializer_list>
 
-namespace {
-double gVideoMemoryMB = 0.0;
-double gTextureBudgetMB = 30.0;
-} // namespace
-
+// The rounding and the figures live with the texture list; these are the drawer's names for them.
 double RoundVideoMemorySize(double sizeMB)
 {
-    if (std::isnan(sizeMB))
-        return sizeMB;
-    const double whole = std::trunc(sizeMB);
-    if (whole < 8.0)
-        return 8.0;
-    if (whole > 4096.0)
-        return sizeMB;
-    double best = 8.0;
-    for (double power = 8.0; power <= 4096.0; power *= 2.0) {
-        for (double step : {power, power * 1.5}) {
-            if (step > 4096.0)
-                continue;
-            // Ties go to the larger: candidates rise, so an equal distance replaces.
-            if (std::fabs(step - sizeMB) <= std::fabs(best - sizeMB))
-                best = step;
-        }
-    }
-    return best;
+    return RoundToCardMemorySize(sizeMB);
 }
 
 void SetTextureMemoryBudget(double videoMemoryMB)
 {
-    gVideoMemoryMB = videoMemoryMB;
-    gTextureBudgetMB = 0.9 * videoMemoryMB;
+    gTextureList.SetVideoMemory(videoMemoryMB);
 }
 
 double GetVideoMemoryMB()
 {
-    return gVideoMemoryMB;
+    return gTextureList.GetVideoMemoryMB();
 }
 
 double GetTextureMemoryBudgetMB()
 {
-    return gTextureBudgetMB;
+    return gTextureList.GetBudgetMB();
 }
 
 double VideoMemoryFromMeasurement(bool measured, uint64_t totalBytes, int32_t screenWidth,
