@@ -9,6 +9,7 @@
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
+#include "layers/catalogue/ChunkedHeader.h"
 #include "layers/catalogue/CustomHeader.h"
 #include "layers/catalogue/MetaChunkedHeader.h"
 #include "layers/framework/TLHList.h"
@@ -20,6 +21,8 @@
 #include "platform/quicktime/MacResources.h"
 
 #include <cstdlib>
+#include <exception>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -36,6 +39,12 @@ std::string Text(int16_t list, int16_t item)
 bool EndsWithLowerTxt(const std::string& path)
 {
     return path.size() >= 4 && path.compare(path.size() - 4, 4, ".txt") == 0;
+}
+
+// A name that stays one folder below its parent.
+bool IsPlainFolderName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
 std::string FileName(const std::string& path)
@@ -78,15 +87,7 @@ void TDataFolderScan::Initialize(TValueList& settings)
     Progress(6);
     MakeBuiltInHandlers();
     Progress(31);
-    std::string folder = mHooks.dataFolder;
-    if (folder.empty()) {
-        int16_t volume = 0;
-        int32_t folderId = 0;
-        LStr255 path;
-        GetDataFolder(volume, folderId, path);
-        folder = path.ToStdString();
-    }
-    ScanDataFolder(folder);
+    ScanDataFolder(DataFolderPath());
     mList.InitAllDefaults();
     mList.ReadAllFromValueList(settings);
     if (mPlanets == nullptr || !mPlanets->HasPlanetData()) {
@@ -117,6 +118,64 @@ void TDataFolderScan::MakeBuiltInHandlers()
     mList.AddHandler(new TStandInLH(57000, 57000, "Overlays"));
     mPlanets = new TPlanetStandInLH();
     mList.AddHandler(mPlanets);
+    FindChunkFolderCatalogues(Text(10170, 10));
+}
+
+std::string TDataFolderScan::DataFolderPath() const
+{
+    if (!mHooks.dataFolder.empty())
+        return mHooks.dataFolder;
+    int16_t volume = 0;
+    int32_t folderId = 0;
+    LStr255 path;
+    GetDataFolder(volume, folderId, path);
+    return path.ToStdString();
+}
+
+TStarStandInLH* TDataFolderScan::StarHandler()
+{
+    auto* stars = dynamic_cast<TStarStandInLH*>(mList.GetHandler(TStarStandInLH::kID));
+    if (stars == nullptr) {
+        stars = new TStarStandInLH();
+        mList.AddHandler(stars);
+    }
+    return stars;
+}
+
+void TDataFolderScan::FindChunkFolderCatalogues(const std::string& subFolder)
+{
+    if (!IsPlainFolderName(subFolder))
+        return;
+    std::string folder = DataFolderPath();
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    folder += subFolder + "/";
+    std::vector<FSSpec> files;
+    ListFolderFiles(0, 0, LStr255(folder.c_str()), files); // a missing folder lists nothing
+    for (const FSSpec& spec : files) {
+        if (FileName(FSSpecPath(spec)).starts_with("."))
+            continue;
+        try {
+            bool usable = true;
+            if (GetFileTypeByExtension(spec, usable) != FourCC("TEXT"))
+                continue;
+            std::unique_ptr<TValueList> values(TValueList::NewFromFile(spec, false));
+            if (values == nullptr)
+                continue;
+            ChunkedHeader header;
+            if (!header.ReadFromValueList(*values))
+                continue;
+            LStr255 name;
+            values->GetStringRes(10171, 1, name);
+            bool cached = false;
+            values->GetBoolRes(10171, 4, cached);
+            if (!IsPlainFolderName(name.ToStdString()))
+                continue;
+            StarHandler()->AddFolderCatalogue({subFolder, name.ToStdString(), header, cached});
+        } catch (const std::exception&) {
+            // This description is dropped; the next one is read.
+        }
+    }
 }
 
 void TDataFolderScan::ScanDataFolder(const std::string& folderPath)
@@ -129,17 +188,23 @@ void TDataFolderScan::ScanDataFolder(const std::string& folderPath)
             continue;
         bool usable = true;
         OSType type = GetFileTypeByExtension(spec, usable);
-        if (type == FourCC("TEXT") && usable && EndsWithLowerTxt(path))
-            OpenTextFile(spec);
-        else if (type == FourCC("xDAT") && usable)
-            OpenDataFile(spec);
-        else if (type == FourCC("xHLP"))
-            OpenResourceFile(path.c_str());
+        OpenFileOfType(spec, type, usable);
     }
     if (Switch(ScanHooks::Switch::Images) && mHooks.makeDefaultImageHandler) {
         Progress(12);
         mList.AddHandler(mHooks.makeDefaultImageHandler());
     }
+}
+
+void TDataFolderScan::OpenFileOfType(const FSSpec& spec, OSType type, bool usable)
+{
+    std::string path = FSSpecPath(spec);
+    if (type == FourCC("TEXT") && usable && EndsWithLowerTxt(path))
+        OpenTextFile(spec);
+    else if (type == FourCC("xDAT") && usable)
+        OpenDataFile(spec);
+    else if (type == FourCC("xHLP"))
+        OpenResourceFile(path.c_str()); // stays open in the chain; a damaged file is refused
 }
 
 void TDataFolderScan::OpenDataFile(const FSSpec& spec)
@@ -178,11 +243,7 @@ void TDataFolderScan::OpenKind(uint8_t kind, std::unique_ptr<LFileStream>& strea
         return;
     case 7:
     case 10: {
-        auto* stars = dynamic_cast<TStarStandInLH*>(mList.GetHandler(TStarStandInLH::kID));
-        if (stars == nullptr) {
-            stars = new TStarStandInLH();
-            mList.AddHandler(stars);
-        }
+        TStarStandInLH* stars = StarHandler();
         int64_t length = stream->GetLength();
         if (kind == 7 && stars->HoldsGuideCatalogueOfLength(length))
             return;

@@ -18,6 +18,7 @@ class LStream;
 class TLHList;
 class TLayerHandler;
 class TPlanetStandInLH;
+class TStarStandInLH;
 class TValueList;
 
 struct ScanHooks {
@@ -55,7 +56,15 @@ public:
     // set-up). A missing planet data file shows its alert and ends the program with 1.
     void Initialize(TValueList& settings);
     void MakeBuiltInHandlers();
+    // The catalogues kept as chunk folders: every ".TXT" description in the named sub-folder of
+    // the data folder that gives the header keys and a plain catalogue name joins the star
+    // handler (made when missing). A missing sub-folder adds nothing; a description that fails
+    // ends only its own handling. Nothing is reported.
+    void FindChunkFolderCatalogues(const std::string& subFolder);
     void ScanDataFolder(const std::string& folderPath);
+    // One listed file by its type and usable flag (GetFileTypeByExtension): a ".txt" text file,
+    // a data file, or a help file whose resources join the resource chain; others are skipped.
+    void OpenFileOfType(const FSSpec& spec, OSType type, bool usable);
     void OpenDataFile(const FSSpec& spec);
     void OpenTextFile(const FSSpec& spec);
     void MakeHandlersFromValueList(TValueList& values, std::unique_ptr<LStream>& stream);
@@ -67,6 +76,8 @@ private:
     void Alert(int16_t list, int16_t item, const std::string& explanation, const std::string& button);
     void Progress(int16_t item);
     void OpenKind(uint8_t kind, std::unique_ptr<LFileStream>& stream, const FSSpec& spec);
+    std::string DataFolderPath() const;
+    TStarStandInLH* StarHandler();
 
     TLHList& mList;
     const ScanHooks& mHooks;

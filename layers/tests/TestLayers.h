@@ -11,6 +11,8 @@
 #include "layers/options/TOptions.h"
 
 #include <map>
+#include <cstdint>
+#include <vector>
 #include <string>
 
 namespace layer_test {
@@ -110,11 +112,14 @@ public:
     {
         TLayerHandler::RegisterObjectTypes();
         ++registrations;
+        if (registrationLog != nullptr)
+            registrationLog->push_back(GetID());
     }
     using TLayerHandler::SetCommands;
 
     bool makesLayers = true;
     int registrations = 0;
+    std::vector<int32_t>* registrationLog = nullptr; // not owned
     std::vector<std::pair<TOptions*, TOptions*>> extraPairs; // not owned
 
 private:

@@ -10,6 +10,8 @@
 #include "layers/framework/LayerServices.h"
 #include "layers/options/TOptions.h"
 #include "layers/tests/LayerFakes.h"
+#include "render/projection/TAngularFisheyeProjector.h"
+#include "render/projection/TRenderScene.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,48 @@ protected:
     layer_test::FakeScene scene;
     std::vector<std::string> itemLog;
 };
+
+// A render scene that only has a projector.
+class ProjectorScene : public TRenderScene {
+public:
+    TProjector& GetProjector() override { return projector; }
+    void GetViewRect(FRect&) const override {}
+    void FillRing(const FPoint&, float, float, const TGLColour&) override {}
+    void GetObserverPosition(int32_t, TCartesian&) override {}
+    TAngularFisheyeProjector projector{600.0f, 800.0f, 0.0, 0.0, nullptr};
+};
+
+TEST(ChunkedItemViewRect, GrowsByATenthOfAColumnOnEverySide)
+{
+    std::vector<std::string> log;
+    StubItem item(0, log, "item");  // 10 columns: a column is 2 pi / 10 radians
+    ProjectorScene scene;
+    struct Case {
+        double scale;
+        int32_t grow;
+    };
+    const Case cases[] = {
+        {500.0, 31},          // 31.4159: cut toward zero
+        {1000.0, 62},         // 62.83
+        {10.0, 0},            // 0.628: nothing
+        {1.0e8, 1000000},     // 6.28e6: held at a million pixels
+    };
+    for (const Case& c : cases) {
+        scene.projector.SetScale(c.scale);
+        ASSERT_DOUBLE_EQ(scene.projector.GetScale(), c.scale);
+        TRect32 rect{10, 20, 110, 220};
+        item.ExpandViewRect(&scene, rect);
+        EXPECT_EQ(rect.top, 10 - c.grow) << c.scale;
+        EXPECT_EQ(rect.left, 20 - c.grow) << c.scale;
+        EXPECT_EQ(rect.bottom, 110 + c.grow) << c.scale;
+        EXPECT_EQ(rect.right, 220 + c.grow) << c.scale;
+    }
+    // Without a render scene the rectangle stays as it is.
+    TRect32 rect{10, 20, 110, 220};
+    item.ExpandViewRect(nullptr, rect);
+    EXPECT_EQ(rect.top, 10);
+    EXPECT_EQ(rect.right, 220);
+}
 
 TEST_F(TChunkedLayerTest, ChunkersAreOrderedBrightestFirst)
 {

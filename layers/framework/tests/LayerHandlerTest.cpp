@@ -158,6 +158,23 @@ TEST_F(HandlerList, VisitsInDrawOrderWithTiesInTheOrderAdded)
         EXPECT_EQ(static_cast<TestHandler*>(handler)->registrations, 1);
 }
 
+TEST_F(HandlerList, RegistersObjectTypesOnceForEachHandlerInDrawOrder)
+{
+    struct Entry {
+        int32_t id, drawOrder;
+    };
+    const Entry added[] = {{9000, 9000}, {1000, 1000}, {3000, 2000}, {6000, 2000}, {55000, 55000}, {3001, 1500}};
+    TLHList list;
+    std::vector<int32_t> log;
+    for (const Entry& e : added) {
+        auto* handler = new TestHandler(e.id, e.drawOrder);
+        handler->registrationLog = &log;
+        list.AddHandler(handler);
+    }
+    list.RegisterAllObjectTypes();
+    EXPECT_EQ(log, (std::vector<int32_t>{1000, 3001, 3000, 6000, 9000, 55000}));
+}
+
 TEST_F(HandlerList, MakesLayersForASituationAndDeletesEachHandlerOnce)
 {
     int deletions = 0;

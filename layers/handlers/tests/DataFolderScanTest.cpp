@@ -8,6 +8,7 @@
 #include "foundation/files/FileTypes.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/valuelist/TValueList.h"
+#include "layers/catalogue/ChunkedHeader.h"
 #include "layers/catalogue/CustomHeader.h"
 #include "layers/catalogue/tests/TempFolder.h"
 #include "layers/framework/TLHList.h"
@@ -17,9 +18,13 @@
 #include "layers/handlers/TStandInLH.h"
 #include "layers/handlers/TStarStandInLH.h"
 #include "layers/tests/LayerFakes.h"
+#include "platform/quicktime/MacMemory.h"
+#include "platform/quicktime/MacResources.h"
+#include "platform/quicktime/ResourceFileFormat.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -209,6 +214,152 @@ TEST_F(DataFolderScanTest, TheSixtyFirstUserFileMakesNoHandler)
     EXPECT_NE(list.GetHandler(20000 + 59), nullptr);
     EXPECT_EQ(list.GetHandler(20000 + 60), nullptr);
     EXPECT_EQ(TLayerHandler::PeekNextFileCommand(), 5400);
+}
+
+// A description of a catalogue kept as a folder of chunk files.
+struct Description {
+    std::string file;
+    bool header = true;
+    const char* name = nullptr;  // no name key when null
+    int cache = -1;              // no cache key when negative
+};
+
+class ChunkFolderScanTest : public DataFolderScanTest {
+protected:
+    void SetUp() override
+    {
+        DataFolderScanTest::SetUp();
+        sub = LStr255(10170, 10).ToStdString();
+        std::filesystem::create_directories(folder.Path(sub));
+    }
+    void Describe(const Description& d)
+    {
+        TValueList values;
+        if (d.header) {
+            ChunkedHeader header;
+            header.version = 3;
+            header.indexKind = 2000;
+            header.brightestMagnitude = 1200;
+            header.faintMagnitude = 1450;
+            header.rowCount = 180;
+            header.columnCount = 360;
+            header.SetName("Zones");
+            header.WriteToValueList(values);
+        }
+        if (d.name != nullptr)
+            values.SetStringRes(10171, 1, LStr255(d.name), false);
+        if (d.cache >= 0)
+            values.SetBoolRes(10171, 4, d.cache != 0, false);
+        FSSpec spec{};
+        PathToFSSpecAllowMissing(folder.Path(sub + "/" + d.file).c_str(), spec);
+        ASSERT_EQ(values.WriteFile(spec), 0);
+    }
+    std::string sub;
+};
+
+TEST_F(ChunkFolderScanTest, DescriptionsInTheCatalogueFolderJoinTheStarHandlerAtStartUp)
+{
+    WritePlanets();
+    folder.Write("stars.ncd", MetaFile(10));  // reuses the handler the folder made
+    const Description descriptions[] = {
+        {"a-bright.TXT", true, "Bright", 1},
+        {"b-faint.txt", true, "Faint", -1},       // no cache key: not cached
+        {"c-no-name.txt", true, nullptr, 0},       // skipped
+        {"d-empty-name.txt", true, "", 0},         // skipped
+        {"e-escape.txt", true, "../Out", 0},       // never a folder outside its own
+        {"f-dots.txt", true, "..", 0},
+        {"g-back.txt", true, "a\\b", 0},
+        {"h-no-header.txt", false, "Headless", 0}, // the first header key is missing
+        {"i-not-text.dat", true, "Other", 0},      // not a description
+        {".j-hidden.txt", true, "Hidden", 0},
+    };
+    for (const Description& d : descriptions)
+        Describe(d);
+    // A description cut short stops only itself.
+    Describe({"k-broken.txt", true, "Broken", 1});
+    std::vector<uint8_t> text = fixture::ReadAll(folder.Path(sub + "/k-broken.txt"));
+    text.resize(text.size() / 2);
+    folder.Write(sub + "/k-broken.txt", text);
+    std::filesystem::create_directories(folder.Path(sub + "/Bright"));  // a chunk folder
+    Run();
+
+    EXPECT_TRUE(alerts.empty()) << alerts[0].message;
+    auto* stars = dynamic_cast<TStarStandInLH*>(list.GetHandler(9000));
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->CountCatalogues(), 1);
+    EXPECT_EQ(list.CountHandlers(), 11 + 1);
+    std::vector<TStarStandInLH::FolderCatalogue> found = stars->GetFolderCatalogues();
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].name, "Bright");
+    EXPECT_TRUE(found[0].cached);
+    EXPECT_EQ(found[1].name, "Faint");
+    EXPECT_FALSE(found[1].cached);
+    for (const auto& c : found) {
+        EXPECT_EQ(c.subFolder, sub);
+        EXPECT_EQ(c.header.version, 3);
+        EXPECT_EQ(c.header.indexKind, 2000);
+        EXPECT_EQ(c.header.brightestMagnitude, 1200);
+        EXPECT_EQ(c.header.faintMagnitude, 1450);
+        EXPECT_EQ(c.header.rowCount, 180);
+        EXPECT_EQ(c.header.columnCount, 360);
+        EXPECT_EQ(c.header.NameText(), "Zones");
+    }
+}
+
+TEST_F(ChunkFolderScanTest, AFolderWithoutDescriptionsAddsNoStarHandler)
+{
+    WritePlanets();
+    std::filesystem::create_directories(folder.Path(sub + "/Bright"));
+    Describe({"no-header.txt", false, "Bright", 1});
+    Run();
+    EXPECT_EQ(list.GetHandler(9000), nullptr);
+    EXPECT_EQ(list.CountHandlers(), 11);
+
+    // Nor does a catalogue folder name that leaves the data folder, or a missing folder.
+    Describe({"../escape.txt", true, "Escaped", 0});
+    TDataFolderScan scan(list, hooks);
+    for (const char* name : {"..", "../" , "Missing", ""})
+        scan.FindChunkFolderCatalogues(name);
+    EXPECT_EQ(list.GetHandler(9000), nullptr);
+}
+
+TEST_F(DataFolderScanTest, HelpFilesJoinTheResourceChainAndDamagedOnesAreRefused)
+{
+    WritePlanets();
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(BuildResourceFile({{FourCC("HELP"), 128, {'h', 'e', 'l', 'p'}}}, bytes, error)) << error;
+    std::string help = folder.Write("guide.help", bytes);
+    bytes.resize(bytes.size() - 2);
+    std::string damaged = folder.Write("damaged.help", bytes);
+
+    TDataFolderScan scan(list, hooks);
+    FSSpec spec{};
+    struct Case {
+        std::string path;
+        OSType type;
+        bool joins;
+    };
+    const Case cases[] = {
+        {damaged, FourCC("xHLP"), false},
+        {help, FourCC("PICT"), false},  // another type is skipped
+        {help, FourCC("xHLP"), true},
+    };
+    for (const Case& c : cases) {
+        PathToFSSpecAllowMissing(c.path.c_str(), spec);
+        int16_t before = CurResFile();
+        scan.OpenFileOfType(spec, c.type, true);
+        Handle found = GetResource(FourCC("HELP"), 128);
+        EXPECT_EQ(found != nullptr, c.joins) << c.path;
+        if (found != nullptr) {
+            EXPECT_EQ(GetHandleSize(found), 4);
+            EXPECT_NE(CurResFile(), before);
+        }
+    }
+    EXPECT_TRUE(alerts.empty());
+    // The program's own strings are still found behind it.
+    EXPECT_FALSE(LStr255(10170, 10).ToStdString().empty());
 }
 
 TEST(DataFolderScanIDs, TheHandlerTableIsReserved)
