@@ -2,7 +2,8 @@
 // What label placement and name drawing read of the scene and its drawing port: the text scale,
 // the view rectangle, the registry of taken areas, the pass flags, the projection's turn for
 // names, and a text port that applies faces, measures and draws label text. The sky view's scene
-// answers it; until the drawing port and its font faces exist, the text port stands in for them.
+// answers it; TPortLabelTextPort answers the text port over the drawing port and its font faces,
+// and tests answer it with fakes.
 
 #include "foundation/strings/LString.h"
 #include "math/Points.h"
