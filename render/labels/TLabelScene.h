@@ -59,7 +59,7 @@ public:
 };
 
 // Named apart from the drawing port's own label scene (framework/draw/TLabelScene.h), which
-// asks other things of the sky view: one program holds both.
+// asks other things of the sky view: one program, and one source file, may see both.
 class TLabelPassScene {
 public:
     virtual ~TLabelPassScene() = default;
@@ -78,8 +78,6 @@ public:
     // The negated screen angle of the point seen from the view centre.
     virtual float GetAngleFromViewCentre(const FPoint& /*point*/) const { return 0.0f; }
 };
-
-using TLabelScene = TLabelPassScene;
 
 // A selected object as name suppression sees it.
 class TNamedSelection {
