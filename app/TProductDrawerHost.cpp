@@ -2,6 +2,7 @@
 #include "app/TProductDrawerHost.h"
 
 #include "framework/product/TProduct.h"
+#include "prefs/TPreferences.h"
 
 bool TProductDrawerHost::IsDomeRenderer() const
 {
@@ -28,8 +29,25 @@ void TProductDrawerHost::SubstituteProductName(LString& ioText) const
         product->SubstituteProductName(ioText);
 }
 
-void TProductDrawerHost::Install()
+bool TProductDrawerHost::IsPolygonSmoothingOn() const
+{
+    return mRecord != nullptr ? mRecord->mPolygonOption : TOpenGLDrawerHost::IsPolygonSmoothingOn();
+}
+
+bool TProductDrawerHost::IsHighQualityPolygonSmoothingOn() const
+{
+    return mRecord != nullptr ? mRecord->mFastOption
+                              : TOpenGLDrawerHost::IsHighQualityPolygonSmoothingOn();
+}
+
+bool TProductDrawerHost::IsSubPixelTextOn() const
+{
+    return mRecord != nullptr ? mRecord->mSubPOption : TOpenGLDrawerHost::IsSubPixelTextOn();
+}
+
+void TProductDrawerHost::Install(const TPreferences* record)
 {
     static TProductDrawerHost sHost;
+    sHost.SetRecord(record);
     SetOpenGLDrawerHost(&sHost);
 }

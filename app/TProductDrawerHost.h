@@ -1,19 +1,34 @@
 #pragma once
 // What the OpenGL drawers read of the program, answered by the application: the edition profile
 // (GetProduct) decides the single shared context, the dome texture budget, the driver's automatic
-// mipmaps and the product name in the set-up alert. Preferences keep the drawer's defaults until
-// the application's preferences answer them. Installed at start-up.
+// mipmaps and the product name in the set-up alert; the preference record answers polygon
+// smoothing (10108/160), its nicest hint (10108/63) and sub-pixel text (10108/66). The
+// preferences the record does not hold keep the drawer's defaults. Installed at start-up.
 
 #include "render/gl/TOpenGLDrawerHost.h"
 
+class TPreferences;
+
 class TProductDrawerHost : public TOpenGLDrawerHost {
 public:
+    // Without a record (null) the preference answers are the drawer's defaults.
+    explicit TProductDrawerHost(const TPreferences* record = nullptr) : mRecord(record) {}
+    void SetRecord(const TPreferences* record) { mRecord = record; }
+
+    bool IsPolygonSmoothingOn() const override;
+    bool IsHighQualityPolygonSmoothingOn() const override;
+    bool IsSubPixelTextOn() const override;
+
     // Without an edition profile every answer is the default one.
     bool IsDomeRenderer() const override;
     bool IsDomeEdition() const override;
     bool HasAdvancedFeatures() const override;
     void SubstituteProductName(LString& ioText) const override;
 
-    // The program's host, installed for the drawers (and left installed for the run).
-    static void Install();
+    // The program's host, installed for the drawers (and left installed for the run), reading
+    // the record (not owned; it must outlive the run, or be replaced by a later Install).
+    static void Install(const TPreferences* record = nullptr);
+
+private:
+    const TPreferences* mRecord = nullptr;
 };

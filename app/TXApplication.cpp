@@ -34,8 +34,9 @@ void TXApplication::StartUp()
     // The edition profile comes first: the folder names and every later step ask it.
     SetProductMaker(&MakeConfiguredProduct);
     TProduct* product = GetProduct(true);
-    // The OpenGL drawers ask the profile about contexts, texture budgets and mipmaps.
-    TProductDrawerHost::Install();
+    // The OpenGL drawers ask the profile about contexts, texture budgets and mipmaps, and the
+    // preference record about smoothing and text placement.
+    TProductDrawerHost::Install(&mPreferences.GetRecord());
     CheckSystemVersion();
     if (!LocateDataFolder()) {
         DoAlert(1, kStartupAlerts, LStr255(kStartupAlerts, kDataFolderMissingText),

@@ -7,6 +7,7 @@
 #include "foundation/strings/TStringListCacheArray.h"
 #include "framework/product/TProduct.h"
 #include "platform/quicktime/MacResources.h"
+#include "prefs/TPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,47 @@ TEST_F(ProductDrawerHostTest, WithoutAProfileTheDefaultsHold)
     LStr255 text("@NC stays");
     host.SubstituteProductName(text);
     EXPECT_EQ(text.ToStdString(), "@NC stays");
+    // Without a record the preference answers are the drawer's defaults too.
+    EXPECT_FALSE(host.IsPolygonSmoothingOn());
+    EXPECT_FALSE(host.IsHighQualityPolygonSmoothingOn());
+    EXPECT_TRUE(host.IsSubPixelTextOn());
+}
+
+TEST_F(ProductDrawerHostTest, AnswersFromThePreferenceRecordAsItChanges)
+{
+    TPreferences record;
+    TProductDrawerHost::Install(&record);
+    const TOpenGLDrawerHost& host = GetOpenGLDrawerHost();
+    // The record's factory values are the drawer's defaults.
+    EXPECT_FALSE(host.IsPolygonSmoothingOn());
+    EXPECT_FALSE(host.IsHighQualityPolygonSmoothingOn());
+    EXPECT_TRUE(host.IsSubPixelTextOn());
+
+    struct Case {
+        bool polygon;
+        bool nicest;
+        bool subPixel;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{true, true, false}, Case{false, true, false},
+                          Case{false, false, true}}) {
+        record.mPolygonOption = c.polygon;
+        record.mFastOption = c.nicest;
+        record.mSubPOption = c.subPixel;
+        EXPECT_EQ(host.IsPolygonSmoothingOn(), c.polygon);
+        EXPECT_EQ(host.IsHighQualityPolygonSmoothingOn(), c.nicest);
+        EXPECT_EQ(host.IsSubPixelTextOn(), c.subPixel);
+        // What the record does not hold keeps the defaults.
+        EXPECT_TRUE(host.IsOpenGLDrawingOn());
+        EXPECT_FALSE(host.IsAlphaFrameBufferOn());
+        EXPECT_TRUE(host.IsNameDimmingOn());
+    }
+
+    // A later install without a record returns to the defaults.
+    record.mPolygonOption = true;
+    record.mSubPOption = false;
+    TProductDrawerHost::Install(nullptr);
+    EXPECT_FALSE(GetOpenGLDrawerHost().IsPolygonSmoothingOn());
+    EXPECT_TRUE(GetOpenGLDrawerHost().IsSubPixelTextOn());
 }
 
 } // namespace

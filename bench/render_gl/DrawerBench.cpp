@@ -190,7 +190,7 @@ private:
     int16_t mSize = 12;
 };
 
-class PassScene : public TLabelScene {
+class PassScene : public TLabelPassScene {
 public:
     TLabelTextPort& GetTextPort() override { return port; }
     void GetViewRect(FRect& out) const override { out = FRect(0, 0, 1080, 1920); }

@@ -16,7 +16,7 @@ TAngledStringPatch::TAngledStringPatch(const FRect& area, const LString& inText,
 {
 }
 
-void TAngledStringPatch::Draw(TLabelScene& scene)
+void TAngledStringPatch::Draw(TLabelPassScene& scene)
 {
     drawn = true;
     if (drawer != nullptr)

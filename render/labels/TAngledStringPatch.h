@@ -11,7 +11,7 @@ public:
     // The text from the anchor along the angle, w pixels wide, in the face of the metrics.
     virtual void DrawLabelString(const LString& text, const FPoint& anchor, double angle,
                                  int32_t width, const TLabelFontMetrics& metrics,
-                                 TLabelScene& scene, double fade) = 0;
+                                 TLabelPassScene& scene, double fade) = 0;
 };
 
 class TAngledStringPatch : public TRealEstatePatch {
@@ -19,7 +19,7 @@ public:
     TAngledStringPatch(const FRect& area, const LString& text, TLabelStringDrawer* drawer,
                        const FPoint& anchor, double angle, int32_t width,
                        const TLabelFontMetrics& metrics, double fade);
-    void Draw(TLabelScene& scene) override;
+    void Draw(TLabelPassScene& scene) override;
 
     TLabelStringDrawer* drawer; // not owned; may be null
     LStr255 text;

@@ -2,7 +2,8 @@
 // What label placement and name drawing read of the scene and its drawing port: the text scale,
 // the view rectangle, the registry of taken areas, the pass flags, the projection's turn for
 // names, and a text port that applies faces, measures and draws label text. The sky view's scene
-// answers it; until the drawing port and its font faces exist, the text port stands in for them.
+// answers it; TPortLabelTextPort answers the text port over the drawing port and its font faces,
+// and tests answer it with fakes.
 
 #include "foundation/strings/LString.h"
 #include "math/Points.h"
@@ -58,7 +59,7 @@ public:
 };
 
 // Named apart from the drawing port's own label scene (framework/draw/TLabelScene.h), which
-// asks other things of the sky view: one program holds both.
+// asks other things of the sky view: one program, and one source file, may see both.
 class TLabelPassScene {
 public:
     virtual ~TLabelPassScene() = default;
@@ -77,8 +78,6 @@ public:
     // The negated screen angle of the point seen from the view centre.
     virtual float GetAngleFromViewCentre(const FPoint& /*point*/) const { return 0.0f; }
 };
-
-using TLabelScene = TLabelPassScene;
 
 // A selected object as name suppression sees it.
 class TNamedSelection {

@@ -77,7 +77,7 @@ void TNameList::UseCandidateSize(TLabelTextPort& port, int32_t sizeReduction, do
     port.GetFontMetrics(outMetrics);
 }
 
-void TNameList::ComputeRects(TLabelScene& scene, int32_t markerStyle)
+void TNameList::ComputeRects(TLabelPassScene& scene, int32_t markerStyle)
 {
     if (mFirst == nullptr)
         return;
@@ -121,7 +121,7 @@ void TNameList::ComputeRects(TLabelScene& scene, int32_t markerStyle)
     }
 }
 
-void TNameList::ComputeRotatedRects(TLabelScene& scene)
+void TNameList::ComputeRotatedRects(TLabelPassScene& scene)
 {
     if (mFirst == nullptr)
         return;
@@ -183,7 +183,7 @@ void PlaceNameCandidates(TRealEstateRegistry& registry, TNameDrawer** candidates
     }
 }
 
-void TNameList::PrepareDrawing(TLabelScene& scene, float& outUp, FRect& outView,
+void TNameList::PrepareDrawing(TLabelPassScene& scene, float& outUp, FRect& outView,
                                TGLColour& outColour)
 {
     mWorkingFace = mFace;
@@ -200,7 +200,7 @@ void TNameList::PrepareDrawing(TLabelScene& scene, float& outUp, FRect& outView,
     scene.GetViewRect(outView);
 }
 
-void TNameList::DrawNode(TLabelScene& scene, TNameDrawer& name, float& ioUp, const FRect& view,
+void TNameList::DrawNode(TLabelPassScene& scene, TNameDrawer& name, float& ioUp, const FRect& view,
                          double scale, const TGLColour& colour, bool dimming)
 {
     if (!name.active)
@@ -235,7 +235,7 @@ void TNameList::DrawNode(TLabelScene& scene, TNameDrawer& name, float& ioUp, con
                               name.rect.angle);
 }
 
-void TNameList::DrawAll(TLabelScene& scene, bool skipRotated, bool dimming)
+void TNameList::DrawAll(TLabelPassScene& scene, bool skipRotated, bool dimming)
 {
     if (mFirst == nullptr || (mRotatedLayout && skipRotated))
         return;
@@ -262,7 +262,7 @@ void TNameList::DrawAll(TLabelScene& scene, bool skipRotated, bool dimming)
     }
 }
 
-void TNameList::DrawName(int32_t identifier, TLabelScene& scene, bool dimming)
+void TNameList::DrawName(int32_t identifier, TLabelPassScene& scene, bool dimming)
 {
     for (TNameDrawer* name = mFirst; name != nullptr; name = name->next) {
         if (name->identifier == identifier) {

@@ -28,11 +28,11 @@ public:
 
     // Measure every candidate and set its label area (plain: beside the point; rotated: below
     // it, turned about the view centre where the scene turns names).
-    void ComputeRects(TLabelScene& scene, int32_t markerStyle);
-    void ComputeRotatedRects(TLabelScene& scene);
+    void ComputeRects(TLabelPassScene& scene, int32_t markerStyle);
+    void ComputeRotatedRects(TLabelPassScene& scene);
 
-    void DrawAll(TLabelScene& scene, bool skipRotated, bool dimming);
-    void DrawName(int32_t identifier, TLabelScene& scene, bool dimming);
+    void DrawAll(TLabelPassScene& scene, bool skipRotated, bool dimming);
+    void DrawName(int32_t identifier, TLabelPassScene& scene, bool dimming);
     void DeactivateSelectedNames(int32_t context, const std::vector<const TNamedSelection*>* objects);
     void RemoveSelectedName(const TNamedSelection* object, int32_t context);
 
@@ -44,8 +44,8 @@ public:
     void SetBrightness(double brightness) { mBrightness = brightness; }
 
 private:
-    void PrepareDrawing(TLabelScene& scene, float& outUp, FRect& outView, TGLColour& outColour);
-    void DrawNode(TLabelScene& scene, TNameDrawer& name, float& ioUp, const FRect& view,
+    void PrepareDrawing(TLabelPassScene& scene, float& outUp, FRect& outView, TGLColour& outColour);
+    void DrawNode(TLabelPassScene& scene, TNameDrawer& name, float& ioUp, const FRect& view,
                   double scale, const TGLColour& colour, bool dimming);
     // Sets the port's size for a candidate drawn sizeReduction points smaller.
     void UseCandidateSize(TLabelTextPort& port, int32_t sizeReduction, double scale,

@@ -8,7 +8,7 @@ TRealEstatePatch::TRealEstatePatch(const TRotatedRect& rect)
 
 TRealEstatePatch::TRealEstatePatch(const FRect& rect) : TRotatedRect(rect) {}
 
-void TRealEstatePatch::Draw(TLabelScene& /*scene*/)
+void TRealEstatePatch::Draw(TLabelPassScene& /*scene*/)
 {
     drawn = true;
 }

@@ -4,7 +4,7 @@
 #include "render/labels/TRotatedRect.h"
 
 class TLabelPassScene;
-using TLabelScene = TLabelPassScene;
+using TLabelPassScene = TLabelPassScene;
 
 class TRealEstatePatch : public TRotatedRect {
 public:
@@ -13,7 +13,7 @@ public:
     explicit TRealEstatePatch(const FRect& rect);
     virtual ~TRealEstatePatch() = default;
     // The base draws nothing and marks itself drawn.
-    virtual void Draw(TLabelScene& scene);
+    virtual void Draw(TLabelPassScene& scene);
 
     bool drawn = false;
 };

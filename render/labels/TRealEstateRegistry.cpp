@@ -72,7 +72,7 @@ bool TRealEstateRegistry::TryReserve(TRealEstatePatch*& ioPatch, TRotatedRect& o
     return true;
 }
 
-void TRealEstateRegistry::DrawPending(TLabelScene& scene)
+void TRealEstateRegistry::DrawPending(TLabelPassScene& scene)
 {
     for (auto& patch : mPatches)
         if (!patch->drawn)

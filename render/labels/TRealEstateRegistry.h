@@ -22,7 +22,7 @@ public:
     // leaves the patch with the caller. A null patch is refused.
     bool TryReserve(TRealEstatePatch*& ioPatch, TRotatedRect& outCollider);
     // Draws every patch not yet drawn, in registration order.
-    void DrawPending(TLabelScene& scene);
+    void DrawPending(TLabelPassScene& scene);
     void MarkAllUndrawn();
     size_t GetPatchCount() const { return mPatches.size(); }
 

@@ -10,7 +10,7 @@ TStringPatch::TStringPatch(const FRect& area, const LString& inText, const FPoin
 {
 }
 
-void TStringPatch::Draw(TLabelScene& scene)
+void TStringPatch::Draw(TLabelPassScene& scene)
 {
     const double scale = scene.GetTextScale();
     scene.GetTextPort().ApplyFace(face, scale);

@@ -8,7 +8,7 @@ class TStringPatch : public TRealEstatePatch {
 public:
     TStringPatch(const FRect& area, const LString& text, const FPoint& origin,
                  const TGLColour& colour, const TLabelFace& face);
-    void Draw(TLabelScene& scene) override;
+    void Draw(TLabelPassScene& scene) override;
 
     LStr255 text;
     FPoint origin;

@@ -124,7 +124,7 @@ public:
         return 6 * text.Length();
     }
     void DrawLabelString(const LString& text, const FPoint& anchor, double angle, int32_t,
-                         const TLabelFontMetrics&, TLabelScene&, double) override
+                         const TLabelFontMetrics&, TLabelPassScene&, double) override
     {
         labels.push_back({text.ToStdString(), anchor, angle});
     }
@@ -136,7 +136,7 @@ public:
     bool IsHomeStandardAngle() const override { return true; }
 };
 
-class LabelPassScene : public TLabelScene {
+class LabelPassScene : public TLabelPassScene {
 public:
     class NoPort : public TLabelTextPort {
     public:

@@ -105,7 +105,7 @@ struct RecordingDrawer : TLabelStringDrawer {
     int calls = 0;
     double lastAngle = 0;
     void DrawLabelString(const LString&, const FPoint&, double angle, int32_t,
-                         const TLabelFontMetrics&, TLabelScene&, double) override
+                         const TLabelFontMetrics&, TLabelPassScene&, double) override
     {
         ++calls;
         lastAngle = angle;

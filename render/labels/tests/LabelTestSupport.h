@@ -44,7 +44,7 @@ private:
     int16_t mSize = 12;
 };
 
-class TFakeScene : public TLabelScene {
+class TFakeScene : public TLabelPassScene {
 public:
     TLabelTextPort& GetTextPort() override { return port; }
     void GetViewRect(FRect& out) const override { out = view; }
