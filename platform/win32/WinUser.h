@@ -779,6 +779,12 @@ struct TOOLINFOA {
 namespace win32 {
 // Registers "tooltips_class32"; CreateWindowExA does it when the class is first asked for.
 bool RegisterTooltipClass();
+// The tooltip window's own timers, as WM_TIMER ids on that window: the hover delay before a tip
+// shows, and the check while it shows that the cursor is still over its tool.
+constexpr UINT_PTR kTooltipShowTimer = 1;
+constexpr UINT_PTR kTooltipTrackTimer = 2;
+constexpr UINT kTooltipShowDelayMs = 500;
+constexpr UINT kTooltipTrackMs = 100;
 } // namespace win32
 
 namespace win32 {

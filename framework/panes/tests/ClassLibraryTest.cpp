@@ -277,3 +277,33 @@ TEST_F(LibraryFixture, PanesRegisterTheirToolsFromOneThousandAndRemoveThemAlways
     delete first;
     EXPECT_EQ(SendMessageA(tooltips, TTM_GETTOOLCOUNT, 0, 0), before);
 }
+
+TEST_F(LibraryFixture, APaneTipShowsAfterAHoverOverTheMovedPaneAndHidesOnAPress)
+{
+    HWND tooltips = GetTooltipWindow();
+    ASSERT_NE(tooltips, nullptr);
+    auto* pane = new LPane(Pane(2, 10, 10, 20, 0));
+    pane->SetHelpText(10001, 8);
+    ASSERT_NE(pane->GetToolID(), 0u);
+    pane->MoveBy(40, 30, false); // the tool follows to (60, 30)-(70, 40)
+    HWND window = root->GetHWND();
+    auto hoverAt = [&](int x, int y) {
+        SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(WORD(x), WORD(y)));
+        SendMessageA(tooltips, WM_TIMER, win32::kTooltipShowTimer, 0);
+        return IsWindowVisible(tooltips) != FALSE;
+    };
+
+    EXPECT_FALSE(hoverAt(25, 5)) << "where the pane was";
+    ASSERT_TRUE(hoverAt(65, 35));
+    char text[80] = {};
+    GetWindowTextA(tooltips, text, int(sizeof text));
+    EXPECT_STREQ(text, "Layer");
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(65, 35));
+    EXPECT_FALSE(IsWindowVisible(tooltips));
+
+    // A destroyed pane takes its tip along.
+    SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(150, 100));
+    EXPECT_TRUE(hoverAt(65, 35));
+    delete pane;
+    EXPECT_FALSE(IsWindowVisible(tooltips));
+}

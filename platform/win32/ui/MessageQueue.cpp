@@ -441,6 +441,8 @@ LRESULT DispatchMessageA(const MSG* msg)
     Window* w = WindowFromHandle(msg->hwnd);
     if (w == nullptr || w->proc == nullptr)
         return 0;
+    if (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST)
+        WatchMouseForTooltips(msg->hwnd, msg->message, msg->lParam);
     return w->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

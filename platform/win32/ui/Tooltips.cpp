@@ -1,8 +1,14 @@
 // The tooltip control, "tooltips_class32": a window that keeps a list of tools (a window and an
 // id, a rectangle and a text). The class is registered the first time a window of it is made.
-// Showing a tip is left to the host's hover handling; the list answers the tool messages.
+// For TTF_SUBCLASS tools the control watches the mouse messages of the tool's window itself (the
+// layer shows it every mouse message first; nothing is subclassed). When the cursor rests over a
+// tool for the show delay, the control shows itself as a topmost borderless popup below the
+// cursor with the tool's text; it hides when the cursor leaves the tool or a button is pressed.
+// After a press the tool stays quiet until the cursor has left it.
 
+#include "platform/win32/WinGdi.h"
 #include "platform/win32/WinUser.h"
+#include "platform/win32/ui/WindowImpl.h"
 
 #include <algorithm>
 #include <cstring>
@@ -43,10 +49,180 @@ Tool* FindTool(std::vector<Tool>& tools, HWND window, UINT_PTR id)
     return nullptr;
 }
 
+// What a tooltip window is doing with the mouse: the tool under the cursor (its window and id),
+// where the cursor rested, and whether the tip shows or was dismissed by a press.
+struct Hover {
+    HWND window = nullptr;
+    UINT_PTR id = 0;
+    POINT screenPoint{};
+    bool showing = false;
+    bool dismissed = false;
+};
+
+std::map<HWND, Hover>& Hovers()
+{
+    static std::map<HWND, Hover> hovers;
+    return hovers;
+}
+
+// Whether the cursor at a client point of a window is over the tool.
+bool HitsTool(const Tool& tool, HWND hwnd, POINT clientPoint)
+{
+    if ((tool.flags & TTF_SUBCLASS) == 0)
+        return false;
+    if (tool.flags & TTF_IDISHWND)
+        return reinterpret_cast<HWND>(tool.id) == hwnd;
+    return tool.window == hwnd && PtInRect(&tool.rect, clientPoint);
+}
+
+const Tool* ToolAt(HWND tooltip, HWND hwnd, POINT clientPoint)
+{
+    for (const Tool& tool : ToolLists()[tooltip])
+        if (HitsTool(tool, hwnd, clientPoint))
+            return &tool;
+    return nullptr;
+}
+
+void HideTip(HWND tooltip, Hover& hover)
+{
+    KillTimer(tooltip, win32::kTooltipShowTimer);
+    KillTimer(tooltip, win32::kTooltipTrackTimer);
+    if (hover.showing)
+        ShowWindow(tooltip, SW_HIDE);
+    hover.showing = false;
+}
+
+void ShowTip(HWND tooltip, Hover& hover)
+{
+    Tool* tool = FindTool(ToolLists()[tooltip], hover.window, hover.id);
+    if (tool == nullptr || tool->text.empty())
+        return;
+    const DWORD style = DWORD(GetWindowLongA(tooltip, GWL_STYLE));
+    if ((style & TTS_ALWAYSTIP) == 0) {
+        // Without TTS_ALWAYSTIP a tip shows only over the active window.
+        HWND top = tool->window;
+        while (GetParent(top) != nullptr && (GetWindowLongA(top, GWL_STYLE) & WS_CHILD))
+            top = GetParent(top);
+        if (GetActiveWindow() != top)
+            return;
+    }
+    SetWindowTextA(tooltip, tool->text.c_str());
+    SIZE extent{};
+    if (HDC dc = GetDC(tooltip)) {
+        HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+        GetTextExtentPoint32A(dc, tool->text.c_str(), int(tool->text.size()), &extent);
+        SelectObject(dc, old);
+        ReleaseDC(tooltip, dc);
+    }
+    RECT frame{0, 0, extent.cx + 8, extent.cy + 4};
+    AdjustWindowRectEx(&frame, style, FALSE, DWORD(GetWindowLongA(tooltip, GWL_EXSTYLE)));
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    // Below the cursor, kept on the screen.
+    const RECT screen = win32::ScreenRect();
+    int x = std::clamp(int(hover.screenPoint.x), int(screen.left), std::max(int(screen.left), int(screen.right) - width));
+    int y = hover.screenPoint.y + 20;
+    if (y + height > screen.bottom)
+        y = std::max(int(screen.top), int(hover.screenPoint.y) - height - 2);
+    SetWindowPos(tooltip, HWND_TOPMOST, x, y, width, height, SWP_NOACTIVATE);
+    ShowWindow(tooltip, SW_SHOWNOACTIVATE);
+    InvalidateRect(tooltip, nullptr, TRUE);
+    hover.showing = true;
+    SetTimer(tooltip, win32::kTooltipTrackTimer, win32::kTooltipTrackMs, nullptr);
+}
+
+// One mouse message of a window, as one tooltip window sees it.
+void Watch(HWND tooltip, HWND hwnd, UINT message, POINT clientPoint)
+{
+    Hover& hover = Hovers()[tooltip];
+    const Tool* tool = ToolAt(tooltip, hwnd, clientPoint);
+    const bool sameTool = tool != nullptr && tool->window == hover.window && tool->id == hover.id;
+    if (!sameTool) {
+        HideTip(tooltip, hover);
+        hover = Hover{};
+        if (tool != nullptr) {
+            hover.window = tool->window;
+            hover.id = tool->id;
+        }
+    }
+    if (tool == nullptr)
+        return;
+    if (message != WM_MOUSEMOVE) {
+        HideTip(tooltip, hover);
+        hover.dismissed = true;
+        return;
+    }
+    POINT screenPoint = clientPoint;
+    ClientToScreen(hwnd, &screenPoint);
+    const bool moved = screenPoint.x != hover.screenPoint.x || screenPoint.y != hover.screenPoint.y;
+    hover.screenPoint = screenPoint;
+    if (hover.dismissed || hover.showing || (!moved && sameTool))
+        return;
+    // The cursor must rest for the whole delay: every move starts it again.
+    SetTimer(tooltip, win32::kTooltipShowTimer, win32::kTooltipShowDelayMs, nullptr);
+}
+
+// The track timer: the cursor may have left the tool without a mouse message reaching it (it left
+// the program's windows altogether).
+void Track(HWND tooltip)
+{
+    Hover& hover = Hovers()[tooltip];
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    HWND under = WindowFromPoint(cursor);
+    POINT client = cursor;
+    if (under != nullptr)
+        ScreenToClient(under, &client);
+    const Tool* tool = under != nullptr ? ToolAt(tooltip, under, client) : nullptr;
+    if (tool == nullptr || tool->window != hover.window || tool->id != hover.id) {
+        HideTip(tooltip, hover);
+        hover = Hover{};
+    }
+}
+
+void Paint(HWND tooltip)
+{
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(tooltip, &ps);
+    if (dc == nullptr)
+        return;
+    RECT client{};
+    GetClientRect(tooltip, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_INFOBK));
+    char text[256] = {};
+    const int n = GetWindowTextA(tooltip, text, int(sizeof text));
+    HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+    TextOutA(dc, 4, 2, text, n);
+    SelectObject(dc, old);
+    EndPaint(tooltip, &ps);
+}
+
 LRESULT TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     std::vector<Tool>& tools = ToolLists()[hwnd];
     switch (message) {
+    case WM_NCCREATE:
+        // The control is always a bordered popup tool window, whatever style it was made with.
+        SetWindowLongA(hwnd, GWL_STYLE,
+                       LONG((DWORD(GetWindowLongA(hwnd, GWL_STYLE)) & 0xFFFF) | WS_POPUP | WS_BORDER));
+        SetWindowLongA(hwnd, GWL_EXSTYLE, LONG(DWORD(GetWindowLongA(hwnd, GWL_EXSTYLE)) | WS_EX_TOOLWINDOW));
+        break;
+    case WM_TIMER:
+        if (wParam == win32::kTooltipShowTimer) {
+            KillTimer(hwnd, win32::kTooltipShowTimer);
+            Hover& hover = Hovers()[hwnd];
+            if (hover.window != nullptr && !hover.dismissed && !hover.showing)
+                ShowTip(hwnd, hover);
+        } else if (wParam == win32::kTooltipTrackTimer) {
+            Track(hwnd);
+        }
+        return 0;
+    case WM_PAINT:
+        Paint(hwnd);
+        return 0;
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
     case TTM_ADDTOOLA: {
         const TOOLINFOA* info = ToolRecord(lParam);
         if (info == nullptr)
@@ -69,6 +245,11 @@ LRESULT TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
                 tools.erase(it);
                 break;
             }
+        Hover& hover = Hovers()[hwnd];
+        if (hover.window == info->hwnd && hover.id == info->uId) {
+            HideTip(hwnd, hover);
+            hover = Hover{};
+        }
         return 0;
     }
     case TTM_NEWTOOLRECTA: {
@@ -100,6 +281,7 @@ LRESULT TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_NCDESTROY:
         ToolLists().erase(hwnd);
+        Hovers().erase(hwnd);
         break;
     default:
         break;
@@ -110,6 +292,23 @@ LRESULT TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 } // namespace
 
 namespace win32 {
+
+void WatchMouseForTooltips(HWND hwnd, UINT message, LPARAM lParam)
+{
+    if (ToolLists().empty())
+        return;
+    // The wheel carries a screen point; the other mouse messages a client point.
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (message == WM_MOUSEWHEEL)
+        ScreenToClient(hwnd, &point);
+    std::vector<HWND> tooltips;
+    for (const auto& entry : ToolLists())
+        if (entry.first != hwnd)
+            tooltips.push_back(entry.first);
+    for (HWND tooltip : tooltips)
+        if (IsWindow(tooltip))
+            Watch(tooltip, hwnd, message, point);
+}
 
 bool RegisterTooltipClass()
 {

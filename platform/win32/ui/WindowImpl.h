@@ -103,6 +103,10 @@ void KillTimersFor(HWND hwnd);
 void PostInputMessage(const MSG& msg);
 DWORD CurrentTimeMs();
 
+// The tooltip windows watch the mouse messages of their tools' windows (Tooltips.cpp); called
+// before a mouse message reaches its window, whether posted or sent.
+void WatchMouseForTooltips(HWND hwnd, UINT message, LPARAM lParam);
+
 // Windows.cpp services used by input.
 void ActivateFromInput(Window* top, WORD how);
 void DeactivateApp();

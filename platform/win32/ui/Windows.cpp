@@ -113,6 +113,8 @@ LRESULT Send(Window* w, UINT message, WPARAM wParam, LPARAM lParam)
     if (w == nullptr || w->proc == nullptr)
         return 0;
     CallDepthGuard depth;
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
+        WatchMouseForTooltips(w->handle, message, lParam);
     return w->proc(w->handle, message, wParam, lParam);
 }
 
