@@ -3,6 +3,7 @@
 // the derived values (magnitudes, refresh intervals, light times, converted angles).
 
 #include "bodies/builder/BuiltInBodies.h"
+#include "bodies/builder/PlanetDataFileCommand.h"
 #include "bodies/catalogue/SeriesLevels.h"
 #include "bodies/catalogue/TPlanetDI.h"
 #include "bodies/elements/ElementSetRegistry.h"
@@ -15,6 +16,7 @@
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/LFileStream.h"
 #include "foundation/streams/LDataStream.h"
+#include "platform/powerplant/LException.h"
 
 #include <gtest/gtest.h>
 
@@ -301,6 +303,59 @@ TEST_F(BuiltInBodies, DerivedValuesOfTheSetUps)
     EXPECT_NEAR(moon.GetMinLightTime(), 0.0025695552904870457 * 1.581250732e-7, 1e-22);
     EXPECT_EQ(dynamic_cast<const TStaticDataPlanet&>(moon).GetDataLength(), 2400);
     EXPECT_EQ(dynamic_cast<const TStaticDataPlanet&>(*byIdentifier.at(37)).GetDataLength(), 2322);
+}
+
+// Dialogs that answer from a list and count what was asked.
+class ScriptedDialogs : public IPlanetDataFileDialogs {
+public:
+    ScriptedDialogs(std::vector<fs::path> inputs, fs::path output, int answered)
+        : mInputs(std::move(inputs)), mOutput(std::move(output)), mAnswered(answered)
+    {
+    }
+    bool ChooseInputFile(FSSpec& outFile) override
+    {
+        if (mAsked++ >= mAnswered)
+            return false;
+        outFile = SpecOf(mInputs[size_t(mAsked - 1)]);
+        return true;
+    }
+    bool ChooseOutputFile(const unsigned char* proposedName, FSSpec& outFile) override
+    {
+        mProposed.assign(reinterpret_cast<const char*>(proposedName + 1), proposedName[0]);
+        if (mAsked++ >= mAnswered)
+            return false;
+        outFile = SpecOf(mOutput);
+        return true;
+    }
+    int mAsked = 0;
+    std::string mProposed;
+
+private:
+    std::vector<fs::path> mInputs;
+    fs::path mOutput;
+    int mAnswered;
+};
+
+TEST_F(BuiltInBodies, CommandAsksForItsFilesAndStopsWhenCancelled)
+{
+    const fs::path output = sFolder / "Command.ncd";
+    // Cancelling any of the three dialogs ends the command with nothing written.
+    for (int answered = 0; answered < 3; ++answered) {
+        SCOPED_TRACE(answered);
+        ScriptedDialogs dialogs({NC_VSOP87_INDEX, NC_VSOP87_TERMS}, output, answered);
+        EXPECT_NO_THROW(RunPlanetDataFileCommand(dialogs));
+        EXPECT_EQ(dialogs.mAsked, answered + 1);
+        EXPECT_FALSE(fs::exists(output));
+    }
+    ScriptedDialogs dialogs({NC_VSOP87_INDEX, NC_VSOP87_TERMS}, output, 3);
+    RunPlanetDataFileCommand(dialogs);
+    EXPECT_EQ(dialogs.mProposed, "Planets");
+    EXPECT_EQ(ReadBytes(output), sFile);
+
+    // The inputs given the wrong way round are refused and the earlier file stays.
+    ScriptedDialogs swapped({NC_VSOP87_TERMS, NC_VSOP87_INDEX}, output, 3);
+    EXPECT_THROW(RunPlanetDataFileCommand(swapped), LException);
+    EXPECT_EQ(ReadBytes(output), sFile);
 }
 
 } // namespace
