@@ -78,12 +78,22 @@ bool TXApplication::DoCommand(CommandT command, void* ioParam)
     }
     if (command == cmd_New)
         return true; // documents come with the document classes
+    if (command == kBuildPlanetDataFileCommand) {
+        if (mPlanetDataFileDialogs)
+            RunPlanetDataFileCommand(*mPlanetDataFileDialogs);
+        return true;
+    }
     return LApplication::DoCommand(command, ioParam);
 }
 
 void TXApplication::GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,
                                      uint16_t& outMark, unsigned char* outName)
 {
+    if (command == kBuildPlanetDataFileCommand) {
+        outEnabled = true;
+        outUsesMark = false;
+        return;
+    }
     LApplication::GetCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
 }
 

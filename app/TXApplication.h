@@ -5,7 +5,10 @@
 
 #include "app/TApplicationPreferences.h"
 #include "app/TDomeSettings.h"
+#include "bodies/builder/PlanetDataFileCommand.h"
 #include "framework/shell/LApplication.h"
+
+#include <memory>
 
 // The dome settings are the application's own: the edition profile reads them while the
 // application object exists.
@@ -23,6 +26,13 @@ public:
     void OpenDocument(const FSSpec& document) override;
 
     static TXApplication* GetTXApplication() { return sTXApplication; }
+
+    // The file dialogs of the planet data file command (9003, always enabled); without them the
+    // command does nothing.
+    void InstallPlanetDataFileDialogs(std::unique_ptr<IPlanetDataFileDialogs> dialogs)
+    {
+        mPlanetDataFileDialogs = std::move(dialogs);
+    }
 
     // The program's settings: the record and every other holder, read from a list, written,
     // saved (command 4007 and quitting save at once; RequestSave coalesces), checked and reset.
@@ -42,6 +52,7 @@ private:
     void LoadPreferences();
 
     TApplicationPreferences mPreferences;
+    std::unique_ptr<IPlanetDataFileDialogs> mPlanetDataFileDialogs;
     bool mPreferencesLoaded = false;
     static TXApplication* sTXApplication;
     friend bool RunApplication();

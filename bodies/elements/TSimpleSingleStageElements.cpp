@@ -474,3 +474,21 @@ double TSimpleSingleStageElements::GetPerigeeAdvanceRate()
     UpdateSatelliteRates();
     return mPerigeeAdvanceRate;
 }
+
+void TSimpleSingleStageElements::StoreOrbit(double epochCenturies, int8_t kind,
+                                            double semiMajorAxis, double eccentricity,
+                                            double meanLongitude, double meanMotion,
+                                            double inclination, double node, double nodeRate,
+                                            double perihelionLongitude)
+{
+    mEpoch = epochCenturies;
+    mKind = kind;
+    mSemiMajorAxis = semiMajorAxis;
+    mEccentricity = eccentricity;
+    mMeanLongitudeAtEpoch = meanLongitude;
+    mMeanMotion = meanMotion;
+    mInclination = inclination;
+    mNode = node;
+    mNodeRate = nodeRate;
+    mPerihelionLongitude = perihelionLongitude;
+}

@@ -36,6 +36,11 @@ public:
     TKeplerianElements* Clone() const override;
     void WriteToStream(LStream& stream) const override;
 
+    // Stores the fields as given (angles and rates in the caller's unit, no range checks): the
+    // built-in bodies' set-ups fill their sets in degrees and convert them afterwards.
+    void StoreOrbit(double epochCenturies, int8_t kind, double semiMajorAxis, double eccentricity,
+                    double meanLongitude, double meanMotion, double inclination, double node,
+                    double nodeRate, double perihelionLongitude);
     void SetFromTwoLineElements(const LString& line1, const LString& line2,
                                 double minPericentre, double maxPericentre,
                                 double centralMass) override;

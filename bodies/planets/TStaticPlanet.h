@@ -221,6 +221,7 @@ public:
     double GetSystemRadius() const { return mSystemRadius; }
     double GetShadowLength() const { return mShadowLength; }
     double GetMinLightTime() const { return mMinLightTime; }
+    void SetMinLightTime(double lightTime) { mMinLightTime = lightTime; }
     double GetPerihelionAngularRate() const { return mPerihelionAngularRate; }
     int16_t GetAbsoluteMagnitude() const { return mAbsoluteMagnitude; }
     int16_t GetOppositionMagnitude() const { return mOppositionMagnitude; }
