@@ -13,6 +13,16 @@
 
 #include <memory>
 
+// The shader tests compile GLSL through the driver, which loads its compiler with thread-local
+// storage that the leak checker's exit-time scan cannot walk (the scan itself crashes). Memory
+// errors are still caught by the address and undefined-behaviour checks; only the exit-time leak
+// scan is left out of this test program.
+extern "C" const char* __lsan_default_options()
+{
+    return "detect_leaks=0";
+}
+
+
 using shadertest::LogMessages;
 using shadertest::ShaderFolders;
 
