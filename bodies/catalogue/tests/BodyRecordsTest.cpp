@@ -248,7 +248,7 @@ TEST_F(BodyRecords, DamagedRecordsAreRefusedAtEveryCut)
         {"body longer than its length",
          [](std::vector<uint8_t>& b) {
              b[4] -= 10;
-             b.resize(b.size() - 10);
+             b.erase(b.end() - 10, b.end());
          },
          kDamagedBodyRecordError},
         {"unknown element class", [](std::vector<uint8_t>& b) { b[5 + 176] = 'Z'; },
