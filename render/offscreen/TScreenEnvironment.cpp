@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <new>
+#include <unordered_map>
 
 namespace {
 
@@ -109,10 +110,33 @@ OSErr NewOffscreenWorld(GWorldPtr* outWorld, uint32_t format, const Rect& bounds
     return result;
 }
 
-void DisposeOffscreen(GWorldPtr world)
+namespace {
+
+std::unordered_map<GWorldPtr, uint8_t*>& AdoptedBuffers()
+{
+    static auto* buffers = new std::unordered_map<GWorldPtr, uint8_t*>;
+    return *buffers;
+}
+
+} // namespace
+
+void AdoptOffscreenBuffer(GWorldPtr world, uint8_t* buffer)
 {
     if (world != nullptr)
-        DisposeGWorld(world);
+        AdoptedBuffers()[world] = buffer;
+}
+
+void DisposeOffscreen(GWorldPtr world)
+{
+    if (world == nullptr)
+        return;
+    DisposeGWorld(world);
+    auto& buffers = AdoptedBuffers();
+    const auto found = buffers.find(world);
+    if (found != buffers.end()) {
+        delete[] found->second;
+        buffers.erase(found);
+    }
 }
 
 TScreenEnvironment::TScreenEnvironment() = default;

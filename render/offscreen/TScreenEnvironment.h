@@ -40,8 +40,11 @@ class TScreenEnvironment;
 OSErr NewOffscreenWorld(GWorldPtr* outWorld, uint32_t format, const Rect& bounds,
                         CTabHandle colourTable, GDHandle device, GWorldFlags flags,
                         TScreenEnvironment* environment);
-// Releases a world made by NewOffscreenWorld (null does nothing).
+// Releases a world made by NewOffscreenWorld or over an adopted buffer, with that buffer (null
+// does nothing).
 void DisposeOffscreen(GWorldPtr world);
+// The world's pixel buffer (allocated with new[]) is freed by DisposeOffscreen.
+void AdoptOffscreenBuffer(GWorldPtr world, uint8_t* buffer);
 
 class TScreenEnvironment {
 public:
