@@ -184,7 +184,7 @@ bool TTexture::LoadOffscreen(const FSSpec& file, bool sameFile, uint8_t level,
     Rect natural{};
     mState = GraphicsImportGetNaturalBounds(importer, &natural);
     if (mState != noErr) {
-        mFile.name[0] = 0;
+        // The file stays remembered, so that it is not tried again.
         CloseComponent(importer);
         return false;
     }
@@ -403,20 +403,31 @@ void TTexture::DrawInRect(const TRect16& destination, int16_t transferMode, doub
 {
     const FRect to{float(destination.top), float(destination.left), float(destination.bottom),
                    float(destination.right)};
-    const FRect from{float(mBounds.top), float(mBounds.left), float(mBounds.bottom),
-                     float(mBounds.right)};
-    DrawRect(to, from, opacity, TransferModeToDrawMode(transferMode), transferMode);
+    // The whole image: its bounds as they are once the image is loaded (a file set but not yet
+    // loaded has none).
+    DrawPart(to, nullptr, opacity, TransferModeToDrawMode(transferMode), transferMode);
 }
 
 void TTexture::DrawRect(const FRect& destination, const FRect& source, double opacity,
                         int32_t drawMode, int16_t transferMode)
 {
+    DrawPart(destination, &source, opacity, drawMode, transferMode);
+}
+
+void TTexture::DrawPart(const FRect& destination, const FRect* part, double opacity,
+                        int32_t drawMode, int16_t transferMode)
+{
+    auto whole = [this] {
+        return FRect{float(mBounds.top), float(mBounds.left), float(mBounds.bottom),
+                     float(mBounds.right)};
+    };
     if (TOpenGLDrawer* drawer = GetOpenGLRenderer()) {
         if (mTextureName == 0)
             Reload(nullptr, true, 0);
         // No image, no quad: a white box would stand where the picture failed.
         if (mTextureName == 0)
             return;
+        const FRect source = part != nullptr ? *part : whole();
         drawer->SetDrawMode(drawMode);
         drawer->BindTexture(mTextureName, false);
         const auto o = float(opacity);
@@ -450,6 +461,7 @@ void TTexture::DrawRect(const FRect& destination, const FRect& source, double op
     }
     if (!IsLoaded())
         return;
+    const FRect source = part != nullptr ? *part : whole();
     StretchDrawOffscreen(mOffscreen.GetWorld(), destination, transferMode, &source);
 }
 

@@ -75,6 +75,8 @@ private:
     bool AllocateOffscreen(uint8_t level, PixMapHandle templateMap);
     bool FinishLoad(uint8_t subtraction);
     void ExtendRowEnds();
+    void DrawPart(const FRect& destination, const FRect* part, double opacity, int32_t drawMode,
+                  int16_t transferMode);
     // Remembers another file; the bounds belong to the file and go with it.
     void RememberFile(const FSSpec& file);
 
