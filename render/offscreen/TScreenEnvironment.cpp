@@ -606,3 +606,9 @@ PicHandle TScreenEnvironment::MakePicture()
         EndDraw();
     return picture;
 }
+
+int16_t TScreenEnvironment::AddFrameToMovie(void* /*media*/, const Rect& /*rect*/, int32_t /*duration*/)
+{
+    // Without the application's movie compressor there is nothing to add: the result is 0.
+    return 0;
+}

@@ -102,6 +102,9 @@ public:
     void CopyToClipboard();
     // The image as a picture; null until pictures of worlds exist, and without a world.
     PicHandle MakePicture();
+    // Adds the rectangle of the image to a movie as one sample; 0 while no movie compressor
+    // exists (and unless the environment has a world). Never throws.
+    int16_t AddFrameToMovie(void* media, const Rect& rect, int32_t duration);
 
     GWorldPtr GetWorld() const { return mWorld; }
     PixMapHandle GetPixMap() const { return mPixMap; }

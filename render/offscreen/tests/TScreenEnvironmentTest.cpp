@@ -72,6 +72,7 @@ TEST(ScreenEnvironment, ConfigureMakesAndReleasesWorlds)
     EXPECT_FALSE(environment.IsDrawing());
     EXPECT_EQ(environment.MakePicture(), nullptr);
     EXPECT_FALSE(environment.IsDrawing());
+    EXPECT_EQ(environment.AddFrameToMovie(nullptr, Rect{0, 0, 20, 30}, 100), 0);
 
     EXPECT_TRUE(environment.Configure(0, Rect{0, 0, 20, 30}, Point{0, 0}, nullptr));
     EXPECT_FALSE(environment.HasOffscreen());
