@@ -1,4 +1,7 @@
-// Textures and shaders on a 1920 x 1080 pane of llvmpipe, on one core. Targets: LoadDDSTexture of
+// Textures and shaders on a 1920 x 1080 pane of llvmpipe, on one core. Targets: TTexture::LoadFile
+// of a 2048 x 1024 JPEG into a mipmapped 1024 x 512 texture at least 30 per second; a repeated
+// LoadFile of a texture that holds its image at least 5 million per second; DrawStar over 200,000
+// stars of mixed sizes at least 250,000 stars per second; LoadDDSTexture of
 // a 1024 x 1024 DXT1 file of 11 levels (in the page cache) at least 200 per second; a program's
 // Enable, one SetUniform1f and Disable after the first use at least 1 million per second. Each GL
 // case ends with glFinish.
@@ -12,7 +15,11 @@
 #include "render/gl/TOpenGLPane.h"
 #include "render/shaders/GLSLObject.h"
 #include "render/shaders/GLSLProgram.h"
+#include "platform/quicktime/draw/QDImport.h"
 #include "render/texture/DDSTexture.h"
+#include "render/texture/StarTextures.h"
+#include "render/texture/TTexture.h"
+#include "render/texture/TTextureList.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -21,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -175,5 +183,104 @@ void BM_ProgramEnableUniformDisable(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ProgramEnableUniformDisable);
+
+} // namespace
+
+namespace {
+
+// A 2048 x 1024 JPEG of smooth colour bands.
+FSSpec BenchJPEG()
+{
+    const std::string path = Root() + "/map.jpg";
+    if (!std::filesystem::exists(path)) {
+        std::vector<uint32_t> pixels(2048 * 1024);
+        for (int y = 0; y < 1024; ++y)
+            for (int x = 0; x < 2048; ++x)
+                pixels[size_t(y) * 2048 + size_t(x)] =
+                    0xFF000000u | uint32_t(x / 8) << 16 | uint32_t(y / 4) << 8 | uint32_t((x + y) / 12);
+        WriteImageFile(path.c_str(), pixels.data(), 2048, 1024, 2048 * 4);
+    }
+    FSSpec spec{};
+    PathToFSSpec(path.c_str(), spec);
+    return spec;
+}
+
+void BM_TextureLoadFileJPEG(benchmark::State& state)
+{
+    TOpenGLDrawer& d = Drawer();
+    if (!d.IsReady() || !d.MakeCurrent()) {
+        state.SkipWithError("no OpenGL drawer");
+        return;
+    }
+    gTextureBudgetSide = 512;
+    const FSSpec file = BenchJPEG();
+    for (auto _ : state) {
+        TTexture texture;
+        if (!texture.LoadFile(file, 2, nullptr, 0, true)) {
+            state.SkipWithError("the JPEG did not load");
+            break;
+        }
+        glFinish();
+    }
+    d.EndDrawing();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TextureLoadFileJPEG)->Unit(benchmark::kMillisecond);
+
+void BM_TextureRepeatedLoad(benchmark::State& state)
+{
+    TOpenGLDrawer& d = Drawer();
+    if (!d.IsReady() || !d.MakeCurrent()) {
+        state.SkipWithError("no OpenGL drawer");
+        return;
+    }
+    const FSSpec file = BenchJPEG();
+    TTexture texture;
+    if (!texture.LoadFile(file, 2, nullptr, 0, true)) {
+        state.SkipWithError("the JPEG did not load");
+        d.EndDrawing();
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(texture.LoadFile(file, 2, nullptr, 0, true));
+    d.EndDrawing();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TextureRepeatedLoad);
+
+void BM_DrawStar(benchmark::State& state)
+{
+    TOpenGLDrawer& d = Drawer();
+    Root();
+    if (!d.IsReady()) {
+        state.SkipWithError("no OpenGL drawer");
+        return;
+    }
+    ReleaseStarTextures();
+    SetStarFolderForTesting(NC_PROGRAM_DIR "/Data/Stars");
+    d.BeginSceneDrawing(nullptr);
+    if (!AreStarTexturesLoaded()) {
+        state.SkipWithError("the star images did not load (build nc_star_images)");
+        d.EndDrawing();
+        return;
+    }
+    constexpr int kStars = 200000;
+    for (auto _ : state) {
+        uint32_t seed = 12345;
+        for (int i = 0; i < kStars; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            const float size = 0.5f + float(seed >> 24) / 255.0f * 9.0f;
+            const TGLColour colour(float((seed >> 8) & 0xFF) / 255.0f, 0.8f, 0.7f, 1.0f);
+            d.DrawStar(FPoint{float((seed >> 4) % 1080), float((seed >> 12) % 1920)}, size, &colour,
+                       false);
+        }
+        FlushStarVertexArrays();
+        glFinish();
+    }
+    d.EndDrawing();
+    SetStarFolderForTesting("");
+    state.SetItemsProcessed(state.iterations() * kStars);
+}
+BENCHMARK(BM_DrawStar)->Unit(benchmark::kMillisecond);
 
 } // namespace

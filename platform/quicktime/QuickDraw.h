@@ -50,12 +50,27 @@ extern const QDGlobalPatterns qd;
 constexpr uint32_t kRowBytesFlagsMask = 0xC0000000u;
 constexpr uint32_t kPixMapFlag = 0x80000000u;
 
+// A colour table: `ctSize` + 1 entries, each a pixel value and its colour.
+struct ColorSpec {
+    int16_t value;
+    RGBColor rgb;
+};
+struct ColorTable {
+    int32_t ctSeed;
+    int16_t ctFlags;
+    int16_t ctSize; // the number of entries minus one
+    ColorSpec ctTable[1];
+};
+using CTabPtr = ColorTable*;
+using CTabHandle = ColorTable**;
+
 struct PixMap {
     Ptr baseAddr = nullptr;
     uint32_t rowBytes = 0;   // with the flag bits
     Rect bounds = {0, 0, 0, 0};
     int16_t pixelSize = 32;
     OSType pixelFormat = 0;
+    CTabHandle pmTable = nullptr; // 8-bit maps: their colours (owned by the world)
 };
 using PixMapPtr = PixMap*;
 using PixMapHandle = PixMap**;

@@ -342,10 +342,10 @@ void TOpenGLDrawer::ResetStateCaches()
     mLineWidth = -1.0f;
 }
 
-void TOpenGLDrawer::BeginSceneDrawing(void* /*scene*/)
+void TOpenGLDrawer::BeginSceneDrawing(void* scene)
 {
     MakeCurrent();
-    // The shared star textures load here once they exist.
+    LoadStarTextures(scene);
 }
 
 void TOpenGLDrawer::EndDrawing()

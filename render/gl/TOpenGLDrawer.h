@@ -87,7 +87,17 @@ public:
     bool HasDestinationAlpha() const { return mAlphaBits > 7; }
     // Opens a frame; false without a pane or context, or for an empty frame.
     bool MakeCurrent();
+    // Opens a frame and makes the shared star textures ready (render/texture/StarTextures.cpp).
     void BeginSceneDrawing(void* scene);
+    // ---- Stars (render/texture/StarTextures.cpp) ----
+    // Loads the three star images once per run (while the pane has a window) and picks the star
+    // draw mode: 16 while the scene draws dark on light, else 2.
+    void LoadStarTextures(void* scene);
+    // One star of `size` pixels at the centre (v, h), its colour (white when null) scaled by the
+    // class's brightness factor, as one, five or two textured quads; round smoothed points
+    // while no star images are loaded. Nothing for a size or centre that is not finite.
+    void DrawStar(const FPoint& centre, float size, const TGLColour* colour, bool enlarge);
+    void DrawStarQuads(const FPoint& centre, float size, const TGLColour* colour, bool enlarge);
     void EndDrawing();
     void SwapBuffers();
     // A frame is open on this drawer's context: the drawing and read-back operations need it.

@@ -40,15 +40,32 @@ struct GDevice;
 using GDHandle = GDevice**;
 using GWorldFlags = uint32_t;
 constexpr OSType k32ARGBPixelFormat = FourCC("ARGB");
+constexpr OSType k32BGRAPixelFormat = FourCC("BGRA");
+constexpr OSType k32RGBAPixelFormat = FourCC("RGBA");
+constexpr OSType k16LE555PixelFormat = FourCC("L555");
+constexpr OSType k16LE5551PixelFormat = FourCC("5551");
+constexpr OSType k16LE565PixelFormat = FourCC("L565");
+constexpr OSType k8IndexedPixelFormat = 8;
 // Worlds larger than this on either side, or of more than kMaxWorldPixels pixels, are refused.
 constexpr int32_t kMaxWorldSide = 16384;
 constexpr int64_t kMaxWorldPixels = 64LL * 1024 * 1024;
 
-// A 32-bit ARGB world of the rectangle (its top-left is the world's origin), white. Any depth
-// other than 0 or 32 still makes a 32-bit world. paramErr for a null out or an empty rectangle,
-// memFullErr (-108) beyond the size limits or when the pixels cannot be had.
-OSErr NewGWorld(GWorldPtr* outWorld, int16_t depth, const Rect* bounds, void* colourTable,
+// A world of the rectangle (its top-left is the world's origin), white, over a DIB section in a
+// memory DC. `depthOrFormat`: 8 makes an 8-bit world with a copy of `colourTable` (a CTabHandle;
+// null gives the standard table of 256 colours); 16 and 'L555' a 16-bit 555 world, 'L565' a 565
+// world; 'BGRA' a 32-bit world reporting 'BGRA'; every other value a 32-bit world reporting
+// 'ARGB'. All 32-bit worlds keep bytes B, G, R, A (0xAARRGGBB words). Rows are padded to 4 bytes.
+// paramErr for a null out or an empty rectangle, memFullErr (-108) beyond the size limits or
+// when the pixels cannot be had.
+OSErr NewGWorld(GWorldPtr* outWorld, uint32_t depthOrFormat, const Rect* bounds, void* colourTable,
                 GDHandle device, GWorldFlags flags);
+// A world over the caller's pixels (which it keeps owning and must outlive the world), with no
+// device context: importers and the program's own pixel code draw into it, GDI drawing does not.
+// Formats 'BGRA', 'ARGB', 'RGBA', 'L555', '5551' and 'L565' (others: paramErr); rowBytes must hold
+// a row.
+OSErr NewGWorldFromPtr(GWorldPtr* outWorld, OSType pixelFormat, const Rect* bounds,
+                       CTabHandle colourTable, GDHandle device, GWorldFlags flags, Ptr buffer,
+                       int32_t rowBytes);
 // Frees the world; when it is current, the screen port becomes current.
 void DisposeGWorld(GWorldPtr world);
 void GetGWorld(CGrafPtr* outPort, GDHandle* outDevice);
@@ -58,8 +75,22 @@ bool LockPixels(PixMapHandle map);
 void UnlockPixels(PixMapHandle map);
 // The memory DC a world draws through (null for a port that is not a world).
 HDC GetGWorldDC(GWorldPtr world);
-// True when the port is a world made by NewGWorld and not yet disposed.
+// True when the port is a world made by NewGWorld or NewGWorldFromPtr and not yet disposed.
 bool IsGWorld(GrafPtr port);
+
+// ---- Colour tables ----
+// A new table of the colours (value i for entry i); null for no colours. Free with DisposeCTable.
+CTabHandle NewColourTable(const RGBColor* colours, int32_t count);
+void DisposeCTable(CTabHandle table);
+// The standard table of 256 colours (a 6 x 6 x 6 cube, then 40 greys); owned by the layer.
+CTabHandle GetStandardColourTable();
+// The entry of `table` nearest to the colour (squared distance; the first of equals); the
+// standard table's when `table` is null.
+int32_t ColorTableIndex(CTabHandle table, const RGBColor& colour);
+// Through the current port's colour table (an 8-bit world's, else the standard table).
+int32_t Color2Index(const RGBColor* colour);
+// The colour of an index (black beyond the table).
+void Index2Color(int32_t index, RGBColor* outColour);
 
 // ---- Painting on the current port (local coordinates) ----
 // EraseRect fills with the background colour, PaintRect with the pen pattern in the foreground

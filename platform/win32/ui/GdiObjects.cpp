@@ -209,6 +209,33 @@ COLORREF ResolveColour(COLORREF colour)
 
 // ---- Targets ----
 
+namespace {
+
+// A 5- or 6-bit field widened to 8 bits by repeating its top bits.
+uint32_t Widen(uint32_t field, int bits) { return (field << (8 - bits)) | (field >> (2 * bits - 8)); }
+
+} // namespace
+
+uint32_t Expand16(uint16_t pixel, bool is565)
+{
+    if (is565)
+        return Widen((pixel >> 11) & 31, 5) << 16 | Widen((pixel >> 5) & 63, 6) << 8 |
+               Widen(pixel & 31, 5);
+    return Widen((pixel >> 10) & 31, 5) << 16 | Widen((pixel >> 5) & 31, 5) << 8 |
+           Widen(pixel & 31, 5);
+}
+
+uint16_t Pack16(uint32_t rgb, bool is565, uint16_t old)
+{
+    const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    if (is565)
+        return uint16_t((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+    // The top bit of a 555 pixel is not colour: it stays as it was.
+    return uint16_t((old & 0x8000) | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+}
+
+bool Target::Is565() const { return bitmap != nullptr && bitmap->bitfields[1] == 0x07E0; }
+
 uint32_t Target::Get(int x, int y) const
 {
     const uint8_t* row = Row(y);
@@ -221,6 +248,11 @@ uint32_t Target::Get(int x, int y) const
     case 24: {
         const uint8_t* p = row + 3 * x;
         return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+    }
+    case 16: {
+        uint16_t v;
+        std::memcpy(&v, row + 2 * x, 2);
+        return Expand16(v, Is565());
     }
     case 8: return row[x];
     default: return (row[x >> 3] >> (7 - (x & 7))) & 1u;
@@ -243,6 +275,13 @@ void Target::Put(int x, int y, uint32_t value) const
         p[0] = uint8_t(value);
         p[1] = uint8_t(value >> 8);
         p[2] = uint8_t(value >> 16);
+        break;
+    }
+    case 16: {
+        uint16_t old;
+        std::memcpy(&old, row + 2 * x, 2);
+        const uint16_t v = Pack16(value, Is565(), old);
+        std::memcpy(row + 2 * x, &v, 2);
         break;
     }
     case 8: row[x] = uint8_t(value); break;
@@ -573,7 +612,7 @@ namespace {
 
 BitmapObject* NewBitmap(int width, int height, int bpp, int alignBytes)
 {
-    if (width <= 0 || height <= 0 || (bpp != 1 && bpp != 8 && bpp != 24 && bpp != 32))
+    if (width <= 0 || height <= 0 || (bpp != 1 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32))
         return nullptr;
     const size_t bitsPerRow = size_t(width) * size_t(bpp);
     const size_t align = size_t(alignBytes) * 8;
@@ -635,9 +674,15 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** outBits
         h.biHeight == INT32_MIN)
         return nullptr;
     const int bpp = h.biBitCount;
+    const DWORD* masks = reinterpret_cast<const DWORD*>(info->bmiColors);
     if (h.biCompression == BI_BITFIELDS) {
-        const DWORD* masks = reinterpret_cast<const DWORD*>(info->bmiColors);
-        if (bpp != 32 || masks[0] != 0x00FF0000 || masks[1] != 0x0000FF00 || masks[2] != 0x000000FF)
+        const bool masks32 = bpp == 32 && masks[0] == 0x00FF0000 && masks[1] == 0x0000FF00 &&
+                             masks[2] == 0x000000FF;
+        const bool masks555 = bpp == 16 && masks[0] == 0x7C00 && masks[1] == 0x03E0 &&
+                              masks[2] == 0x001F;
+        const bool masks565 = bpp == 16 && masks[0] == 0xF800 && masks[1] == 0x07E0 &&
+                              masks[2] == 0x001F;
+        if (!masks32 && !masks555 && !masks565)
             return nullptr;
     } else if (h.biCompression != BI_RGB) {
         return nullptr;
@@ -650,9 +695,14 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** outBits
     b->header = h;
     b->header.biSize = sizeof(BITMAPINFOHEADER);
     if (h.biCompression == BI_BITFIELDS) {
-        b->bitfields[0] = 0x00FF0000;
-        b->bitfields[1] = 0x0000FF00;
-        b->bitfields[2] = 0x000000FF;
+        b->bitfields[0] = masks[0];
+        b->bitfields[1] = masks[1];
+        b->bitfields[2] = masks[2];
+    } else if (bpp == 16) {
+        // A plain 16-bit DIB is 555.
+        b->bitfields[0] = 0x7C00;
+        b->bitfields[1] = 0x03E0;
+        b->bitfields[2] = 0x001F;
     }
     if (bpp <= 8) {
         const DWORD count = h.biClrUsed ? std::min<DWORD>(h.biClrUsed, 1u << bpp) : (1u << bpp);

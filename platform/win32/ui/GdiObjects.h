@@ -108,7 +108,7 @@ struct BitmapObject : Object {
     BitmapObject() : Object(Kind::Bitmap) {}
     int width = 1;
     int height = 1;
-    int bitsPerPixel = 1;     // 1, 8, 24 or 32
+    int bitsPerPixel = 1;     // 1, 8, 16, 24 or 32
     int bytesPerLine = 2;     // positive; rows are word-aligned, DWORD-aligned for DIB sections
     bool topDown = true;      // bottom-up only for DIB sections with a positive height
     bool dibSection = false;
@@ -216,6 +216,8 @@ struct Target {
     explicit operator bool() const { return row0 != nullptr; }
     uint8_t* Row(int y) const { return row0 + y * stride; }
     bool Indexed() const { return bitsPerPixel <= 8; }
+    // 16-bit targets: 565 (by the bitmap's green mask) or 555.
+    bool Is565() const;
     uint32_t Mask() const { return bitsPerPixel == 1 ? 1u : bitsPerPixel == 8 ? 0xFFu : 0x00FFFFFFu; }
     // Device values: 0x00RRGGBB, or colour-table indices on 1- and 8-bit targets.
     uint32_t Get(int x, int y) const;
@@ -225,6 +227,10 @@ struct Target {
     uint32_t FromColour(COLORREF colour) const;     // nearest device value
     COLORREF ToColour(uint32_t value) const;
 };
+
+// 16-bit pixels to and from 0x00RRGGBB (Pack16 keeps the unused top bit of a 555 pixel).
+uint32_t Expand16(uint16_t pixel, bool is565);
+uint16_t Pack16(uint32_t rgb, bool is565, uint16_t old);
 
 Target TargetOf(DCObject& dc);
 Target TargetOf(BitmapObject& bitmap);

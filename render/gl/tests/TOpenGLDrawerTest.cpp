@@ -224,6 +224,8 @@ TEST(OpenGLDrawer, FramesArePixelExactAndClampedAndEmptyFramesDrawNowhere)
 
 TEST(OpenGLDrawer, DestroyedWhileAttachedLeavesThePortWithoutRenderer)
 {
+    // The set-up's first scene drawing looks for the star images by the program's names.
+    UseProgramResources();
     TTestPane pane(30, 30);
     {
         TOpenGLDrawer drawer;

@@ -63,8 +63,8 @@ TEST(GdiDib, TwentyFourBitSectionsPadRows)
     DeleteDC(dc);
     DeleteObject(bitmap);
 
-    // Unsupported forms are refused.
-    info.bmiHeader.biBitCount = 16;
+    // Unsupported forms are refused (16-bit sections are made, as 555 or 565).
+    info.bmiHeader.biBitCount = 4;
     EXPECT_EQ(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
     EXPECT_EQ(bits, nullptr);
     info.bmiHeader.biBitCount = 32;

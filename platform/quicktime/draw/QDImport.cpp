@@ -1,0 +1,361 @@
+// Graphics importers over Qt's image codecs.
+#include "platform/quicktime/draw/QDImport.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <string>
+
+struct GraphicsImporter {
+    std::string path;
+    bool forceJPEG = false;
+    MatrixRecord matrix{};
+    bool useBounds = false;
+    Rect bounds{0, 0, 0, 0};
+    CGrafPtr port = nullptr;
+    CodecQ quality = codecNormalQuality;
+};
+
+namespace {
+
+constexpr int32_t kMaxImageSide = 32767;
+constexpr int64_t kMaxImagePixels = int64_t(1) << 28;
+
+bool PathOf(const FSSpec* file, std::string& outPath)
+{
+    if (file == nullptr)
+        return false;
+    char buffer[1024];
+    if (FSSpecToNativePathName(file, buffer, int32_t(sizeof buffer), kFSSpecFullPath) != noErr)
+        return false;
+    outPath = buffer;
+    return true;
+}
+
+bool FileExists(const std::string& path)
+{
+    return !path.empty() && QFile::exists(QString::fromStdString(path));
+}
+
+void PrepareReader(const GraphicsImporter& importer, QImageReader& reader)
+{
+    reader.setFileName(QString::fromStdString(importer.path));
+    if (importer.forceJPEG) {
+        reader.setFormat("jpeg");
+        reader.setDecideFormatFromContent(false);
+    } else {
+        reader.setDecideFormatFromContent(true);
+    }
+}
+
+OSErr NaturalSize(const GraphicsImporter& importer, int32_t& outWidth, int32_t& outHeight)
+{
+    if (!FileExists(importer.path))
+        return fnfErr;
+    QImageReader reader;
+    PrepareReader(importer, reader);
+    if (!reader.canRead())
+        return importer.forceJPEG ? codecBadDataErr : cantFindHandler;
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return codecBadDataErr;
+    if (size.width() > kMaxImageSide || size.height() > kMaxImageSide ||
+        int64_t(size.width()) * size.height() > kMaxImagePixels)
+        return memFullErr;
+    outWidth = size.width();
+    outHeight = size.height();
+    return noErr;
+}
+
+double FixedToDouble(Fixed value) { return double(value) / 65536.0; }
+
+uint16_t Pack555(uint32_t argb, bool alphaBit)
+{
+    const uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    return uint16_t(((alphaBit && (argb >> 24) < 128) ? 0 : 0x8000) | (r >> 3) << 10 |
+                    (g >> 3) << 5 | (b >> 3));
+}
+
+uint16_t Pack565(uint32_t argb)
+{
+    const uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    return uint16_t((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+}
+
+// Writes one premultiplied 0xAARRGGBB pixel into the map at byte row `row`, column `x`.
+void PutPixel(const PixMap& map, uint8_t* row, int x, uint32_t argb)
+{
+    switch (map.pixelFormat) {
+    case FourCC("RGBA"): {
+        uint8_t* p = row + 4 * x;
+        p[0] = uint8_t(argb >> 16);
+        p[1] = uint8_t(argb >> 8);
+        p[2] = uint8_t(argb);
+        p[3] = uint8_t(argb >> 24);
+        return;
+    }
+    case FourCC("L555"): {
+        const uint16_t v = Pack555(argb, false);
+        std::memcpy(row + 2 * x, &v, 2);
+        return;
+    }
+    case FourCC("5551"): {
+        const uint16_t v = Pack555(argb, true);
+        std::memcpy(row + 2 * x, &v, 2);
+        return;
+    }
+    case FourCC("L565"): {
+        const uint16_t v = Pack565(argb);
+        std::memcpy(row + 2 * x, &v, 2);
+        return;
+    }
+    case 8: {
+        const RGBColor colour{uint16_t(((argb >> 16) & 0xFF) * 257), uint16_t(((argb >> 8) & 0xFF) * 257),
+                              uint16_t((argb & 0xFF) * 257)};
+        row[x] = uint8_t(ColorTableIndex(map.pmTable, colour));
+        return;
+    }
+    default: std::memcpy(row + 4 * x, &argb, 4); return;
+    }
+}
+
+} // namespace
+
+void SetIdentityMatrix(MatrixRecord* matrix)
+{
+    if (matrix == nullptr)
+        return;
+    std::memset(matrix, 0, sizeof *matrix);
+    matrix->matrix[0][0] = fixed1;
+    matrix->matrix[1][1] = fixed1;
+    matrix->matrix[2][2] = 1 << 30; // 2.30 in the last column
+}
+
+void ScaleMatrix(MatrixRecord* matrix, Fixed scaleX, Fixed scaleY, Fixed aboutX, Fixed aboutY)
+{
+    if (matrix == nullptr)
+        return;
+    const double sx = FixedToDouble(scaleX), sy = FixedToDouble(scaleY);
+    const double ax = FixedToDouble(aboutX), ay = FixedToDouble(aboutY);
+    for (int row = 0; row < 3; ++row) {
+        const double x = FixedToDouble(matrix->matrix[row][0]);
+        const double y = FixedToDouble(matrix->matrix[row][1]);
+        double nx = x * sx, ny = y * sy;
+        if (row == 2) {
+            nx += ax - ax * sx;
+            ny += ay - ay * sy;
+        }
+        matrix->matrix[row][0] = Fixed(std::lround(nx * 65536.0));
+        matrix->matrix[row][1] = Fixed(std::lround(ny * 65536.0));
+    }
+}
+
+OSErr GetGraphicsImporterForFile(const FSSpec* file, GraphicsImportComponent* out)
+{
+    if (out == nullptr)
+        return paramErr;
+    *out = nullptr;
+    std::string path;
+    if (!PathOf(file, path) || !FileExists(path))
+        return fnfErr;
+    QImageReader reader(QString::fromStdString(path));
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return cantFindHandler;
+    auto* importer = new (std::nothrow) GraphicsImporter;
+    if (importer == nullptr)
+        return memFullErr;
+    importer->path = path;
+    SetIdentityMatrix(&importer->matrix);
+    *out = importer;
+    return noErr;
+}
+
+OSErr OpenADefaultComponent(OSType type, OSType subType, ComponentInstance* out)
+{
+    if (out == nullptr)
+        return paramErr;
+    *out = nullptr;
+    if (type != GraphicsImporterComponentType || subType != kQTFileTypeJPEG)
+        return cantFindHandler;
+    auto* importer = new (std::nothrow) GraphicsImporter;
+    if (importer == nullptr)
+        return memFullErr;
+    importer->forceJPEG = true;
+    SetIdentityMatrix(&importer->matrix);
+    *out = importer;
+    return noErr;
+}
+
+OSErr GraphicsImportSetDataFile(GraphicsImportComponent importer, const FSSpec* file)
+{
+    if (importer == nullptr)
+        return badComponentInstance;
+    importer->path.clear();
+    importer->useBounds = false;
+    std::string path;
+    if (!PathOf(file, path) || !FileExists(path))
+        return fnfErr;
+    importer->path = path;
+    return noErr;
+}
+
+OSErr GraphicsImportGetNaturalBounds(GraphicsImportComponent importer, Rect* outBounds)
+{
+    if (importer == nullptr)
+        return badComponentInstance;
+    if (outBounds == nullptr)
+        return paramErr;
+    int32_t width = 0, height = 0;
+    const OSErr result = NaturalSize(*importer, width, height);
+    if (result != noErr)
+        return result;
+    *outBounds = Rect{0, 0, int16_t(height), int16_t(width)};
+    return noErr;
+}
+
+OSErr GraphicsImportSetMatrix(GraphicsImportComponent importer, const MatrixRecord* matrix)
+{
+    if (importer == nullptr)
+        return badComponentInstance;
+    if (matrix == nullptr)
+        SetIdentityMatrix(&importer->matrix);
+    else
+        importer->matrix = *matrix;
+    importer->useBounds = false;
+    return noErr;
+}
+
+OSErr GraphicsImportSetBoundsRect(GraphicsImportComponent importer, const Rect* bounds)
+{
+    if (importer == nullptr)
+        return badComponentInstance;
+    if (bounds == nullptr)
+        return paramErr;
+    importer->bounds = *bounds;
+    importer->useBounds = true;
+    return noErr;
+}
+
+OSErr GraphicsImportSetGWorld(GraphicsImportComponent importer, CGrafPtr port, GDHandle)
+{
+    if (importer == nullptr)
+        return badComponentInstance;
+    importer->port = port;
+    return noErr;
+}
+
+OSErr GraphicsImportSetQuality(GraphicsImportComponent importer, CodecQ quality)
+{
+    if (importer == nullptr)
+        return badComponentInstance;
+    importer->quality = quality;
+    return noErr;
+}
+
+OSErr GraphicsImportDraw(GraphicsImportComponent importer)
+{
+    if (importer == nullptr)
+        return badComponentInstance;
+    if (importer->port == nullptr || importer->port->portPixMap.baseAddr == nullptr)
+        return paramErr;
+    int32_t width = 0, height = 0;
+    const OSErr sizeResult = NaturalSize(*importer, width, height);
+    if (sizeResult != noErr)
+        return sizeResult;
+
+    // Where the image lands, in the port's coordinates.
+    double left, top, right, bottom;
+    if (importer->useBounds) {
+        left = importer->bounds.left;
+        top = importer->bounds.top;
+        right = importer->bounds.right;
+        bottom = importer->bounds.bottom;
+    } else {
+        const auto& m = importer->matrix.matrix;
+        left = FixedToDouble(m[2][0]);
+        top = FixedToDouble(m[2][1]);
+        right = left + width * FixedToDouble(m[0][0]);
+        bottom = top + height * FixedToDouble(m[1][1]);
+    }
+    const long targetWidth = std::lround(right - left);
+    const long targetHeight = std::lround(bottom - top);
+    if (targetWidth <= 0 || targetHeight <= 0)
+        return noErr;
+    if (targetWidth > kMaxImageSide || targetHeight > kMaxImageSide ||
+        int64_t(targetWidth) * targetHeight > kMaxImagePixels)
+        return memFullErr;
+
+    const bool smooth = importer->quality >= codecLosslessQuality;
+    QImageReader reader;
+    PrepareReader(*importer, reader);
+    const QSize target{int(targetWidth), int(targetHeight)};
+    // JPEG decodes fastest at its target size; other codecs decode whole and scale after.
+    const bool scaleInDecoder = reader.format() == "jpeg" || importer->forceJPEG;
+    if (scaleInDecoder && target != QSize(width, height))
+        reader.setScaledSize(target);
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return codecBadDataErr;
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return memFullErr;
+    if (image.size() != target)
+        image = image.scaled(target, Qt::IgnoreAspectRatio,
+                             smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+    if (image.isNull())
+        return memFullErr;
+
+    const PixMap& map = importer->port->portPixMap;
+    const int32_t originLeft = importer->port->portRect.left;
+    const int32_t originTop = importer->port->portRect.top;
+    const int32_t mapWidth = int32_t(map.bounds.right) - map.bounds.left;
+    const int32_t mapHeight = int32_t(map.bounds.bottom) - map.bounds.top;
+    const uint32_t rowBytes = PixMapRowBytes(map);
+    const long x0 = std::lround(left) - originLeft;
+    const long y0 = std::lround(top) - originTop;
+    for (int y = 0; y < image.height(); ++y) {
+        const long my = y0 + y;
+        if (my < 0 || my >= mapHeight)
+            continue;
+        uint8_t* row = reinterpret_cast<uint8_t*>(map.baseAddr) + size_t(my) * rowBytes;
+        const auto* source = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const long mx = x0 + x;
+            if (mx < 0 || mx >= mapWidth)
+                continue;
+            PutPixel(map, row, int(mx), source[x]);
+        }
+    }
+    return noErr;
+}
+
+OSErr CloseComponent(ComponentInstance importer)
+{
+    if (importer == nullptr)
+        return badComponentInstance;
+    delete importer;
+    return noErr;
+}
+
+OSErr WriteImageFile(const char* path, const uint32_t* pixels, int32_t width, int32_t height,
+                     int32_t rowBytes)
+{
+    if (path == nullptr || pixels == nullptr || width <= 0 || height <= 0 ||
+        int64_t(rowBytes) < int64_t(width) * 4 || int64_t(width) * height > kMaxImagePixels)
+        return paramErr;
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull())
+        return memFullErr;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y),
+                    reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * size_t(rowBytes),
+                    size_t(width) * 4);
+    QImageWriter writer(QString::fromUtf8(path));
+    return writer.write(image) ? noErr : ioErr;
+}

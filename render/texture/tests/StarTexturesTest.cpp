@@ -1,0 +1,167 @@
+#include "render/texture/StarTextures.h"
+
+#include "foundation/files/tests/FilesTestSupport.h"
+#include "platform/quicktime/draw/QDImport.h"
+#include "render/texture/TTexture.h"
+#include "render/texture/TTextureList.h"
+#include "render/texture/tests/TextureTestSupport.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+using drawertest::DrawerFrameTest;
+
+namespace {
+
+const std::string kGeneratedStars = NC_PROGRAM_DIR "/Data/Stars";
+
+// The mean brightness of an image file as the factors use it: black counts as 0.
+double MeanOfFile(const std::string& path)
+{
+    FSSpec spec{};
+    EXPECT_EQ(NativePathNameToFSSpec(path.c_str(), &spec, false), noErr);
+    GraphicsImportComponent importer = nullptr;
+    EXPECT_EQ(GetGraphicsImporterForFile(&spec, &importer), noErr);
+    Rect bounds{};
+    GraphicsImportGetNaturalBounds(importer, &bounds);
+    GWorldPtr world = nullptr;
+    EXPECT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+    GraphicsImportSetGWorld(importer, world, nullptr);
+    EXPECT_EQ(GraphicsImportDraw(importer), noErr);
+    CloseComponent(importer);
+    double sum = 0;
+    const auto* pixels = reinterpret_cast<const uint32_t*>(world->portPixMap.baseAddr);
+    const int count = bounds.right * bounds.bottom;
+    for (int i = 0; i < count; ++i)
+        sum += double(((pixels[i] >> 16) & 0xFF) + ((pixels[i] >> 8) & 0xFF) + (pixels[i] & 0xFF)) *
+               256.0 / 65535.0 / 3.0;
+    DisposeGWorld(world);
+    return sum / count;
+}
+
+int TrianglesOf(TOpenGLDrawer& drawer, float size, float brightness)
+{
+    std::vector<GLfloat> buffer(4096);
+    glFeedbackBuffer(GLsizei(buffer.size()), GL_2D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    const TGLColour colour(brightness, brightness, brightness, 1);
+    drawer.DrawStar(FPoint{50, 50}, size, &colour, false);
+    const GLint values = glRenderMode(GL_RENDER);
+    int triangles = 0;
+    for (GLint i = 0; i < values;) {
+        const auto token = GLint(buffer[size_t(i)]);
+        if (token == GL_POLYGON_TOKEN) {
+            const auto corners = GLint(buffer[size_t(i) + 1]);
+            triangles += corners - 2;
+            i += 2 + 2 * corners;
+        } else if (token == GL_POINT_TOKEN) {
+            i += 3;
+        } else {
+            ++i;
+        }
+    }
+    return triangles;
+}
+
+bool sInverted = false;
+bool InvertedQuery(void*) { return sInverted; }
+
+class StarTextures : public DrawerFrameTest {
+protected:
+    void SetUp() override
+    {
+        DrawerFrameTest::SetUp();
+        ReleaseStarTextures();
+        SetStarFolderForTesting(kGeneratedStars);
+    }
+    void TearDown() override
+    {
+        ReleaseStarTextures();
+        SetStarFolderForTesting("");
+        SetStarSceneInvertedQuery(nullptr);
+        DrawerFrameTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST(StarClasses, BordersAndFactors)
+{
+    EXPECT_EQ(StarSizeClassFor(2.4999f), StarSizeClass::small);
+    EXPECT_EQ(StarSizeClassFor(2.5f), StarSizeClass::medium);
+    EXPECT_EQ(StarSizeClassFor(6.999f), StarSizeClass::medium);
+    EXPECT_EQ(StarSizeClassFor(7.0f), StarSizeClass::large);
+    EXPECT_FLOAT_EQ(StarBrightnessFactor(0.25), 2.0f);
+    EXPECT_NEAR(StarBrightnessFactor(0.05), 3.1623f, 1e-4);
+    EXPECT_FLOAT_EQ(StarBrightnessFactor(3.0), 1.0f);
+}
+
+TEST_F(StarTextures, TheGeneratedSetLoadsOutsideTheBudgetWithFactorsFromItsFiles)
+{
+    D().BeginSceneDrawing(nullptr);
+    ASSERT_TRUE(AreStarTexturesLoaded()) << "build the star images (target nc_star_images) first";
+    const char* names[3] = {"StarSmall.png", "StarMedium.png", "StarLarge.png"};
+    for (int i = 0; i < 3; ++i) {
+        const auto sizeClass = StarSizeClass(i);
+        const TTexture* texture = GetStarTexture(sizeClass);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_NE(texture->mTextureName, 0u);
+        EXPECT_FALSE(gTextureList.Contains(texture));
+        const double mean = MeanOfFile(kGeneratedStars + "/Standard/" + names[i]);
+        EXPECT_NEAR(GetStarBrightnessFactor(sizeClass), StarBrightnessFactor(mean), 2e-3) << names[i];
+    }
+    // A purge of the whole budget leaves them.
+    gTextureList.PurgeLeastRecent();
+    EXPECT_NE(GetStarTexture(StarSizeClass::small)->mTextureName, 0u);
+
+    // One, five or two quads (two triangles each).
+    const float medium = GetStarBrightnessFactor(StarSizeClass::medium);
+    const float large = GetStarBrightnessFactor(StarSizeClass::large);
+    EXPECT_EQ(TrianglesOf(D(), 3.0f, 0.01f), 2);
+    ASSERT_LE(3.0f * medium / 2.0f, 4.0f);
+    EXPECT_EQ(TrianglesOf(D(), 3.0f, 1.0f), 10);
+    ASSERT_GT(8.0f * large / 2.0f, 4.0f);
+    EXPECT_EQ(TrianglesOf(D(), 8.0f, 1.0f), 4);
+    EXPECT_EQ(TrianglesOf(D(), std::nanf(""), 1.0f), 0);
+
+    // The draw mode follows the scene.
+    int scene = 0;
+    SetStarSceneInvertedQuery(&InvertedQuery);
+    sInverted = true;
+    D().BeginSceneDrawing(&scene);
+    EXPECT_EQ(GetStarDrawMode(), 16);
+    sInverted = false;
+    D().BeginSceneDrawing(&scene);
+    EXPECT_EQ(GetStarDrawMode(), 2);
+
+    // Released, then loaded again at the next scene drawing.
+    ReleaseStarTextures();
+    EXPECT_FALSE(AreStarTexturesLoaded());
+    EXPECT_EQ(GetStarTexture(StarSizeClass::large), nullptr);
+    D().BeginSceneDrawing(nullptr);
+    EXPECT_TRUE(AreStarTexturesLoaded());
+}
+
+TEST_F(StarTextures, ASetMissingAnImageIsNotLoadedAndStarsDrawAsRoundPoints)
+{
+    nc_test::TempFolder folder;
+    std::filesystem::create_directories(folder.Path("Standard"));
+    for (const char* name : {"StarSmall.png", "StarMedium.png"})
+        std::filesystem::copy_file(kGeneratedStars + "/Standard/" + name,
+                                   folder.Path(std::string("Standard/") + name));
+    SetStarFolderForTesting(folder.Root());
+    D().BeginSceneDrawing(nullptr);
+    EXPECT_TRUE(WereStarTexturesTried());
+    EXPECT_FALSE(AreStarTexturesLoaded());
+    EXPECT_EQ(GetStarTexture(StarSizeClass::small), nullptr) << "what was made is released";
+
+    D().Clear(TGLColour(0, 0, 0, 1));
+    const TGLColour white(1, 1, 1, 1);
+    D().DrawStar(FPoint{50, 100}, 6.0f, &white, false);
+    EXPECT_GT(Pixel(100, 50)[0], 200);
+    EXPECT_EQ(Pixel(108, 50)[0], 0) << "a point of the star's size";
+    EXPECT_EQ(TrianglesOf(D(), 6.0f, 1.0f), 0);
+}
