@@ -189,18 +189,28 @@ TEST(Levels, AccuracyAndTimeChooseTheTruncation)
         auto* mars = dynamic_cast<TDynamicVSOP87Planet*>(situation.Body(6));
         mars->SetComputeTime(c.t);
         mars->UpdateForTime(60.0 * kArcsec);
-        if (std::isfinite(c.t))
+        if (std::isfinite(c.t)) {
             EXPECT_EQ(mars->GetChosenSpan(), c.span);
+        }
         EXPECT_TRUE(std::isfinite(mars->GetRelativePositionField().x) || !std::isfinite(c.t));
     }
-    // The Moon reports its level's accuracy but always sums every term (0.01").
+    // The Moon: a coarse level sums its leading terms and reports its accuracy; the finest
+    // sums every term and reports 0.01".
     TestSituation situation;
     J2000Situation(situation);
     auto* moon = dynamic_cast<TDynamicChaprontPlanet*>(situation.Body(5));
     moon->SetComputeTime(0.0);
     moon->UpdateForTime(3.0 * kDeg);
     EXPECT_EQ(moon->GetChosenLevel(), 0);
+    EXPECT_EQ(moon->GetSavedLevel(), 10);
+    EXPECT_NEAR(moon->GetOrbitAccuracy(), 600.0 * kArcsec, 1e-15);
+    const TPolar coarse = moon->GetOrbitPlanePositionField();
+    moon->UpdateForTime(0.0);
+    EXPECT_EQ(moon->GetChosenLevel(), 3);
     EXPECT_NEAR(moon->GetOrbitAccuracy(), 0.01 * kArcsec, 1e-15);
+    const TPolar fine = moon->GetOrbitPlanePositionField();
+    EXPECT_LT(std::fabs(coarse.longitude - fine.longitude), 600.0 * kArcsec);
+    EXPECT_LT(std::fabs(coarse.latitude - fine.latitude), 600.0 * kArcsec);
 }
 
 TEST(Levels, PlutoStartsFromItsConstantsAndRefinesByTerms)
