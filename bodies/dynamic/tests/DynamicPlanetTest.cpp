@@ -471,3 +471,83 @@ TEST(Satellites, PropagatorWithinThreeDaysOfItsEpochElseTheElements)
     EXPECT_NE(body->GetOrbitAccuracy(), 0.0); // from the element set
     delete body;
 }
+
+TEST(Orientation, EarthLocalFrameMatchesTheGenericFormAndTheCacheHoldsPerTime)
+{
+    TestSituation situation;
+    J2000Situation(situation);
+    auto* earth = dynamic_cast<TDynamicEarth*>(situation.Body(4));
+    const double t = situation.GetTime().GetCenturiesTT();
+    const TPolar place(0.3, 0.8, 1.0);
+    TMatrix own, generic;
+    earth->GetOrientationMatrix(t, place, own);
+    earth->TDynamicPlanet::GetOrientationMatrix(t, place, generic);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_NEAR(own(row, column), generic(row, column), 1e-12);
+    // The local zenith (z of the horizon frame) is the place's direction in Earth-fixed axes.
+    TCartesian zenith;
+    zenith.SetInverseRotated(own, TCartesian(0.0, 0.0, 1.0));
+    TMatrix pole;
+    earth->GetPoleMatrix(pole, t);
+    TCartesian fixed;
+    fixed.SetRotated(pole, zenith);
+    const TPolar up(fixed);
+    EXPECT_NEAR(NormalizeAngle(up.longitude), 0.3, 1e-12);
+    EXPECT_NEAR(up.latitude, 0.8, 1e-12);
+
+    // A body's orientation is kept for its time and refreshed for another.
+    TDynamicPlanet* mars = situation.Body(6);
+    TMatrix first, again, later;
+    mars->GetOrientationAt(first, 0.1);
+    mars->GetOrientationAt(again, 0.1);
+    mars->GetOrientationAt(later, 0.1 + 1.0 / 36525.0);
+    EXPECT_EQ(first(0, 0), again(0, 0));
+    EXPECT_NE(first(0, 0), later(0, 0));
+}
+
+TEST(Observer, BodyOfTheObserverAndThePointBelowAMoon)
+{
+    TestSituation situation;
+    J2000Situation(situation);
+    EXPECT_TRUE(situation.Body(4)->IsObserverBody());
+    EXPECT_FALSE(situation.Body(5)->IsObserverBody());
+    TDynamicPlanet* mars = situation.Body(6);
+    TDynamicPlanet* phobos = situation.Body(7);
+    mars->UpdateOrientation(situation.GetTime().GetCenturiesTT());
+    TPolar below;
+    double altitude = 0.0;
+    phobos->GetPointBelow(below, altitude);
+    // Phobos orbits some 6000 km above Mars, close to Mars' equator.
+    EXPECT_GT(altitude, 5.0e6);
+    EXPECT_LT(altitude, 6.5e6);
+    EXPECT_LT(std::fabs(below.latitude), 2.0 * kDeg);
+}
+
+TEST(Comets, ComaRadiusVanishesForFaintCometsAndIsCapped)
+{
+    TestSituation situation;
+    J2000Situation(situation);
+    TStaticPlanet description(400, 1);
+    description.SetKind(kBodyComet);
+    description.SetRadius(1e-8);
+    description.AdoptElements(new TSimpleSingleStageElements());
+    auto* comet = new TDynamicPlanet(&description, 400, 1, &situation);
+    comet->SetParent(situation.GetSolarSystemRoot());
+    comet->AttachToSituation();
+    comet->UpdateApparentPosition(0.0); // 1 AU from the Sun
+    struct Case {
+        int16_t magnitude;
+        double radius, expected;
+    };
+    // Slope 7.5 gives the factor k = 8 / 7.5, clamped to 1.
+    for (const Case& c : {Case{1300, 1e-8, 0.0}, Case{1500, 1e-8, 0.0},
+                          Case{1000, 1e-8, 1e-8 * 300.0 * 4487.936119800003},
+                          Case{-3000, 1e-6, 5.0}}) {
+        SCOPED_TRACE(c.magnitude);
+        description.SetAbsoluteMagnitude(c.magnitude);
+        description.SetRadius(c.radius);
+        EXPECT_NEAR(comet->ComputeComaRadius(), c.expected, 1e-9);
+    }
+    delete comet;
+}
