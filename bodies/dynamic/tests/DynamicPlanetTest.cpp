@@ -59,7 +59,8 @@ TEST(DynamicTree, EveryCatalogueBodyGetsItsKind)
     EXPECT_TRUE(situation.Body(4)->HasMoons());
     EXPECT_FALSE(situation.Body(3)->HasMoons());
     // Body 7 (Phobos) is computed from its elements: a plain body.
-    EXPECT_EQ(typeid(*situation.Body(7)), typeid(TDynamicPlanet));
+    const TDynamicPlanet& phobos = *situation.Body(7);
+    EXPECT_EQ(typeid(phobos), typeid(TDynamicPlanet));
 
     // A second build replaces the first; deleting the root clears the situation's root.
     EXPECT_NE(situation.BuildTree(), nullptr);
