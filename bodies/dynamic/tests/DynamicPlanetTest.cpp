@@ -470,6 +470,17 @@ TEST(Satellites, PropagatorWithinThreeDaysOfItsEpochElseTheElements)
     situation.SetDate(epoch + 3.5);
     body->UpdateApparentPosition(0.0);
     EXPECT_NE(body->GetOrbitAccuracy(), 0.0); // from the element set
+
+    // An orbit the propagator refuses (below the Earth's surface) falls back to the elements.
+    const char low2[] = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 17.72125391563537";
+    description.AdoptSatelliteOrbit(
+        new cOrbit(cTle("ISS", line1, low2, cTle::CHECKSUM_IGNORE)));
+    cTemeState state;
+    ASSERT_NE(description.GetSatelliteOrbit()->Propagate(0.25 * 1440.0, state), cOrbit::ERR_NONE);
+    situation.SetDate(epoch + 0.25);
+    body->UpdateApparentPosition(0.0);
+    EXPECT_NE(body->GetOrbitAccuracy(), 0.0);
+    EXPECT_TRUE(std::isfinite(body->GetRelativePositionField().Length()));
     delete body;
 }
 
