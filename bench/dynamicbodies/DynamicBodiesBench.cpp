@@ -157,4 +157,16 @@ void BM_PrincipalPhaseSearch(benchmark::State& state)
 }
 BENCHMARK(BM_PrincipalPhaseSearch)->Unit(benchmark::kMillisecond);
 
+// The longest search: an hour before the new moon the backward scan runs its whole window.
+void BM_PrincipalPhaseSearchLongest(benchmark::State& state)
+{
+    BenchSituation situation;
+    situation.SetDate(2451550.26);
+    TDynamicPlanet* moon = situation.Moon();
+    const double start = moon->FindPhaseTime(2451550.25, 0) - 1.0 / 24.0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(moon->FindPhaseTime(start, 0));
+}
+BENCHMARK(BM_PrincipalPhaseSearchLongest)->Unit(benchmark::kMillisecond);
+
 } // namespace
