@@ -247,6 +247,24 @@ LWindow* GetActiveModalWindow()
     return w != nullptr && w->IsModal() ? w : nullptr;
 }
 
+namespace {
+
+// Whether a modal window is in front of every other shown window but the one passed over (a
+// window being shown is already visible to the panes while its native window is still hidden).
+bool IsModalInFrontOf(const LWindow* passOver)
+{
+    bool modal = false;
+    WalkFrontToBack([&](LWindow* w) {
+        if (w == passOver || !w->IsVisible())
+            return true;
+        modal = w->IsModal();
+        return false;
+    });
+    return modal;
+}
+
+} // namespace
+
 bool IsModalWindowInFront()
 {
     bool modal = false;
@@ -380,7 +398,7 @@ void SelectWindowManaged(LWindow* window)
 
 void ShowWindowManaged(LWindow* window)
 {
-    bool activate = !IsModalWindowInFront();
+    bool activate = !IsModalInFrontOf(window);
     HWND h = window->GetOwnHWND();
     if (window->IsModal()) {
         DisableWindowsForModal(window);

@@ -66,7 +66,59 @@ public:
         commands.push_back(command);
         return LApplication::DoCommand(command, ioParam);
     }
+    bool HandleKey(const FrameworkEvent& event) override
+    {
+        keys.push_back(event.message);
+        return true;
+    }
     std::vector<CommandT> commands;
+    std::vector<int32_t> keys;
+};
+
+// A pane that records what reaches it.
+class RecordingPane : public LPane {
+public:
+    explicit RecordingPane(const PaneSettings& settings) : LPane(settings) {}
+    void ClickSelf(MouseDownRecord&) override { ++clicks; }
+    void MouseEnter(const TPoint16& where, const FrameworkEvent&) override { log.push_back("enter " + Name(where)); }
+    void MouseLeave() override { log.push_back("leave"); }
+    void MouseWithin(const TPoint16& where, const FrameworkEvent&) override { log.push_back("within " + Name(where)); }
+    static std::string Name(const TPoint16& p) { return std::to_string(p.h) + "," + std::to_string(p.v); }
+    int clicks = 0;
+    std::vector<std::string> log;
+};
+
+inline PaneSettings PaneAt(int32_t id, int16_t width, int16_t height, int32_t left, int32_t top)
+{
+    PaneSettings s;
+    s.paneID = id;
+    s.width = width;
+    s.height = height;
+    s.visible = true;
+    s.enabled = true;
+    s.left = left;
+    s.top = top;
+    s.superView = 0;
+    return s;
+}
+
+// A recording pane put into a window.
+inline RecordingPane* AddPane(LWindow* w, int32_t id, int16_t width, int16_t height, int32_t left, int32_t top)
+{
+    auto* pane = new RecordingPane(PaneAt(id, width, height, left, top));
+    pane->PutInside(w);
+    if (w->IsVisible())
+        pane->OnSuperShown();
+    if (w->IsActive())
+        pane->OnSuperActivated();
+    return pane;
+}
+
+// Snapping on with a distance of 10.
+class SnappingEnvironment : public WindowEnvironment {
+public:
+    bool IsSnappingOn() const override { return true; }
+    int16_t GetSnappingDistance() const override { return 10; }
 };
 
 class WindowFixture : public ::testing::Test {
