@@ -80,10 +80,24 @@ TEST_F(WindowInput, MinimisingDoesNotResizeThePanes)
     w->GetFrameSize(afterW, afterH);
     EXPECT_EQ(afterW, width);
     EXPECT_EQ(afterH, height);
+    // The bottom-docked bar follows the new size along the bottom edge.
+    HWND bar = CreateWindowExA(0, "LViewClass", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 30, w->GetOwnHWND(), nullptr,
+                               nullptr, nullptr);
+    w->SetBottomBarWindow(bar);
     SendMessageA(w->GetOwnHWND(), WM_SIZE, 0, MAKELPARAM(320, 240));
     w->GetFrameSize(afterW, afterH);
     EXPECT_EQ(afterW, 320);
     EXPECT_EQ(afterH, 240);
+    RECT r{};
+    GetWindowRect(bar, &r);
+    POINT corner{r.left, r.top};
+    ScreenToClient(w->GetOwnHWND(), &corner);
+    EXPECT_EQ(corner.x, 0);
+    EXPECT_EQ(corner.y, 240 - 30);
+    EXPECT_EQ(r.right - r.left, 320);
+    EXPECT_EQ(LWindow::WindowFromHWND(bar), nullptr) << "a child window is no program window";
+    w->SetBottomBarWindow(nullptr);
+    DestroyWindow(bar);
 }
 
 TEST_F(WindowInput, CommandsReachTheTargetAndTheToolsAndTheDialogButtons)
