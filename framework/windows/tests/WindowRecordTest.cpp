@@ -203,3 +203,48 @@ TEST_F(WindowRecords, MissingTemplateRaisesAndLeavesNoWindowInTheList)
     }
     EXPECT_EQ(LWindow::GetWindowList().size(), before);
 }
+
+namespace {
+
+class RefusingCommander : public LCommander {
+public:
+    explicit RefusingCommander(LCommander* super) : LCommander(super) {}
+    bool MayCloseSub(LCommander*) override
+    {
+        ++asked;
+        return false;
+    }
+    int asked = 0;
+};
+
+} // namespace
+
+TEST_F(WindowRecords, ReferenceOneElevenMakesAMovableModalDialogWithoutMenu)
+{
+    static HMENU sBar = reinterpret_cast<HMENU>(uintptr_t(0x4242));
+    SetSharedMenuBarProvider([] { return sBar; });
+    LWindow* w = new LWindow(2003, kWindowRegularLayer | kWindowEnabled, application);
+    char cls[32] = {};
+    GetClassNameA(w->GetOwnHWND(), cls, sizeof cls);
+    EXPECT_STREQ(cls, "LDialogClass");
+    EXPECT_TRUE(GetWindowLongA(w->GetOwnHWND(), GWL_EXSTYLE) & LONG(WS_EX_DLGMODALFRAME));
+    EXPECT_FALSE(w->HasMenuBar()) << "kind 5 never carries the menu bar";
+    SetSharedMenuBarProvider(nullptr);
+    delete w;
+}
+
+TEST_F(WindowRecords, CloseAsksTheSupercommanderAndARefusalKeepsTheWindow)
+{
+    auto* owner = new RefusingCommander(application);
+    auto* w = new LWindow(kDocument, kWindowRegularLayer | kWindowCloseBox | kWindowEnabled, owner);
+    HWND hwnd = w->GetOwnHWND();
+    w->DoClose();
+    w->AttemptClose();
+    EXPECT_TRUE(IsWindow(hwnd));
+    EXPECT_EQ(owner->asked, 2);
+    auto* orphan = new LWindow(kDocument, kWindowRegularLayer, nullptr);
+    HWND orphanWindow = orphan->GetOwnHWND();
+    LCommander::SetDefaultCommander(application);
+    orphan->AttemptClose();
+    EXPECT_FALSE(IsWindow(orphanWindow)) << "without a supercommander the window goes at once";
+}
