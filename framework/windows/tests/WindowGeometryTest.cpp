@@ -288,3 +288,43 @@ TEST_F(MouseTracking, FloatingWindowOverAnOlderWindowTakesTheHover)
     application->TakeChainOffDuty(nullptr);
     EXPECT_EQ(FindWindowAtPoint(e.where), nullptr);
 }
+
+namespace {
+
+// Counts the framework's activation messages its native window receives.
+class ActivationCountingWindow : public LWindow {
+public:
+    explicit ActivationCountingWindow(LCommander* super)
+        : LWindow(kDocument, kWindowRegularLayer | kWindowEnabled, super)
+    {
+    }
+    void OnActivated() override
+    {
+        ++activations;
+        LWindow::OnActivated();
+    }
+    int activations = 0;
+};
+
+} // namespace
+
+TEST_F(WindowGeometry, ActivatingAnActiveWindowRunsNoActivationAgainAndShowingTwiceNothing)
+{
+    auto* w = new ActivationCountingWindow(application);
+    w->Show();
+    ASSERT_TRUE(w->IsActive());
+    const int before = w->activations;
+    EXPECT_EQ(before, 1);
+    w->Activate();
+    EXPECT_EQ(w->activations, before);
+    EXPECT_EQ(GetActiveWindow(), w->GetOwnHWND());
+    HWND focus = GetFocus();
+    w->Show(); // already visible: nothing, no focus moves
+    EXPECT_EQ(GetFocus(), focus);
+    // The title bar follows the framework's state: 1080 answers with the default of WM_NCACTIVATE.
+    EXPECT_NE(SendMessageA(w->GetOwnHWND(), kActivationMessage, 0, 0), 0);
+    w->Deactivate();
+    EXPECT_FALSE(w->IsActive());
+    w->Activate();
+    EXPECT_EQ(w->activations, before + 1);
+}
