@@ -1,29 +1,58 @@
 #pragma once
-// The program's application object. For now it does the start-up steps that exist (the edition
-// profile, the data folder, the profile file, the character tables, the system check) and runs the framework's event loop until it
-// is told to quit; documents, menus and the rest of the start-up grow into it.
+// The program's one application object: the top of the command chain. It owns the preferences
+// and the program's long-lived managers, runs the start-up work and decides how the program
+// quits; the application main (ApplicationMain.h) makes it and deletes it. Documents, menus and
+// the rest of the start-up grow into it through the neighbours' slots (ApplicationNeighbours.h).
 
+#include "app/ApplicationNeighbours.h"
 #include "app/TApplicationPreferences.h"
 #include "app/TDomeSettings.h"
 #include "bodies/builder/PlanetDataFileCommand.h"
 #include "framework/shell/LApplication.h"
+#include "platform/powerplant/LListener.h"
+#include "platform/quicktime/Files.h"
+#include "platform/win32/WinUser.h"
+#include "prefs/WindowPlacement.h"
 
+#include <array>
+#include <functional>
 #include <memory>
+
+class TKeyedDataFile;
+class TLHList;
+class LView;
 
 // The dome settings are the application's own: the edition profile reads them while the
 // application object exists.
-class TXApplication : public LApplication, public TDomeSettings {
+class TXApplication : public LApplication, public LListener, public TDomeSettings {
 public:
-    TXApplication() = default;
-    ~TXApplication() override = default;
+    static constexpr int32_t kFirstWindowCommand = 10000;
 
-    // Makes the edition profile first; without the data folder: the alert, then the program ends
-    // with exit code 1; with it, the profile reads its profile file.
+    TXApplication();
+    // The orderly shutdown: every step runs in its own guard, so a failing step writes one line on
+    // standard error and the next one still runs.
+    ~TXApplication() override;
+
+    // The start-up steps that exist (the edition profile's profile file, the character tables,
+    // the preferences, the system check); the data folder is located before the object exists.
     void StartUp() override;
     bool DoCommand(CommandT command, void* ioParam) override;
     void GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark, uint16_t& outMark,
                           unsigned char* outName) override;
-    void OpenDocument(const FSSpec& document) override;
+    // The document of the file (null until the documents exist).
+    LCommander* OpenDocument(const FSSpec& document) override;
+    // Lets the body database save its pending changes; always agrees.
+    bool ConfirmQuitSelf(uint32_t saveOption) override;
+    void ListenToMessage(TMessage& message) override;
+
+    // ---- Night vision and the animation query ----
+    void NightVisionOn();
+    void NightVisionOff(bool ask);
+    bool IsNightVisionOn() const { return mPreferences.GetRecord().mNightVision; }
+    // True while the scene of the view (or the current sky view) needs continuous updates: the
+    // application is on duty, and the scene's time flows or its observer travels in a spaceship.
+    bool IsAnimating() override { return IsAnimating(nullptr); }
+    bool IsAnimating(const LView* view);
 
     static TXApplication* GetTXApplication() { return sTXApplication; }
 
@@ -33,6 +62,9 @@ public:
     {
         mPlanetDataFileDialogs = std::move(dialogs);
     }
+    // The neighbours above the application (see ApplicationNeighbours.h).
+    SApplicationNeighbours& Neighbours() { return mNeighbours; }
+    static void InstallRedFilter(SRedFilter filter);
 
     // The program's settings: the record and every other holder, read from a list, written,
     // saved (command 4007 and quitting save at once; RequestSave coalesces), checked and reset.
@@ -48,12 +80,48 @@ public:
     }
     void ResetPreferences(bool force) { mPreferences.ResetPreferences(force); }
 
+    // ---- Hold, the layer handlers, the start-up state ----
+    void SetHoldFlag() { mHoldFlag = true; }
+    void ResumeFromHold() { mHoldFlag = false; }
+    bool GetHoldFlag() const { return mHoldFlag; }
+    // The list of every layer handler (not owned: the application main deletes it after the
+    // application).
+    TLHList* GetLayerHandlers() const { return mLayerHandlers; }
+    void SetLayerHandlers(TLHList* list) { mLayerHandlers = list; }
+    bool IsStartingUp() const { return mStartingUp; }
+    void SetStartingUp(bool startingUp) { mStartingUp = startingUp; }
+    bool IsQuitPending() const { return mQuitPending; }
+    int32_t GetNextWindowCommand() const { return mNextWindowCommand; }
+    // The remembered places of floating windows and dialogs (kept with the preferences).
+    const WindowPlacement& GetWindowPlacement(int index) const;
+
+    // The names of the destructor's steps, in their order; an observer (tests) hears each name
+    // before the step runs and may throw to stand for a failing step.
+    using ShutdownObserver = std::function<void(const char* step)>;
+    static void SetShutdownObserver(ShutdownObserver observer);
+
 private:
     void LoadPreferences();
+    void RunShutdownStep(const char* name, const std::function<void()>& step);
 
+    bool mQuitPending = false;
+    HMENU mSoundMenu = nullptr;
+    TLHList* mLayerHandlers = nullptr;
     TApplicationPreferences mPreferences;
+    void* mCompressionSettings = nullptr; // the stored image-compression settings (a handle)
+    std::unique_ptr<TKeyedDataFile> mKeyedPreferences;
+    FSSpec mPreferencesFile{};
+    int16_t mWindowMenuBase = 0;
+    int32_t mNextWindowCommand = kFirstWindowCommand;
+    bool mHoldFlag = false;
+    bool mStartingUp = true;
+    bool mNewDocumentPending = false;
+    bool mNightPanels = false;
+    bool mTimingReports = false;
+
+    SApplicationNeighbours mNeighbours;
     std::unique_ptr<IPlanetDataFileDialogs> mPlanetDataFileDialogs;
     bool mPreferencesLoaded = false;
     static TXApplication* sTXApplication;
-    friend bool RunApplication();
+    friend class TApplicationMain;
 };

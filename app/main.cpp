@@ -1,12 +1,19 @@
 // The program's entry on this host: the shell's arguments become the command line of the
 // framework's entry, which does the rest.
 
+#include "app/ApplicationMain.h"
 #include "framework/shell/WinMain.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
 
 #include <clocale>
 #include <string>
+
+// The application main the framework's entry calls.
+bool RunApplication()
+{
+    return TApplicationMain::Run();
+}
 
 int main(int argc, char** argv)
 {

@@ -37,11 +37,12 @@ public:
         }
         return LApplication::DoCommand(command, ioParam);
     }
-    void OpenDocument(const FSSpec& document) override
+    LCommander* OpenDocument(const FSSpec& document) override
     {
         char path[1024] = {};
         FSSpecToNativePathName(&document, path, sizeof path, kFSSpecFullPath);
         mLog.push_back(std::string("open ") + path);
+        return nullptr;
     }
     std::vector<std::string> mLog;
 };

@@ -570,6 +570,27 @@ void GlobalMemoryStatus(MEMORYSTATUS* outStatus)
     outStatus->dwAvailVirtual = 0x7FFE0000;
 }
 
+BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* ioStatus)
+{
+    if (ioStatus == nullptr || ioStatus->dwLength != sizeof(MEMORYSTATUSEX))
+        return FALSE;
+    struct sysinfo si{};
+    if (::sysinfo(&si) != 0)
+        return FALSE;
+    const uint64_t unit = si.mem_unit ? si.mem_unit : 1;
+    const uint64_t total = uint64_t(si.totalram) * unit;
+    const uint64_t avail = (uint64_t(si.freeram) + uint64_t(si.bufferram)) * unit;
+    ioStatus->dwMemoryLoad = total ? DWORD(100 - (avail * 100) / total) : 0;
+    ioStatus->ullTotalPhys = total;
+    ioStatus->ullAvailPhys = avail;
+    ioStatus->ullTotalPageFile = total + uint64_t(si.totalswap) * unit;
+    ioStatus->ullAvailPageFile = avail + uint64_t(si.freeswap) * unit;
+    ioStatus->ullTotalVirtual = 0x7FFE0000;
+    ioStatus->ullAvailVirtual = 0x7FFE0000;
+    ioStatus->ullAvailExtendedVirtual = 0;
+    return TRUE;
+}
+
 void Sleep(DWORD milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
