@@ -4,6 +4,7 @@
 #include "app/ApplicationMain.h"
 #include "app/TXApplication.h"
 #include "app/editions/TLumenProduct.h"
+#include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/text/SmallText.h"
 #include "foundation/valuelist/tests/ValueListTestSupport.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -249,4 +252,23 @@ TEST_F(ApplicationTest, QuittingLetsTheBodyDatabaseSaveItsPendingChanges)
     pending = true;
     EXPECT_TRUE(application.ConfirmQuitSelf(kSaveOptionAsk));
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(ApplicationTest, WithoutTheDataFolderTheAlertShowsBeforeAnyApplicationAndTheProgramEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string folder = testing::TempDir() + "nocturo-no-data/";
+            std::filesystem::create_directories(folder);
+            ResetProgramFoldersForTesting();
+            RecordProgramFolderPath((folder + "nocturo").c_str());
+            SetAlertHandler([](const AlertRequest& request) {
+                std::fprintf(stderr, "alert %s; application %s\n", request.message.ToStdString().c_str(),
+                             TXApplication::GetTXApplication() == nullptr ? "none" : "exists");
+                return kAlertAnswerOK;
+            });
+            TApplicationMain::Run();
+        },
+        testing::ExitedWithCode(1), "alert Nocturo cannot find its data folder.; application none");
 }
