@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class LView;
 
@@ -17,7 +18,57 @@ struct SSceneState {
     bool spaceshipLocation = false; // the observer's location is a spaceship
 };
 
+// A command status answer (see LCommander::GetCommandStatus).
+using CommandStatusFunc = std::function<void(int32_t command, bool& outEnabled, bool& outUsesMark,
+                                             uint16_t& outMark, unsigned char* outName)>;
+
 struct SApplicationNeighbours {
+    // ---- Commands ----
+    // The plug-in manager (answers first; handled commands stop there).
+    CommandStatusFunc pluginStatus;
+    std::function<bool(int32_t command, void* ioParam)> pluginCommand;
+    // The Window menu: the window of a Window-menu command (null: none, e.g. closed), the front
+    // regular window, and bringing a Window-menu command's window forward.
+    std::function<const void*(int32_t command)> findWindowMenuWindow;
+    std::function<const void*()> frontRegularWindow;
+    std::function<void(int32_t command)> selectWindowMenuWindow;
+    // The default-options manager (answers while no situation exists).
+    CommandStatusFunc defaultOptionsStatus;
+    // Whether any situation exists; the scenes' periodic output and its switch.
+    std::function<bool()> anySituation;
+    std::function<bool()> anyScenePeriodicOutput;
+    std::function<bool()> periodicOutputSwitch;
+    std::function<void(bool on)> setPeriodicOutputSwitch;
+    // The number of open documents.
+    std::function<uint32_t()> documentCount;
+    // The dialogs and tools the commands open: the preferences dialog at a command's panel, the
+    // dome peer's preferences (window open; an opener waiting; start an opener), the location
+    // dialog, the multi-feature window, the equipment dialog, view 3072, the image-compression
+    // settings, the previous and next mouse tool, the theme.
+    std::function<void(int32_t command)> openPreferencesDialog;
+    std::function<bool()> showPeerPreferencesWindow; // false when it is not open
+    std::function<bool()> peerPreferencesOpenerWaiting;
+    std::function<void()> startPeerPreferencesOpener;
+    std::function<void()> openLocationDialog;
+    std::function<void()> openMultiFeatureWindow;
+    std::function<void()> openEquipmentDialog;
+    std::function<void()> openWindow3072;
+    std::function<void()> requestCompressionSettings;
+    std::function<bool()> compressionSettingsOpen;
+    std::function<void()> selectPreviousTool;
+    std::function<void()> selectNextTool;
+    std::function<void(int16_t index)> setCurrentTheme;
+    std::function<void(bool restore)> sendDomeMinimizeOrRestore;
+    std::function<void()> writeMessierImageSet;
+    // The URL opener: opens an address (placeholders already filled); online access and the
+    // online check of an address template.
+    std::function<void(const std::string& address)> openURL;
+    std::function<bool()> onlineAccess;
+    std::function<bool(const std::string& addressTemplate)> runOnlineCheck;
+    // The options-file menu, rebuilt when the application becomes the target.
+    std::function<void()> rebuildOptionsFileMenu;
+
+    // ---- Scenes, windows and the body database ----
     // The scene for a view (null: the current sky view).
     std::function<SSceneState(const LView* view)> sceneFor;
     // Redraws the tool bar of every open document's window (the night-vision state shows there).

@@ -19,7 +19,6 @@
 TXApplication* TXApplication::sTXApplication = nullptr;
 
 namespace {
-constexpr CommandT kSavePreferencesCommand = 4007;
 
 SRedFilter sRedFilter;
 TXApplication::ShutdownObserver sShutdownObserver;
@@ -158,12 +157,6 @@ bool TXApplication::ConfirmQuitSelf(uint32_t)
     return true;
 }
 
-LCommander* TXApplication::OpenDocument(const FSSpec&)
-{
-    // Documents come with the document classes.
-    return nullptr;
-}
-
 void TXApplication::ListenToMessage(TMessage&)
 {
     // The About window's buttons come with the About window.
@@ -222,33 +215,4 @@ bool TXApplication::IsAnimating(const LView* view)
     if (!scene.exists)
         return false;
     return scene.flowMode == 1 || scene.flowMode == 3 || scene.spaceshipLocation;
-}
-
-// ---- Commands ----
-
-bool TXApplication::DoCommand(CommandT command, void* ioParam)
-{
-    if (command == kSavePreferencesCommand) {
-        mPreferences.SavePreferences();
-        return true;
-    }
-    if (command == cmd_New)
-        return true; // documents come with the document classes
-    if (command == kBuildPlanetDataFileCommand) {
-        if (mPlanetDataFileDialogs)
-            RunPlanetDataFileCommand(*mPlanetDataFileDialogs);
-        return true;
-    }
-    return LApplication::DoCommand(command, ioParam);
-}
-
-void TXApplication::GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,
-                                     uint16_t& outMark, unsigned char* outName)
-{
-    if (command == kBuildPlanetDataFileCommand) {
-        outEnabled = true;
-        outUsesMark = false;
-        return;
-    }
-    LApplication::GetCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
 }

@@ -4,6 +4,7 @@
 // quits; the application main (ApplicationMain.h) makes it and deletes it. Documents, menus and
 // the rest of the start-up grow into it through the neighbours' slots (ApplicationNeighbours.h).
 
+#include "app/ApplicationDocuments.h"
 #include "app/ApplicationNeighbours.h"
 #include "app/TApplicationPreferences.h"
 #include "app/TDomeSettings.h"
@@ -39,8 +40,26 @@ public:
     bool DoCommand(CommandT command, void* ioParam) override;
     void GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark, uint16_t& outMark,
                           unsigned char* outName) override;
-    // The document of the file (null until the documents exist).
+    void OnBecameTarget() override;
+
+    // ---- Documents (null: none made; nothing is made until a document list is installed) ----
+    // A new untitled document within the edition's limit and the memory there is; it cancels a
+    // pending quit.
+    IAppDocument* MakeNewDocument();
+    // What the file means by its type: a document (brought forward when open), options, or a
+    // data, scenery or sound file (a new document when none is open).
+    IAppDocument* OpenDocumentFile(const FSSpec& document);
+    // The framework's hook (the hand-over of a second start): the document's commander.
     LCommander* OpenDocument(const FSSpec& document) override;
+    IAppDocument* ChooseDocument();
+    void PrintDocument(const FSSpec& file);
+    bool HasMemoryForDocument();
+    uint32_t CountDocuments() const;
+    // The documents (not owned; the document classes install it).
+    void SetDocumentList(IAppDocumentList* documents) { mDocuments = documents; }
+    // The spare-memory estimate (tests); empty: the machine's.
+    void SetSpareMemorySource(std::function<int64_t()> source) { mSpareMemory = std::move(source); }
+    void SetQuitPending(bool pending) { mQuitPending = pending; }
     // Lets the body database save its pending changes; always agrees.
     bool ConfirmQuitSelf(uint32_t saveOption) override;
     void ListenToMessage(TMessage& message) override;
@@ -92,6 +111,9 @@ public:
     void SetStartingUp(bool startingUp) { mStartingUp = startingUp; }
     bool IsQuitPending() const { return mQuitPending; }
     int32_t GetNextWindowCommand() const { return mNextWindowCommand; }
+    // The Window menu takes the next free command for a window it lists.
+    int32_t TakeWindowCommand() { return mNextWindowCommand++; }
+    bool GetNightPanels() const { return mNightPanels; }
     // The remembered places of floating windows and dialogs (kept with the preferences).
     const WindowPlacement& GetWindowPlacement(int index) const;
 
@@ -102,6 +124,9 @@ public:
 
 private:
     void LoadPreferences();
+    IAppDocument* OpenOrReuseDocument(const FSSpec& file);
+    void OpenPage(int16_t item);
+    void OpenHelpFile(int16_t item);
     void RunShutdownStep(const char* name, const std::function<void()>& step);
 
     bool mQuitPending = false;
@@ -120,6 +145,8 @@ private:
     bool mTimingReports = false;
 
     SApplicationNeighbours mNeighbours;
+    IAppDocumentList* mDocuments = nullptr;
+    std::function<int64_t()> mSpareMemory;
     std::unique_ptr<IPlanetDataFileDialogs> mPlanetDataFileDialogs;
     bool mPreferencesLoaded = false;
     static TXApplication* sTXApplication;

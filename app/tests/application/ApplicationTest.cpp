@@ -3,7 +3,7 @@
 
 #include "app/ApplicationMain.h"
 #include "app/TXApplication.h"
-#include "app/editions/TLumenProduct.h"
+#include "app/tests/application/ApplicationFakes.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/text/SmallText.h"
@@ -24,17 +24,8 @@
 
 namespace {
 
-// The edition the tests run as; whether it keeps night vision out is switched per test.
-bool sForbidNightVision = false;
-class TTestProduct : public TLumenProduct {
-public:
-    TTestProduct() : TLumenProduct(false) {}
-    bool ForbidsNightVision() const override { return sForbidNightVision; }
-};
-TProduct* MakeTestProduct()
-{
-    return new TTestProduct();
-}
+using apptest::MakeTestProduct;
+using apptest::sForbidNightVision;
 
 std::vector<std::string> sLog;
 
