@@ -68,6 +68,12 @@ struct SApplicationNeighbours {
     // The options-file menu, rebuilt when the application becomes the target.
     std::function<void()> rebuildOptionsFileMenu;
 
+    // The preferences dialog and the dome peer's, asked to close at the quit.
+    std::function<void()> closePreferencesDialogs;
+    // The dome peers: whether one is connected, and the quit request (key, value) sent to them.
+    std::function<bool()> domePeerConnected;
+    std::function<void(const std::string& key, const std::string& value)> sendDomeQuit;
+
     // ---- Scenes, windows and the body database ----
     // The scene for a view (null: the current sky view).
     std::function<SSceneState(const LView* view)> sceneFor;

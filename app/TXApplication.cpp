@@ -4,6 +4,7 @@
 #include "app/TXApplication.h"
 
 #include "app/TProductDrawerHost.h"
+#include "app/TQuitPeriodical.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/KeyedDataFile.h"
 #include "foundation/strings/LString.h"
@@ -111,6 +112,7 @@ TXApplication::~TXApplication()
     // 15.-17. (The ring texts, the translation table and the port's cached objects stay with
     // their subsystems.)
     RunShutdownStep("release members", [this] {
+        delete gQuitPeriodical;
         mPlanetDataFileDialogs.reset();
         mSoundMenu = nullptr; // the sound menu belongs to the menu bar
     });

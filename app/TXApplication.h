@@ -59,7 +59,14 @@ public:
     void SetDocumentList(IAppDocumentList* documents) { mDocuments = documents; }
     // The spare-memory estimate (tests); empty: the machine's.
     void SetSpareMemorySource(std::function<int64_t()> source) { mSpareMemory = std::move(source); }
-    void SetQuitPending(bool pending) { mQuitPending = pending; }
+    // ---- Quitting ----
+    // With 'ask ' and the save option on: one question for two or more modified documents, then
+    // the quit periodical closes the windows; otherwise at once.
+    void Quit(uint32_t saveOption) override;
+    // Offers the dome peers to quit too, then quits when every commander agrees.
+    void QuitNow();
+    // False also ends a waiting quit periodical.
+    void SetQuitPending(bool pending);
     // Lets the body database save its pending changes; always agrees.
     bool ConfirmQuitSelf(uint32_t saveOption) override;
     void ListenToMessage(TMessage& message) override;

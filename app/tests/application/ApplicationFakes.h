@@ -14,12 +14,14 @@ namespace apptest {
 // The edition's limit and night-vision ban, switched per test.
 inline int32_t sMaxDocuments = 10;
 inline bool sForbidNightVision = false;
+inline bool sDomeEdition = false;
 
 class TTestProduct : public TLumenProduct {
 public:
     TTestProduct() : TLumenProduct(false) {}
     bool ForbidsNightVision() const override { return sForbidNightVision; }
     int32_t GetMaxOpenDocuments() const override { return sMaxDocuments; }
+    bool IsDomeEdition() const override { return sDomeEdition; }
 };
 inline TProduct* MakeTestProduct()
 {
