@@ -162,8 +162,9 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
         ShowProgramString(kStringNoSockets);
         return kStartFailed;
     }
-    // 2.
+    // 2. The wake-up is the one message a second start may post to the first.
     WakeupMessageId = RegisterWindowMessageA(kWakeupMessageName);
+    win32::DeclareCrossingMessage(kWakeupMessageName);
     // 3. One instance per user: a second start hands its command line over and ends.
     HANDLE instanceMutex = CreateMutexA(nullptr, TRUE, kInstanceMutexName);
     // The handle is closed on every way out (the system would close it at the exit anyway).

@@ -122,4 +122,8 @@ void InitCommonControls();
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR outText, int capacity);
 namespace win32 {
 void RegisterProgramString(UINT id, const char* text);
+// The registered messages a second copy may post to this one through the per-user channel (the
+// shell declares its wake-up); a POST of any other message is refused.
+void DeclareCrossingMessage(const char* name);
+void ForgetCrossingMessagesForTesting();
 } // namespace win32

@@ -70,6 +70,7 @@ protected:
         ASSERT_NE(mutex, nullptr);
         ASSERT_EQ(GetLastError(), ERROR_SUCCESS) << "this copy is the first";
         WakeupMessageId = RegisterWindowMessageA(kWakeupMessageName);
+        win32::DeclareCrossingMessage(kWakeupMessageName);
         EnsureMainWindow();
     }
     void TearDown() override
