@@ -3,6 +3,7 @@
 
 #include "app/TXApplication.h"
 
+#include "app/DDEService.h"
 #include "app/TProductDrawerHost.h"
 #include "app/TQuitPeriodical.h"
 #include "foundation/services/FrameworkServices.h"
@@ -44,6 +45,8 @@ TXApplication::TXApplication()
         else
             NightVisionOff(mayAsk);
     };
+    // Last: the open and print service, for the first application object only.
+    RegisterDDEService(this);
 }
 
 const WindowPlacement& TXApplication::GetWindowPlacement(int index) const
@@ -81,7 +84,8 @@ TXApplication::~TXApplication()
         if (IsNightVisionOn())
             NightVisionOff(false);
     });
-    // 2. (The DDE service ends with its own object.)
+    // 2.
+    RunShutdownStep("end DDE service", [this] { EndDDEService(this); });
     // 3.
     RunShutdownStep("close floating windows", [this] {
         if (mNeighbours.closeFloatingWindows)

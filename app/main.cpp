@@ -2,6 +2,7 @@
 // framework's entry, which does the rest.
 
 #include "app/ApplicationMain.h"
+#include "app/DDEService.h"
 #include "framework/shell/WinMain.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
@@ -20,5 +21,7 @@ int main(int argc, char** argv)
     // Dates and times follow the user's conventions; everything else stays in the C locale.
     std::setlocale(LC_TIME, "");
     std::string commandLine = MakeCommandLineText(argc, argv);
+    // A second start that prints asks the running copy by DDE.
+    SetPrintHandOver(&SendDDEPrintRequest);
     return WinMain(GetModuleHandleA(nullptr), nullptr, commandLine.data(), SW_SHOWDEFAULT);
 }

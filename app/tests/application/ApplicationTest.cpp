@@ -132,7 +132,7 @@ TEST_F(ApplicationTest, TheShutdownRunsItsStepsInOrderAndAFailingStepDoesNotStop
         EXPECT_EQ(errors, "Nocturo: quitting, step \"no target\" failed: refused\n");
     }
     const std::vector<std::string> expected = {
-        "night vision off", "close floating windows", "windows closed", "no target",
+        "night vision off", "end DDE service", "close floating windows", "windows closed", "no target",
         "save state",       "delete sub-commanders",  "forget layer handlers",
         "close keyed file", "release members"};
     EXPECT_EQ(sLog, expected);
