@@ -4,6 +4,8 @@
 // night vision. Each is a slot the program's own source fills; an empty slot answers "none", so a
 // step or command whose neighbour is missing does nothing.
 
+#include "platform/win32/WinTypes.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,7 +60,8 @@ struct SApplicationNeighbours {
     std::function<void()> selectPreviousTool;
     std::function<void()> selectNextTool;
     std::function<void(int16_t index)> setCurrentTheme;
-    std::function<void(bool restore)> sendDomeMinimizeOrRestore;
+    // The dome peer's request of the current scene's document: the key and value of a request.
+    std::function<void(const std::string& key, const std::string& value)> sendDomeRequest;
     std::function<void()> writeMessierImageSet;
     // The URL opener: opens an address (placeholders already filled); online access and the
     // online check of an address template.
@@ -75,6 +78,12 @@ struct SApplicationNeighbours {
     std::function<void(const std::string& key, const std::string& value)> sendDomeQuit;
 
     // ---- Scenes, windows and the body database ----
+    // The native window of the front document's window (null: no document).
+    std::function<HWND()> frontDocumentWindow;
+    // Sets the current scene's frame count (no current scene: nothing).
+    std::function<void(int32_t frames)> setCurrentSceneFrameCount;
+    // Re-times every scene's frame timer, in the list's order.
+    std::function<void()> retimeScenes;
     // The scene for a view (null: the current sky view).
     std::function<SSceneState(const LView* view)> sceneFor;
     // Redraws the tool bar of every open document's window (the night-vision state shows there).

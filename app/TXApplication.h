@@ -82,6 +82,24 @@ public:
 
     static TXApplication* GetTXApplication() { return sTXApplication; }
 
+    // ---- Window and dome requests; the program coming to or leaving the front ----
+    // Post WM_SYSCOMMAND (minimise, restore) to the front document's window; the restore also sets
+    // the current scene's frame count to 10000.
+    void MinimizeFrontWindow();
+    void RestoreFrontWindow();
+    // Ask the dome peer to do the same (10193/11, 10193/12).
+    void SendDomeMinimize();
+    void SendDomeRestore();
+    // Every scene's frame timer is set anew.
+    void OnActivateProgram() override;
+    void OnDeactivateProgram() override;
+
+    // ---- Sounds: one shared channel for the whole program, made on first use ----
+    // Stops the shared channel, then plays the 'snd ' resource without waiting; a missing one
+    // plays nothing and answers its error.
+    static OSErr PlaySoundResource(int16_t soundId);
+    static void StopSound();
+
     // The file dialogs of the planet data file command (9003, always enabled); without them the
     // command does nothing.
     void InstallPlanetDataFileDialogs(std::unique_ptr<IPlanetDataFileDialogs> dialogs)

@@ -5,9 +5,11 @@
 
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/folders/ShellOpen.h"
+#include "foundation/media/SoundChannel.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/LString.h"
 #include "framework/product/TProduct.h"
+#include "platform/win32/WinUser.h"
 
 #include <cstring>
 
@@ -129,7 +131,7 @@ void TXApplication::GetCommandStatus(CommandT command, bool& outEnabled, bool& o
     case 4493: outEnabled = Has(n.selectPreviousTool); return;
     case 4494: outEnabled = Has(n.selectNextTool); return;
     case 4520:
-    case 4521: outEnabled = Has(n.sendDomeMinimizeOrRestore); return;
+    case 4521: outEnabled = Has(n.sendDomeRequest); return;
     case 4530: outEnabled = Has(n.openMultiFeatureWindow); return;
     case 4550: outEnabled = Has(n.openEquipmentDialog); return;
     case 6012: outEnabled = Has(n.openWindow3072); return;
@@ -282,9 +284,10 @@ bool TXApplication::DoCommand(CommandT command, void* ioParam)
     case 4493: return run(n.selectPreviousTool);
     case 4494: return run(n.selectNextTool);
     case 4520:
+        SendDomeMinimize();
+        return true;
     case 4521:
-        if (n.sendDomeMinimizeOrRestore)
-            n.sendDomeMinimizeOrRestore(command == 4521);
+        SendDomeRestore();
         return true;
     case 8003: OpenPage(6); return true;
     case 8051: OpenPage(3); return true;
@@ -356,4 +359,59 @@ void TXApplication::OpenHelpFile(int16_t item)
     FSSpec file{};
     if (FindStandardFile(2, LStr255(""), LStr255(kOtherNames, item), file, false) == 0)
         ShellOpenFile(file);
+}
+
+namespace {
+// The program's one sound channel; it lives as long as the program.
+SndChannelPtr sSharedSoundChannel = nullptr;
+} // namespace
+
+OSErr TXApplication::PlaySoundResource(int16_t soundId)
+{
+    return PlaySoundOnChannel(sSharedSoundChannel, soundId);
+}
+
+void TXApplication::StopSound()
+{
+    StopSoundChannel(sSharedSoundChannel);
+}
+
+// ---- Window and dome requests, activation ----
+
+void TXApplication::MinimizeFrontWindow()
+{
+    if (HWND window = mNeighbours.frontDocumentWindow ? mNeighbours.frontDocumentWindow() : nullptr)
+        PostMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+}
+
+void TXApplication::RestoreFrontWindow()
+{
+    if (HWND window = mNeighbours.frontDocumentWindow ? mNeighbours.frontDocumentWindow() : nullptr)
+        PostMessageA(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    if (mNeighbours.setCurrentSceneFrameCount)
+        mNeighbours.setCurrentSceneFrameCount(10000);
+}
+
+void TXApplication::SendDomeMinimize()
+{
+    if (mNeighbours.sendDomeRequest)
+        mNeighbours.sendDomeRequest(LStr255(10193, int16_t(11)).ToStdString(), LStr255(10194, int16_t(1)).ToStdString());
+}
+
+void TXApplication::SendDomeRestore()
+{
+    if (mNeighbours.sendDomeRequest)
+        mNeighbours.sendDomeRequest(LStr255(10193, int16_t(12)).ToStdString(), LStr255(10194, int16_t(1)).ToStdString());
+}
+
+void TXApplication::OnActivateProgram()
+{
+    if (mNeighbours.retimeScenes)
+        mNeighbours.retimeScenes();
+}
+
+void TXApplication::OnDeactivateProgram()
+{
+    if (mNeighbours.retimeScenes)
+        mNeighbours.retimeScenes();
 }

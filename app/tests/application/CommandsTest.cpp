@@ -8,9 +8,12 @@
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/tests/ValueListTestSupport.h"
 #include "framework/product/TProduct.h"
+#include "platform/quicktime/Sound.h"
+#include "platform/win32/WinUser.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -199,7 +202,7 @@ TEST_F(CommandsTest, TheCommandsRecordWhatTheyDo)
     N().selectPreviousTool = [&] { log.push_back("previous tool"); };
     N().selectNextTool = [&] { log.push_back("next tool"); };
     N().openPreferencesDialog = [&](int32_t command) { log.push_back("preferences " + std::to_string(command)); };
-    N().sendDomeMinimizeOrRestore = [&](bool restore) { log.push_back(restore ? "restore" : "minimize"); };
+    N().sendDomeRequest = [&](const std::string& key, const std::string& value) { log.push_back(key + "=" + value); };
     const std::vector<CommandT> commands = {4055, 4055, 6151, 6151, 8057, 8003, 4493, 4494, 127, 4518, 4520, 4521};
     for (CommandT command : commands)
         EXPECT_TRUE(mApplication->DoCommand(command, nullptr)) << command;
@@ -208,7 +211,7 @@ TEST_F(CommandsTest, TheCommandsRecordWhatTheyDo)
     ten.replace(ten.find("@1"), 2, "10");
     const std::vector<std::string> expected = {
         "opener", "theme 0", "url " + ten, "url " + LStr255(10031, int16_t(6)).ToStdString(),
-        "previous tool", "next tool", "preferences 127", "preferences 4518", "minimize", "restore"};
+        "previous tool", "next tool", "preferences 127", "preferences 4518", "MinimizeFrontWindow=Yes", "RestoreFrontWindow=Yes"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(mApplication->GetPreferences().mThemeIndex, 0);
 
@@ -359,4 +362,63 @@ TEST_F(CommandsTest, StartUpCancelledDialogsAndPrinting)
     EXPECT_EQ(mDocuments.log, (std::vector<std::string>{"new P.NCF", "117 P.NCF"}));
     // The framework's hook answers the document's commander.
     EXPECT_EQ(mApplication->OpenDocument(Spec("P.NCF")), &mDocuments.At(1));
+}
+
+TEST_F(CommandsTest, WindowRequestsArePostedToTheFrontDocumentsWindowAndScenesAreRetimed)
+{
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "NcRequestTestWindow";
+    RegisterClassExA(&wc);
+    HWND window = CreateWindowExA(0, "NcRequestTestWindow", "Sky", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr,
+                                  nullptr);
+    ASSERT_NE(window, nullptr);
+    int32_t frames = 0;
+    int retimed = 0;
+    N().frontDocumentWindow = [window] { return window; };
+    N().setCurrentSceneFrameCount = [&](int32_t count) { frames = count; };
+    N().retimeScenes = [&] { ++retimed; };
+    mApplication->MinimizeFrontWindow();
+    mApplication->RestoreFrontWindow();
+    std::vector<WPARAM> posted;
+    MSG message;
+    while (PeekMessageA(&message, window, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE))
+        posted.push_back(message.wParam);
+    EXPECT_EQ(posted, (std::vector<WPARAM>{SC_MINIMIZE, SC_RESTORE}));
+    EXPECT_EQ(frames, 10000);
+    // Without a document the restore still sets the frame count.
+    N().frontDocumentWindow = nullptr;
+    frames = 0;
+    mApplication->RestoreFrontWindow();
+    EXPECT_EQ(frames, 10000);
+    mApplication->OnActivateProgram();
+    mApplication->OnDeactivateProgram();
+    EXPECT_EQ(retimed, 2);
+    DestroyWindow(window);
+}
+
+namespace {
+class CountingOutput : public qt::SoundOutput {
+public:
+    bool Open(uint32_t) override { return true; }
+    bool Write(const int16_t*, size_t count) override
+    {
+        samples += count;
+        return true;
+    }
+    void Close(bool) override {}
+    std::atomic<size_t> samples{0};
+};
+} // namespace
+
+TEST_F(CommandsTest, TheStartUpChimeIsAResourceAndAMissingSoundAnswersNotFound)
+{
+    CountingOutput output;
+    qt::SetSoundOutput(&output);
+    EXPECT_EQ(TXApplication::PlaySoundResource(9031), noErr);
+    TXApplication::StopSound();
+    EXPECT_EQ(TXApplication::PlaySoundResource(9999), -192);
+    TXApplication::StopSound();
+    qt::SetSoundOutput(nullptr);
 }
