@@ -5,6 +5,7 @@
 #include "app/shell/TCentreView.h"
 #include "app/shell/TDismisser.h"
 #include "app/shell/TSpinningArrowsPane.h"
+#include "framework/panes/ViewResources.h"
 #include "framework/panes/tests/PaneTestSupport.h"
 #include "framework/resources/ClassRegistry.h"
 #include "foundation/streams/LDataStream.h"
@@ -190,4 +191,17 @@ TEST_F(RegistryFixture, TheShellViewsAreMadeFromTheirRecords)
     std::unique_ptr<LRegisteredObject> centre(
         CreateRegisteredObject(Code("Cent"), kViewResourceFamilies, &viewStream));
     EXPECT_NE(dynamic_cast<TCentreView*>(centre.get()), nullptr);
+}
+
+TEST_F(RegistryFixture, TheSplashViewsShareOneLayoutWithTheDismisser)
+{
+    UseProgramResources();
+    for (int16_t id = 3010; id <= 3018; ++id) {
+        std::unique_ptr<LRegisteredObject> root(BuildObjectsFromResource(kViewResourceType, id));
+        auto* view = dynamic_cast<LView*>(root.get());
+        ASSERT_NE(view, nullptr) << id;
+        // The panes whose classes exist are made; the others are passed over.
+        EXPECT_NE(dynamic_cast<TDismisser*>(view->FindPaneByID(Code("Away"))), nullptr) << id;
+        EXPECT_EQ(view->FindPaneByID(Code("OpGL")), nullptr) << id;
+    }
 }
