@@ -10,6 +10,8 @@
 #include "foundation/streams/KeyedDataFile.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
+#include "framework/panes/LControl.h"
+#include "framework/panes/LView.h"
 #include "framework/product/TProduct.h"
 #include "framework/shell/ShellGlobals.h"
 #include "framework/shell/WinMain.h"
@@ -163,9 +165,65 @@ bool TXApplication::ConfirmQuitSelf(uint32_t)
     return true;
 }
 
-void TXApplication::ListenToMessage(TMessage&)
+void TXApplication::ShowAboutBox()
 {
-    // The About window's buttons come with the About window.
+    // 1.-4.
+    if (mAboutBox != nullptr || !mAboutWindowMaker)
+        return;
+    const TProduct* product = GetProduct(false);
+    if (product == nullptr)
+        return;
+    mAboutBox = mAboutWindowMaker(product->GetSplashWindowID(), this, this);
+    if (mAboutBox == nullptr)
+        return;
+    LView* root = mAboutBox->GetRootView();
+    // 5.-6. The first "@3" of each caption becomes the version text.
+    const LStr255 version = product->GetSplashVersionText();
+    const LStr255 marker("@3");
+    for (OSType id : {FourCC("1111"), FourCC("2222"), FourCC("Stat")}) {
+        LPane* pane = root != nullptr ? root->FindPaneByID(int32_t(id)) : nullptr;
+        if (pane == nullptr)
+            continue;
+        LStr255 text;
+        pane->GetText(text);
+        if (const uint8_t at = text.Find(marker); at != 0) {
+            text.Replace(at, 2, version.Chars(), version.Length());
+            pane->SetText(text);
+        }
+    }
+    // 7.
+    for (int32_t id : {int32_t(900), int32_t(FourCC("More")), int32_t(FourCC("Away"))}) {
+        if (auto* control = dynamic_cast<LControl*>(root != nullptr ? root->FindPaneByID(id) : nullptr))
+            if (!HasBroadcaster(control))
+                control->AddListener(this);
+    }
+    // 8.
+    mAboutBox->Show();
+}
+
+void TXApplication::ListenToMessage(TMessage& message)
+{
+    constexpr MessageT kOK = 900;
+    constexpr int16_t kOtherNames = 10031;
+    const MessageT code = message.GetMessage();
+    if (code == msg_ControlClicked) {
+        if (auto* control = dynamic_cast<LControl*>(static_cast<LPane*>(message.GetData2()))) {
+            const LStr255 address(kOtherNames, int16_t(control->GetUserValue()));
+            control->SetValue(0);
+            if (mNeighbours.openURL)
+                mNeighbours.openURL(address.ToStdString());
+        }
+        return;
+    }
+    if (code == kOK || code == MessageT(FourCC("Away"))) {
+        if (IAboutWindow* window = mAboutBox) {
+            mAboutBox = nullptr;
+            window->AttemptClose();
+        }
+        return;
+    }
+    if (code == MessageT(FourCC("More")) && mNeighbours.openURL)
+        mNeighbours.openURL(LStr255(kOtherNames, int16_t(4)).ToStdString());
 }
 
 // ---- Night vision ----

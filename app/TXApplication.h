@@ -4,6 +4,7 @@
 // quits; the application main (ApplicationMain.h) makes it and deletes it. Documents, menus and
 // the rest of the start-up grow into it through the neighbours' slots (ApplicationNeighbours.h).
 
+#include "app/AboutWindow.h"
 #include "app/ApplicationDocuments.h"
 #include "app/ApplicationNeighbours.h"
 #include "app/TApplicationPreferences.h"
@@ -69,7 +70,13 @@ public:
     void SetQuitPending(bool pending);
     // Lets the body database save its pending changes; always agrees.
     bool ConfirmQuitSelf(uint32_t saveOption) override;
+    // 203 opens the 10031 item of the sending control's user value; 900 and 'Away' close the
+    // About window; 'More' opens the page of 10031 item 4.
     void ListenToMessage(TMessage& message) override;
+    // One modeless About window of the edition's splash view; a second request does nothing.
+    void ShowAboutBox() override;
+    IAboutWindow* GetAboutBox() const { return mAboutBox; }
+    void SetAboutWindowMaker(AboutWindowMaker maker) { mAboutWindowMaker = std::move(maker); }
 
     // ---- Night vision and the animation query ----
     void NightVisionOn();
@@ -155,6 +162,8 @@ private:
     void RunShutdownStep(const char* name, const std::function<void()>& step);
 
     bool mQuitPending = false;
+    IAboutWindow* mAboutBox = nullptr; // owned by the window layer
+    AboutWindowMaker mAboutWindowMaker;
     HMENU mSoundMenu = nullptr;
     TLHList* mLayerHandlers = nullptr;
     TApplicationPreferences mPreferences;
