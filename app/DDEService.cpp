@@ -63,7 +63,7 @@ void WakeRunner()
 }
 
 // The callback's check of an execute: the command word, the closing pair and an absolute path
-// that makes the specification of an existing file. False for anything else.
+// that names an existing file. False for anything else.
 bool ParseCommand(HDDEDATA data, SPendingCommand& outCommand)
 {
     char buffer[kCommandBytesRead + 1] = {};
