@@ -477,6 +477,10 @@ void TApplicationPreferences::ResetEphemerisColumns()
 
 void TApplicationPreferences::NightVisionOn()
 {
+    if (mNightVisionSwitch) {
+        mNightVisionSwitch(true, false);
+        return;
+    }
     // The red tint of the screen comes with the application's display code; until then the
     // switch is the record's flag.
     mPrefs.mNightVision = true;
@@ -484,6 +488,10 @@ void TApplicationPreferences::NightVisionOn()
 
 void TApplicationPreferences::NightVisionOff(bool mayAsk)
 {
+    if (mNightVisionSwitch) {
+        mNightVisionSwitch(false, mayAsk);
+        return;
+    }
     if (!mPrefs.mNightVision)
         return;
     if (mayAsk && DoAlert(1, kAlerts, LStr255(kAlerts, kNightVisionQuestion), LStr255(kAlerts, kNightVisionExplanation),

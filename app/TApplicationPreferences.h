@@ -44,6 +44,7 @@ public:
     TApplicationPreferences& operator=(const TApplicationPreferences&) = delete;
 
     TPreferences& GetRecord() { return mPrefs; }
+    const TPreferences& GetRecord() const { return mPrefs; }
     TPreferenceParticipants& GetParticipants() { return mParticipants; }
     void SetProduct(const TProduct* product) { mProduct = product; }
     void SetFolders(const SPreferenceFolders& folders) { mFolders = folders; }
@@ -103,6 +104,9 @@ public:
     std::function<void()> mRetimeScenes;
     std::function<void(const TValueList&)> mReadBodyFlags;
     std::function<void(int32_t firstPort, int32_t secondPort)> mDomePortsChanged;
+    // The application's night-vision switch (on, or off with the question allowed); without it
+    // reading changes only the record's flag.
+    std::function<void(bool on, bool mayAsk)> mNightVisionSwitch;
 
     std::array<WindowPlacement, kRememberedWindowCount> mWindowPlacements;
     std::unique_ptr<TValueList> mInterfaceState;

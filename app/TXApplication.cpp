@@ -1,57 +1,144 @@
-// The program's application object and its application main.
+// The program's application object: construction, the start-up steps that exist, night vision,
+// the animation query and the orderly shutdown.
 
 #include "app/TXApplication.h"
 
-#include "app/EditionChoice.h"
+#include "app/DDEService.h"
 #include "app/TProductDrawerHost.h"
-#include "framework/product/TProduct.h"
-#include "math/TTimer.h"
-#include "foundation/folders/ProgramFolders.h"
+#include "app/TQuitPeriodical.h"
 #include "foundation/services/FrameworkServices.h"
-#include "foundation/strings/CharTranslation.h"
+#include "foundation/streams/KeyedDataFile.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
+#include "framework/panes/LControl.h"
+#include "framework/panes/LView.h"
+#include "framework/product/TProduct.h"
 #include "framework/shell/ShellGlobals.h"
 #include "framework/shell/WinMain.h"
+#include "layers/framework/TLHList.h"
 
-#include <memory>
+#include <cstdio>
+#include <exception>
 
 TXApplication* TXApplication::sTXApplication = nullptr;
 
 namespace {
-constexpr int16_t kStartupAlerts = 10030;
-constexpr int16_t kDataFolderMissingText = 2;
-constexpr int16_t kDataFolderMissingExplanation = 3;
-constexpr int16_t kQuitButtonTitle = 25;
-constexpr CommandT kSavePreferencesCommand = 4007;
 
-// The process-wide frame stopwatch.
-std::unique_ptr<TTimer> sFrameStopwatch;
+SRedFilter sRedFilter;
+TXApplication::ShutdownObserver sShutdownObserver;
+
+bool ForbidsNightVision()
+{
+    const TProduct* product = GetProduct(false);
+    return product != nullptr && product->ForbidsNightVision();
+}
 } // namespace
+
+TXApplication::TXApplication()
+{
+    // The first application object is the program's; a second one (tests) leaves it in place.
+    if (sTXApplication == nullptr)
+        sTXApplication = this;
+    mPreferences.GetRecord().mShowToolTips = false;
+    // Reading the preferences switches night vision through the application.
+    mPreferences.mNightVisionSwitch = [this](bool on, bool mayAsk) {
+        if (on)
+            NightVisionOn();
+        else
+            NightVisionOff(mayAsk);
+    };
+    // Last: the open and print service, for the first application object only.
+    RegisterDDEService(this);
+}
+
+const WindowPlacement& TXApplication::GetWindowPlacement(int index) const
+{
+    return mPreferences.mWindowPlacements.at(size_t(index));
+}
+
+void TXApplication::SetShutdownObserver(ShutdownObserver observer)
+{
+    sShutdownObserver = std::move(observer);
+}
+
+void TXApplication::InstallRedFilter(SRedFilter filter)
+{
+    sRedFilter = std::move(filter);
+}
+
+void TXApplication::RunShutdownStep(const char* name, const std::function<void()>& step)
+{
+    try {
+        if (sShutdownObserver)
+            sShutdownObserver(name);
+        step();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Nocturo: quitting, step \"%s\" failed: %s\n", name, error.what());
+    } catch (...) {
+        std::fprintf(stderr, "Nocturo: quitting, step \"%s\" failed\n", name);
+    }
+}
+
+TXApplication::~TXApplication()
+{
+    // 1. The display's colours come back before anything else goes.
+    RunShutdownStep("night vision off", [this] {
+        if (IsNightVisionOn())
+            NightVisionOff(false);
+    });
+    // 2.
+    RunShutdownStep("end DDE service", [this] { EndDDEService(this); });
+    // 3.
+    RunShutdownStep("close floating windows", [this] {
+        if (mNeighbours.closeFloatingWindows)
+            mNeighbours.closeFloatingWindows();
+    });
+    // 4.
+    RunShutdownStep("no target", [] { SwitchTarget(nullptr); });
+    // 5. The state on disk is final after this step.
+    RunShutdownStep("save state", [this] {
+        if (mPreferencesLoaded)
+            mPreferences.SavePreferences();
+    });
+    // 6.-7. (The plug-in manager and the star options come with their subsystems.)
+    // 8. The open documents and windows, one at a time.
+    RunShutdownStep("delete sub-commanders", [this] {
+        while (GetSubCommanders().GetCount() > 0) {
+            LCommander* sub = GetSubCommanders()[GetSubCommanders().GetCount()];
+            RemoveSubCommander(sub);
+            delete sub;
+        }
+    });
+    // 9. The layer-handler list is forgotten, not deleted: the application main deletes it.
+    RunShutdownStep("forget layer handlers", [this] { mLayerHandlers = nullptr; });
+    // 10.-13. (The state lists, the calendar, theme and 3D managers, the grid tables and the
+    // capture buffers come with their subsystems.)
+    // 14. The keyed data file.
+    RunShutdownStep("close keyed file", [this] { mKeyedPreferences.reset(); });
+    // 15.-17. (The ring texts, the translation table and the port's cached objects stay with
+    // their subsystems.)
+    RunShutdownStep("release members", [this] {
+        delete gQuitPeriodical;
+        mPlanetDataFileDialogs.reset();
+        mSoundMenu = nullptr; // the sound menu belongs to the menu bar
+    });
+    if (sTXApplication == this)
+        sTXApplication = nullptr;
+}
 
 void TXApplication::StartUp()
 {
-    // The edition profile comes first: the folder names and every later step ask it.
-    SetProductMaker(&MakeConfiguredProduct);
+    // The edition profile was made by the application main, which also located the data folder.
     TProduct* product = GetProduct(true);
+    (void)product;
     // The OpenGL drawers ask the profile about contexts, texture budgets and mipmaps, and the
     // preference record about smoothing and text placement.
     TProductDrawerHost::Install(&mPreferences.GetRecord());
-    CheckSystemVersion();
-    if (!LocateDataFolder()) {
-        DoAlert(1, kStartupAlerts, LStr255(kStartupAlerts, kDataFolderMissingText),
-                LStr255(kStartupAlerts, kDataFolderMissingExplanation), kQuitButtonTitle,
-                kAlertHideButton, kAlertHideButton);
-        ExitProgram(1);
-    }
-    if (product != nullptr)
-        product->ReadProfileFile();
-    LoadCharTranslationTables();
     LoadPreferences();
-    sFrameStopwatch = std::make_unique<TTimer>();
     CheckQuickTimeMovies();
     // The application takes the commands until a document's window takes the target.
     SwitchTarget(this);
+    mStartingUp = false;
 }
 
 void TXApplication::LoadPreferences()
@@ -70,48 +157,126 @@ void TXApplication::LoadPreferences()
     mPreferencesLoaded = true;
 }
 
-bool TXApplication::DoCommand(CommandT command, void* ioParam)
+bool TXApplication::ConfirmQuitSelf(uint32_t)
 {
-    if (command == kSavePreferencesCommand) {
-        mPreferences.SavePreferences();
-        return true;
-    }
-    if (command == cmd_New)
-        return true; // documents come with the document classes
-    if (command == kBuildPlanetDataFileCommand) {
-        if (mPlanetDataFileDialogs)
-            RunPlanetDataFileCommand(*mPlanetDataFileDialogs);
-        return true;
-    }
-    return LApplication::DoCommand(command, ioParam);
+    if (mNeighbours.bodiesHaveUnsavedChanges && mNeighbours.bodiesHaveUnsavedChanges() &&
+        mNeighbours.saveChangedBodies)
+        mNeighbours.saveChangedBodies();
+    return true;
 }
 
-void TXApplication::GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,
-                                     uint16_t& outMark, unsigned char* outName)
+void TXApplication::ShowAboutBox()
 {
-    if (command == kBuildPlanetDataFileCommand) {
-        outEnabled = true;
-        outUsesMark = false;
+    // 1.-4.
+    if (mAboutBox != nullptr || !mAboutWindowMaker)
+        return;
+    const TProduct* product = GetProduct(false);
+    if (product == nullptr)
+        return;
+    mAboutBox = mAboutWindowMaker(product->GetSplashWindowID(), this, this);
+    if (mAboutBox == nullptr)
+        return;
+    LView* root = mAboutBox->GetRootView();
+    // 5.-6. The first "@3" of each caption becomes the version text.
+    const LStr255 version = product->GetSplashVersionText();
+    const LStr255 marker("@3");
+    for (OSType id : {FourCC("1111"), FourCC("2222"), FourCC("Stat")}) {
+        LPane* pane = root != nullptr ? root->FindPaneByID(int32_t(id)) : nullptr;
+        if (pane == nullptr)
+            continue;
+        LStr255 text;
+        pane->GetText(text);
+        if (const uint8_t at = text.Find(marker); at != 0) {
+            text.Replace(at, 2, version.Chars(), version.Length());
+            pane->SetText(text);
+        }
+    }
+    // 7.
+    for (int32_t id : {int32_t(900), int32_t(FourCC("More")), int32_t(FourCC("Away"))}) {
+        if (auto* control = dynamic_cast<LControl*>(root != nullptr ? root->FindPaneByID(id) : nullptr))
+            if (!HasBroadcaster(control))
+                control->AddListener(this);
+    }
+    // 8.
+    mAboutBox->Show();
+}
+
+void TXApplication::ListenToMessage(TMessage& message)
+{
+    constexpr MessageT kOK = 900;
+    constexpr int16_t kOtherNames = 10031;
+    const MessageT code = message.GetMessage();
+    if (code == msg_ControlClicked) {
+        if (auto* control = dynamic_cast<LControl*>(static_cast<LPane*>(message.GetData2()))) {
+            const LStr255 address(kOtherNames, int16_t(control->GetUserValue()));
+            control->SetValue(0);
+            if (mNeighbours.openURL)
+                mNeighbours.openURL(address.ToStdString());
+        }
         return;
     }
-    LApplication::GetCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
+    if (code == kOK || code == MessageT(FourCC("Away"))) {
+        if (IAboutWindow* window = mAboutBox) {
+            mAboutBox = nullptr;
+            window->AttemptClose();
+        }
+        return;
+    }
+    if (code == MessageT(FourCC("More")) && mNeighbours.openURL)
+        mNeighbours.openURL(LStr255(kOtherNames, int16_t(4)).ToStdString());
 }
 
-void TXApplication::OpenDocument(const FSSpec&)
+// ---- Night vision ----
+
+void TXApplication::NightVisionOn()
 {
-    // Documents come with the document classes.
+    // 1.
+    if (ForbidsNightVision()) {
+        NightVisionOff(false);
+        return;
+    }
+    // 2.-3.
+    TPreferences& record = mPreferences.GetRecord();
+    if (record.mNightVision)
+        return;
+    if (!sRedFilter.on || !sRedFilter.on())
+        return;
+    // 4.
+    record.mNightVision = true;
+    if (mNeighbours.redrawToolbars)
+        mNeighbours.redrawToolbars();
 }
 
-bool RunApplication()
+void TXApplication::NightVisionOff(bool ask)
 {
-    auto application = std::make_unique<TXApplication>();
-    TXApplication::sTXApplication = application.get();
-    application->Run();
-    const bool ran = application->GetState() == LApplication::kQuitting;
-    if (application->mPreferencesLoaded)
-        application->SavePreferences(); // quitting saves at once
-    TXApplication::sTXApplication = nullptr;
-    application.reset();
-    sFrameStopwatch.reset();
-    return ran;
+    constexpr int16_t kAlerts = 10030;
+    constexpr int16_t kQuestion = 40;
+    constexpr int16_t kExplanation = 41;
+    constexpr int16_t kOffTitle = 42;
+    // 1.-2.
+    if (ForbidsNightVision())
+        ask = false;
+    TPreferences& record = mPreferences.GetRecord();
+    if (!record.mNightVision)
+        return;
+    // 3.
+    if (ask && DoAlert(1, kAlerts, LStr255(kAlerts, kQuestion), LStr255(kAlerts, kExplanation),
+                       kOffTitle, kAlertKeepTitle) != kAlertAnswerOK)
+        return;
+    // 4.
+    record.mNightVision = false;
+    if (mNeighbours.redrawToolbars)
+        mNeighbours.redrawToolbars();
+    if (sRedFilter.off)
+        sRedFilter.off();
+}
+
+bool TXApplication::IsAnimating(const LView* view)
+{
+    if (!IsOnDuty() || !mNeighbours.sceneFor)
+        return false;
+    const SSceneState scene = mNeighbours.sceneFor(view);
+    if (!scene.exists)
+        return false;
+    return scene.flowMode == 1 || scene.flowMode == 3 || scene.spaceshipLocation;
 }

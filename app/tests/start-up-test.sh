@@ -83,6 +83,17 @@ if [ "$code" -ne 1 ]; then echo "second start: exit code $code, expected 1"; fai
 "$folder/nocturo" >"$folder/out2" 2>"$folder/err2"
 code=$?
 if [ "$code" -ne 1 ]; then echo "second start without a document: exit code $code, expected 1"; failed=1; fi
+# A second start that prints asks the running copy by DDE: an existing file is taken (nothing on
+# standard error), a missing one refused with one line.
+printf 'sky' >"$folder/sky map.NCF"
+"$folder/nocturo" "$folder/sky map.NCF" /p >"$folder/out2" 2>"$folder/err2"
+code=$?
+if [ "$code" -ne 1 ]; then echo "second start printing: exit code $code, expected 1"; failed=1; fi
+if [ -s "$folder/err2" ]; then echo "second start printing: standard error was: $(cat "$folder/err2")"; failed=1; fi
+"$folder/nocturo" "$folder/missing.NCF" /p >"$folder/out2" 2>"$folder/err2"
+if ! grep -q "did not take the print request" "$folder/err2"; then
+    echo "second start printing a missing file: standard error was: $(cat "$folder/err2")"; failed=1
+fi
 sleep 0.3
 if ! kill -0 "$first" 2>/dev/null; then echo "the first copy ended after the hand-over"; failed=1; fi
 

@@ -13,8 +13,7 @@
 namespace {
 
 // Each creator hands back the base-class pointer, so CreateElementSetByClassID may cast back.
-template <class T>
-void* CreateElementSet(LStream* stream)
+template <class T> void* CreateElementSet(LStream* stream)
 {
     if (stream == nullptr)
         return nullptr;
@@ -24,10 +23,8 @@ void* CreateElementSet(LStream* stream)
 
 bool IsElementSetClass(OSType classId)
 {
-    return classId == TKeplerianElements::kClassID ||
-           classId == TSingleStageElements::kClassID ||
-           classId == TDoubleStageElements::kClassID ||
-           classId == TGalileanElements::kClassID ||
+    return classId == TKeplerianElements::kClassID || classId == TSingleStageElements::kClassID ||
+           classId == TDoubleStageElements::kClassID || classId == TGalileanElements::kClassID ||
            classId == TMajorPlanetElements::kClassID ||
            classId == TSimpleSingleStageElements::kClassID;
 }
@@ -36,12 +33,17 @@ bool IsElementSetClass(OSType classId)
 
 void RegisterElementSetClasses()
 {
-    RegisterClassID(TKeplerianElements::kClassID, CreateElementSet<TKeplerianElements>);
-    RegisterClassID(TSingleStageElements::kClassID, CreateElementSet<TSingleStageElements>);
-    RegisterClassID(TDoubleStageElements::kClassID, CreateElementSet<TDoubleStageElements>);
-    RegisterClassID(TGalileanElements::kClassID, CreateElementSet<TGalileanElements>);
-    RegisterClassID(TMajorPlanetElements::kClassID, CreateElementSet<TMajorPlanetElements>);
-    RegisterClassID(TSimpleSingleStageElements::kClassID,
+    RegisterClassID(TKeplerianElements::kClassID, kClassFamilyElementSet,
+                    CreateElementSet<TKeplerianElements>);
+    RegisterClassID(TSingleStageElements::kClassID, kClassFamilyElementSet,
+                    CreateElementSet<TSingleStageElements>);
+    RegisterClassID(TDoubleStageElements::kClassID, kClassFamilyElementSet,
+                    CreateElementSet<TDoubleStageElements>);
+    RegisterClassID(TGalileanElements::kClassID, kClassFamilyElementSet,
+                    CreateElementSet<TGalileanElements>);
+    RegisterClassID(TMajorPlanetElements::kClassID, kClassFamilyElementSet,
+                    CreateElementSet<TMajorPlanetElements>);
+    RegisterClassID(TSimpleSingleStageElements::kClassID, kClassFamilyElementSet,
                     CreateElementSet<TSimpleSingleStageElements>);
 }
 
@@ -50,5 +52,6 @@ TKeplerianElements* CreateElementSetByClassID(OSType classId, LStream& stream)
     // Another class's object must never be taken for an element set.
     if (!IsElementSetClass(classId))
         return nullptr;
-    return static_cast<TKeplerianElements*>(CreateObjectByClassID(classId, &stream));
+    return static_cast<TKeplerianElements*>(
+        CreateObjectByClassID(classId, kClassFamilyElementSet, &stream));
 }

@@ -31,17 +31,22 @@ void RegisterFrameworkClasses()
     RegisterClassID(LIconPane::kClassID, LIconPane::CreateFromStream);
     RegisterClassID(LTextButton::kClassID, LTextButton::CreateFromStream);
     RegisterClassID(LToggleButton::kClassID, LToggleButton::CreateFromStream);
-    RegisterClassID(LEraseAttachment::kClassID, LEraseAttachment::CreateFromStream);
-    RegisterClassID(LColorEraseAttachment::kClassID, LColorEraseAttachment::CreateFromStream);
-    RegisterClassID(LBorderAttachment::kClassID, LBorderAttachment::CreateFromStream);
-    RegisterClassID(LPaintAttachment::kClassID, LPaintAttachment::CreateFromStream);
+    RegisterClassID(LEraseAttachment::kClassID, kClassFamilyAttachment,
+                    LEraseAttachment::CreateFromStream);
+    RegisterClassID(LColorEraseAttachment::kClassID, kClassFamilyAttachment,
+                    LColorEraseAttachment::CreateFromStream);
+    RegisterClassID(LBorderAttachment::kClassID, kClassFamilyAttachment,
+                    LBorderAttachment::CreateFromStream);
+    RegisterClassID(LPaintAttachment::kClassID, kClassFamilyAttachment,
+                    LPaintAttachment::CreateFromStream);
     RegisterClassID(TRadioButton::kClassID, TRadioButton::CreateFromStream);
     RegisterClassID(LRadioGroupView::kClassID, LRadioGroupView::CreateFromStream);
     RegisterClassID(LMultiPanelView::kClassID, LMultiPanelView::CreateFromStream);
     RegisterClassID(LScrollerView::kClassID, LScrollerView::CreateFromStream);
     RegisterClassID(LTabsControl::kClassID, LTabsControl::CreateFromStream);
-    RegisterClassID(LTabsControl::kImplementationClassID, LTabsControl::CreateFromStream);
+    RegisterClassID(LTabsControl::kImplementationClassID, kClassFamilyControlImplementation,
+                    LTabsControl::CreateFromStream);
     RegisterClassID(LDisclosureTriangle::kClassID, LDisclosureTriangle::CreateFromStream);
-    RegisterClassID(LDisclosureTriangle::kImplementationClassID,
+    RegisterClassID(LDisclosureTriangle::kImplementationClassID, kClassFamilyControlImplementation,
                     LDisclosureTriangle::CreateFromStream);
 }

@@ -62,7 +62,7 @@ LRegisteredObject* ReadObject(LStream& stream, OSType alias)
     stream.SetMarker(start + length, streamFrom_Start);
     LDataStream recordStream(record.empty() ? nullptr : record.data(), int32_t(record.size()));
     try {
-        return CreateRegisteredObject(classId, &recordStream);
+        return CreateRegisteredObject(classId, kViewResourceFamilies, &recordStream);
     } catch (...) {
         sAbort = true;
         return nullptr;

@@ -71,6 +71,8 @@ public:
     // Both ids get the view resource of a document's sky window; the result is false.
     virtual bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const = 0;
     virtual char GetEditionLetter() const = 0;
+    // An edition may keep the screen out of night vision; none does so far.
+    virtual bool ForbidsNightVision() const { return false; }
     // The Julian dates that time may take.
     virtual double GetFirstJulianDate() const = 0;
     virtual double GetLastJulianDate() const = 0;

@@ -8,6 +8,7 @@ namespace {
 
 struct SClassTableEntry {
     OSType classId;
+    EClassFamily family;
     ClassCreatorFunc creator;           // the older form, or null
     RegisteredCreatorFunc registered;   // the common-base form, or null
 };
@@ -26,48 +27,67 @@ SClassTableEntry* FindEntry(OSType classId)
     return nullptr;
 }
 
-void Register(OSType classId, ClassCreatorFunc creator, RegisteredCreatorFunc registered)
+void Register(OSType classId, EClassFamily family, ClassCreatorFunc creator,
+              RegisteredCreatorFunc registered)
 {
     if (sClassTable == nullptr)
         sClassTable = new std::vector<SClassTableEntry>;
     if (SClassTableEntry* entry = FindEntry(classId)) {
+        entry->family = family;
         entry->creator = creator;
         entry->registered = registered;
         return;
     }
-    sClassTable->push_back({classId, creator, registered});
+    sClassTable->push_back({classId, family, creator, registered});
 }
 
 } // namespace
 
-void RegisterClassID(OSType classId, ClassCreatorFunc creator)
+void RegisterClassID(OSType classId, EClassFamily family, ClassCreatorFunc creator)
 {
-    Register(classId, creator, nullptr);
+    Register(classId, family, creator, nullptr);
 }
 
-void RegisterClassID(OSType classId, RegisteredCreatorFunc creator)
+void RegisterClassID(OSType classId, EClassFamily family, RegisteredCreatorFunc creator)
 {
-    Register(classId, nullptr, creator);
+    Register(classId, family, nullptr, creator);
 }
 
-LRegisteredObject* CreateRegisteredObject(OSType classId, LStream* stream)
+LRegisteredObject* CreateRegisteredObject(OSType classId, ClassFamilies expected, LStream* stream)
 {
     SClassTableEntry* entry = FindEntry(classId);
-    if (entry == nullptr || entry->registered == nullptr)
+    if (entry == nullptr || entry->registered == nullptr || (entry->family & expected) == 0)
         return nullptr;
     return entry->registered(stream);
 }
 
-void* CreateObjectByClassID(OSType classId, LStream* stream)
+void* CreateObjectByClassID(OSType classId, ClassFamilies expected, LStream* stream)
 {
     SClassTableEntry* entry = FindEntry(classId);
-    if (entry == nullptr || entry->creator == nullptr)
+    if (entry == nullptr || entry->creator == nullptr || (entry->family & expected) == 0)
         return nullptr;
     return entry->creator(stream);
+}
+
+ClassFamilies GetClassIDFamily(OSType classId)
+{
+    const SClassTableEntry* entry = FindEntry(classId);
+    return entry != nullptr ? ClassFamilies(entry->family) : ClassFamilies(0);
 }
 
 bool IsClassIDRegistered(OSType classId)
 {
     const SClassTableEntry* entry = FindEntry(classId);
     return entry != nullptr && (entry->creator != nullptr || entry->registered != nullptr);
+}
+
+std::vector<OSType> RegisteredClassIDs()
+{
+    std::vector<OSType> ids;
+    if (sClassTable != nullptr) {
+        ids.reserve(sClassTable->size());
+        for (const SClassTableEntry& entry : *sClassTable)
+            ids.push_back(entry.classId);
+    }
+    return ids;
 }

@@ -64,8 +64,9 @@ public:
     virtual void StartUp() {}
     virtual void PrepareMenus() {}
     virtual bool IsAnimating() { return false; }
-    // The program's application opens (or prints) a document handed over by a second start.
-    virtual void OpenDocument(const FSSpec&) {}
+    // The program's application opens (or prints) a document handed over by a second start and
+    // answers the document (null: none opened).
+    virtual LCommander* OpenDocument(const FSSpec&) { return nullptr; }
     // The program came to the front / went to the background.
     virtual void OnActivateProgram() {}
     virtual void OnDeactivateProgram() {}

@@ -28,6 +28,12 @@ constexpr UINT kStringNoMediaLayer = 2;
 constexpr UINT kStringNoResourceFile = 4;
 constexpr UINT kStringResourceFileName = 6;
 constexpr UINT kStringNoSockets = 15;
+// The DDE service: its name and topic, and the start and end of its Open and Print commands.
+constexpr UINT kStringDdeService = 9;
+constexpr UINT kStringDdeTopic = 10;
+constexpr UINT kStringDdeOpen = 11;
+constexpr UINT kStringDdePrint = 12;
+constexpr UINT kStringDdeEnd = 13;
 
 constexpr int kStartFailed = 1;
 constexpr int kHandedOver = 1;
@@ -39,6 +45,8 @@ bool sQuickTimeReady = false;
 // The main window as the console-control thread sees it: set while the application runs.
 std::atomic<HWND> sQuitRequestWindow{nullptr};
 
+} // namespace
+
 void RegisterProgramStrings()
 {
     win32::RegisterProgramString(kStringNoMediaLayer,
@@ -48,7 +56,14 @@ void RegisterProgramStrings()
                                  "Unable to locate Win32data.qtr file. Please re-install.");
     win32::RegisterProgramString(kStringResourceFileName, "Win32Data.qtr");
     win32::RegisterProgramString(kStringNoSockets, "Unable to initialize Windows socket library.");
+    win32::RegisterProgramString(kStringDdeService, "Nocturo");
+    win32::RegisterProgramString(kStringDdeTopic, "System");
+    win32::RegisterProgramString(kStringDdeOpen, "Open(\"");
+    win32::RegisterProgramString(kStringDdePrint, "Print(\"");
+    win32::RegisterProgramString(kStringDdeEnd, "\")");
 }
+
+namespace {
 
 // Shows a text of the program's string table in an error box without owner or caption.
 void ShowProgramString(UINT id)
@@ -78,9 +93,19 @@ BOOL OnConsoleControl(DWORD)
     return main != nullptr && PostMessageA(main, kQuitRequestMessage, 0, 0) ? TRUE : FALSE;
 }
 
-// Step 3 of a second start: hand the command line to the first instance's main window.
+PrintHandOver sPrintHandOver = nullptr;
+
+// Step 3 of a second start: hand the command line to the first instance's main window; a print
+// request goes through the program's print hand-over when it installed one.
 void HandOverToFirstInstance(const char* commandLine)
 {
+    const std::string text = commandLine != nullptr ? commandLine : "";
+    const std::string printSwitch = "\" /p";
+    if (sPrintHandOver != nullptr && text.size() > printSwitch.size() + 1 && text[0] == '"' &&
+        text.compare(text.size() - printSwitch.size(), printSwitch.size(), printSwitch) == 0) {
+        sPrintHandOver(text.substr(1, text.size() - printSwitch.size() - 1).c_str());
+        return;
+    }
     HWND first = FindWindowA(kMainWindowClass, kMainWindowTitle);
     if (first == nullptr)
         return;
@@ -163,8 +188,9 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
         ShowProgramString(kStringNoSockets);
         return kStartFailed;
     }
-    // 2.
+    // 2. The wake-up is the one message a second start may post to the first.
     WakeupMessageId = RegisterWindowMessageA(kWakeupMessageName);
+    win32::DeclareCrossingMessage(kWakeupMessageName);
     // 3. One instance per user: a second start hands its command line over and ends.
     HANDLE instanceMutex = CreateMutexA(nullptr, TRUE, kInstanceMutexName);
     // The handle is closed on every way out (the system would close it at the exit anyway).
@@ -224,6 +250,11 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
     OleUninitialize();
     WSACleanup();
     return ran ? 0 : kStartFailed;
+}
+
+void SetPrintHandOver(PrintHandOver handOver)
+{
+    sPrintHandOver = handOver;
 }
 
 std::string MakeCommandLineText(int argc, const char* const* argv)

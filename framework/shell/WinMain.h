@@ -22,6 +22,15 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
 // explicit "/p" adds " /p". Empty without a document.
 std::string MakeCommandLineText(int argc, const char* const* argv);
 
+// A second start with the print switch hands the absolute path to this routine instead of the
+// wake-up (the program installs its DDE print request).
+using PrintHandOver = bool (*)(const char* absolutePath);
+void SetPrintHandOver(PrintHandOver handOver);
+
+// The program's own string table: the texts shown before any resource file is open (2, 4, 6,
+// 15) and the DDE service's name, topic and command words (9-13).
+void RegisterProgramStrings();
+
 // Steps of the start that the hand-over's receiving side needs: the framework's four window
 // classes, and the hidden main window (stored in MainWindow).
 void RegisterFrameworkWindowClasses();

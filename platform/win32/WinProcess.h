@@ -63,6 +63,21 @@ struct MEMORYSTATUS {
 // Physical memory from sysinfo; sizes above 4 GiB are held at 0xFFFFFFFF as the 32-bit call does.
 void GlobalMemoryStatus(MEMORYSTATUS* outStatus);
 
+// The same figures in 64 bits, unclipped. The length field must be set to the record's size
+// first; FALSE for another length.
+struct MEMORYSTATUSEX {
+    DWORD dwLength;
+    DWORD dwMemoryLoad;
+    uint64_t ullTotalPhys;
+    uint64_t ullAvailPhys;
+    uint64_t ullTotalPageFile;
+    uint64_t ullAvailPageFile;
+    uint64_t ullTotalVirtual;
+    uint64_t ullAvailVirtual;
+    uint64_t ullAvailExtendedVirtual;
+};
+BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* ioStatus);
+
 void Sleep(DWORD milliseconds);
 DWORD GetCurrentProcessId();
 DWORD GetCurrentThreadId();
@@ -107,4 +122,8 @@ void InitCommonControls();
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR outText, int capacity);
 namespace win32 {
 void RegisterProgramString(UINT id, const char* text);
+// The registered messages a second copy may post to this one through the per-user channel (the
+// shell declares its wake-up); a POST of any other message is refused.
+void DeclareCrossingMessage(const char* name);
+void ForgetCrossingMessagesForTesting();
 } // namespace win32

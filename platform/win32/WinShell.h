@@ -64,7 +64,24 @@ struct SHFILEOPSTRUCTA {
 
 int SHFileOperationA(SHFILEOPSTRUCTA* operation);
 
+// The shell's default action on a file. Only the verb "open" of an existing regular file is
+// offered: it runs the desktop's opener (xdg-open) with the file's path as its one argument,
+// started directly, without a command interpreter, and does not wait for it. Like the Win32
+// call it answers a value above 32 on success, else SE_ERR_FNF for a missing file or one that
+// is not a regular file, SE_ERR_NOASSOC for another verb, SE_ERR_ACCESSDENIED when the opener
+// cannot be started.
+constexpr intptr_t SE_ERR_FNF = 2;
+constexpr intptr_t SE_ERR_ACCESSDENIED = 5;
+constexpr intptr_t SE_ERR_NOASSOC = 31;
+intptr_t ShellExecuteA(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR folder,
+                      int show);
+
 namespace win32 {
+
+// Replaces the start of the opener (tests): it gets the argument vector and answers whether the
+// program was started. Null restores the real start.
+using ShellSpawner = bool (*)(const char* const* arguments);
+void SetShellSpawner(ShellSpawner spawner);
 
 // Moves a file or folder (a symbolic link itself, not its target) into the user's trash:
 // $XDG_DATA_HOME/Trash/files, with its .trashinfo record in Trash/info; an item on another file

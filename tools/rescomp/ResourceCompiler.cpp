@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -451,6 +452,56 @@ bool ParseNumbers(const std::string& rest, size_t count, long low, long high, st
 
 } // namespace
 
+bool CompileSound(const std::string& text, const std::string& fileName, std::vector<uint8_t>& outData,
+                  std::vector<std::string>& outErrors)
+{
+    long rate = 22050;
+    std::vector<int16_t> samples;
+    bool ok = true;
+    bool rateGiven = false;
+    for (const auto& [number, key, rest] : KeyedLines(text)) {
+        const std::string where = fileName + ":" + std::to_string(number) + ": ";
+        std::vector<long> values;
+        if (key == "rate" && !rateGiven && samples.empty() && ParseNumbers(rest, 1, 8000, 48000, values)) {
+            rate = values[0];
+            rateGiven = true;
+        } else if (key == "tone" && ParseNumbers(rest, 3, 0, 20000, values) && values[2] <= 100) {
+            // Hertz, milliseconds, loudness in percent; 5 ms fades at both ends keep it clean.
+            const long count = rate * values[1] / 1000;
+            const long fade = std::max(1L, rate / 200);
+            for (long i = 0; i < count; ++i) {
+                const double envelope = std::min({1.0, double(i) / fade, double(count - 1 - i) / fade});
+                const double value = std::sin(2.0 * M_PI * double(values[0]) * double(i) / double(rate));
+                samples.push_back(int16_t(std::lround(value * envelope * 32767.0 * double(values[2]) / 100.0)));
+            }
+        } else if (key == "silence" && ParseNumbers(rest, 1, 0, 20000, values)) {
+            samples.insert(samples.end(), size_t(rate * values[0] / 1000), int16_t(0));
+        } else {
+            outErrors.push_back(where + "expected \"rate <hz>\" first, then \"tone <hz> <ms> <percent>\" or "
+                                        "\"silence <ms>\"");
+            ok = false;
+        }
+    }
+    if (ok && samples.empty()) {
+        outErrors.push_back(fileName + ": a sound needs at least one tone");
+        ok = false;
+    }
+    if (!ok)
+        return false;
+    auto put32 = [&](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            outData.push_back(uint8_t(v >> shift));
+    };
+    outData.assign({'N', 'S', 'N', 'D'});
+    put32(uint32_t(rate));
+    put32(uint32_t(samples.size()));
+    for (int16_t sample : samples) {
+        outData.push_back(uint8_t(uint16_t(sample) >> 8));
+        outData.push_back(uint8_t(uint16_t(sample)));
+    }
+    return true;
+}
+
 bool CompileTextTraits(const std::string& text, const std::string& fileName,
                        std::vector<uint8_t>& outData, std::vector<std::string>& outErrors)
 {
@@ -737,6 +788,9 @@ bool CompileResourceFolder(const std::filesystem::path& root,
                     add(type, id, std::move(data), where);
             } else if (type == FourCC("WIND")) {
                 if (CompileWindowTemplate(text, where, data, outErrors))
+                    add(type, id, std::move(data), where);
+            } else if (type == FourCC("snd ")) {
+                if (CompileSound(text, where, data, outErrors))
                     add(type, id, std::move(data), where);
             } else if (type == FourCC("RidL")) {
                 if (CompileListenerLinks(text, where, data, outErrors))

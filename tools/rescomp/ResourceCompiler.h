@@ -32,6 +32,12 @@ bool CompileSingleStrings(const std::string& text, const std::string& fileName,
 bool CompileCharTable(const std::string& text, const std::string& fileName,
                       std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
 
+// A sound source: "rate <hz>" (8000-48000, default 22050) first, then "tone <hz> <ms> <percent>"
+// and "silence <ms>" lines in order; the program's sound form ("NSND", rate, sample count, 16-bit
+// big-endian mono samples).
+bool CompileSound(const std::string& text, const std::string& fileName, std::vector<uint8_t>& outData,
+                  std::vector<std::string>& outErrors);
+
 // A text traits source: "size", "style", "justification", "mode", "colour r g b" and
 // "font <name>" lines (any of them, each once); the 16 + 1 + n byte record, font number 0.
 bool CompileTextTraits(const std::string& text, const std::string& fileName,

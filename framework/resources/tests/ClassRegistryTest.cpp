@@ -27,23 +27,23 @@ void* MakeSecond(LStream*)
 TEST(ClassRegistry, LooksUpReplacesAndReadsNothingForUnknownIds)
 {
     constexpr OSType kFirst = FourCC("tsA1");
-    EXPECT_EQ(CreateObjectByClassID(FourCC("none"), nullptr), nullptr);
+    EXPECT_EQ(CreateObjectByClassID(FourCC("none"), kClassFamilyLocation, nullptr), nullptr);
 
-    RegisterClassID(kFirst, MakeFirst);
+    RegisterClassID(kFirst, kClassFamilyLocation, MakeFirst);
     uint8_t bytes[4] = {0, 0, 1, 2};
     LDataStream stream(bytes, 4);
-    EXPECT_EQ(CreateObjectByClassID(kFirst, &stream), &sLastRead);
+    EXPECT_EQ(CreateObjectByClassID(kFirst, kClassFamilyLocation, &stream), &sLastRead);
     EXPECT_EQ(sLastRead, 258);
-    EXPECT_EQ(CreateObjectByClassID(kFirst, nullptr), &sLastRead);
+    EXPECT_EQ(CreateObjectByClassID(kFirst, kClassFamilyLocation, nullptr), &sLastRead);
     EXPECT_EQ(sLastRead, -1);
 
     // An unknown id leaves the stream where it was.
     stream.SetMarker(0, streamFrom_Start);
-    EXPECT_EQ(CreateObjectByClassID(FourCC("tsZZ"), &stream), nullptr);
+    EXPECT_EQ(CreateObjectByClassID(FourCC("tsZZ"), kClassFamilyLocation, &stream), nullptr);
     EXPECT_EQ(stream.GetMarker(), 0);
 
-    RegisterClassID(kFirst, MakeSecond);
-    EXPECT_EQ(CreateObjectByClassID(kFirst, nullptr), nullptr);
+    RegisterClassID(kFirst, kClassFamilyLocation, MakeSecond);
+    EXPECT_EQ(CreateObjectByClassID(kFirst, kClassFamilyLocation, nullptr), nullptr);
     EXPECT_EQ(sLastRead, 2);
     EXPECT_TRUE(IsClassIDRegistered(kFirst));
     EXPECT_FALSE(IsClassIDRegistered(FourCC("tsZZ")));

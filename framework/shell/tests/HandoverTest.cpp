@@ -37,11 +37,12 @@ public:
         }
         return LApplication::DoCommand(command, ioParam);
     }
-    void OpenDocument(const FSSpec& document) override
+    LCommander* OpenDocument(const FSSpec& document) override
     {
         char path[1024] = {};
         FSSpecToNativePathName(&document, path, sizeof path, kFSSpecFullPath);
         mLog.push_back(std::string("open ") + path);
+        return nullptr;
     }
     std::vector<std::string> mLog;
 };
@@ -69,6 +70,7 @@ protected:
         ASSERT_NE(mutex, nullptr);
         ASSERT_EQ(GetLastError(), ERROR_SUCCESS) << "this copy is the first";
         WakeupMessageId = RegisterWindowMessageA(kWakeupMessageName);
+        win32::DeclareCrossingMessage(kWakeupMessageName);
         EnsureMainWindow();
     }
     void TearDown() override

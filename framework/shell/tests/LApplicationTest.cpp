@@ -36,11 +36,12 @@ public:
         }
         return LApplication::DoCommand(command, ioParam);
     }
-    void OpenDocument(const FSSpec& document) override
+    LCommander* OpenDocument(const FSSpec& document) override
     {
         char path[1024] = {};
         FSSpecToNativePathName(&document, path, sizeof path, 0);
         mLog.push_back(std::string("open ") + path);
+        return nullptr;
     }
     void OnActivateProgram() override { mLog.push_back("front"); }
     void OnDeactivateProgram() override { mLog.push_back("back"); }

@@ -3,10 +3,12 @@
 // runtime folder, guarded by a lock file, owned by the first copy. A second copy sends one short
 // request per connection and reads a one-line answer. Internal to platform/win32.
 //
-// Requests are lines of fields: "FIND", class, title  or  "POST", class, title, message name,
-// text. Every field is at most kMaxFieldBytes bytes of printable text (no control bytes): the
-// channel carries only a registered message's name and an atom's text. Connections from other
-// users are refused.
+// Requests are lines of fields: "FIND", class, title;  "POST", class, title, message name,
+// text;  "DDEC", service, topic (a DDE connect check);  "DDEX", service, topic, command (a DDE
+// execute). Every field is at most kMaxFieldBytes bytes of printable text (no control bytes),
+// a DDE command at most kMaxDdeCommandBytes: the channel carries only a registered message's
+// name and an atom's text, and the DDE names and command. Only the messages the program
+// declares may be posted. Connections from other users are refused.
 
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 namespace win32 {
 
 constexpr size_t kMaxFieldBytes = 255;
+constexpr size_t kMaxDdeCommandBytes = 1024;
 
 // The folder for the per-user socket and locks: $XDG_RUNTIME_DIR when it is set, is a folder
 // owned by this user and no one else may enter it; else /tmp/nocturo-<uid>, made with mode
@@ -37,6 +40,8 @@ void ReplyInstanceRequest(int connection, bool answer);
 // Client side: sends a request to the channel's owner and waits for its answer (a few seconds
 // at most). False when no other process owns the channel, it does not answer, or it answers no.
 bool SendInstanceRequest(const std::vector<std::string>& fields);
+
+bool IsCrossingMessage(const std::string& name);
 
 // Splits and checks a request; false for anything but a known kind with its fields.
 bool ParseInstanceRequest(const std::string& bytes, std::vector<std::string>& outFields);

@@ -200,9 +200,9 @@ bool WriteAll(int fd, const std::string& data)
     return true;
 }
 
-bool IsPrintableField(const std::string& field)
+bool IsPrintableField(const std::string& field, size_t limit = win32::kMaxFieldBytes)
 {
-    if (field.size() > win32::kMaxFieldBytes)
+    if (field.size() > limit)
         return false;
     return std::none_of(field.begin(), field.end(), [](char c) {
         unsigned char u = static_cast<unsigned char>(c);
@@ -296,6 +296,30 @@ void CloseInstanceChannel()
     sChannelTried = false;
 }
 
+namespace {
+std::mutex sCrossingLock;
+std::vector<std::string> sCrossingMessages;
+} // namespace
+
+void DeclareCrossingMessage(const char* name)
+{
+    std::lock_guard<std::mutex> guard(sCrossingLock);
+    if (std::find(sCrossingMessages.begin(), sCrossingMessages.end(), name) == sCrossingMessages.end())
+        sCrossingMessages.push_back(name);
+}
+
+bool IsCrossingMessage(const std::string& name)
+{
+    std::lock_guard<std::mutex> guard(sCrossingLock);
+    return std::find(sCrossingMessages.begin(), sCrossingMessages.end(), name) != sCrossingMessages.end();
+}
+
+void ForgetCrossingMessagesForTesting()
+{
+    std::lock_guard<std::mutex> guard(sCrossingLock);
+    sCrossingMessages.clear();
+}
+
 bool ParseInstanceRequest(const std::string& bytes, std::vector<std::string>& outFields)
 {
     outFields.clear();
@@ -305,11 +329,16 @@ bool ParseInstanceRequest(const std::string& bytes, std::vector<std::string>& ou
     while (start < bytes.size()) {
         size_t end = bytes.find('\n', start);
         outFields.push_back(bytes.substr(start, end - start));
-        if (!IsPrintableField(outFields.back()) || outFields.size() > 5)
+        // A DDE execute's command (its fourth field) may be longer than the other fields.
+        const bool command = outFields.size() == 4 && outFields[0] == "DDEX";
+        if (!IsPrintableField(outFields.back(), command ? win32::kMaxDdeCommandBytes : win32::kMaxFieldBytes) ||
+            outFields.size() > 5)
             return false;
         start = end + 1;
     }
-    if (outFields.size() == 3 && outFields[0] == "FIND")
+    if (outFields.size() == 3 && (outFields[0] == "FIND" || outFields[0] == "DDEC"))
+        return true;
+    if (outFields.size() == 4 && outFields[0] == "DDEX")
         return true;
     if (outFields.size() == 5 && outFields[0] == "POST" && !outFields[3].empty())
         return true;
@@ -349,8 +378,10 @@ bool SendInstanceRequest(const std::vector<std::string>& fields)
     if (InstanceChannelListenFd() >= 0)
         return false; // this process owns the channel: there is no one else to ask
     std::string request;
-    for (const auto& field : fields) {
-        if (!IsPrintableField(field))
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string& field = fields[i];
+        const bool command = i == 3 && fields[0] == "DDEX";
+        if (!IsPrintableField(field, command ? kMaxDdeCommandBytes : kMaxFieldBytes))
             return false;
         request += field;
         request += '\n';
@@ -568,6 +599,27 @@ void GlobalMemoryStatus(MEMORYSTATUS* outStatus)
     outStatus->dwAvailPageFile = clamp(avail + uint64_t(si.freeswap) * unit);
     outStatus->dwTotalVirtual = 0x7FFE0000; // a 32-bit program's 2 GiB
     outStatus->dwAvailVirtual = 0x7FFE0000;
+}
+
+BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* ioStatus)
+{
+    if (ioStatus == nullptr || ioStatus->dwLength != sizeof(MEMORYSTATUSEX))
+        return FALSE;
+    struct sysinfo si{};
+    if (::sysinfo(&si) != 0)
+        return FALSE;
+    const uint64_t unit = si.mem_unit ? si.mem_unit : 1;
+    const uint64_t total = uint64_t(si.totalram) * unit;
+    const uint64_t avail = (uint64_t(si.freeram) + uint64_t(si.bufferram)) * unit;
+    ioStatus->dwMemoryLoad = total ? DWORD(100 - (avail * 100) / total) : 0;
+    ioStatus->ullTotalPhys = total;
+    ioStatus->ullAvailPhys = avail;
+    ioStatus->ullTotalPageFile = total + uint64_t(si.totalswap) * unit;
+    ioStatus->ullAvailPageFile = avail + uint64_t(si.freeswap) * unit;
+    ioStatus->ullTotalVirtual = 0x7FFE0000;
+    ioStatus->ullAvailVirtual = 0x7FFE0000;
+    ioStatus->ullAvailExtendedVirtual = 0;
+    return TRUE;
 }
 
 void Sleep(DWORD milliseconds)

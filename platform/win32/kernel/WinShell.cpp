@@ -12,10 +12,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -154,6 +159,41 @@ DWORD DeleteTree(const std::string& path)
 }
 
 }  // namespace
+
+namespace {
+win32::ShellSpawner sShellSpawner = nullptr;
+
+bool SpawnDetached(const char* const* arguments)
+{
+    pid_t child = 0;
+    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments),
+                     environ) != 0)
+        return false;
+    // The opener hands the file on and ends; reap it without waiting on the caller's thread.
+    std::thread([child] {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }).detach();
+    return true;
+}
+} // namespace
+
+void win32::SetShellSpawner(ShellSpawner spawner)
+{
+    sShellSpawner = spawner;
+}
+
+intptr_t ShellExecuteA(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR, int)
+{
+    if (verb == nullptr || std::strcmp(verb, "open") != 0)
+        return SE_ERR_NOASSOC;
+    struct stat info{};
+    if (file == nullptr || file[0] != '/' || ::stat(file, &info) != 0 || !S_ISREG(info.st_mode))
+        return SE_ERR_FNF;
+    const char* const arguments[] = {"xdg-open", file, nullptr};
+    const bool started = sShellSpawner != nullptr ? sShellSpawner(arguments) : SpawnDetached(arguments);
+    return started ? intptr_t(33) : SE_ERR_ACCESSDENIED;
+}
 
 HRESULT SHGetFolderPathA(HWND /*owner*/, int folder, HANDLE /*token*/, DWORD /*flags*/, LPSTR outPath)
 {

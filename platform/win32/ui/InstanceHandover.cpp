@@ -3,6 +3,7 @@
 // registered message and, for a word parameter that is an atom, the atom's text. The owning copy
 // serves requests from its event loop.
 
+#include "platform/win32/WinDDE.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/kernel/InstanceChannel.h"
 #include "platform/win32/ui/WindowImpl.h"
@@ -49,12 +50,18 @@ HWND FindLocalTopLevel(const std::string& className, const std::string& title)
 
 bool HandleRequest(const std::vector<std::string>& fields)
 {
+    if (fields[0] == "DDEC" || fields[0] == "DDEX")
+        return ServeDdeRequest(fields[0].c_str(), fields[1].c_str(), fields[2].c_str(),
+                               fields.size() > 3 ? fields[3].c_str() : "");
     HWND target = FindLocalTopLevel(fields[1], fields[2]);
     if (target == nullptr)
         return false;
     if (fields[0] == "FIND")
         return true;
-    // POST: the message by its registered name; the text becomes an atom of this process.
+    // POST: only a declared message, by its registered name; the text becomes an atom of this
+    // process.
+    if (!IsCrossingMessage(fields[3]))
+        return false;
     UINT message = RegisterWindowMessageA(fields[3].c_str());
     if (message == 0)
         return false;

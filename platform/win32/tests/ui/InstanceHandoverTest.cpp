@@ -69,6 +69,7 @@ TEST(InstanceHandover, SecondCopyFindsTheFirstAndHandsItsTextOver)
     EXPECT_EQ(st.st_mode & 077, 0u) << "the socket is the user's alone";
 
     gWakeup = RegisterWindowMessageA("NC Wakeup Message");
+    win32::DeclareCrossingMessage("NC Wakeup Message");
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
     wc.style = 0x23;
@@ -132,6 +133,8 @@ TEST(ChildProcess_InstanceHandover, HandsOver)
     ATOM bad = GlobalAddAtomA("line\nbreak");
     EXPECT_FALSE(PostMessageA(first, wakeup, bad, 0));
     EXPECT_FALSE(PostMessageA(first, wakeup, 0xBEEF, 0)) << "not an atom";
+    // A registered message the first copy did not declare does not cross.
+    EXPECT_FALSE(PostMessageA(first, RegisterWindowMessageA("NocturoServerMessage"), 0, 0));
 
     ATOM atom = GlobalAddAtomA(kText);
     ASSERT_NE(atom, 0);

@@ -1,0 +1,136 @@
+// The application main and the memory probe.
+
+#include "app/ApplicationMain.h"
+
+#include "app/ClassRegistration.h"
+#include "app/EditionChoice.h"
+#include "app/TXApplication.h"
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/services/FrameworkServices.h"
+#include "foundation/strings/CharTranslation.h"
+#include "foundation/strings/LString.h"
+#include "foundation/text/SmallText.h"
+#include "framework/draw/FontFaces.h"
+#include "framework/draw/TFontFace.h"
+#include "framework/product/TProduct.h"
+#include "framework/shell/ShellGlobals.h"
+#include "layers/framework/TLHList.h"
+#include "math/TTimer.h"
+#include "platform/win32/WinProcess.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+uint32_t gTotalPhysicalMemory = 0;
+uint32_t gTotalPageFile = 0;
+bool gSystemInfoRead = false;
+TFontFace* gLabelFont = nullptr;
+
+namespace {
+constexpr int16_t kStartupAlerts = 10030;
+constexpr int16_t kDataFolderMissingText = 2;
+constexpr int16_t kDataFolderMissingExplanation = 3;
+constexpr int16_t kQuitButtonTitle = 25;
+
+// The stopwatch the layers restart and read while drawing; it lives until the process ends.
+std::unique_ptr<TTimer> sFrameStopwatch;
+
+uint32_t Saturated(uint64_t bytes)
+{
+    return uint32_t(std::min<uint64_t>(bytes, 0xFFFFFFFFULL));
+}
+} // namespace
+
+void ShowDataFolderAlert()
+{
+    DoAlert(1, kStartupAlerts, LStr255(kStartupAlerts, kDataFolderMissingText),
+            LStr255(kStartupAlerts, kDataFolderMissingExplanation), kQuitButtonTitle, kAlertHideButton,
+            kAlertHideButton);
+    ExitProgram(1);
+}
+
+void TApplicationMain::RecordSystemMemory(const MEMORYSTATUSEX& status)
+{
+    gTotalPhysicalMemory = Saturated(status.ullTotalPhys);
+    gTotalPageFile = Saturated(status.ullTotalPageFile);
+    gSystemInfoRead = true;
+    RecordTotalPhysicalMemory(status.ullTotalPhys);
+}
+
+void TApplicationMain::ReadSystemInfo()
+{
+    if (gTotalPageFile != 0 && gTotalPhysicalMemory != 0)
+        return;
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (GlobalMemoryStatusEx(&status))
+        RecordSystemMemory(status);
+    // The system family (NT unless the system says otherwise).
+    CheckSystemVersion();
+}
+
+void TApplicationMain::ResetSystemInfoForTesting()
+{
+    gTotalPhysicalMemory = 0;
+    gTotalPageFile = 0;
+    gSystemInfoRead = false;
+}
+
+bool TApplicationMain::Run()
+{
+    // 1. (The drawing globals are made by the drawing port on first use.)
+    // 2.-5.
+    RegisterClasses();
+    LoadCharTranslationTables();
+    InitDefaultFontFaces();
+    ReadSystemInfo();
+    // 6. Without the data folder nothing else runs; the alert consults the edition profile.
+    SetProductMaker(&MakeConfiguredProduct);
+    if (!LocateDataFolder()) {
+        GetProduct(true);
+        ShowDataFolderAlert();
+    }
+    // 7.
+    if (TProduct* product = GetProduct(true))
+        product->ReadProfileFile();
+    // 8. (The URL opener comes with the downloads.)
+    // 9. The application stands at the top of the command chain.
+    LCommander::SetDefaultCommander(nullptr);
+    // 10.
+    auto application = std::make_unique<TXApplication>();
+    // 11. (The web gateway comes with the dome message server.)
+    // 12.
+    if (sFrameStopwatch == nullptr)
+        sFrameStopwatch = std::make_unique<TTimer>();
+    // 13.-16. (The texture budget and cache, the bodies' images and the default situation options
+    // come with their subsystems.)
+    // 17.
+    gLabelFont = new TFontFace();
+    // 18.
+    application->Run();
+    const bool ran = application->GetState() == LApplication::kQuitting;
+    // 19.
+    TearDown(std::move(application));
+    return ran;
+}
+
+void TApplicationMain::TearDown(std::unique_ptr<TXApplication> application)
+{
+    // a.
+    std::unique_ptr<TLHList> layerHandlers;
+    if (application != nullptr)
+        layerHandlers.reset(application->GetLayerHandlers()); // the destructor only forgets it
+    // b.
+    application.reset();
+    // c.
+    delete gLabelFont;
+    gLabelFont = nullptr;
+    // d. (No texture cache yet.)
+    // e.
+    if (layerHandlers != nullptr && TLHList::GetProgramList() == layerHandlers.get())
+        TLHList::SetProgramList(nullptr);
+    layerHandlers.reset();
+    // f.-h. (The lens-flare drawer, the movies cache and the dome logs come with their
+    // subsystems.)
+}

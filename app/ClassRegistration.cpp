@@ -1,0 +1,16 @@
+// The application's own classes in the class registry.
+
+#include "app/ClassRegistration.h"
+
+#include "app/shell/TCentreView.h"
+#include "app/shell/TDismisser.h"
+#include "app/shell/TSpinningArrowsPane.h"
+#include "framework/resources/ClassCreator.h"
+
+void RegisterAppClasses()
+{
+    RegisterClassID(TDismisser::kClassID, kClassFamilyPane, CreatePaneFromStream<TDismisser>);
+    RegisterClassID(TCentreView::kClassID, kClassFamilyPane, CreatePaneFromStream<TCentreView>);
+    RegisterClassID(TSpinningArrowsPane::kClassID, kClassFamilyPane,
+                    CreatePaneFromStream<TSpinningArrowsPane>);
+}

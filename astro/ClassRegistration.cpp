@@ -1,0 +1,12 @@
+// The astronomical core's classes in the class registry: one line per class.
+
+#include "astro/ClassRegistration.h"
+
+#include "astro/location/TPlanetLocation.h"
+#include "framework/resources/ClassCreator.h"
+
+void RegisterAstroClasses()
+{
+    RegisterClassID(TPlanetLocation::kClassID, kClassFamilyLocation,
+                    CreateRecordFromStream<TPlanetLocation, TLocation>);
+}
