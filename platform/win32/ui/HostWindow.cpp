@@ -262,7 +262,7 @@ protected:
         QImage composed;
         ComposeInto(mWindow, composed);
         QPainter p(this);
-        p.drawImage(QPoint(-mWindow->insets.left, -mWindow->insets.top), composed);
+        p.drawImage(QPoint(-mWindow->insets.left, -mWindow->insets.top + MenuStripHeight(mWindow)), composed);
     }
 
     void resizeEvent(QResizeEvent*) override { Guarded([this] { FollowHostGeometry(); }); }
@@ -329,8 +329,10 @@ protected:
     void OnMouseMove(QMouseEvent* e)
     {
         SyncModifierKeys(e->modifiers());
-        POINT p{LONG(e->position().x()), LONG(e->position().y())};
+        POINT p{LONG(e->position().x()), LONG(e->position().y() - MenuStripHeight(mWindow))};
         sCursorPos = POINT{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())};
+        if (OnMenuStrip(p, WM_NCMOUSEMOVE))
+            return;
         HWND target = TargetFor(p, &p);
         if (target == nullptr)
             return;
@@ -357,16 +359,31 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override { OnKey(e, false); }
 
 private:
+    // The surface shows the menu-bar strip above the client area; input there goes to the bar
+    // (as non-client messages at the screen point) unless the mouse is captured.
+    bool OnMenuStrip(POINT clientPoint, UINT message)
+    {
+        if (clientPoint.y >= 0 || MenuStripHeight(mWindow) == 0 || GetCapture() != nullptr)
+            return false;
+        if (message != WM_NULL && IsWindowEnabled(mWindow->handle)) {
+            MSG m{mWindow->handle, message, WPARAM(HTMENU), MAKELPARAM(WORD(sCursorPos.x), WORD(sCursorPos.y)),
+                  CurrentTimeMs(), sCursorPos, 0};
+            PostInputMessage(m);
+        }
+        return true;
+    }
+
     void FollowHostGeometry()
     {
         if (mSyncing || WindowFromHandle(mWindow->handle) == nullptr)
             return;
         QRect g = geometry();
         POINT origin = ClientOriginOnScreen(mWindow);
-        bool same = origin.x == g.x() && origin.y == g.y() && mWindow->ClientWidth() == g.width() &&
-                    mWindow->ClientHeight() == g.height();
+        const int strip = MenuStripHeight(mWindow);
+        bool same = origin.x == g.x() && origin.y - strip == g.y() && mWindow->ClientWidth() == g.width() &&
+                    mWindow->ClientHeight() + strip == g.height();
         if (!same && !IsHeadless())
-            ResizeFromHost(mWindow, g.x(), g.y(), g.width(), g.height());
+            ResizeFromHost(mWindow, g.x(), g.y() + strip, g.width(), std::max(g.height() - strip, 0));
     }
 
     // What the window under the cursor says the cursor is over (client, grip, caption...).
@@ -399,8 +416,10 @@ private:
         if (vk == 0)
             return;
         SetKeyDown(vk, press);
-        POINT p{LONG(e->position().x()), LONG(e->position().y())};
+        POINT p{LONG(e->position().x()), LONG(e->position().y() - MenuStripHeight(mWindow))};
         sCursorPos = POINT{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())};
+        if (OnMenuStrip(p, press && vk == VK_LBUTTON ? WM_NCLBUTTONDOWN : WM_NULL))
+            return;
         HWND target = TargetFor(p, &p);
         if (target == nullptr) {
             if (press)
@@ -660,8 +679,9 @@ void SyncHostGeometry(Window* w)
     if (w->host == nullptr)
         return;
     POINT origin = ClientOriginOnScreen(w);
+    const int strip = MenuStripHeight(w);
     w->host->mSyncing = true;
-    w->host->setGeometry(origin.x, origin.y, std::max(w->ClientWidth(), 1), std::max(w->ClientHeight(), 1));
+    w->host->setGeometry(origin.x, origin.y - strip, std::max(w->ClientWidth(), 1), std::max(w->ClientHeight() + strip, 1));
     w->host->mSyncing = false;
     MarkHostDirty(w);
 }
