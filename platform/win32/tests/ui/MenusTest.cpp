@@ -542,3 +542,59 @@ TEST_F(Menus, TheBarOpensByClickAndMnemonicAndWalksIntoSubmenus)
 }
 
 } // namespace
+
+namespace {
+
+int CountPixels(HDC dc, RECT r, COLORREF colour, bool other = false)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            n += ((GetPixel(dc, x, y) & 0xFFFFFF) == colour) != other;
+    return n;
+}
+
+TEST_F(Menus, TheLayerDrawsTheBarStripAndThePopupItems)
+{
+    HMENU bar = LoadMenuA(nullptr, MAKEINTRESOURCEA(130));
+    ASSERT_TRUE(SetMenu(mOwner, bar));
+    RECT title;
+    ASSERT_TRUE(GetMenuItemRect(mOwner, bar, 0, &title));
+    RECT window;
+    GetWindowRect(mOwner, &window);
+    OffsetRect(&title, -window.left, -window.top); // in the window's own image
+    HDC dc = GetWindowDC(mOwner);
+    const COLORREF menu = GetSysColor(COLOR_MENU) & 0xFFFFFF;
+    EXPECT_GT(CountPixels(dc, title, menu), 0);
+    EXPECT_GT(CountPixels(dc, title, menu, true), 5) << "the title's letters";
+    ReleaseDC(mOwner, dc);
+
+    HMENU popup = Popup(3);
+    SetTimer(mOwner, 7, 10, nullptr);
+    int highlighted = 0, letters = 0;
+    sOnTimer = [&](HWND owner) {
+        // Paints come before timers: the popup has drawn itself with Item 2 highlighted.
+        HWND open[1];
+        ASSERT_EQ(win32::GetOpenMenuWindows(open, 1), 1);
+        RECT item;
+        ASSERT_TRUE(GetMenuItemRect(owner, popup, 1, &item));
+        POINT a{item.left, item.top}, b{item.right, item.bottom};
+        ScreenToClient(open[0], &a);
+        ScreenToClient(open[0], &b);
+        RECT r{a.x, a.y, b.x, b.y};
+        HDC pdc = GetDC(open[0]);
+        highlighted = CountPixels(pdc, r, GetSysColor(COLOR_HIGHLIGHT) & 0xFFFFFF);
+        letters = CountPixels(pdc, r, GetSysColor(COLOR_HIGHLIGHT) & 0xFFFFFF, true);
+        ReleaseDC(open[0], pdc);
+        EndMenu();
+    };
+    PostMessageA(mOwner, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(mOwner, WM_KEYDOWN, VK_DOWN, 0);
+    ASSERT_TRUE(TrackPopupMenu(popup, 0, 150, 150, 0, mOwner, nullptr));
+    KillTimer(mOwner, 7);
+    EXPECT_GT(highlighted, 100);
+    EXPECT_GT(letters, 5);
+    DestroyMenu(popup);
+}
+
+} // namespace
