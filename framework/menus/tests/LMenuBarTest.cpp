@@ -141,6 +141,35 @@ TEST_F(Bar130, TheRefreshGreysMarksRenamesAndLeavesSubmenuItemsEnabled)
     LCommander::SwitchTarget(nullptr);
 }
 
+// Enables nothing at all.
+class NothingEnabled : public LApplication {
+public:
+    void GetCommandStatus(CommandT, bool& outEnabled, bool&, uint16_t&, unsigned char*) override { outEnabled = false; }
+};
+
+TEST_F(Bar130, SubmenuItemsStayEnabledWhenNothingElseIs)
+{
+    NothingEnabled application;
+    ASSERT_TRUE(LCommander::SwitchTarget(&application));
+    application.UpdateMenus();
+    LMenu* view = mBar->FindMenu(3);
+    int enabled = 0;
+    for (int16_t i = 1; i <= view->CountItems(); ++i) {
+        HMENU sub = nullptr;
+        if (view->GetSubmenuHandle(i, sub)) {
+            EXPECT_TRUE(view->IsItemPlain(i)) << "item " << i;
+            ++enabled;
+        } else {
+            EXPECT_FALSE(view->IsItemPlain(i)) << "item " << i;
+        }
+    }
+    EXPECT_EQ(enabled, 10);
+    LMenu* file = mBar->FindMenu(0);
+    for (int16_t i = 1; i <= file->CountItems(); ++i)
+        EXPECT_FALSE(file->IsItemPlain(i)) << "item " << i;
+    LCommander::SwitchTarget(nullptr);
+}
+
 struct KeyCase {
     std::vector<int> held;
     WPARAM key;
