@@ -598,3 +598,45 @@ TEST_F(Menus, TheLayerDrawsTheBarStripAndThePopupItems)
 }
 
 } // namespace
+
+namespace {
+
+void Click(int x, int y)
+{
+    INPUT in[2] = {win32::MouseInputAt(x, y, MOUSEEVENTF_LEFTDOWN), win32::MouseInputAt(x, y, MOUSEEVENTF_LEFTUP)};
+    SendInput(2, in, sizeof(INPUT));
+}
+
+TEST_F(Menus, SynthesisedInputOpensTheBarAndChoosesFromItsPopup)
+{
+    HMENU bar = LoadMenuA(nullptr, MAKEINTRESOURCEA(130));
+    ASSERT_TRUE(SetMenu(mOwner, bar));
+    SetActiveWindow(mOwner);
+    RECT edit;
+    ASSERT_TRUE(GetMenuItemRect(mOwner, bar, 1, &edit));
+    SetTimer(mOwner, 7, 10, nullptr);
+    HMENU editMenu = GetSubMenu(bar, 1);
+    sOnTimer = [editMenu](HWND owner) {
+        RECT redo;
+        ASSERT_TRUE(GetMenuItemRect(owner, editMenu, 1, &redo));
+        Click((redo.left + redo.right) / 2, (redo.top + redo.bottom) / 2);
+    };
+    // A press on the Edit title in the strip reaches the bar as a non-client press.
+    Click((edit.left + edit.right) / 2, (edit.top + edit.bottom) / 2);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+        if (m.message == WM_COMMAND)
+            break;
+    }
+    KillTimer(mOwner, 7);
+    std::vector<WPARAM> commands;
+    for (const Heard& h : sHeard)
+        if (h.message == WM_COMMAND)
+            commands.push_back(h.wParam);
+    EXPECT_EQ(commands, (std::vector<WPARAM>{MAKEWPARAM(128, 0)}));
+    EXPECT_FALSE(win32::IsInMenuLoop());
+}
+
+} // namespace
