@@ -592,7 +592,6 @@ void OnKey(Tracking* t, const MSG& msg)
                 OpenBarTitle(t, t->barHot);
             break;
         case VK_MENU:
-        case VK_F10:
             if (t->barWindow != nullptr)
                 t->done = true;
             break;
@@ -943,10 +942,11 @@ LRESULT MenuBarDefaultHandling(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     }
     case WM_SYSKEYUP:
-        if (wParam == WPARAM(VK_MENU) || wParam == WPARAM(VK_F10)) {
-            // Alt pressed and released alone (judged from the keys held now), or F10.
+        if (wParam == WPARAM(VK_MENU)) {
+            // Alt pressed and released alone, judged from the keys held now (F10 is one of the
+            // program's accelerators).
             for (int vk = 1; vk < 256; ++vk) {
-                if (vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU || vk == int(wParam))
+                if (vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU)
                     continue;
                 if (GetKeyState(vk) & 0x8000)
                     return 0;

@@ -465,6 +465,15 @@ TEST_F(Menus, EscapeAndAClickOutsideDismissAndTheClickGoesOn)
     KillTimer(mOwner, 7);
     EXPECT_FALSE(EndMenu());
     EXPECT_FALSE(TrackPopupMenu(menu, 0, 150, 150, 0, nullptr, nullptr));
+
+    // The owner's destruction ends the loop; nothing is posted to the dead window.
+    SetTimer(mOwner, 7, 10, nullptr);
+    sOnTimer = [](HWND owner) { DestroyWindow(owner); };
+    ASSERT_TRUE(TrackPopupMenu(menu, 0, 150, 150, 0, mOwner, nullptr));
+    EXPECT_FALSE(IsWindow(mOwner));
+    EXPECT_FALSE(win32::IsInMenuLoop());
+    EXPECT_EQ(win32::GetOpenMenuWindows(nullptr, 0), 0);
+    mOwner = nullptr;
     DestroyMenu(menu);
 }
 
