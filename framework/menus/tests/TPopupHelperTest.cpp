@@ -117,6 +117,32 @@ TEST_F(Popups, ADismissingClickIsSwallowedAndEscapeRemovesNothing)
     DestroyWindow(other);
 }
 
+TEST_F(Popups, SynthesisedKeysAndClicksWorkInsideTheLoop)
+{
+    SetActiveWindow(mWindow);
+    SetFocus(mWindow);
+    ThreeItems helper;
+    OnNextTimer() = [](HWND) {
+        INPUT keys[4] = {win32::KeyInput(VK_DOWN), win32::KeyInput(VK_DOWN, true), win32::KeyInput(VK_RETURN),
+                         win32::KeyInput(VK_RETURN, true)};
+        SendInput(4, keys, sizeof(INPUT));
+    };
+    helper.Popup(mRoot.get(), TPoint16{30, 20});
+    EXPECT_EQ(helper.choices, (std::vector<int32_t>{0}));
+
+    // A click on the window beside the menu closes it and is swallowed.
+    OnNextTimer() = [](HWND) {
+        INPUT click[2] = {win32::MouseInputAt(250, 170, MOUSEEVENTF_LEFTDOWN),
+                          win32::MouseInputAt(250, 170, MOUSEEVENTF_LEFTUP)};
+        SendInput(2, click, sizeof(INPUT));
+    };
+    helper.Popup(mRoot.get(), TPoint16{30, 20});
+    EXPECT_EQ(helper.choices, (std::vector<int32_t>{0}));
+    DrainQueue();
+    for (const Heard& h : HeardMessages())
+        EXPECT_NE(h.message, UINT(WM_LBUTTONDOWN));
+}
+
 TEST_F(Popups, TheMenuOpensBelowOrAboveThePoint)
 {
     for (bool dropDown : {true, false}) {
