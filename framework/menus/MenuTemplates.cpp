@@ -7,6 +7,7 @@
 #include "platform/win32/WinMenu.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -25,8 +26,13 @@ bool ServeFromResourceFile(win32::MenuTemplateKind kind, LPCSTR name, const void
     Handle resource = GetResource(type, id);
     if (resource == nullptr || *resource == nullptr)
         return false;
-    outBytes = *resource;
-    outCount = size_t(GetHandleSize(resource));
+    // The layer reads the bytes before it asks again: one copy is kept, the resource released.
+    static std::vector<uint8_t> bytes;
+    const auto* data = reinterpret_cast<const uint8_t*>(*resource);
+    bytes.assign(data, data + GetHandleSize(resource));
+    ReleaseResource(resource);
+    outBytes = bytes.data();
+    outCount = bytes.size();
     return true;
 }
 
