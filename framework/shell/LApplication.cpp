@@ -157,6 +157,11 @@ void LApplication::UpdateMenus()
         const int16_t menuID = bar->GetMenuID(menu);
         const int16_t itemCount = bar->CountItems(menu);
         for (int16_t item = 1; item <= itemCount; ++item) {
+            if (bar->IsSubmenuItem(menu, item)) {
+                bar->EnableItem(menu, item, true);
+                hasEnabledItem[size_t(menu)] = true;
+                continue;
+            }
             CommandT command = bar->GetItemCommand(menu, item);
             if (command == 0) {
                 bar->EnableItem(menu, item, false);

@@ -27,6 +27,8 @@ public:
     virtual void EnableItem(int16_t menu, int16_t item, bool enable) = 0;
     virtual void SetItemMark(int16_t menu, int16_t item, uint16_t mark) = 0;
     virtual void SetItemText(int16_t menu, int16_t item, const unsigned char* text) = 0;
+    // The item opens a submenu: it stays enabled and counts as an enabled item of its menu.
+    virtual bool IsSubmenuItem(int16_t, int16_t) const { return false; }
 };
 
 // The tool bar of the front regular window, as the button refresh needs it (index from 0).

@@ -11,3 +11,4 @@
 #include "platform/win32/WinText.h"
 #include "platform/win32/WinTime.h"
 #include "platform/win32/WinUser.h"
+#include "platform/win32/WinMenu.h"

@@ -766,7 +766,10 @@ bool CompileResourceFolder(const std::filesystem::path& root,
                 continue;
             }
             int16_t id = 0;
-            if (!ParseResourceId(file.filename().string(), id)) {
+            const bool menuType = type == FourCC("WMNU") || type == FourCC("WACC");
+            if (menuType && NamedMenuResourceId(file.stem().string(), id)) {
+                // a menu resource known by its name
+            } else if (!ParseResourceId(file.filename().string(), id)) {
                 outErrors.push_back(where + ": the file name must begin with the resource id");
                 continue;
             }
@@ -782,6 +785,12 @@ bool CompileResourceFolder(const std::filesystem::path& root,
                     add(type, id, std::move(data), where);
             } else if (type == FourCC("CURS")) {
                 if (CompileCursor(text, where, folder, data, outErrors))
+                    add(type, id, std::move(data), where);
+            } else if (type == FourCC("WMNU")) {
+                if (CompileWin32Menu(text, where, data, outErrors))
+                    add(type, id, std::move(data), where);
+            } else if (type == FourCC("WACC")) {
+                if (CompileAccelerators(text, where, data, outErrors))
                     add(type, id, std::move(data), where);
             } else if (type == FourCC("PPob")) {
                 if (CompileViewResource(text, where, data, outErrors))

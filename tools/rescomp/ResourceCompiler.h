@@ -68,6 +68,20 @@ bool CompileViewResource(const std::string& text, const std::string& fileName,
 bool CompileListenerLinks(const std::string& text, const std::string& fileName,
                           std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
 
+// The program's Win32 menus ('WMNU'): "popup \"title\"" ... "end" blocks holding
+// "item <id> \"text\" [greyed] [checked]" and "separator" lines; ids 1..65535, texts at most 255
+// bytes, popups at most 16 deep. Accelerator tables ('WACC'): "<keys> <command>" lines such as
+// "Ctrl+Shift+Z 128" or "F3 4004". Both written in the Win32 layer's template forms.
+bool CompileWin32Menu(const std::string& text, const std::string& fileName,
+                      std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
+bool CompileAccelerators(const std::string& text, const std::string& fileName,
+                         std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
+bool ParseAcceleratorKeys(const std::string& keys, uint8_t& outFlags, uint16_t& outKey,
+                          std::string& outError);
+// Menu resources addressed by name get fixed ids: "MBAR_TARN" is 200 (resources/README.md).
+constexpr int16_t kNamedMenuBarId = 200;
+bool NamedMenuResourceId(const std::string& stem, int16_t& outId);
+
 bool CompileResourceFolder(const std::filesystem::path& root,
                            std::vector<ResourceFileEntry>& outEntries,
                            std::vector<std::string>& outErrors);

@@ -270,7 +270,7 @@ protected:
         QImage composed;
         ComposeInto(mWindow, composed);
         QPainter p(this);
-        p.drawImage(QPoint(-mWindow->insets.left, -mWindow->insets.top), composed);
+        p.drawImage(QPoint(-mWindow->insets.left, -mWindow->insets.top + MenuStripHeight(mWindow)), composed);
     }
 
     void resizeEvent(QResizeEvent*) override { Guarded([this] { FollowHostGeometry(); }); }
@@ -355,10 +355,11 @@ private:
             return;
         QRect g = geometry();
         POINT origin = ClientOriginOnScreen(mWindow);
-        bool same = origin.x == g.x() && origin.y == g.y() && mWindow->ClientWidth() == g.width() &&
-                    mWindow->ClientHeight() == g.height();
+        const int strip = MenuStripHeight(mWindow);
+        bool same = origin.x == g.x() && origin.y - strip == g.y() && mWindow->ClientWidth() == g.width() &&
+                    mWindow->ClientHeight() + strip == g.height();
         if (!same && !IsHeadless())
-            ResizeFromHost(mWindow, g.x(), g.y(), g.width(), g.height());
+            ResizeFromHost(mWindow, g.x(), g.y() + strip, g.width(), std::max(g.height() - strip, 0));
     }
 
     void OnMouse(QMouseEvent* e, bool press)
@@ -425,9 +426,30 @@ int sWheelRest = 0;
 
 } // namespace
 
+// The surface shows the menu-bar strip above the client area: a press or move there goes to the
+// bar as a non-client message at the screen point, unless the mouse is captured.
+bool OnMenuStrip(Window* top, POINT screen, UINT message)
+{
+    const int strip = MenuStripHeight(top);
+    if (strip == 0 || GetCapture() != nullptr)
+        return false;
+    const POINT origin = ClientOriginOnScreen(top);
+    if (screen.y >= origin.y || screen.y < origin.y - strip || screen.x < origin.x ||
+        screen.x >= origin.x + top->ClientWidth())
+        return false;
+    if (message != WM_NULL && IsWindowEnabled(top->handle)) {
+        MSG m{top->handle, message, WPARAM(HTMENU), MAKELPARAM(WORD(screen.x), WORD(screen.y)), CurrentTimeMs(),
+              screen, 0};
+        PostInputMessage(m);
+    }
+    return true;
+}
+
 void RouteMouseMove(Window* top, POINT screen)
 {
     sCursorPos = screen;
+    if (OnMenuStrip(top, screen, WM_NCMOUSEMOVE))
+        return;
     POINT p{};
     HWND target = TargetFor(top, screen, &p);
     if (target == nullptr)
@@ -444,6 +466,8 @@ void RouteMouseButton(Window* top, QWindow* host, int vk, bool press, POINT scre
 {
     SetKeyDown(vk, press);
     sCursorPos = screen;
+    if (OnMenuStrip(top, screen, press && vk == VK_LBUTTON ? WM_NCLBUTTONDOWN : WM_NULL))
+        return;
     POINT p{};
     HWND target = TargetFor(top, screen, &p);
     if (target == nullptr) {
@@ -715,8 +739,9 @@ void SyncHostGeometry(Window* w)
     if (w->host == nullptr)
         return;
     POINT origin = ClientOriginOnScreen(w);
+    const int strip = MenuStripHeight(w);
     w->host->mSyncing = true;
-    w->host->setGeometry(origin.x, origin.y, std::max(w->ClientWidth(), 1), std::max(w->ClientHeight(), 1));
+    w->host->setGeometry(origin.x, origin.y - strip, std::max(w->ClientWidth(), 1), std::max(w->ClientHeight() + strip, 1));
     w->host->mSyncing = false;
     MarkHostDirty(w);
 }
@@ -1125,7 +1150,8 @@ Window* TopLevelAt(POINT screen)
         if (!IsShownOnScreen(t))
             continue;
         POINT origin = ClientOriginOnScreen(t);
-        if (screen.x >= origin.x && screen.x < origin.x + t->ClientWidth() && screen.y >= origin.y &&
+        const int strip = MenuStripHeight(t); // the surface shows the menu bar's strip too
+        if (screen.x >= origin.x && screen.x < origin.x + t->ClientWidth() && screen.y >= origin.y - strip &&
             screen.y < origin.y + t->ClientHeight())
             return t;
     }

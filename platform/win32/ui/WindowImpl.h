@@ -108,6 +108,14 @@ int TypedCharacterForKey(int vk); // what a key types with the keys held now (US
 // before a mouse message reaches its window, whether posted or sent.
 void WatchMouseForTooltips(HWND hwnd, UINT message, LPARAM lParam);
 
+// Menus (Menus.cpp): the height of a top level's menu-bar strip (0 without a bar), drawing the
+// strip, destroying the bar a window carries, and the default handling of the bar's clicks and
+// keys (outHandled tells whether the message opened the bar).
+int MenuStripHeight(const Window* w);
+void PaintMenuStrip(Window* w);
+void DestroyMenuOfWindow(Window* w);
+LRESULT MenuBarDefaultHandling(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool& outHandled);
+
 // Windows.cpp services used by input.
 void ActivateFromInput(Window* top, WORD how);
 void DeactivateApp();

@@ -430,7 +430,11 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
 // Borders of child windows are drawn by the layer into the window's own image.
 void PaintNonClient(Window* w)
 {
-    if (!w->IsChild() || (w->insets.left == 0 && w->insets.top == 0 && w->insets.right == 0 && w->insets.bottom == 0))
+    if (!w->IsChild()) {
+        PaintMenuStrip(w);
+        return;
+    }
+    if ( (w->insets.left == 0 && w->insets.top == 0 && w->insets.right == 0 && w->insets.bottom == 0))
         return;
     if (!IsShownOnScreen(w))
         return;
@@ -866,8 +870,10 @@ BOOL DestroyWindow(HWND hwnd)
         ReleaseCapture();
     SendParentNotify(w, WM_DESTROY);
     SendDestroyMessages(w);
-    if (WindowFromHandle(hwnd) != nullptr)
+    if (WindowFromHandle(hwnd) != nullptr) {
+        DestroyMenuOfWindow(w); // a bar still attached after WM_DESTROY goes with the window
         DestroyTree(w);
+    }
     if (w->parent != nullptr)
         RequestHostRepaint(w->parent);
     return TRUE;
@@ -964,6 +970,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             return HTNOWHERE;
         if (p.x >= origin.x && p.x < origin.x + w->ClientWidth() && p.y >= origin.y && p.y < origin.y + w->ClientHeight())
             return HTCLIENT;
+        if (int strip = MenuStripHeight(w); strip > 0 && p.y < origin.y && p.y >= origin.y - strip)
+            return HTMENU;
         if (!w->IsChild() && (w->style & WS_CAPTION) == WS_CAPTION && p.y < origin.y && p.y >= screenRect.top + w->insets.left)
             return HTCAPTION;
         if ((w->style & WS_THICKFRAME) && p.x >= screenRect.right - 8 && p.y >= screenRect.bottom - 8)
@@ -1035,6 +1043,12 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (w->IsChild() && w->parent != nullptr)
             return Send(w->parent, message, wParam, lParam);
         return 0;
+    case WM_NCLBUTTONDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR: {
+        bool handled = false;
+        return MenuBarDefaultHandling(hwnd, message, wParam, lParam, handled);
+    }
     case WM_SYSKEYDOWN:
         if (wParam == WPARAM(VK_F4) && (lParam & (1 << 29)) && !w->IsChild())
             SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -1,0 +1,3 @@
+#include "framework/menus/MenuIDs.h"
+
+MenuIDTable gMenuIDs;
