@@ -57,6 +57,12 @@ bool CompileViewResource(const std::string& text, const std::string& fileName,
 bool CompileListenerLinks(const std::string& text, const std::string& fileName,
                           std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
 
+// A popup menu (MENU): an optional "title" line and one quoted item a line (the string lists'
+// form); the media layer's record: int16 id, the title and the items as length-prefixed strings
+// after a 16-bit count.
+bool CompileMenu(const std::string& text, const std::string& fileName, int16_t id,
+                 std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
+
 bool CompileResourceFolder(const std::filesystem::path& root,
                            std::vector<ResourceFileEntry>& outEntries,
                            std::vector<std::string>& outErrors);
