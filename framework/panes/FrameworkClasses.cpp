@@ -28,6 +28,7 @@
 #include "framework/panes/PaneAttachments.h"
 #include "framework/panes/RadioGroups.h"
 #include "framework/panes/SmallControls.h"
+#include "framework/windows/LWindow.h"
 
 void RegisterFrameworkClasses()
 {
@@ -41,6 +42,7 @@ void RegisterFrameworkClasses()
     RegisterClassID(LPane::kClassID, LPane::CreateFromStream);
     RegisterClassID(LPlaceHolder::kClassID, LPlaceHolder::CreateFromStream);
     RegisterClassID(LView::kClassID, LView::CreateFromStream);
+    RegisterClassID(LWindow::kClassID, LWindow::CreateFromStream);
     RegisterClassID(LRadioGroup::kClassID, LRadioGroup::CreateFromStream);
     RegisterClassID(LTabGroup::kClassID, LTabGroup::CreateFromStream);
     RegisterClassID(LCicnButton::kClassID, LCicnButton::CreateFromStream);

@@ -1,9 +1,10 @@
 #pragma once
-// The window procedures of the framework's window classes as far as the shell needs them: the
-// hidden main window's (the second start's hand-over, activation of the program, menu commands,
-// timers, posted messages) and the plain procedures of the top-level and pane classes, which
-// route timers to the timer tasks until the windows and panes bring their own.
+// The window procedures of the framework's window classes: the hidden main window's (the second
+// start's hand-over, activation of the program, menu commands, timers, posted messages), the
+// top-level windows' (sizing, activation, painting, mouse, keys, menus, native controls, scroll
+// bars) and the pane windows' (painting, cursor, mouse and keys of their pane).
 
+#include "platform/powerplant/TMessage.h"
 #include "platform/win32/WinTypes.h"
 
 #include <cstdint>
@@ -44,3 +45,43 @@ struct ShellMessageHandlers {
     void (*downloadFinished)(WPARAM) = nullptr;
 };
 void SetShellMessageHandlers(const ShellMessageHandlers& handlers);
+
+// The options-file menu is rebuilt when the program comes to the front: the menus code
+// installs the rebuilder (none: nothing happens).
+void SetOptionsFileMenuRebuilder(void (*rebuild)());
+// Commands 7500..7507 choose the mouse tool: the tools code installs the chooser (the tool
+// numbers 0, 2, 1, 3, 5, 4, 6, 7).
+void SetToolChooser(void (*choose)(int16_t tool));
+
+// The sky view's share of the keys: whether there is a current sky view, its Escape reaction,
+// and the native window of the sky view under a screen point (its cursor follows Shift,
+// Control and the space bar). Installed by the sky view; none until then.
+struct SkyViewKeyHooks {
+    bool (*hasCurrentScene)() = nullptr;
+    void (*escapeKeyDown)() = nullptr;
+    HWND (*sceneWindowAtPoint)(POINT screen) = nullptr;
+};
+void SetSkyViewKeyHooks(const SkyViewKeyHooks& hooks);
+
+// The native controls' notifications (combo boxes 4400/4401, edit fields 4410, the text view
+// 4412) and their owner drawing: the controls code installs these; without them the
+// notifications do nothing and owner drawing goes to the default procedure.
+struct ControlMessageHandlers {
+    // Answers true when it took the notification (id, code, the control window).
+    bool (*command)(int16_t id, WORD code, HWND control) = nullptr;
+    LRESULT (*drawItem)(HWND window, WPARAM wParam, LPARAM lParam) = nullptr;
+    LRESULT (*measureItem)(HWND window, WPARAM wParam, LPARAM lParam) = nullptr;
+};
+void SetControlMessageHandlers(const ControlMessageHandlers& handlers);
+
+// Control ids the top-level procedure handles itself.
+constexpr int16_t kScrollBarControlID = 4402;
+constexpr int16_t kPushButtonControlID = 4403;
+constexpr int16_t kRadioButtonControlID = 4404;
+constexpr int16_t kCheckBoxControlID = 4405;
+// Broadcast by a scroll bar before every scroll action, and after each one ends.
+constexpr MessageT msg_ScrollActionBegins = 10100;
+constexpr MessageT msg_ScrollActionEnds = 10101;
+
+// The key message of a function key F1..F15 (0 for other keys).
+int32_t FunctionKeyMessage(int virtualKey);

@@ -7,6 +7,7 @@
 #include "framework/shell/MediaLayerStart.h"
 #include "framework/shell/ShellGlobals.h"
 #include "framework/shell/ShellWindowProcs.h"
+#include "framework/windows/WindowManager.h"
 #include "platform/quicktime/MacResources.h"
 #include "platform/win32/WinConsole.h"
 #include "platform/win32/WinGdi.h"
@@ -212,6 +213,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
     if (previousInstance == nullptr)
         RegisterFrameworkWindowClasses();
     CreateMainWindow(); // never shown
+    InstallWindowManager();
     ServerMessageId = RegisterWindowMessageA(kServerMessageName);
     // 16.
     sQuitRequestWindow = MainWindow;

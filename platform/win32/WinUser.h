@@ -787,6 +787,49 @@ constexpr UINT kTooltipShowDelayMs = 500;
 constexpr UINT kTooltipTrackMs = 100;
 } // namespace win32
 
+// Synthesised input (SendInput): routed exactly as the host's own mouse and keys are.
+constexpr DWORD INPUT_MOUSE = 0;
+constexpr DWORD INPUT_KEYBOARD = 1;
+constexpr DWORD MOUSEEVENTF_MOVE = 0x0001;
+constexpr DWORD MOUSEEVENTF_LEFTDOWN = 0x0002;
+constexpr DWORD MOUSEEVENTF_LEFTUP = 0x0004;
+constexpr DWORD MOUSEEVENTF_RIGHTDOWN = 0x0008;
+constexpr DWORD MOUSEEVENTF_RIGHTUP = 0x0010;
+constexpr DWORD MOUSEEVENTF_MIDDLEDOWN = 0x0020;
+constexpr DWORD MOUSEEVENTF_MIDDLEUP = 0x0040;
+constexpr DWORD MOUSEEVENTF_WHEEL = 0x0800;
+constexpr DWORD MOUSEEVENTF_ABSOLUTE = 0x8000;
+constexpr DWORD KEYEVENTF_KEYUP = 0x0002;
+constexpr DWORD KEYEVENTF_UNICODE = 0x0004;
+constexpr int VK_PACKET = 0xE7;
+struct MOUSEINPUT {
+    LONG dx;
+    LONG dy;
+    DWORD mouseData;
+    DWORD dwFlags;
+    DWORD time;
+    ULONG_PTR dwExtraInfo;
+};
+struct KEYBDINPUT {
+    WORD wVk;
+    WORD wScan;
+    DWORD dwFlags;
+    DWORD time;
+    ULONG_PTR dwExtraInfo;
+};
+struct INPUT {
+    DWORD type;
+    union {
+        MOUSEINPUT mi;
+        KEYBDINPUT ki;
+    };
+};
+// Absolute moves are in 0..65535 over the screen (pixel = value x width / 65536); keys by
+// virtual key type what the key types, KEYEVENTF_UNICODE keys arrive as VK_PACKET with their
+// Windows-1252 character (none outside it). Answers how many inputs were taken (0 when the
+// size is not sizeof(INPUT)).
+UINT SendInput(UINT count, const INPUT* inputs, int size);
+
 namespace win32 {
 
 // The key-state table behind GetAsyncKeyState/GetKeyState. The host's input feeds it (the
@@ -805,6 +848,14 @@ void SetHostInputPump(void (*pump)());
 // the default button at once. Either way the text goes to standard error. Null removes the hook.
 using MessageBoxHook = int (*)(const char* text, const char* caption, UINT type);
 void SetMessageBoxHook(MessageBoxHook hook);
+
+// The absolute SendInput coordinate that lands on a screen pixel (the inverse of the mapping
+// above), and inputs made from it, for tests that drive windows.
+LONG AbsoluteInputCoordinate(int pixel, bool vertical);
+INPUT MouseInputAt(int x, int y, DWORD buttonFlags = 0);
+INPUT WheelInput(int delta);
+INPUT KeyInput(int virtualKey, bool up = false);
+INPUT CharacterInput(char16_t character, bool up = false);
 
 // What the screen shows of a window's top level (its image with the children composed on top in
 // z-order), at a point of the top level's client area: 0x00BBGGRR, CLR_INVALID (0xFFFFFFFF)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -499,6 +500,91 @@ bool CompileTextTraits(const std::string& text, const std::string& fileName,
     return true;
 }
 
+bool CompileWindowTemplate(const std::string& text, const std::string& fileName,
+                           std::vector<uint8_t>& outData, std::vector<std::string>& outErrors)
+{
+    std::vector<long> bounds;
+    long kind = 0, reference = 0, position = 0;
+    bool visible = false, closeBox = false;
+    std::string title;
+    std::set<std::string> seen;
+    bool ok = true;
+    for (const auto& [number, key, rest] : KeyedLines(text)) {
+        const std::string where = fileName + ":" + std::to_string(number) + ": ";
+        auto fail = [&](const std::string& message) {
+            outErrors.push_back(where + message);
+            ok = false;
+        };
+        if (!seen.insert(key).second) {
+            fail("\"" + key + "\" is given twice");
+            continue;
+        }
+        std::vector<long> values;
+        if (key == "bounds") {
+            if (!ParseNumbers(rest, 4, -32768, 32767, bounds))
+                fail("bounds takes top, left, bottom and right from -32768 to 32767");
+        } else if (key == "kind") {
+            if (!ParseNumbers(rest, 1, -32768, 32767, values))
+                fail("kind takes one number from -32768 to 32767");
+            else
+                kind = values[0];
+        } else if (key == "reference") {
+            if (!ParseNumbers(rest, 1, -2147483647L - 1, 2147483647L, values))
+                fail("reference takes one 32-bit number");
+            else
+                reference = values[0];
+        } else if (key == "visible" || key == "closebox") {
+            if (rest != "true" && rest != "false")
+                fail(key + " takes true or false");
+            else
+                (key == "visible" ? visible : closeBox) = rest == "true";
+        } else if (key == "position") {
+            char* end = nullptr;
+            const long value = std::strtol(rest.c_str(), &end, 0);
+            if (rest.empty() || end == nullptr || *end != '\0' || value < 0 || value > 0xFFFF)
+                fail("position takes one number from 0 to 0xFFFF");
+            else
+                position = value;
+        } else if (key == "title") {
+            std::string raw = rest;
+            if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"')
+                raw = raw.substr(1, raw.size() - 2);
+            std::string error;
+            if (!Utf8ToWindows1252(raw, title, error) || title.size() > 255)
+                fail("the title " + (error.empty() ? std::string("is longer than 255 bytes") : error));
+        } else {
+            fail("unknown field \"" + key + "\"");
+        }
+    }
+    if (ok && bounds.size() != 4) {
+        outErrors.push_back(fileName + ": a window template needs its bounds");
+        ok = false;
+    }
+    if (!ok)
+        return false;
+    // Machine order (little-endian), as the program reads its window templates.
+    auto put16 = [&](long value) {
+        outData.push_back(uint8_t(value & 0xFF));
+        outData.push_back(uint8_t((value >> 8) & 0xFF));
+    };
+    outData.clear();
+    for (long value : bounds)
+        put16(value);
+    put16(kind);
+    outData.push_back(visible ? 1 : 0);
+    outData.push_back(0);
+    outData.push_back(closeBox ? 1 : 0);
+    outData.push_back(0);
+    put16(reference & 0xFFFF);
+    put16((reference >> 16) & 0xFFFF);
+    outData.push_back(uint8_t(title.size()));
+    outData.insert(outData.end(), title.begin(), title.end());
+    if (title.size() % 2 == 0)
+        outData.push_back(0); // word alignment
+    put16(position);
+    return true;
+}
+
 bool CheckPNG(const std::string& bytes, int maxSide, const std::string& fileName,
               std::vector<std::string>& outErrors)
 {
@@ -651,6 +737,9 @@ bool CompileResourceFolder(const std::filesystem::path& root,
                     add(type, id, std::move(data), where);
             } else if (type == FourCC("MENU")) {
                 if (CompileMenu(text, where, id, data, outErrors))
+                    add(type, id, std::move(data), where);
+            } else if (type == FourCC("WIND")) {
+                if (CompileWindowTemplate(text, where, data, outErrors))
                     add(type, id, std::move(data), where);
             } else if (type == FourCC("RidL")) {
                 if (CompileListenerLinks(text, where, data, outErrors))

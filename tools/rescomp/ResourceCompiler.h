@@ -47,6 +47,11 @@ bool CompileCursor(const std::string& text, const std::string& fileName,
 bool CheckPNG(const std::string& bytes, int maxSide, const std::string& fileName,
               std::vector<std::string>& outErrors);
 
+// A window template (WIND) from its source: bounds, kind, visible, closebox, reference, title
+// and position lines, compiled in machine order (little-endian).
+bool CompileWindowTemplate(const std::string& text, const std::string& fileName,
+                           std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
+
 // Every source below root, in a stable order (type, then id).
 // A view resource (PPob) from its source: objects with their fields in record order, begs and
 // ends blocks, dopl and comm lines; file:line errors for a bad superview, nesting deeper than 32

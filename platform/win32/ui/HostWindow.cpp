@@ -29,7 +29,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <map>
@@ -247,6 +249,12 @@ void SyncModifierKeys(Qt::KeyboardModifiers m)
 
 } // namespace
 
+// Host input and SendInput take the same way into the window messages (below the surface).
+void RouteMouseMove(Window* top, POINT screen);
+void RouteMouseButton(Window* top, QWindow* host, int vk, bool press, POINT screen);
+void RouteWheel(Window* top, POINT screen, int delta);
+void RouteKey(int vk, bool press, bool repeat, DWORD scan, int typedAnsi);
+
 // ---------------------------------------------------------------------------------------------
 // The top-level surface
 
@@ -349,29 +357,13 @@ protected:
     void OnMouseMove(QMouseEvent* e)
     {
         SyncModifierKeys(e->modifiers());
-        POINT p{LONG(e->position().x()), LONG(e->position().y())};
-        sCursorPos = POINT{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())};
-        HWND target = TargetFor(p, &p);
-        if (target == nullptr)
-            return;
-        if (GetCapture() == nullptr) {
-            LRESULT hit = HitCode(target);
-            SendMessageA(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(WORD(hit), WORD(WM_MOUSEMOVE)));
-        }
-        MSG m{target, WM_MOUSEMOVE, MouseKeyFlags(), MAKELPARAM(WORD(p.x), WORD(p.y)), CurrentTimeMs(), sCursorPos, 0};
-        PostInputMessage(m);
+        RouteMouseMove(mWindow, POINT{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())});
     }
     void wheelEvent(QWheelEvent* e) override
     {
         SyncModifierKeys(e->modifiers());
-        HWND target = GetFocus() != nullptr ? GetFocus() : mWindow->handle;
-        int delta = e->angleDelta().y();
-        if (delta == 0)
-            return;
         POINT screen{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())};
-        MSG m{target, WM_MOUSEWHEEL, MAKEWPARAM(WORD(MouseKeyFlags()), WORD(short(delta))),
-              MAKELPARAM(WORD(screen.x), WORD(screen.y)), CurrentTimeMs(), screen, 0};
-        PostInputMessage(m);
+        Guarded([&] { RouteWheel(mWindow, screen, e->angleDelta().y()); });
     }
     void keyPressEvent(QKeyEvent* e) override { OnKey(e, true); }
     void keyReleaseEvent(QKeyEvent* e) override { OnKey(e, false); }
@@ -389,28 +381,6 @@ private:
             ResizeFromHost(mWindow, g.x(), g.y(), g.width(), g.height());
     }
 
-    // What the window under the cursor says the cursor is over (client, grip, caption...).
-    LRESULT HitCode(HWND target)
-    {
-        LRESULT hit = SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(WORD(sCursorPos.x), WORD(sCursorPos.y)));
-        return hit == HTNOWHERE || hit == HTTRANSPARENT ? HTCLIENT : hit;
-    }
-
-    // The window a mouse event at a client point goes to: the capture, else the window under it.
-    HWND TargetFor(POINT clientPoint, POINT* outPoint)
-    {
-        if (HWND capture = GetCapture()) {
-            POINT screen{clientPoint.x, clientPoint.y};
-            ClientToScreen(mWindow->handle, &screen);
-            ScreenToClient(capture, &screen);
-            *outPoint = screen;
-            return capture;
-        }
-        if (!IsWindowEnabled(mWindow->handle))
-            return nullptr; // a modal window has disabled this one
-        return HitTestTopLevel(mWindow, clientPoint, outPoint);
-    }
-
     void OnMouse(QMouseEvent* e, bool press)
     {
         SyncModifierKeys(e->modifiers());
@@ -418,68 +388,7 @@ private:
                                                             : e->button() == Qt::MiddleButton ? VK_MBUTTON : 0;
         if (vk == 0)
             return;
-        SetKeyDown(vk, press);
-        POINT p{LONG(e->position().x()), LONG(e->position().y())};
-        sCursorPos = POINT{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())};
-        HWND target = TargetFor(p, &p);
-        if (target == nullptr) {
-            if (press)
-                MessageBeep(0);
-            return;
-        }
-        UINT base = vk == VK_LBUTTON ? WM_LBUTTONDOWN : vk == VK_RBUTTON ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
-        UINT message = press ? base : base + 1;
-        if (press && GetCapture() == nullptr && vk == VK_LBUTTON && !IsHeadless()) {
-            // A grip or caption that the window answers for is moved or sized by the host.
-            LRESULT hit = HitCode(target);
-            Qt::Edges edges;
-            if (hit == HTBOTTOMRIGHT)
-                edges = Qt::BottomEdge | Qt::RightEdge;
-            else if (hit == HTRIGHT)
-                edges = Qt::RightEdge;
-            else if (hit == HTBOTTOM)
-                edges = Qt::BottomEdge;
-            if (edges != Qt::Edges() && (mWindow->style & WS_THICKFRAME)) {
-                SetKeyDown(vk, false);
-                startSystemResize(edges);
-                return;
-            }
-            if (hit == HTCAPTION) {
-                SetKeyDown(vk, false);
-                startSystemMove();
-                return;
-            }
-        }
-        if (press) {
-            if (GetCapture() == nullptr)
-                SendMessageA(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(WORD(HitCode(target)), WORD(message)));
-            if (!IsWindow(target))
-                return;
-            if (GetActiveWindow() != mWindow->handle && GetCapture() == nullptr) {
-                LRESULT answer = SendMessageA(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(mWindow->handle),
-                                              MAKELPARAM(WORD(HTCLIENT), WORD(message)));
-                if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT)
-                    ActivateFromInput(mWindow, WA_CLICKACTIVE);
-                if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT)
-                    return;
-                if (!IsWindow(target))
-                    return;
-            }
-            DWORD now = CurrentTimeMs();
-            ::win32::Window* tw = WindowFromHandle(target);
-            bool dbl = tw != nullptr && (tw->cls->style & CS_DBLCLKS) && sLastPress.hwnd == target &&
-                       sLastPress.message == base && now - sLastPress.time <= GetDoubleClickTime() &&
-                       std::abs(sLastPress.pt.x - sCursorPos.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-                       std::abs(sLastPress.pt.y - sCursorPos.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
-            if (dbl) {
-                message = base + 2;
-                sLastPress = LastPress{};
-            } else {
-                sLastPress = LastPress{target, base, now, sCursorPos};
-            }
-        }
-        MSG m{target, message, MouseKeyFlags(), MAKELPARAM(WORD(p.x), WORD(p.y)), CurrentTimeMs(), sCursorPos, 0};
-        PostInputMessage(m);
+        RouteMouseButton(mWindow, this, vk, press, POINT{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())});
     }
 
     void OnKey(QKeyEvent* e, bool press)
@@ -487,47 +396,193 @@ private:
         int vk = VirtualKeyFor(e);
         if (vk == 0)
             return;
-        bool repeat = e->isAutoRepeat();
-        bool wasDown = (GetKeyState(vk) & 0x8000) != 0;
-        // A release counts the modifiers held while the key was down (Alt's own release is a
-        // system key, as its press was).
-        bool altBefore = (GetKeyState(VK_MENU) & 0x8000) != 0;
-        bool controlBefore = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-        SetKeyDown(vk, press);
-        if (vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU)
+        // The modifiers as the host saw them, for keys other than the modifiers themselves; a
+        // release still counts those held while the key was down.
+        const bool modifier = vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU;
+        if (press && !modifier)
             SyncModifierKeys(e->modifiers());
-        bool alt = press ? (GetKeyState(VK_MENU) & 0x8000) != 0 : altBefore;
-        bool control = press ? (GetKeyState(VK_CONTROL) & 0x8000) != 0 : controlBefore;
-        bool sys = (alt && !control) || vk == VK_F10;
-        UINT message = press ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
-        HWND target = GetFocus();
-        if (target == nullptr) {
-            if (!sys)
-                return; // without a focus window keys go nowhere, except system keys to the active window
-            target = GetActiveWindow();
-            if (target == nullptr)
-                return;
-        }
-        DWORD scan = DWORD(e->nativeScanCode() & 0xFF);
-        LPARAM lp = LPARAM(1 | (scan << 16));
-        if (alt)
-            lp |= LPARAM(1) << 29;
-        if ((press && (wasDown || repeat)) || !press)
-            lp |= LPARAM(1) << 30;
-        if (!press)
-            lp |= LPARAM(DWORD(1) << 31);
-        DWORD typed = 0;
+        int ansi = -1;
         QString text = e->text();
-        if (press && text.size() == 1 && !control) {
-            int ansi = AnsiFromChar(char32_t(text.at(0).unicode()));
-            if (ansi >= 0x20 && ansi != 0x7F)
-                typed = DWORD(ansi) + 1;
-        }
-        POINT pt = sCursorPos;
-        MSG m{target, message, WPARAM(vk), lp, CurrentTimeMs(), pt, typed};
-        PostInputMessage(m);
+        if (press && text.size() == 1)
+            ansi = AnsiFromChar(char32_t(text.at(0).unicode()));
+        RouteKey(vk, press, e->isAutoRepeat(), DWORD(e->nativeScanCode() & 0xFF), ansi);
+        if (!press && !modifier)
+            SyncModifierKeys(e->modifiers());
     }
 };
+
+// ---------------------------------------------------------------------------------------------
+// Input routing, shared by the host's events and SendInput
+
+namespace {
+
+// What the window under the cursor says the cursor is over (client, grip, caption...).
+LRESULT HitCode(HWND target)
+{
+    LRESULT hit = SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(WORD(sCursorPos.x), WORD(sCursorPos.y)));
+    return hit == HTNOWHERE || hit == HTTRANSPARENT ? HTCLIENT : hit;
+}
+
+// The window a mouse event at a screen point over top goes to: the capture, else the window
+// under it (top may be null: then only a capture takes it).
+HWND TargetFor(Window* top, POINT screen, POINT* outPoint)
+{
+    if (HWND capture = GetCapture()) {
+        ScreenToClient(capture, &screen);
+        *outPoint = screen;
+        return capture;
+    }
+    if (top == nullptr || !IsWindowEnabled(top->handle))
+        return nullptr; // a modal window has disabled this one
+    POINT origin = ClientOriginOnScreen(top);
+    return HitTestTopLevel(top, POINT{screen.x - origin.x, screen.y - origin.y}, outPoint);
+}
+
+// Wheel deltas smaller than a notch (touchpads, fine wheels) are summed per window until they
+// make whole notches of 120; the rest waits for the next event to the same window.
+HWND sWheelWindow = nullptr;
+int sWheelRest = 0;
+
+} // namespace
+
+void RouteMouseMove(Window* top, POINT screen)
+{
+    sCursorPos = screen;
+    POINT p{};
+    HWND target = TargetFor(top, screen, &p);
+    if (target == nullptr)
+        return;
+    if (GetCapture() == nullptr) {
+        LRESULT hit = HitCode(target);
+        SendMessageA(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(WORD(hit), WORD(WM_MOUSEMOVE)));
+    }
+    MSG m{target, WM_MOUSEMOVE, MouseKeyFlags(), MAKELPARAM(WORD(p.x), WORD(p.y)), CurrentTimeMs(), sCursorPos, 0};
+    PostInputMessage(m);
+}
+
+void RouteMouseButton(Window* top, QWindow* host, int vk, bool press, POINT screen)
+{
+    SetKeyDown(vk, press);
+    sCursorPos = screen;
+    POINT p{};
+    HWND target = TargetFor(top, screen, &p);
+    if (target == nullptr) {
+        if (press)
+            MessageBeep(0);
+        return;
+    }
+    UINT base = vk == VK_LBUTTON ? WM_LBUTTONDOWN : vk == VK_RBUTTON ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+    UINT message = press ? base : base + 1;
+    if (host != nullptr && press && GetCapture() == nullptr && vk == VK_LBUTTON && !IsHeadless()) {
+        // A grip or caption that the window answers for is moved or sized by the host.
+        LRESULT hit = HitCode(target);
+        Qt::Edges edges;
+        if (hit == HTBOTTOMRIGHT)
+            edges = Qt::BottomEdge | Qt::RightEdge;
+        else if (hit == HTRIGHT)
+            edges = Qt::RightEdge;
+        else if (hit == HTBOTTOM)
+            edges = Qt::BottomEdge;
+        if (edges != Qt::Edges() && (top->style & WS_THICKFRAME)) {
+            SetKeyDown(vk, false);
+            host->startSystemResize(edges);
+            return;
+        }
+        if (hit == HTCAPTION) {
+            SetKeyDown(vk, false);
+            host->startSystemMove();
+            return;
+        }
+    }
+    if (press) {
+        if (GetCapture() == nullptr)
+            SendMessageA(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(WORD(HitCode(target)), WORD(message)));
+        if (!IsWindow(target))
+            return;
+        if (top != nullptr && GetActiveWindow() != top->handle && GetCapture() == nullptr) {
+            LRESULT answer = SendMessageA(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top->handle),
+                                          MAKELPARAM(WORD(HTCLIENT), WORD(message)));
+            if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT)
+                ActivateFromInput(top, WA_CLICKACTIVE);
+            if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT)
+                return;
+            if (!IsWindow(target))
+                return;
+        }
+        DWORD now = CurrentTimeMs();
+        ::win32::Window* tw = WindowFromHandle(target);
+        bool dbl = tw != nullptr && (tw->cls->style & CS_DBLCLKS) && sLastPress.hwnd == target &&
+                   sLastPress.message == base && now - sLastPress.time <= GetDoubleClickTime() &&
+                   std::abs(sLastPress.pt.x - sCursorPos.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                   std::abs(sLastPress.pt.y - sCursorPos.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+        if (dbl) {
+            message = base + 2;
+            sLastPress = LastPress{};
+        } else {
+            sLastPress = LastPress{target, base, now, sCursorPos};
+        }
+    }
+    MSG m{target, message, MouseKeyFlags(), MAKELPARAM(WORD(p.x), WORD(p.y)), CurrentTimeMs(), sCursorPos, 0};
+    PostInputMessage(m);
+}
+
+void RouteWheel(Window* top, POINT screen, int delta)
+{
+    if (delta == 0 || top == nullptr)
+        return;
+    HWND target = GetFocus() != nullptr ? GetFocus() : top->handle;
+    if (target != sWheelWindow) {
+        sWheelWindow = target;
+        sWheelRest = 0;
+    }
+    // A turn against the waiting rest starts afresh, so that a reversal is never swallowed.
+    if ((sWheelRest > 0 && delta < 0) || (sWheelRest < 0 && delta > 0))
+        sWheelRest = 0;
+    const int sum = sWheelRest + delta;
+    const int notches = sum / WHEEL_DELTA;
+    sWheelRest = sum - notches * WHEEL_DELTA;
+    if (notches == 0)
+        return;
+    const int sent = std::clamp(notches * WHEEL_DELTA, -32760, 32760);
+    MSG m{target, WM_MOUSEWHEEL, MAKEWPARAM(WORD(MouseKeyFlags()), WORD(short(sent))),
+          MAKELPARAM(WORD(screen.x), WORD(screen.y)), CurrentTimeMs(), screen, 0};
+    PostInputMessage(m);
+}
+
+void RouteKey(int vk, bool press, bool repeat, DWORD scan, int typedAnsi)
+{
+    bool wasDown = (GetKeyState(vk) & 0x8000) != 0;
+    // A release counts the modifiers held while the key was down (Alt's own release is a
+    // system key, as its press was).
+    bool altBefore = (GetKeyState(VK_MENU) & 0x8000) != 0;
+    bool controlBefore = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    if (vk != VK_PACKET)
+        SetKeyDown(vk, press);
+    bool alt = press ? (GetKeyState(VK_MENU) & 0x8000) != 0 : altBefore;
+    bool control = press ? (GetKeyState(VK_CONTROL) & 0x8000) != 0 : controlBefore;
+    bool sys = (alt && !control) || vk == VK_F10;
+    UINT message = press ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    HWND target = GetFocus();
+    if (target == nullptr) {
+        if (!sys)
+            return; // without a focus window keys go nowhere, except system keys to the active window
+        target = GetActiveWindow();
+        if (target == nullptr)
+            return;
+    }
+    LPARAM lp = LPARAM(1 | (scan << 16));
+    if (alt)
+        lp |= LPARAM(1) << 29;
+    if ((press && (wasDown || repeat)) || !press)
+        lp |= LPARAM(1) << 30;
+    if (!press)
+        lp |= LPARAM(DWORD(1) << 31);
+    DWORD typed = 0;
+    if (press && !control && typedAnsi >= 0x20 && typedAnsi != 0x7F)
+        typed = DWORD(typedAnsi) + 1;
+    MSG m{target, message, WPARAM(vk), lp, CurrentTimeMs(), sCursorPos, typed};
+    PostInputMessage(m);
+}
 
 Window::Window() = default;
 Window::~Window() = default;
@@ -1070,4 +1125,121 @@ BOOL MessageBeep(UINT)
 {
     win32::CountBeep();
     return TRUE;
+}
+
+// ---- Synthesised input ----
+
+namespace {
+
+int ScreenExtent(bool vertical)
+{
+    RECT s = ScreenRect();
+    return std::max<int>(1, vertical ? s.bottom - s.top : s.right - s.left);
+}
+
+// The shown top level whose client area holds a screen point, front to back.
+Window* TopLevelAt(POINT screen)
+{
+    for (Window* t : TopLevelWindows()) {
+        if (!IsShownOnScreen(t))
+            continue;
+        POINT origin = ClientOriginOnScreen(t);
+        if (screen.x >= origin.x && screen.x < origin.x + t->ClientWidth() && screen.y >= origin.y &&
+            screen.y < origin.y + t->ClientHeight())
+            return t;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+UINT SendInput(UINT count, const INPUT* inputs, int size)
+{
+    if (inputs == nullptr || size != int(sizeof(INPUT)))
+        return 0;
+    UINT taken = 0;
+    for (UINT i = 0; i < count; ++i) {
+        const INPUT& in = inputs[i];
+        if (in.type == INPUT_MOUSE) {
+            const MOUSEINPUT& mi = in.mi;
+            if (mi.dwFlags & MOUSEEVENTF_MOVE) {
+                POINT screen = sCursorPos;
+                if (mi.dwFlags & MOUSEEVENTF_ABSOLUTE) {
+                    RECT s = ScreenRect();
+                    screen.x = s.left + LONG(int64_t(std::clamp<LONG>(mi.dx, 0, 65535)) * ScreenExtent(false) / 65536);
+                    screen.y = s.top + LONG(int64_t(std::clamp<LONG>(mi.dy, 0, 65535)) * ScreenExtent(true) / 65536);
+                } else {
+                    screen.x += mi.dx;
+                    screen.y += mi.dy;
+                }
+                RouteMouseMove(GetCapture() != nullptr ? nullptr : TopLevelAt(screen), screen);
+            }
+            static constexpr struct { DWORD flag; int vk; bool press; } kButtons[] = {
+                {MOUSEEVENTF_LEFTDOWN, VK_LBUTTON, true},   {MOUSEEVENTF_LEFTUP, VK_LBUTTON, false},
+                {MOUSEEVENTF_RIGHTDOWN, VK_RBUTTON, true},  {MOUSEEVENTF_RIGHTUP, VK_RBUTTON, false},
+                {MOUSEEVENTF_MIDDLEDOWN, VK_MBUTTON, true}, {MOUSEEVENTF_MIDDLEUP, VK_MBUTTON, false},
+            };
+            for (const auto& b : kButtons)
+                if (mi.dwFlags & b.flag)
+                    RouteMouseButton(TopLevelAt(sCursorPos), nullptr, b.vk, b.press, sCursorPos);
+            if (mi.dwFlags & MOUSEEVENTF_WHEEL)
+                RouteWheel(TopLevelAt(sCursorPos), sCursorPos, int(int32_t(mi.mouseData)));
+        } else if (in.type == INPUT_KEYBOARD) {
+            const KEYBDINPUT& ki = in.ki;
+            const bool press = (ki.dwFlags & KEYEVENTF_KEYUP) == 0;
+            if (ki.dwFlags & KEYEVENTF_UNICODE)
+                RouteKey(VK_PACKET, press, false, 0, press ? AnsiFromChar(char32_t(ki.wScan)) : -1);
+            else if (ki.wVk != 0)
+                RouteKey(int(ki.wVk), press, false, DWORD(ki.wScan & 0xFF), press ? TypedCharacterForKey(int(ki.wVk)) : -1);
+        } else {
+            break;
+        }
+        ++taken;
+    }
+    return taken;
+}
+
+LONG win32::AbsoluteInputCoordinate(int pixel, bool vertical)
+{
+    RECT s = ScreenRect();
+    const int64_t extent = ScreenExtent(vertical);
+    const int64_t offset = pixel - (vertical ? s.top : s.left);
+    return LONG(std::clamp<int64_t>((offset * 65536 + extent - 1) / extent, 0, 65535));
+}
+
+INPUT win32::MouseInputAt(int x, int y, DWORD buttonFlags)
+{
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = AbsoluteInputCoordinate(x, false);
+    in.mi.dy = AbsoluteInputCoordinate(y, true);
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
+    return in;
+}
+
+INPUT win32::WheelInput(int delta)
+{
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.mouseData = DWORD(delta);
+    in.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    return in;
+}
+
+INPUT win32::KeyInput(int virtualKey, bool up)
+{
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = WORD(virtualKey);
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return in;
+}
+
+INPUT win32::CharacterInput(char16_t character, bool up)
+{
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wScan = WORD(character);
+    in.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+    return in;
 }

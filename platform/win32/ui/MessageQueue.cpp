@@ -336,6 +336,11 @@ int NextTimerWaitMs()
     return MillisecondsToNextTimer();
 }
 
+int TypedCharacterForKey(int vk)
+{
+    return CharacterForKey(vk);
+}
+
 std::string RegisteredMessageName(UINT message)
 {
     std::lock_guard<std::mutex> guard(sRegisteredLock);

@@ -102,6 +102,7 @@ void PurgeMessagesFor(HWND hwnd);
 void KillTimersFor(HWND hwnd);
 void PostInputMessage(const MSG& msg);
 DWORD CurrentTimeMs();
+int TypedCharacterForKey(int vk); // what a key types with the keys held now (US layout), or -1
 
 // The tooltip windows watch the mouse messages of their tools' windows (Tooltips.cpp); called
 // before a mouse message reaches its window, whether posted or sent.

@@ -263,6 +263,9 @@ void Activate(Window* top, WORD how)
             return; // the old window activated something else meanwhile
         Send(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, old->minimized ? 1 : 0), reinterpret_cast<LPARAM>(top ? top->handle : nullptr));
     }
+    // The new active window is recorded before the program hears of its activation, so that
+    // a window procedure asking for the active window (or activating it again) sees it.
+    sActive = top;
     if (old == nullptr || top == nullptr) {
         // The program becomes active or inactive as a whole.
         BOOL becomingActive = top != nullptr ? TRUE : FALSE;
@@ -270,8 +273,9 @@ void Activate(Window* top, WORD how)
         for (Window* t : tops)
             if (WindowFromHandle(t->handle) != nullptr)
                 Send(t, WM_ACTIVATEAPP, becomingActive, LPARAM(GetCurrentThreadId()));
+        if (sActive != top)
+            return; // the program activated something else meanwhile
     }
-    sActive = top;
     if (top == nullptr) {
         if (sFocus != nullptr) {
             Window* lost = sFocus;

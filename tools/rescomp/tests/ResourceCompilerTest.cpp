@@ -223,3 +223,39 @@ TEST(ResourceCompiler, PopupMenusFromTheirTextForm)
         EXPECT_NE(errors[0].find(b.message), std::string::npos) << errors[0];
     }
 }
+
+TEST(ResourceCompiler, WindowTemplatesInMachineOrderWithTheTitleAligned)
+{
+    std::vector<uint8_t> data;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(CompileWindowTemplate("bounds 40 50 -340 450\nkind 1088\nclosebox true\nreference 111\n"
+                                      "title \"Sky\"\nposition 0x280A\n",
+                                      "w.txt", data, errors))
+        << (errors.empty() ? "" : errors[0]);
+    const std::vector<uint8_t> expected = {40, 0, 50, 0, 0xAC, 0xFE, 0xC2, 0x01, 0x40, 0x04, 0, 0, 1, 0,
+                                           111, 0, 0, 0, 3, 'S', 'k', 'y', 0x0A, 0x28};
+    EXPECT_EQ(data, expected);
+    // An even title gets its filler byte before the position.
+    ASSERT_TRUE(CompileWindowTemplate("bounds 0 0 10 10\ntitle Ab\n", "w.txt", data, errors));
+    EXPECT_EQ(data.size(), size_t(18 + 1 + 2 + 1 + 2));
+    EXPECT_EQ(data[21], 0);
+
+    struct Bad {
+        const char* text;
+        const char* says;
+    } bad[] = {
+        {"kind 8\n", "needs its bounds"},
+        {"bounds 0 0 10\n", "bounds takes"},
+        {"bounds 0 0 10 10\nkind 40000\n", "kind takes"},
+        {"bounds 0 0 10 10\nposition 0x10000\n", "position takes"},
+        {"bounds 0 0 10 10\nvisible yes\n", "visible takes"},
+        {"bounds 0 0 10 10\nkind 8\nkind 0\n", "given twice"},
+        {"bounds 0 0 10 10\nshape round\n", "unknown field"},
+    };
+    for (const Bad& b : bad) {
+        errors.clear();
+        EXPECT_FALSE(CompileWindowTemplate(b.text, "w.txt", data, errors)) << b.text;
+        ASSERT_FALSE(errors.empty()) << b.text;
+        EXPECT_NE(errors[0].find(b.says), std::string::npos) << errors[0];
+    }
+}
