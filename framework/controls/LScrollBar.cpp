@@ -6,11 +6,6 @@
 
 #include <algorithm>
 
-TScrollerMessage::TScrollerMessage(MessageT message, int32_t data1, LScrollBar* bar, int16_t part)
-    : TMessage(message, data1, static_cast<LControl*>(bar)), mScrollBar(bar), mPart(part)
-{
-}
-
 LScrollBar::LScrollBar(const PaneSettings& settings, MessageT valueMessage, int32_t value, int32_t minValue,
                        int32_t maxValue)
     : LWin32Control(settings, valueMessage, value, minValue, maxValue)
@@ -102,7 +97,7 @@ int32_t LScrollBar::ValueFromNative(int32_t position) const
 
 void LScrollBar::HandleScrollRequest(int code, int32_t thumbPosition)
 {
-    TMessage request(msg_ScrollRequest, 0, nullptr);
+    TMessage request(msg_ScrollActionBegins, 0, nullptr);
     BroadcastMessage(request);
     int16_t part = 0;
     MessageT message = 205;
@@ -121,13 +116,13 @@ void LScrollBar::HandleScrollRequest(int code, int32_t thumbPosition)
         data = thumbPosition;
         break;
     case SB_ENDSCROLL: {
-        TMessage ended(msg_ScrollEnded, 0, this);
+        TMessage ended(msg_ScrollActionEnds, 0, static_cast<LControl*>(this));
         BroadcastMessage(ended);
         return;
     }
     default:
         return;
     }
-    TScrollerMessage scroll(message, data, this, part);
+    TScrollerMessage scroll(message, data, static_cast<LControl*>(this), this, part);
     BroadcastMessage(scroll);
 }

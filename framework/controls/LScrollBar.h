@@ -4,26 +4,13 @@
 // from the hosting window (NativeControlMessages.h) and are broadcast; the listener sets the value.
 
 #include "framework/controls/LWin32Control.h"
-#include "platform/powerplant/TMessage.h"
+#include "framework/shell/TScrollerMessage.h"
 
-// What a scroll request broadcasts: the request's code (205 or 204), data word 1 (the native
-// thumb position, or 0), the bar as data word 2, then the bar again and the part code.
-constexpr MessageT msg_ScrollRequest = 10100;  // first, for every request, data words 0
-constexpr MessageT msg_ScrollEnded = 10101;    // SB_ENDSCROLL, data word 2 the bar
 constexpr int16_t kScrollPartLineUp = 20;
 constexpr int16_t kScrollPartLineDown = 21;
 constexpr int16_t kScrollPartPageUp = 22;
 constexpr int16_t kScrollPartPageDown = 23;
 constexpr int16_t kScrollPartThumb = 129;
-
-class LScrollBar;
-
-class TScrollerMessage : public TMessage {
-public:
-    TScrollerMessage(MessageT message, int32_t data1, LScrollBar* bar, int16_t part);
-    LScrollBar* mScrollBar;
-    int16_t mPart;
-};
 
 class LScrollBar : public LWin32Control {
 public:
@@ -42,7 +29,7 @@ public:
     int32_t GetPageSize() const;
 
     // One request of the native bar (SB_* code, the native thumb position): broadcasts 10100,
-    // then the request's message.
+    // then the request's message, as the shell's window procedures do for a bar they host.
     void HandleScrollRequest(int code, int32_t thumbPosition);
     // A native position as a value: scaled positions mapped back onto the range.
     int32_t ValueFromNative(int32_t position) const;

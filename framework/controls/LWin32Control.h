@@ -5,18 +5,16 @@
 // (NativeControlMessages.h).
 
 #include "framework/panes/LControl.h"
+#include "framework/shell/ShellWindowProcs.h"
 
 #include <string>
 
-// The child-window identifiers the family uses, by which notifications are told apart.
-constexpr int kPopupControlID = 4400;      // 0x1130
-constexpr int kSmallPopupControlID = 4401; // a combo box less than 16 pixels high
-constexpr int kScrollBarControlID = 4402;
-constexpr int kPushButtonControlID = 4403;
-constexpr int kRadioButtonControlID = 4404;
-constexpr int kCheckBoxControlID = 4405;
-constexpr int kEditTextControlID = 4410;
-constexpr int kTextEditViewControlID = 4412;
+// The child-window identifiers the family uses, by which notifications are told apart (the
+// scroll bar's and the buttons', 4402-4405, are the shell's).
+constexpr int16_t kPopupControlID = 4400;      // 0x1130
+constexpr int16_t kSmallPopupControlID = 4401; // a combo box less than 16 pixels high
+constexpr int16_t kEditTextControlID = 4410;
+constexpr int16_t kTextEditViewControlID = 4412;
 
 class LWin32Control : public LControl {
 public:

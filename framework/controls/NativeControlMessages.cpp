@@ -3,6 +3,7 @@
 #include "framework/controls/NativeControlMessages.h"
 
 #include "framework/controls/LCheckBox.h"
+#include "framework/shell/ShellWindowProcs.h"
 #include "framework/controls/LEditText.h"
 #include "framework/controls/LPopupButton.h"
 #include "framework/controls/LPushButton.h"
@@ -149,4 +150,38 @@ bool HandleNativeControlMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam
     default:
         return false;
     }
+}
+
+namespace {
+
+bool CommandHandler(int16_t id, WORD code, HWND control)
+{
+    return OnCommand(MAKEWPARAM(WORD(id), code), reinterpret_cast<LPARAM>(control));
+}
+
+LRESULT DrawItemHandler(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (HandleNativeControlMessage(window, WM_DRAWITEM, wParam, lParam, result))
+        return result;
+    return DefWindowProcA(window, WM_DRAWITEM, wParam, lParam);
+}
+
+LRESULT MeasureItemHandler(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (HandleNativeControlMessage(window, WM_MEASUREITEM, wParam, lParam, result))
+        return result;
+    return DefWindowProcA(window, WM_MEASUREITEM, wParam, lParam);
+}
+
+} // namespace
+
+void InstallNativeControlHandlers()
+{
+    ControlMessageHandlers handlers;
+    handlers.command = CommandHandler;
+    handlers.drawItem = DrawItemHandler;
+    handlers.measureItem = MeasureItemHandler;
+    SetControlMessageHandlers(handlers);
 }

@@ -9,3 +9,7 @@
 
 // True when the message was a control's and has been handled (outResult then holds the answer).
 bool HandleNativeControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& outResult);
+
+// Installs the handling of the popups', edit fields' and text views' notifications and of the
+// owner drawing in the shell's window procedures (the buttons' and scroll bars' are the shell's).
+void InstallNativeControlHandlers();

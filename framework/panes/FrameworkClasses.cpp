@@ -18,6 +18,7 @@
 #include "framework/controls/LTextEditView.h"
 #include "framework/controls/LTextGroupBox.h"
 #include "framework/controls/LegacyPaneConverters.h"
+#include "framework/controls/NativeControlMessages.h"
 
 #include "framework/panes/LButton.h"
 #include "framework/panes/LMultiPanelView.h"
@@ -72,4 +73,5 @@ void RegisterFrameworkClasses()
     RegisterClassID(LRadioButton::kClassID, LRadioButton::CreateFromStream);
     RegisterClassID(LSeparatorLine::kClassID, LSeparatorLine::CreateFromStream);
     RegisterClassID(LBevelButton::kClassID, LBevelButton::CreateFromStream);
+    InstallNativeControlHandlers();
 }

@@ -120,11 +120,11 @@ void LScrollerView::Scroll(LControl* bar, MessageT message, int16_t part)
 void LScrollerView::ListenToMessage(TMessage& message)
 {
     if (auto* request = dynamic_cast<TScrollerMessage*>(&message)) {
-        LScrollBar* scrollBar = request->mScrollBar;
-        if (scrollBar != mVerticalBar && scrollBar != mHorizontalBar)
+        auto* scrollBar = dynamic_cast<LScrollBar*>(request->GetBar());
+        if (scrollBar == nullptr || (scrollBar != mVerticalBar && scrollBar != mHorizontalBar))
             return;
-        if (request->mPart >= kScrollPartLineUp && request->mPart <= kScrollPartPageDown) {
-            Scroll(scrollBar, msg_ScrollBarPart, request->mPart);
+        if (request->GetPart() >= kScrollPartLineUp && request->GetPart() <= kScrollPartPageDown) {
+            Scroll(scrollBar, msg_ScrollBarPart, request->GetPart());
             return;
         }
         // A thumb position is the native one: mapped back onto the range, it becomes the bar's
