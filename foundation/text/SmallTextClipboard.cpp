@@ -1,73 +1,65 @@
-// The in-process clipboard: one byte string per format, guarded for use from any thread.
+// The clipboard the program reads pasted text from, over the Win32 layer's clipboard (whose text
+// is the host's clipboard once the window layer runs).
 
 #include "foundation/text/SmallTextClipboard.h"
 
-#include <map>
-#include <mutex>
+#include "platform/win32/WinControls.h"
 
-namespace {
-struct ProcessClipboard {
-    std::mutex lock;
-    std::map<uint32_t, std::string> formats;
-    bool heldElsewhere = false;
-    bool open = false;
-};
-
-ProcessClipboard& Clipboard()
-{
-    static ProcessClipboard clipboard;
-    return clipboard;
-}
-} // namespace
+#include <cstring>
 
 void SetClipboardFormatData(uint32_t format, const void* bytes, int32_t byteCount)
 {
-    auto& clipboard = Clipboard();
-    std::lock_guard guard(clipboard.lock);
     if (bytes == nullptr || byteCount < 0)
         byteCount = 0;
-    clipboard.formats[format].assign(static_cast<const char*>(bytes), size_t(byteCount));
+    if (!OpenClipboard(nullptr))
+        return;
+    // Text carries its terminating zero; other formats their bytes exactly.
+    const size_t size = size_t(byteCount) + (format == CF_TEXT ? 1 : 0);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (block != nullptr) {
+        auto* out = static_cast<char*>(GlobalLock(block));
+        if (byteCount > 0)
+            std::memcpy(out, bytes, size_t(byteCount));
+        GlobalUnlock(block);
+        if (SetClipboardData(format, block) == nullptr)
+            GlobalFree(block);
+    }
+    CloseClipboard();
 }
 
 void EmptyProcessClipboard()
 {
-    auto& clipboard = Clipboard();
-    std::lock_guard guard(clipboard.lock);
-    clipboard.formats.clear();
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
 }
 
 void SetClipboardHeldElsewhere(bool held)
 {
-    auto& clipboard = Clipboard();
-    std::lock_guard guard(clipboard.lock);
-    clipboard.heldElsewhere = held;
+    win32::SetClipboardHeldElsewhere(held);
 }
 
 bool OpenProcessClipboard()
 {
-    auto& clipboard = Clipboard();
-    std::lock_guard guard(clipboard.lock);
-    if (clipboard.heldElsewhere || clipboard.open)
-        return false;
-    clipboard.open = true;
-    return true;
+    return OpenClipboard(nullptr) != FALSE;
 }
 
 void CloseProcessClipboard()
 {
-    auto& clipboard = Clipboard();
-    std::lock_guard guard(clipboard.lock);
-    clipboard.open = false;
+    CloseClipboard();
 }
 
 bool GetClipboardFormatData(uint32_t format, std::string& outBytes)
 {
-    auto& clipboard = Clipboard();
-    std::lock_guard guard(clipboard.lock);
     outBytes.clear();
-    const auto found = clipboard.formats.find(format);
-    if (!clipboard.open || found == clipboard.formats.end())
+    HANDLE block = GetClipboardData(format);
+    if (block == nullptr)
         return false;
-    outBytes = found->second;
+    const size_t size = GlobalSize(block);
+    const auto* bytes = static_cast<const char*>(GlobalLock(block));
+    if (bytes != nullptr)
+        outBytes.assign(bytes, format == CF_TEXT ? strnlen(bytes, size) : size);
+    GlobalUnlock(block);
     return true;
 }

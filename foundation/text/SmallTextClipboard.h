@@ -1,7 +1,7 @@
 #pragma once
-// The clipboard the program reads pasted text from. Until the windowing layer has a clipboard of
-// its own this one lives in the process: copying in the program puts data here, and a "holder"
-// flag stands for the clipboard being held open by someone else.
+// The clipboard the program reads pasted text from: the Win32 layer's clipboard (text reaches
+// other programs through the host once the window layer runs). The "holder" flag stands for the
+// clipboard being held open by someone else, for tests.
 
 #include <cstdint>
 #include <string>

@@ -7,6 +7,19 @@
 
 #include "framework/panes/ViewResources.h"
 
+#include "framework/controls/LBevelButton.h"
+#include "framework/controls/LCheckBox.h"
+#include "framework/controls/LEditText.h"
+#include "framework/controls/LPopupButton.h"
+#include "framework/controls/LPushButton.h"
+#include "framework/controls/LRadioButton.h"
+#include "framework/controls/LSeparatorLine.h"
+#include "framework/controls/LStaticText.h"
+#include "framework/controls/LTextEditView.h"
+#include "framework/controls/LTextGroupBox.h"
+#include "framework/controls/LegacyPaneConverters.h"
+#include "framework/controls/NativeControlMessages.h"
+
 #include "framework/panes/LButton.h"
 #include "framework/panes/LMultiPanelView.h"
 #include "framework/panes/LPlaceHolder.h"
@@ -20,6 +33,12 @@
 
 void RegisterFrameworkClasses()
 {
+    RegisterClassID(FourCC("capt"), ConvertCaption);
+    RegisterClassID(FourCC("gchk"), ConvertCheckBox);
+    RegisterClassID(FourCC("gpsh"), ConvertPushButton);
+    RegisterClassID(FourCC("grad"), ConvertRadioButton);
+    RegisterClassID(FourCC("gbox"), ConvertGroupBox);
+    RegisterClassID(FourCC("popm"), ConvertPopupMenu);
     RegisterClassID(LButton::kClassID, LButton::CreateFromStream);
     RegisterClassID(LPane::kClassID, LPane::CreateFromStream);
     RegisterClassID(LPlaceHolder::kClassID, LPlaceHolder::CreateFromStream);
@@ -49,4 +68,15 @@ void RegisterFrameworkClasses()
     RegisterClassID(LDisclosureTriangle::kClassID, LDisclosureTriangle::CreateFromStream);
     RegisterClassID(LDisclosureTriangle::kImplementationClassID, kClassFamilyControlImplementation,
                     LDisclosureTriangle::CreateFromStream);
+    RegisterClassID(LEditText::kClassID, LEditText::CreateFromStream);
+    RegisterClassID(LTextEditView::kClassID, LTextEditView::CreateFromStream);
+    RegisterClassID(LPopupButton::kClassID, LPopupButton::CreateFromStream);
+    RegisterClassID(LCheckBox::kClassID, LCheckBox::CreateFromStream);
+    RegisterClassID(LTextGroupBox::kClassID, LTextGroupBox::CreateFromStream);
+    RegisterClassID(LStaticText::kClassID, LStaticText::CreateFromStream);
+    RegisterClassID(LPushButton::kClassID, LPushButton::CreateFromStream);
+    RegisterClassID(LRadioButton::kClassID, LRadioButton::CreateFromStream);
+    RegisterClassID(LSeparatorLine::kClassID, LSeparatorLine::CreateFromStream);
+    RegisterClassID(LBevelButton::kClassID, LBevelButton::CreateFromStream);
+    InstallNativeControlHandlers();
 }

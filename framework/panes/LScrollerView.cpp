@@ -39,9 +39,11 @@ void LScrollerView::InstallView(LView* scrollingView)
         settings.left = left;
         settings.top = top;
         settings.superView = 0;
-        auto* control = new LControl(settings, msg_ScrollBarValue, 0, 0, 0);
+        auto* control = new LScrollBar(settings, msg_ScrollBarValue, 0, 0, 0);
         control->PutInside(this, true);
         control->AddListener(this);
+        if (GetHWND() != nullptr)
+            control->CreateNativeWindow();
         return control;
     };
     if (mVerticalBar == nullptr)
@@ -71,7 +73,7 @@ void LScrollerView::SubImageChanged(LView* subView)
     int16_t width = 0;
     int16_t height = 0;
     subView->GetFrameSize(width, height);
-    auto follow = [](LControl* bar, int64_t limit, int32_t value) {
+    auto follow = [](LScrollBar* bar, int64_t limit, int32_t value) {
         if (bar == nullptr)
             return;
         bar->StopBroadcasting();
@@ -117,6 +119,19 @@ void LScrollerView::Scroll(LControl* bar, MessageT message, int16_t part)
 
 void LScrollerView::ListenToMessage(TMessage& message)
 {
+    if (auto* request = dynamic_cast<TScrollerMessage*>(&message)) {
+        auto* scrollBar = dynamic_cast<LScrollBar*>(request->GetBar());
+        if (scrollBar == nullptr || (scrollBar != mVerticalBar && scrollBar != mHorizontalBar))
+            return;
+        if (request->GetPart() >= kScrollPartLineUp && request->GetPart() <= kScrollPartPageDown) {
+            Scroll(scrollBar, msg_ScrollBarPart, request->GetPart());
+            return;
+        }
+        // A thumb position is the native one: mapped back onto the range, it becomes the bar's
+        // value, whose broadcast scrolls.
+        scrollBar->SetValue(scrollBar->ValueFromNative(request->GetData1()));
+        return;
+    }
     auto* bar = static_cast<LControl*>(message.GetData2());
     const MessageT code = message.GetMessage();
     if (code == msg_ScrollBarPart) {

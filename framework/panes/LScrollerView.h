@@ -1,12 +1,10 @@
 #pragma once
-// A view that scrolls one of its sub-views with a vertical and a horizontal bar. The bars are
-// value controls 16 pixels thick until native scroll bars take their place; their maximum is the
-// scroll limit and their value the scroll position.
+// A view that scrolls one of its sub-views with a vertical and a horizontal native scroll bar,
+// 16 pixels thick; their maximum is the scroll limit and their value the scroll position.
 
+#include "framework/controls/LScrollBar.h"
 #include "framework/panes/LView.h"
 #include "platform/powerplant/LListener.h"
-
-class LControl;
 
 // Bar messages: 205 with a part as the first data word (20, 21 a unit; 22, 23 a page less a
 // unit); 129 or 204 moves to the bar's value. The bar is the second data word.
@@ -30,8 +28,8 @@ public:
 
     // Places the view inside the indents and the bars and follows its image.
     void InstallView(LView* scrollingView);
-    LControl* GetVScrollBar() const { return mVerticalBar; }
-    LControl* GetHScrollBar() const { return mHorizontalBar; }
+    LScrollBar* GetVScrollBar() const { return mVerticalBar; }
+    LScrollBar* GetHScrollBar() const { return mHorizontalBar; }
     int16_t GetBarThickness() const { return kScrollBarThickness; }
     LView* GetScrollingView() const { return mScrollingView; }
 
@@ -40,6 +38,6 @@ private:
 
     SScrollerViewInfo mInfo;
     LView* mScrollingView = nullptr;   // not owned: a sub-pane
-    LControl* mVerticalBar = nullptr;  // owned as a sub-pane
-    LControl* mHorizontalBar = nullptr;
+    LScrollBar* mVerticalBar = nullptr;  // owned as a sub-pane
+    LScrollBar* mHorizontalBar = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "platform/quicktime/QuickDraw.h"
+#include "platform/win32/WinControls.h"
 
 #include <chrono>
 #include <thread>
@@ -174,7 +175,10 @@ void Delay(uint32_t ticks, uint32_t* outFinalTicks)
         *outFinalTicks = TickCount();
 }
 
-void SysBeep(int16_t) {}
+void SysBeep(int16_t)
+{
+    win32::CountBeep();
+}
 
 void SetPenMoveRecorder(PenMoveRecorder recorder) { sRecorder = recorder; }
 PenMoveRecorder GetPenMoveRecorder() { return sRecorder; }

@@ -873,3 +873,6 @@ void SetHeadlessScreenSize(int width, int height);
 void RunNestedHostLoop(int milliseconds);
 
 } // namespace win32
+
+// The standard controls, dialog keys, the timed wait and the clipboard.
+#include "platform/win32/WinControls.h"

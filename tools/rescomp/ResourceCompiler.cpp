@@ -795,6 +795,9 @@ bool CompileResourceFolder(const std::filesystem::path& root,
             } else if (type == FourCC("PPob")) {
                 if (CompileViewResource(text, where, data, outErrors))
                     add(type, id, std::move(data), where);
+            } else if (type == FourCC("MENU")) {
+                if (CompileMenu(text, where, id, data, outErrors))
+                    add(type, id, std::move(data), where);
             } else if (type == FourCC("WIND")) {
                 if (CompileWindowTemplate(text, where, data, outErrors))
                     add(type, id, std::move(data), where);

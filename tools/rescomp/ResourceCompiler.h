@@ -81,6 +81,11 @@ bool ParseAcceleratorKeys(const std::string& keys, uint8_t& outFlags, uint16_t& 
 // Menu resources addressed by name get fixed ids: "MBAR_TARN" is 200 (resources/README.md).
 constexpr int16_t kNamedMenuBarId = 200;
 bool NamedMenuResourceId(const std::string& stem, int16_t& outId);
+// A popup menu (MENU): an optional "title" line and one quoted item a line (the string lists'
+// form); the media layer's record: int16 id, the title and the items as length-prefixed strings
+// after a 16-bit count.
+bool CompileMenu(const std::string& text, const std::string& fileName, int16_t id,
+                 std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
 
 bool CompileResourceFolder(const std::filesystem::path& root,
                            std::vector<ResourceFileEntry>& outEntries,

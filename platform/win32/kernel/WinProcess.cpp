@@ -634,7 +634,9 @@ DWORD GetCurrentProcessId()
 
 DWORD GetCurrentThreadId()
 {
-    return DWORD(::syscall(SYS_gettid));
+    // Asked on every message call: the system is asked once per thread.
+    thread_local const DWORD id = DWORD(::syscall(SYS_gettid));
+    return id;
 }
 
 // ---- Dynamic libraries ----

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -297,6 +298,25 @@ protected:
                 });
             }
             break;
+        case QEvent::InputMethodQuery: {
+            // The input method is offered while an edit control has the focus.
+            auto* query = static_cast<QInputMethodQueryEvent*>(e);
+            if (query->queries() & Qt::ImEnabled) {
+                char name[16] = {};
+                HWND focus = GetFocus();
+                query->setValue(Qt::ImEnabled, focus != nullptr && GetClassNameA(focus, name, int(sizeof name)) > 0 &&
+                                                   QByteArray(name).toLower() == "edit");
+                query->accept();
+                return true;
+            }
+            break;
+        }
+        case QEvent::InputMethod: {
+            const QString text = static_cast<QInputMethodEvent*>(e)->commitString();
+            Guarded([&] { CommitInputMethodText(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())); });
+            e->accept();
+            return true;
+        }
         case QEvent::WindowActivate:
             if (!IsHeadless() && GetActiveWindow() != mWindow->handle)
                 Guarded([&] { ActivateFromInput(mWindow, WA_ACTIVE); });
@@ -1128,8 +1148,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 
 BOOL MessageBeep(UINT)
 {
-    if (QCoreApplication::instance() != nullptr && !IsHeadless())
-        QApplication::beep();
+    win32::CountBeep();
     return TRUE;
 }
 

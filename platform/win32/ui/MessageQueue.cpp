@@ -431,6 +431,27 @@ BOOL WaitMessage()
     return TRUE;
 }
 
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE*, BOOL, DWORD milliseconds, DWORD)
+{
+    if (count != 0 || !IsMainThread())
+        return WAIT_FAILED;
+    EnsureQtApplication();
+    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds == INFINITE_WAIT ? 0 : milliseconds);
+    MSG m;
+    while (true) {
+        if (TakeMessage(&m, nullptr, 0, 0, false, true))
+            return WAIT_OBJECT_0 + count;
+        int wait = MillisecondsToNextTimer();
+        if (milliseconds != INFINITE_WAIT) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0)
+                return WAIT_TIMEOUT;
+            wait = wait < 0 ? int(left) : std::min(wait, int(left));
+        }
+        PumpHostEvents(true, wait);
+    }
+}
+
 LRESULT DispatchMessageA(const MSG* msg)
 {
     if (msg == nullptr)

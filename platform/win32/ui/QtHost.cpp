@@ -7,6 +7,7 @@
 namespace win32 {
 
 void OnQtApplicationMade(); // HostWindow.cpp: the queue's hooks
+void InstallHostServices(); // HostServices.cpp: the clipboard and the beep
 
 void EnsureQtApplication()
 {
@@ -32,6 +33,7 @@ void EnsureQtApplication()
     if (!sHooked) {
         sHooked = true;
         OnQtApplicationMade();
+        InstallHostServices();
     }
 }
 

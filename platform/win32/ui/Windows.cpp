@@ -6,6 +6,7 @@
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/ui/GdiSurface.h"
 #include "platform/win32/ui/QtHost.h"
+#include "platform/win32/ui/ControlSupport.h"
 #include "platform/win32/ui/WindowImpl.h"
 
 #include <algorithm>
@@ -66,11 +67,21 @@ WindowClass* FindClass(LPCSTR name)
         if (SameNameIgnoringCase(c->name, name))
             return c.get();
     // The system's own classes are registered the first time they are asked for.
-    static bool registeringTooltips = false;
-    if (!registeringTooltips && SameNameIgnoringCase(name, TOOLTIPS_CLASSA)) {
-        registeringTooltips = true;
-        win32::RegisterTooltipClass();
-        registeringTooltips = false;
+    static const struct {
+        const char* name;
+        bool (*registerClass)();
+    } kSystemClasses[] = {{TOOLTIPS_CLASSA, win32::RegisterTooltipClass},
+                          {WC_BUTTONA, win32::RegisterButtonClass},
+                          {WC_COMBOBOXA, win32::RegisterComboBoxClass},
+                          {WC_EDITA, win32::RegisterEditClass},
+                          {WC_SCROLLBARA, win32::RegisterScrollBarClass}};
+    static bool registering = false;
+    for (const auto& system : kSystemClasses) {
+        if (registering || !SameNameIgnoringCase(name, system.name))
+            continue;
+        registering = true;
+        system.registerClass();
+        registering = false;
         for (auto& c : sClasses)
             if (SameNameIgnoringCase(c->name, name))
                 return c.get();

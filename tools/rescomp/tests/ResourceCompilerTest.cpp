@@ -200,6 +200,30 @@ TEST(ResourceCompiler, TextTraitsCursorsAndImages)
     std::filesystem::remove_all(folder);
 }
 
+TEST(ResourceCompiler, PopupMenusFromTheirTextForm)
+{
+    std::vector<uint8_t> data;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(CompileMenu("# planets\ntitle \"Planets\"\n\"Mercury\"\n\"-\"\n\"V\xC3\xA9nus\"\n", "m.txt", 300, data, errors));
+    const std::vector<uint8_t> expected{0x01, 0x2C, 7, 'P', 'l', 'a', 'n', 'e', 't', 's', 0, 3,
+                                        7, 'M', 'e', 'r', 'c', 'u', 'r', 'y', 1, '-', 5, 'V', 0xE9, 'n', 'u', 's'};
+    EXPECT_EQ(data, expected);
+    ASSERT_TRUE(CompileMenu("\"A\"\n", "m.txt", -1, data, errors));
+    EXPECT_EQ(data, (std::vector<uint8_t>{0xFF, 0xFF, 0, 0, 1, 1, 'A'}));
+    const struct {
+        const char* text;
+        const char* message;
+    } bad[] = {{"title \"a\"\ntitle \"b\"\n", "m.txt:2: a menu has one title"},
+               {"\"A\"\n\"B\n", "m.txt:2:"},
+               {"title \"a\" \"b\"\n", "m.txt:1:"}};
+    for (const auto& b : bad) {
+        errors.clear();
+        EXPECT_FALSE(CompileMenu(b.text, "m.txt", 1, data, errors)) << b.text;
+        ASSERT_FALSE(errors.empty()) << b.text;
+        EXPECT_NE(errors[0].find(b.message), std::string::npos) << errors[0];
+    }
+}
+
 TEST(ResourceCompiler, WindowTemplatesInMachineOrderWithTheTitleAligned)
 {
     std::vector<uint8_t> data;

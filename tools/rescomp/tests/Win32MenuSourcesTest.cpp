@@ -11,7 +11,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-TEST(MenuSources, PopupsItemsAndSeparatorsBecomeTheLayersTemplate)
+TEST(Win32MenuSources, PopupsItemsAndSeparatorsBecomeTheLayersTemplate)
 {
     const std::string source = "# a bar\n"
                                "popup \"&File\"\n"
@@ -33,7 +33,7 @@ TEST(MenuSources, PopupsItemsAndSeparatorsBecomeTheLayersTemplate)
     EXPECT_EQ(out, expected);
 }
 
-TEST(MenuSources, MalformedMenusAreRefusedWithTheirLine)
+TEST(Win32MenuSources, MalformedMenusAreRefusedWithTheirLine)
 {
     const std::string deep = [] {
         std::string s;
@@ -71,7 +71,7 @@ TEST(MenuSources, MalformedMenusAreRefusedWithTheirLine)
     }
 }
 
-TEST(MenuSources, AcceleratorKeysAndTheirRefusals)
+TEST(Win32MenuSources, AcceleratorKeysAndTheirRefusals)
 {
     Bytes out;
     std::vector<std::string> errors;
@@ -102,7 +102,7 @@ TEST(MenuSources, AcceleratorKeysAndTheirRefusals)
     }
 }
 
-TEST(MenuSources, TheNamedBarHasItsFixedId)
+TEST(Win32MenuSources, TheNamedBarHasItsFixedId)
 {
     int16_t id = 0;
     EXPECT_TRUE(rescomp::NamedMenuResourceId("MBAR_TARN", id));
