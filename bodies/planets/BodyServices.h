@@ -15,7 +15,7 @@
 class LString;
 class TValueList;
 class TDynamicPlanet;
-class TSituation;
+class TBodySituation;
 class TStaticPlanet;
 
 // One surface-feature outline of a body: its name and whether it is shown.
@@ -30,7 +30,7 @@ using TSurfaceOutlineMap = std::map<std::string, std::vector<TSurfaceOutline>>;
 class TDynamicPlanetFactory {
 public:
     virtual ~TDynamicPlanetFactory() = default;
-    virtual TDynamicPlanet* NewDynamicPlanet(TStaticPlanet& body, TSituation* situation) = 0;
+    virtual TDynamicPlanet* NewDynamicPlanet(TStaticPlanet& body, TBodySituation* situation) = 0;
 };
 
 // The program-wide list of open situations, in order, and what a new per-situation body needs
@@ -39,10 +39,10 @@ public:
 class TSituationList {
 public:
     virtual ~TSituationList() = default;
-    virtual std::vector<TSituation*> GetSituations() = 0;
-    virtual void AttachBody(TSituation* situation, TDynamicPlanet* body,
+    virtual std::vector<TBodySituation*> GetSituations() = 0;
+    virtual void AttachBody(TBodySituation* situation, TDynamicPlanet* body,
                             int32_t parentIdentifier) = 0;
-    virtual void RefreshBodyList(TSituation* situation) = 0;
+    virtual void RefreshBodyList(TBodySituation* situation) = 0;
 };
 
 struct TBodyServices {

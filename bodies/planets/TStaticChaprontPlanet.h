@@ -17,6 +17,7 @@ public:
     // The data-planet part and the four level counts. A block shorter than the tables or a
     // count outside 0 to 60 raises kDamagedSeriesBlockError.
     TStaticChaprontPlanet(LStream& stream, LFile* file);
+    TDynamicPlanet* NewDynamicPlanet(TBodySituation* situation) override;
 
     // The data-planet part and the level counts 10, 21, 35 and 60.
     void WriteToStream(LStream& stream, int32_t dataPosition,

@@ -7,4 +7,5 @@ class TStaticGalileanMoon : public TStaticPlanet {
 public:
     TStaticGalileanMoon() : TStaticPlanet(0, 0) {}
     explicit TStaticGalileanMoon(LStream& stream) : TStaticPlanet(stream) {}
+    TDynamicPlanet* NewDynamicPlanet(TBodySituation* situation) override;
 };

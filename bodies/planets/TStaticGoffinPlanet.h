@@ -17,6 +17,7 @@ public:
     // The data-planet part and the four level counts. A block shorter than the table or a count
     // outside 0 to 43 raises kDamagedSeriesBlockError.
     TStaticGoffinPlanet(LStream& stream, LFile* file);
+    TDynamicPlanet* NewDynamicPlanet(TBodySituation* situation) override;
 
     // The data-planet part and the level counts 6, 14, 22 and 43.
     void WriteToStream(LStream& stream, int32_t dataPosition,

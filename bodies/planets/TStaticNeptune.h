@@ -7,4 +7,5 @@ class TStaticNeptune : public TStaticVSOP87Planet {
 public:
     TStaticNeptune() = default;
     TStaticNeptune(LStream& stream, LFile* file) : TStaticVSOP87Planet(stream, file) {}
+    TDynamicPlanet* NewDynamicPlanet(TBodySituation* situation) override;
 };

@@ -170,12 +170,6 @@ double TStaticPlanet::GetRotationRate(double) const
     return mRotationRate;
 }
 
-TDynamicPlanet* TStaticPlanet::NewDynamicPlanet(TSituation* situation)
-{
-    TDynamicPlanetFactory* factory = GetBodyServices().dynamicFactory;
-    return factory != nullptr ? factory->NewDynamicPlanet(*this, situation) : nullptr;
-}
-
 void TStaticPlanet::BroadcastBodyMessage(MessageT message)
 {
     BroadcastMessage(message, 0, nullptr);
@@ -220,7 +214,7 @@ int32_t TStaticPlanet::GetDefaultChildKind() const
     return 0;
 }
 
-void TStaticPlanet::MakeDynamicPlanets(TArray<TDynamicPlanet*>& list, TSituation* situation)
+void TStaticPlanet::MakeDynamicPlanets(TArray<TDynamicPlanet*>& list, TBodySituation* situation)
 {
     // A body whose per-situation body cannot be made is left out, its descendants too.
     TDynamicPlanet* body = NewDynamicPlanet(situation);
@@ -239,7 +233,7 @@ void TStaticPlanet::AddToAllSituations(int32_t parentIdentifier)
     TSituationList* situations = GetBodyServices().situations;
     if (situations == nullptr)
         return;
-    for (TSituation* situation : situations->GetSituations()) {
+    for (TBodySituation* situation : situations->GetSituations()) {
         TDynamicPlanet* body = NewDynamicPlanet(situation);
         if (body == nullptr)
             continue;

@@ -88,7 +88,7 @@ public:
     virtual bool IsUserBody() const { return false; }
     // The rotation rate (radians per century) at t; -9999 when unknown.
     virtual double GetRotationRate(double t) const;
-    virtual TDynamicPlanet* NewDynamicPlanet(TSituation* situation);
+    virtual TDynamicPlanet* NewDynamicPlanet(TBodySituation* situation);
 
     // ---- The tree ----
     void AddChild(TFamilyObject* child) override;
@@ -98,7 +98,7 @@ public:
     // another planet, 0 under anything else.
     int32_t GetDefaultChildKind() const;
     // The per-situation bodies of this body and its descendants, in pre-order.
-    void MakeDynamicPlanets(TArray<TDynamicPlanet*>& list, TSituation* situation);
+    void MakeDynamicPlanets(TArray<TDynamicPlanet*>& list, TBodySituation* situation);
     void AddToAllSituations(int32_t parentIdentifier);
 
     // ---- Derived quantities and setters ----

@@ -7,4 +7,5 @@ class TStaticSaturn : public TStaticVSOP87Planet {
 public:
     TStaticSaturn() = default;
     TStaticSaturn(LStream& stream, LFile* file) : TStaticVSOP87Planet(stream, file) {}
+    TDynamicPlanet* NewDynamicPlanet(TBodySituation* situation) override;
 };

@@ -7,4 +7,5 @@ class TStaticSunPlanet : public TStaticPlanet {
 public:
     TStaticSunPlanet() : TStaticPlanet(0, 0) {}
     explicit TStaticSunPlanet(LStream& stream) : TStaticPlanet(stream) {}
+    TDynamicPlanet* NewDynamicPlanet(TBodySituation* situation) override;
 };

@@ -7,4 +7,5 @@ class TStaticUranus : public TStaticVSOP87Planet {
 public:
     TStaticUranus() = default;
     TStaticUranus(LStream& stream, LFile* file) : TStaticVSOP87Planet(stream, file) {}
+    TDynamicPlanet* NewDynamicPlanet(TBodySituation* situation) override;
 };

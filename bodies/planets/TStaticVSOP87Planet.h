@@ -28,6 +28,7 @@ public:
     // that is not a whole number of terms, a directory entry outside the block or a level count
     // above its series' count raises kDamagedSeriesBlockError.
     TStaticVSOP87Planet(LStream& stream, LFile* file);
+    TDynamicPlanet* NewDynamicPlanet(TBodySituation* situation) override;
 
     // The data-planet part, the directory, then the truncation table computed from the terms
     // read back through GetSeriesData from the file being written (stream must be that file).

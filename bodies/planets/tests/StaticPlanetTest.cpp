@@ -5,6 +5,7 @@
 #include "bodies/elements/TSimpleSingleStageElements.h"
 #include "bodies/elements/TSingleStageElements.h"
 #include "bodies/planets/TStaticPlanet.h"
+#include "bodies/dynamic/TDynamicPlanet.h"
 #include "bodies/tests/BodiesTestSupport.h"
 
 #include "astro/TTime.h"
@@ -513,12 +514,12 @@ TEST_F(StaticPlanets, ExpandedFlagsAndEditedBodies)
 
 struct FakeDynamicPlanet {
     TStaticPlanet* body;
-    TSituation* situation;
+    TBodySituation* situation;
 };
 
 class FakeFactory : public TDynamicPlanetFactory {
 public:
-    TDynamicPlanet* NewDynamicPlanet(TStaticPlanet& body, TSituation* situation) override
+    TDynamicPlanet* NewDynamicPlanet(TStaticPlanet& body, TBodySituation* situation) override
     {
         made.push_back({&body, situation});
         if (failFor == body.GetIdentifier())
@@ -531,17 +532,17 @@ public:
 
 class FakeSituations : public TSituationList {
 public:
-    std::vector<TSituation*> GetSituations() override { return situations; }
-    void AttachBody(TSituation* situation, TDynamicPlanet*, int32_t parentIdentifier) override
+    std::vector<TBodySituation*> GetSituations() override { return situations; }
+    void AttachBody(TBodySituation* situation, TDynamicPlanet*, int32_t parentIdentifier) override
     {
         log.push_back("attach " + std::to_string(reinterpret_cast<intptr_t>(situation)) +
                       " under " + std::to_string(parentIdentifier));
     }
-    void RefreshBodyList(TSituation* situation) override
+    void RefreshBodyList(TBodySituation* situation) override
     {
         log.push_back("list " + std::to_string(reinterpret_cast<intptr_t>(situation)));
     }
-    std::vector<TSituation*> situations;
+    std::vector<TBodySituation*> situations;
     std::vector<std::string> log;
 };
 
@@ -553,13 +554,20 @@ TEST_F(StaticPlanets, PerSituationBodiesThroughTheFactory)
     (new TStaticPlanet(5, 4))->SetParent(earth);
     (new TStaticPlanet(6, 1))->SetParent(&sun);
 
+    {
+        // Without a factory every body makes its own kind of per-situation body.
+        TArray<TDynamicPlanet*> builtIn;
+        sun.MakeDynamicPlanets(builtIn, nullptr);
+        ASSERT_EQ(builtIn.GetCount(), 4);
+        EXPECT_EQ(builtIn[3]->GetIdentifier(), 5);
+        for (int32_t k = 1; k <= 4; ++k)
+            delete builtIn[k];
+    }
     TArray<TDynamicPlanet*> list;
-    sun.MakeDynamicPlanets(list, nullptr); // no factory yet: nothing
-    EXPECT_EQ(list.GetCount(), 0);
 
     FakeFactory factory;
     GetBodyServices().dynamicFactory = &factory;
-    auto* situation = reinterpret_cast<TSituation*>(intptr_t(7));
+    auto* situation = reinterpret_cast<TBodySituation*>(intptr_t(7));
     sun.MakeDynamicPlanets(list, situation);
     ASSERT_EQ(list.GetCount(), 4);
     std::vector<int32_t> ids;
@@ -573,8 +581,8 @@ TEST_F(StaticPlanets, PerSituationBodiesThroughTheFactory)
     EXPECT_EQ(partial.GetCount(), 2);
 
     FakeSituations situations;
-    situations.situations = {reinterpret_cast<TSituation*>(intptr_t(1)),
-                             reinterpret_cast<TSituation*>(intptr_t(2))};
+    situations.situations = {reinterpret_cast<TBodySituation*>(intptr_t(1)),
+                             reinterpret_cast<TBodySituation*>(intptr_t(2))};
     GetBodyServices().situations = &situations;
     factory.failFor = -1;
     earth->AddToAllSituations(1);
