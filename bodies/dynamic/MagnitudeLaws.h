@@ -7,9 +7,8 @@
 
 #include <cstdint>
 
-// The magnitude cache's "not computed" value; a computed magnitude never takes it.
-constexpr int16_t kMagnitudeNotComputed = 0x7fff;
-// What a magnitude that is not a number (or fainter than any int16) is stored as.
+// What a magnitude that is not a number (or fainter than any int16) is stored as, so that it
+// never reads as the cache's "not computed" (0x7fff).
 constexpr int16_t kMagnitudeUnknown = 32766;
 // Distances below 5 m count as 5 m, so no logarithm or division sees zero.
 constexpr double kMinimumBodyDistance = 3.342293562027897e-11;

@@ -2,6 +2,8 @@
 
 #include "bodies/dynamic/MagnitudeLaws.h"
 
+#include "bodies/dynamic/TDynamicPlanet.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
