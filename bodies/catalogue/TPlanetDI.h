@@ -19,6 +19,8 @@
 class LFileStream;
 class LString;
 class LStream;
+class TBodySituation;
+class TDynamicPlanet;
 class TStaticPlanet;
 
 // Record types of the planet data file.
@@ -137,6 +139,10 @@ public:
     bool LoadBodies();
     static void ShowNoBodyDataAlert();
     TStaticPlanet* GetRoot() const { return mRoot; }
+    // A new tree of per-situation bodies, one per catalogue body in catalogue order, linked by
+    // identifiers; the caller owns it. Null without a catalogue.
+    TDynamicPlanet* NewDynamicTree(TBodySituation* situation) const;
+    static TDynamicPlanet* NewDynamicTree(TStaticPlanet* root, TBodySituation* situation);
     bool HasUnsavedChanges() const;
     // Writes every changed body, then removes every deleted one; the first failure shows one
     // alert (list 10030 items 32 and 31) and ends the save, which then returns normally.

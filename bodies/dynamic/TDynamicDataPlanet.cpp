@@ -16,7 +16,7 @@ void TDynamicDataPlanet::UpdateForTime(double accuracy)
 {
     // Beyond 80 centuries, or without a usable series, the element set gives the position.
     if (!(std::fabs(mComputeTime) <= 80.0) || !HasSeries()) {
-        RecomputePosition(accuracy);
+        RecomputeFromElements(accuracy);
         return;
     }
     mSeriesAccuracy = accuracy;

@@ -423,6 +423,17 @@ void TDynamicPlanet::RecomputePosition(double accuracy)
     UpdateOrbitPosition();
 }
 
+void TDynamicPlanet::RecomputeFromElements(double accuracy)
+{
+    if (mComputeTime == mComputedTime &&
+        !(accuracy < std::min(mOrbitAccuracy, mSeriesAccuracy)))
+        return;
+    ResetComputation(mComputeTime);
+    mSeriesAccuracy = 0.0;
+    TDynamicPlanet::ComputeOrbitPosition();
+    TDynamicPlanet::UpdateOrbitPosition();
+}
+
 bool TDynamicPlanet::ComputeSatellitePosition()
 {
     if (mDescription == nullptr || mSituation == nullptr)

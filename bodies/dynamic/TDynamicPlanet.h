@@ -287,6 +287,9 @@ public:
 protected:
     // The satellite path: true when the propagator gave the position.
     bool ComputeSatellitePosition();
+    // The generic update with the element set's orbit whatever the body's theory (the series
+    // bodies beyond their span or without a readable series).
+    void RecomputeFromElements(double accuracy);
     // Called for each new position (counts computations).
     void CountComputation() { ++mComputeCount; }
 

@@ -118,3 +118,31 @@ void TDynamicVSOP87Planet::ComputeOrbitPosition()
     }
     CountComputation();
 }
+
+bool EvaluateVSOP87Series(TStaticVSOP87Planet& planet, double t, int32_t level, int32_t span,
+                          TPolar& out)
+{
+    const double* terms = nullptr;
+    try {
+        terms = reinterpret_cast<const double*>(*planet.GetSeriesData());
+    } catch (const LException&) {
+        return false;
+    }
+    const double tau = t * 0.1;
+    double values[3] = {0.0, 0.0, 0.0};
+    for (int32_t v = 0; v < kSeriesVariables; ++v) {
+        double factor = 1.0;
+        for (int32_t p = 0; p < kSeriesPowers; ++p, factor *= tau) {
+            const VSOP87SeriesEntry& entry = planet.GetSeries(v, p);
+            const int32_t count = level >= 4 ? entry.count
+                                             : planet.GetLevelCount(span, level, p, v);
+            const double* term = terms + 3 * entry.first;
+            double sum = 0.0;
+            for (int32_t k = 0; k < count; ++k, term += 3)
+                sum += term[0] * std::cos(term[1] + term[2] * tau);
+            values[v] += sum * factor;
+        }
+    }
+    out = TPolar(NormalizeAngle(values[0]), values[1], values[2]);
+    return true;
+}

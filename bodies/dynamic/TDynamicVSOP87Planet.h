@@ -43,3 +43,9 @@ private:
 // (148, 1185, 4000).
 int32_t ChooseVSOP87Level(int32_t arcseconds);
 int32_t ChooseVSOP87Span(int32_t years);
+
+// The planet's heliocentric ecliptic coordinates of date (longitude in [0, 2 pi), latitude,
+// radius in AU) at t (Julian centuries TT) from its series at a truncation level (4: every
+// term) and span; false when the series block cannot be read.
+bool EvaluateVSOP87Series(TStaticVSOP87Planet& planet, double t, int32_t level, int32_t span,
+                          TPolar& out);
