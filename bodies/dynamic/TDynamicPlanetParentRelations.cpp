@@ -67,7 +67,8 @@ bool TDynamicPlanet::IsBehindParent()
 }
 
 // Only a body between the observer and the Sun, at least as far from the observer as from the
-// Sun, is reported (so the Moon seen from the Earth never is).
+// Sun, is reported (so the Moon seen from the Earth never is). A body behind the Sun (farther
+// from the observer than the Sun is) covers nothing, whatever the directions say.
 bool TDynamicPlanet::IsEclipsingSun()
 {
     UpdateApparentPosition(0.0);
@@ -78,7 +79,7 @@ bool TDynamicPlanet::IsEclipsingSun()
         location->GetPosition(observer);
     const double observerSunDistance = observer.Length();
     const double r = mAbsoluteDistance;
-    if (r > observerSunDistance || r > mDistance || !(observerSunDistance > 0.0))
+    if (r > observerSunDistance || r > mDistance || !(mDistance < observerSunDistance))
         return false;
     TDynamicPlanet* sun = mSituation->FindPlanet(kSunIdentifier);
     const double sunRadius = sun != nullptr ? sun->GetBaseRadius() : 0.0;

@@ -87,8 +87,15 @@ void TDynamicPlanet::AddShadowFrom(TDynamicPlanet& caster, bool casterIsParent,
 {
     const auto& sceneProjector = GetBodyServices().sceneProjector;
     TProjector* projector = sceneProjector ? sceneProjector(mDrawScene) : nullptr;
-    if (projector == nullptr || caster.mDescription == nullptr)
+    if (projector == nullptr || caster.mDescription == nullptr || mSituation == nullptr)
         return;
+    // A moon the frame did not prepare (too faint to draw) still casts its shadow from where it
+    // is now, not from where it was last computed.
+    const int32_t stamp = mSituation->GetChangeStamp();
+    if (!IsCurrent(stamp))
+        UpdateApparentPosition(0.0);
+    if (!caster.IsCurrent(stamp))
+        caster.UpdateApparentPosition(0.0);
 
     SShadowInput input;
     input.casterHeliocentric = caster.mAbsolutePosition;
@@ -105,8 +112,7 @@ void TDynamicPlanet::AddShadowFrom(TDynamicPlanet& caster, bool casterIsParent,
     input.outline = outline;
     // The Earth, farther from the Sun than the Moon, still shades the Moon's outline for an
     // observer standing on the Earth.
-    if (receiver == kMoonIdentifier && caster.GetIdentifier() == kEarthIdentifier && outline &&
-        mSituation != nullptr) {
+    if (receiver == kMoonIdentifier && caster.GetIdentifier() == kEarthIdentifier && outline) {
         TBodyObserver* observer = mSituation->GetObserver();
         input.fartherCasterAllowed = observer != nullptr &&
                                      observer->GetBodyID() == kEarthIdentifier &&
