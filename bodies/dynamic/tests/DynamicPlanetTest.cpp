@@ -13,6 +13,7 @@
 #include "bodies/elements/TSimpleSingleStageElements.h"
 #include "foundation/strings/LString.h"
 #include "math/AngleMath.h"
+#include "platform/sgp4/cOrbit.h"
 
 #include <gtest/gtest.h>
 
@@ -399,4 +400,64 @@ TEST(Trails, RingKeepsTheLatestPointsAndIgnoresEqualTimes)
     EXPECT_EQ(path.GetPoint(2).time, 4.0);
     path.Clear();
     EXPECT_EQ(path.GetCount(), 0);
+}
+
+TEST(Levels, TruncatedSeriesStayWithinTheRequestNearJ2000)
+{
+    // Within +-148 years of J2000 the direction seen from the Earth's centre, at a requested
+    // accuracy, stays within that accuracy of the full series.
+    TestSituation truncated, full;
+    truncated.BuildTree();
+    full.BuildTree();
+    const int32_t planets[] = {2, 3, 6, 9, 17, 28, 34};
+    for (double accuracy : {60.0, 300.0, 1200.0, 5000.0}) {
+        for (double years = -147.0; years <= 147.0; years += 24.5) {
+            const double jd = 2451545.0 + years * 365.25 + accuracy;
+            truncated.SetDateTT(jd);
+            full.SetDateTT(jd);
+            for (int32_t id : planets) {
+                SCOPED_TRACE(testing::Message() << id << " at " << years << " years, "
+                                                << accuracy << "\"");
+                TDynamicPlanet* coarse = truncated.Body(id);
+                TDynamicPlanet* exact = full.Body(id);
+                coarse->UpdateApparentPosition(accuracy * kArcsec);
+                exact->UpdateApparentPosition(0.0);
+                const double error =
+                    AngleBetween(coarse->GetObserverVector(), exact->GetObserverVector(), false);
+                EXPECT_LT(error / kArcsec, accuracy);
+            }
+        }
+    }
+}
+
+TEST(Satellites, PropagatorWithinThreeDaysOfItsEpochElseTheElements)
+{
+    TestSituation situation;
+    J2000Situation(situation);
+    TDynamicPlanet* earth = situation.Body(4);
+    TStaticPlanet description(300, 4);
+    description.SetKind(kBodySatellite);
+    auto* elements = new TSimpleSingleStageElements();
+    const char line1[] = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
+    const char line2[] = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
+    elements->SetFromTwoLineElements(LStr255(line1), LStr255(line2), 4.2e-05, 0.01,
+                                     TSimpleSingleStageElements::kEarthMass);
+    description.AdoptElements(elements);
+    description.AdoptSatelliteOrbit(new cOrbit(cTle("ISS", line1, line2)));
+    const double epoch = description.GetSatelliteOrbit()->GetEpochJulianDate();
+    auto* body = new TDynamicPlanet(&description, 300, 4, &situation);
+    body->SetParent(earth);
+    body->AttachToSituation();
+
+    situation.SetDate(epoch + 0.25); // a quarter of a day from the propagator's epoch
+    body->UpdateApparentPosition(0.0);
+    const double km = body->GetRelativePositionField().Length() * 149597870.66;
+    EXPECT_GT(km, 6500.0);
+    EXPECT_LT(km, 6900.0);
+    EXPECT_EQ(body->GetOrbitAccuracy(), 0.0); // from the propagator
+
+    situation.SetDate(epoch + 3.5);
+    body->UpdateApparentPosition(0.0);
+    EXPECT_NE(body->GetOrbitAccuracy(), 0.0); // from the element set
+    delete body;
 }
