@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+
 namespace {
 
 TStaticPlanet* Catalogue()
@@ -86,10 +87,11 @@ public:
     {
         return mRoot->FindDynamicByID(identifier);
     }
-    // An observer in space, away from every body (an observer on a body makes that body's own
-    // series exact whatever is asked, since every direction hangs on its position).
+    // An observer in space, 3 AU above the ecliptic's pole, away from every body and orbit (an
+    // observer on or near a body's orbit makes that body's series finer than asked, since the
+    // accuracy asked of a body scales with its distance from the observer).
     void GetPosition(TCartesian& out) override { out = mObserver; }
-    TCartesian mObserver{1.5, -0.5, 0.2};
+    TCartesian mObserver{0.0, -1.19, 2.75};
     int32_t GetBodyID() override { return 0; }
     bool IsOnEarth() override { return false; }
     double GetElevation() override { return 0.0; }
@@ -120,6 +122,7 @@ void NewDate(benchmark::State& state, double accuracy, bool nearTheEarth)
         situation.SetDate(jd);
         situation.UpdateAll(accuracy);
     }
+
     state.SetLabel("all 34 bodies per iteration");
 }
 
@@ -153,5 +156,17 @@ void BM_PrincipalPhaseSearch(benchmark::State& state)
         benchmark::DoNotOptimize(moon->FindPhaseTime(2451550.25, 0));
 }
 BENCHMARK(BM_PrincipalPhaseSearch)->Unit(benchmark::kMillisecond);
+
+// The longest search: an hour before the new moon the backward scan runs its whole window.
+void BM_PrincipalPhaseSearchLongest(benchmark::State& state)
+{
+    BenchSituation situation;
+    situation.SetDate(2451550.26);
+    TDynamicPlanet* moon = situation.Moon();
+    const double start = moon->FindPhaseTime(2451550.25, 0) - 1.0 / 24.0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(moon->FindPhaseTime(start, 0));
+}
+BENCHMARK(BM_PrincipalPhaseSearchLongest)->Unit(benchmark::kMillisecond);
 
 } // namespace

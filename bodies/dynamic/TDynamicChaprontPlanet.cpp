@@ -26,8 +26,9 @@ int16_t LatitudeF(int32_t row)
 
 } // namespace
 
-TMoonPosition MoonGeocentricPosition(double T)
+TMoonPosition MoonGeocentricPosition(double T, int32_t terms)
 {
+    const int32_t count = terms < 0 ? 0 : (terms > 60 ? 60 : terms);
     const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
     const double Lp = Reduce(218.3164591 + 481267.88134236 * T - 0.0013268 * T2 + T3 / 538841.0 -
                              T4 / 65194000.0);
@@ -45,7 +46,8 @@ TMoonPosition MoonGeocentricPosition(double T)
     const double E2 = E * E;
 
     TMoonPosition out;
-    for (const MoonLongitudeTerm& term : kMoonLongitudeTerms) {
+    for (int32_t row = 0; row < count; ++row) {
+        const MoonLongitudeTerm& term = kMoonLongitudeTerms[row];
         const double argument = term.d * D + term.m * M + term.mPrime * Mp + term.f * F;
         const int32_t m = term.m < 0 ? -term.m : term.m;
         const double e = m == 0 ? 1.0 : (m == 1 ? E : E2);
@@ -54,7 +56,7 @@ TMoonPosition MoonGeocentricPosition(double T)
         if (term.distance != 0)
             out.sumR += term.distance * e * std::cos(argument);
     }
-    for (int32_t row = 0; row < 60; ++row) {
+    for (int32_t row = 0; row < count; ++row) {
         const MoonLatitudeTerm& term = kMoonLatitudeTerms[row];
         const double argument = term.d * D + term.m * M + term.mPrime * Mp + LatitudeF(row) * F;
         const int32_t m = term.m < 0 ? -term.m : term.m;
@@ -92,9 +94,13 @@ void TDynamicChaprontPlanet::ComputeOrbitPosition()
 
 void TDynamicChaprontPlanet::ComputeMoonPosition(double t)
 {
-    const TMoonPosition moon = MoonGeocentricPosition(t);
+    // A coarse request sums only the leading terms its level keeps (and reports that level's
+    // accuracy); the full tables give 0.01".
+    const int32_t terms = mSavedLevel > 0 ? mSavedLevel : kMoonTermCount;
+    const TMoonPosition moon = MoonGeocentricPosition(t, terms);
     mOrbitPlanePosition = TPolar(moon.longitude * kDegrees, moon.latitude * kDegrees,
                                  moon.distance * 6.68458712405579e-9);
-    mOrbitAccuracy = 4.84813681109536e-8;
+    if (terms >= kMoonTermCount)
+        mOrbitAccuracy = 4.84813681109536e-8;
     CountComputation();
 }

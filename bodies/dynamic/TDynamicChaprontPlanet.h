@@ -29,7 +29,8 @@ private:
 };
 
 // The Moon's geocentric ecliptic longitude and latitude (degrees) and distance (km) for t in
-// Julian centuries TT; the sums of the periodic terms go to the optional outputs.
+// Julian centuries TT, from the leading terms of each table (60: all of them); the sums of the
+// periodic terms come with it.
 struct TMoonPosition {
     double longitude = 0.0;
     double latitude = 0.0;
@@ -38,7 +39,7 @@ struct TMoonPosition {
     double sumB = 0.0;
     double sumR = 0.0;
 };
-TMoonPosition MoonGeocentricPosition(double t);
+TMoonPosition MoonGeocentricPosition(double t, int32_t terms = 60);
 
 // The level (0-3) of the Moon's and Pluto's series for whole arcseconds (600, 250, 50, 0).
 int32_t ChooseLunarLevel(int32_t arcseconds);

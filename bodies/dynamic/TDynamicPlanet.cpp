@@ -152,7 +152,12 @@ TDynamicPlanet* TDynamicPlanet::FindDynamicByID(int32_t identifier)
 
 TDynamicPlanet* TDynamicPlanet::GetParentBody() const
 {
-    return dynamic_cast<TDynamicPlanet*>(GetParent());
+    TFamilyObject* parent = GetParent();
+    if (parent != mParentNode) {
+        mParentNode = parent;
+        mParentBody = dynamic_cast<TDynamicPlanet*>(parent);
+    }
+    return mParentBody;
 }
 
 bool TDynamicPlanet::HasMoons() const

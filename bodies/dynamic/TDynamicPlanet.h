@@ -358,4 +358,7 @@ protected:
 
 private:
     int32_t mComputeCount = 0;
+    // The parent as a body of the situation, kept for the node it was found for.
+    mutable const TFamilyObject* mParentNode = nullptr;
+    mutable TDynamicPlanet* mParentBody = nullptr;
 };

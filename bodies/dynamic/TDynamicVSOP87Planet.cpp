@@ -32,9 +32,18 @@ int32_t ChooseVSOP87Span(int32_t years)
     return 2;
 }
 
+TStaticVSOP87Planet* TDynamicVSOP87Planet::SeriesPlanet()
+{
+    if (mCastFor != mDescription) {
+        mCastFor = mDescription;
+        mSeriesPlanet = dynamic_cast<TStaticVSOP87Planet*>(mDescription);
+    }
+    return mSeriesPlanet;
+}
+
 bool TDynamicVSOP87Planet::HasSeries()
 {
-    auto* planet = dynamic_cast<TStaticVSOP87Planet*>(mDescription);
+    TStaticVSOP87Planet* planet = SeriesPlanet();
     if (planet == nullptr || mSeriesRefused)
         return false;
     try {
@@ -69,7 +78,7 @@ void TDynamicVSOP87Planet::ChooseSeriesLevel(double accuracy)
     const int32_t span = ChooseVSOP87Span(years);
     mChosenLevel = level;
     mChosenSpan = span;
-    const auto* planet = dynamic_cast<const TStaticVSOP87Planet*>(mDescription);
+    const TStaticVSOP87Planet* planet = SeriesPlanet();
     for (int32_t v = 0; v < kSeriesVariables; ++v)
         for (int32_t p = 0; p < kSeriesPowers; ++p)
             mSavedCounts[v][p] = planet != nullptr ? planet->GetLevelCount(span, level, p, v) : 0;
@@ -77,7 +86,7 @@ void TDynamicVSOP87Planet::ChooseSeriesLevel(double accuracy)
 
 void TDynamicVSOP87Planet::ComputeOrbitPosition()
 {
-    auto* planet = dynamic_cast<TStaticVSOP87Planet*>(mDescription);
+    TStaticVSOP87Planet* planet = SeriesPlanet();
     if (planet == nullptr)
         return;
     Handle block = planet->GetSeriesData();

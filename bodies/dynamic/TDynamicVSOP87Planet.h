@@ -32,6 +32,10 @@ protected:
     bool HasSeries() override;
 
 private:
+    // The description as a series planet (null when it is none).
+    TStaticVSOP87Planet* SeriesPlanet();
+    const TStaticPlanet* mCastFor = nullptr;
+    TStaticVSOP87Planet* mSeriesPlanet = nullptr;
     int32_t mCurrentCounts[kSeriesVariables][kSeriesPowers] = {};
     int32_t mSavedCounts[kSeriesVariables][kSeriesPowers] = {};
     int32_t mChosenLevel = 0;

@@ -59,7 +59,8 @@ TEST(DynamicTree, EveryCatalogueBodyGetsItsKind)
     EXPECT_TRUE(situation.Body(4)->HasMoons());
     EXPECT_FALSE(situation.Body(3)->HasMoons());
     // Body 7 (Phobos) is computed from its elements: a plain body.
-    EXPECT_EQ(typeid(*situation.Body(7)), typeid(TDynamicPlanet));
+    const TDynamicPlanet& phobos = *situation.Body(7);
+    EXPECT_EQ(typeid(phobos), typeid(TDynamicPlanet));
 
     // A second build replaces the first; deleting the root clears the situation's root.
     EXPECT_NE(situation.BuildTree(), nullptr);
@@ -189,18 +190,28 @@ TEST(Levels, AccuracyAndTimeChooseTheTruncation)
         auto* mars = dynamic_cast<TDynamicVSOP87Planet*>(situation.Body(6));
         mars->SetComputeTime(c.t);
         mars->UpdateForTime(60.0 * kArcsec);
-        if (std::isfinite(c.t))
+        if (std::isfinite(c.t)) {
             EXPECT_EQ(mars->GetChosenSpan(), c.span);
+        }
         EXPECT_TRUE(std::isfinite(mars->GetRelativePositionField().x) || !std::isfinite(c.t));
     }
-    // The Moon reports its level's accuracy but always sums every term (0.01").
+    // The Moon: a coarse level sums its leading terms and reports its accuracy; the finest
+    // sums every term and reports 0.01".
     TestSituation situation;
     J2000Situation(situation);
     auto* moon = dynamic_cast<TDynamicChaprontPlanet*>(situation.Body(5));
     moon->SetComputeTime(0.0);
     moon->UpdateForTime(3.0 * kDeg);
     EXPECT_EQ(moon->GetChosenLevel(), 0);
+    EXPECT_EQ(moon->GetSavedLevel(), 10);
+    EXPECT_NEAR(moon->GetOrbitAccuracy(), 600.0 * kArcsec, 1e-15);
+    const TPolar coarse = moon->GetOrbitPlanePositionField();
+    moon->UpdateForTime(0.0);
+    EXPECT_EQ(moon->GetChosenLevel(), 3);
     EXPECT_NEAR(moon->GetOrbitAccuracy(), 0.01 * kArcsec, 1e-15);
+    const TPolar fine = moon->GetOrbitPlanePositionField();
+    EXPECT_LT(std::fabs(coarse.longitude - fine.longitude), 600.0 * kArcsec);
+    EXPECT_LT(std::fabs(coarse.latitude - fine.latitude), 600.0 * kArcsec);
 }
 
 TEST(Levels, PlutoStartsFromItsConstantsAndRefinesByTerms)
@@ -459,5 +470,96 @@ TEST(Satellites, PropagatorWithinThreeDaysOfItsEpochElseTheElements)
     situation.SetDate(epoch + 3.5);
     body->UpdateApparentPosition(0.0);
     EXPECT_NE(body->GetOrbitAccuracy(), 0.0); // from the element set
+
+    // An orbit the propagator refuses (below the Earth's surface) falls back to the elements.
+    const char low2[] = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 17.72125391563537";
+    description.AdoptSatelliteOrbit(
+        new cOrbit(cTle("ISS", line1, low2, cTle::CHECKSUM_IGNORE)));
+    cTemeState state;
+    ASSERT_NE(description.GetSatelliteOrbit()->Propagate(0.25 * 1440.0, state), cOrbit::ERR_NONE);
+    situation.SetDate(epoch + 0.25);
+    body->UpdateApparentPosition(0.0);
+    EXPECT_NE(body->GetOrbitAccuracy(), 0.0);
+    EXPECT_TRUE(std::isfinite(body->GetRelativePositionField().Length()));
     delete body;
+}
+
+TEST(Orientation, EarthLocalFrameMatchesTheGenericFormAndTheCacheHoldsPerTime)
+{
+    TestSituation situation;
+    J2000Situation(situation);
+    auto* earth = dynamic_cast<TDynamicEarth*>(situation.Body(4));
+    const double t = situation.GetTime().GetCenturiesTT();
+    const TPolar place(0.3, 0.8, 1.0);
+    TMatrix own, generic;
+    earth->GetOrientationMatrix(t, place, own);
+    earth->TDynamicPlanet::GetOrientationMatrix(t, place, generic);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_NEAR(own(row, column), generic(row, column), 1e-12);
+    // The local zenith (z of the horizon frame) is the place's direction in Earth-fixed axes.
+    TCartesian zenith;
+    zenith.SetInverseRotated(own, TCartesian(0.0, 0.0, 1.0));
+    TMatrix pole;
+    earth->GetPoleMatrix(pole, t);
+    TCartesian fixed;
+    fixed.SetRotated(pole, zenith);
+    const TPolar up(fixed);
+    EXPECT_NEAR(NormalizeAngle(up.longitude), 0.3, 1e-12);
+    EXPECT_NEAR(up.latitude, 0.8, 1e-12);
+
+    // A body's orientation is kept for its time and refreshed for another.
+    TDynamicPlanet* mars = situation.Body(6);
+    TMatrix first, again, later;
+    mars->GetOrientationAt(first, 0.1);
+    mars->GetOrientationAt(again, 0.1);
+    mars->GetOrientationAt(later, 0.1 + 1.0 / 36525.0);
+    EXPECT_EQ(first(0, 0), again(0, 0));
+    EXPECT_NE(first(0, 0), later(0, 0));
+}
+
+TEST(Observer, BodyOfTheObserverAndThePointBelowAMoon)
+{
+    TestSituation situation;
+    J2000Situation(situation);
+    EXPECT_TRUE(situation.Body(4)->IsObserverBody());
+    EXPECT_FALSE(situation.Body(5)->IsObserverBody());
+    TDynamicPlanet* mars = situation.Body(6);
+    TDynamicPlanet* phobos = situation.Body(7);
+    mars->UpdateOrientation(situation.GetTime().GetCenturiesTT());
+    TPolar below;
+    double altitude = 0.0;
+    phobos->GetPointBelow(below, altitude);
+    // Phobos orbits some 6000 km above Mars, close to Mars' equator.
+    EXPECT_GT(altitude, 5.0e6);
+    EXPECT_LT(altitude, 6.5e6);
+    EXPECT_LT(std::fabs(below.latitude), 2.0 * kDeg);
+}
+
+TEST(Comets, ComaRadiusVanishesForFaintCometsAndIsCapped)
+{
+    TestSituation situation;
+    J2000Situation(situation);
+    TStaticPlanet description(400, 1);
+    description.SetKind(kBodyComet);
+    description.SetRadius(1e-8);
+    description.AdoptElements(new TSimpleSingleStageElements());
+    auto* comet = new TDynamicPlanet(&description, 400, 1, &situation);
+    comet->SetParent(situation.GetSolarSystemRoot());
+    comet->AttachToSituation();
+    comet->UpdateApparentPosition(0.0); // 1 AU from the Sun
+    struct Case {
+        int16_t magnitude;
+        double radius, expected;
+    };
+    // Slope 7.5 gives the factor k = 8 / 7.5, clamped to 1.
+    for (const Case& c : {Case{1300, 1e-8, 0.0}, Case{1500, 1e-8, 0.0},
+                          Case{1000, 1e-8, 1e-8 * 300.0 * 4487.936119800003},
+                          Case{-3000, 1e-6, 5.0}}) {
+        SCOPED_TRACE(c.magnitude);
+        description.SetAbsoluteMagnitude(c.magnitude);
+        description.SetRadius(c.radius);
+        EXPECT_NEAR(comet->ComputeComaRadius(), c.expected, 1e-9);
+    }
+    delete comet;
 }
