@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t kMercury = 2, kVenus = 3, kEarth = 4, kMoon = 5, kMars = 6, kJupiter = 9,
+constexpr int32_t kMercury = 2, kVenus = 3, kMoon = 5, kMars = 6, kJupiter = 9,
                   kIo = 10, kGanymede = 12, kCallisto = 13, kSaturn = 17, kUranus = 28, kNeptune = 34, kPluto = 37;
 
 // The shadow lengths follow from the linked tree, as the body database's load leaves them.
