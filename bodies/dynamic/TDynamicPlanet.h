@@ -41,7 +41,7 @@ class TPlanetSelection;
 class TScene;
 class TValueList;
 struct SBodyShadow;
-struct TGLColour;
+class TGLColour;
 
 // Messages a body sends (plain messages, both data words 0).
 enum : MessageT {

@@ -17,6 +17,8 @@ class TValueList;
 class TDynamicPlanet;
 class TBodySituation;
 class TStaticPlanet;
+class TProjector;
+class TScene;
 
 // One surface-feature outline of a body: its name and whether it is shown.
 struct TSurfaceOutline {
@@ -71,6 +73,9 @@ struct TBodyServices {
     // apply (the editions that share marked places with their peers do); removal says that the
     // situation's body adds its reset entry. The list is the callee's to dispose of.
     std::function<void(TStaticPlanet& body, TValueList* list, bool removal)> applyMarkedPlaces;
+    // The projector of the scene a body was last prepared for; empty or null: no scene, and
+    // no shadow records.
+    std::function<TProjector*(TScene*)> sceneProjector;
 };
 
 // The installed services (each member may be empty).
