@@ -2,7 +2,8 @@
 // an undoable one-key change (before-list made, applied, action posted) followed by its undo at
 // 1,000 pairs a second or more; WriteValues then ReadValues of a complete state with 10 selected
 // objects at 100 a second or more; ApplyRefraction in the local frame on the Earth at 2 million
-// a second or more.
+// a second or more; ConsiderNearbyStar offers, 90 % refused by the magnitude test, at 20 million
+// a second or more, and with no search running at 200 million a second or more.
 
 #include "astro/location/HomeLocation.h"
 #include "astro/location/TPlanetLocation.h"
@@ -16,6 +17,7 @@
 #include "layers/tests/TestLayers.h"
 #include "math/TPolar.h"
 #include "platform/quicktime/MacResources.h"
+#include "skyview/situation/TNearbySearch.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
 #include "skyview/selection/tests/TestSelection.h"
@@ -181,5 +183,47 @@ void BM_RefractionOnTheEarth(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RefractionOnTheEarth);
+
+TSelection* MakeStar(const void*)
+{
+    return new BenchSelection("star");
+}
+
+void BM_NearbyStarOffers(benchmark::State& state)
+{
+    TNearbySearch search;
+    const double d = 1e6;
+    search.Begin(TCartesian{d, 0.0, 0.0}, TCartesian{d, 0.0, 0.0}, TCartesian{}, 3);
+    const TCartesian at{d / TNearbySearch::kAUPerParsec, 0.3 * d / TNearbySearch::kAUPerParsec, 0.0};
+    for (int16_t m : {100, 110, 120})
+        search.ConsiderStar(m, at, &MakeStar, nullptr); // the list is full: the limit is 120
+    // Nine offers in ten are fainter than the limit; the tenth passes it and is tested against
+    // the shell, which it misses.
+    const TCartesian outside{0.0, 0.0, 0.0};
+    int i = 0;
+    for (auto _ : state) {
+        const bool bright = ++i == 10;
+        if (bright)
+            i = 0;
+        search.ConsiderStar(bright ? int16_t(50) : int16_t(600), outside, &MakeStar, nullptr);
+    }
+    benchmark::DoNotOptimize(search.GetStarLimit());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NearbyStarOffers);
+
+void BM_NearbyStarOffersWithoutASearch(benchmark::State& state)
+{
+    TNearbySearch search;
+    const TCartesian at{1.0, 0.0, 0.0};
+    int16_t m = 0;
+    for (auto _ : state) {
+        search.ConsiderStar(m, at, &MakeStar, nullptr);
+        m = int16_t((m + 7) & 1023);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NearbyStarOffersWithoutASearch);
 
 } // namespace

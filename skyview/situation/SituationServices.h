@@ -64,6 +64,9 @@ struct SituationServices {
     std::function<void(int code)> exitProgram;
     // A new stationary location made from nothing (the later locations code); empty: none.
     std::function<TLocation*()> makeStationaryLocation;
+    // Whether an options object is a guide layer's with its centre switch on (the guide layers
+    // install it); empty: none is.
+    std::function<bool(const void* options)> isCentredGuideOptions;
     // Whether the application object is the current target of commands.
     std::function<bool()> isApplicationTarget;
     SSituationPreferences preferences;

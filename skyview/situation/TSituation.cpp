@@ -248,6 +248,7 @@ TSituation::~TSituation()
     for (auto it = mLayers.rbegin(); it != mLayers.rend(); ++it)
         delete *it;
     mLayers.clear();
+    mNearby.Reset();
     mSearchOrder.clear();
     mOptionsList.clear();
     mSelection.reset();
@@ -1071,6 +1072,36 @@ void TSituation::ApplyRefraction(int32_t frame, TPolar& ioPosition)
     ioPosition.longitude = back.longitude;
     ioPosition.latitude = back.latitude;
     ioPosition.radius = radius;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects near the guide centre
+
+void TSituation::BeginNearbySearch(const TCartesian& centre, int32_t frame)
+{
+    mNearby.Reset();
+    TCartesian observer;
+    if (mLocation != nullptr)
+        mLocation->GetPosition(kFrameJ2000, observer);
+    TCartesian inJ2000;
+    TCartesian inSupergalactic;
+    mLocalizer->ConvertVector(frame, kFrameJ2000, centre, inJ2000);
+    mLocalizer->ConvertVector(frame, kFrameSupergalactic, centre, inSupergalactic);
+    mNearby.Begin(inJ2000, inSupergalactic, observer, mOptions.GetNearbyLimit());
+}
+
+void TSituation::PrepareNearbySearch()
+{
+    bool centred = false;
+    const auto& isCentred = GetSituationServices().isCentredGuideOptions;
+    if (isCentred)
+        for (const TOptions* options : mOptionsList)
+            if (isCentred(options)) {
+                centred = true;
+                break;
+            }
+    if (!mOptions.IsNearbySearchOn() || mOptions.GetNearbyLimit() <= 0 || !centred)
+        mNearby.Reset();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/powerplant/LBroadcaster.h"
 #include "platform/powerplant/LListener.h"
+#include "skyview/situation/TNearbySearch.h"
 #include "skyview/situation/TSituationOptions.h"
 
 #include <cstdint>
@@ -138,6 +139,15 @@ public:
     // Corrects a direction in a frame for the air's refraction at the observer.
     void ApplyRefraction(int32_t frame, TPolar& ioPosition);
 
+    // ---- Objects near the guide centre ----
+    // The centre (a vector in the frame numbered frame) of a guide layer's search.
+    void BeginNearbySearch(const TCartesian& centre, int32_t frame);
+    // At the start of every frame: the search stays only while the nearby objects are on, the
+    // limit is above 0 and a guide options object has its centre switch on.
+    void PrepareNearbySearch();
+    void ResetNearbySearch() { mNearby.Reset(); }
+    TNearbySearch& GetNearbySearch() { return mNearby; }
+
     // ---- Selection ----
     const TSelectionList& GetSelection() const { return *mSelection; }
     const TSelectionList& GetFadingList() const { return *mFading; }
@@ -235,6 +245,7 @@ private:
     TLayer* mStarLayer = nullptr;
     int32_t mChangeCounter = 0;
     TSituationOptions mOptions;
+    TNearbySearch mNearby;
     std::unique_ptr<TLocalizer> mLocalizer;
     OSType mLastActionKind = FourCC("    ");
     TMultiUndoer* mUndoer = nullptr; // owned by the attachment list
