@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 
 class TFlowingTime;
 class TValueList;
@@ -37,11 +36,7 @@ public:
     // otherwise).
     virtual void ApplyValuesUndoableWithRecord(std::unique_ptr<TValueList> values,
                                                int16_t listId, int16_t item,
-                                               std::unique_ptr<TValueList> undoRecord)
-    {
-        (void)undoRecord;
-        ApplyValuesUndoable(std::move(values), listId, item);
-    }
+                                               std::unique_ptr<TValueList> undoRecord);
 };
 
 // The situation whose value list is being read (null when none); the situation records itself

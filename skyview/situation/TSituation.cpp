@@ -28,6 +28,7 @@
 #include "skyview/situation/Refraction.h"
 #include "skyview/situation/SituationActions.h"
 #include "skyview/situation/SituationServices.h"
+#include "skyview/situation/TFadeSelectionAgent.h"
 #include "skyview/situation/TFlightProfile.h"
 #include "skyview/undo/TMultiUndoer.h"
 
@@ -1114,14 +1115,26 @@ void TSituation::CloseSelectionChange(TSelection* object)
     BroadcastMessage(msg_SelectionChangeDone);
 }
 
+void TSituation::FadeIn(TSelection* object)
+{
+    TFadingBoolean& fade = object->GetFade();
+    fade.SetImmediately(true);
+    if (GetSmoothTransitions()) {
+        fade.SetLevel(0.0);
+        AddAgent(new TFadeSelectionOnAgent(*this, *object));
+    }
+}
+
 void TSituation::FadeOut(TSelection* object)
 {
     // Without a fade the object goes at once; a fading copy waits in the fading list.
-    if (GetSmoothTransitions() && object->GetFade().GetLevel() > 0.0) {
+    TFadingBoolean& fade = object->GetFade();
+    const double level = fade.GetLevel();
+    if (GetSmoothTransitions() && level > 0.0) {
+        fade.SetImmediately(false);
+        fade.SetLevel(level);
         mFading->Append(object);
-        object->GetFade().Set(false, this, nullptr);
-        if (object->GetFade().GetLevel() <= 0.0)
-            RemoveFadedSelection(object);
+        AddAgent(new TFadeSelectionOffAgent(*this, *object));
         return;
     }
     delete object;
@@ -1144,11 +1157,10 @@ void TSituation::SetSelection(const TSelection* object)
         FadeOut(mSelection->RemoveAt(mSelection->GetCount()));
     TSelection* copy = nullptr;
     if (object != nullptr && (copy = object->Clone()) != nullptr) {
-        copy->GetFade().SetImmediately(false);
         mSelection->Append(copy);
         TSelectionMessage added(msg_SelectionAdded, copy, this);
         BroadcastMessage(added);
-        copy->GetFade().Set(true, this, nullptr);
+        FadeIn(copy);
         TSelection* known = nullptr;
         if (!GetSelectionHistory().FindEqual(copy, known))
             if (TSelection* remembered = copy->Clone())
@@ -1168,7 +1180,6 @@ void TSituation::AddToSelection(const TSelection* object, bool atFront, bool qui
     TSelection* copy = object->Clone();
     if (copy == nullptr)
         return;
-    copy->GetFade().SetImmediately(false);
     if (atFront)
         mSelection->InsertAt(1, copy);
     else
@@ -1177,7 +1188,7 @@ void TSituation::AddToSelection(const TSelection* object, bool atFront, bool qui
         TSelectionMessage added(msg_SelectionAdded, copy, this);
         BroadcastMessage(added);
     }
-    copy->GetFade().Set(true, this, nullptr);
+    FadeIn(copy);
     if (!GetSelectionHistory().FindEqual(copy, known))
         if (TSelection* remembered = copy->Clone())
             GetSelectionHistory().InsertAt(1, remembered);

@@ -220,6 +220,7 @@ private:
     void DropLocation();
     bool ShouldFlyTo(TLocation* destination);
     void FinishFlight();
+    void FadeIn(TSelection* object);
     void FadeOut(TSelection* object);
     void CloseSelectionChange(TSelection* object);
 

@@ -505,3 +505,59 @@ TEST_F(Situation, RefractionAppliesAtTheObserverOnTheEarth)
     elsewhere.ApplyRefraction(kFrameLocal, onMars);
     EXPECT_EQ(0.0, onMars.latitude);
 }
+
+TEST_F(Situation, SelectedObjectsFadeInAndOutWithSmoothTransitions)
+{
+    layer_test::StStandInClock clock;
+    TSituation situation(nullptr, true);
+    SetSmoothTransitions(true);
+    RecordSelection vega("Vega");
+    vega.GetFade().SetFadeTime(2.0);
+    situation.SetSelection(&vega);
+    TSelection* selected = situation.GetSelection().GetAt(1);
+    ASSERT_NE(nullptr, selected);
+    EXPECT_EQ(0.0, selected->GetFade().GetLevel());
+    layer_test::AdvanceSeconds(0.5);
+    situation.StepAgents();
+    EXPECT_NEAR(0.5, selected->GetFade().GetLevel(), 1e-9);
+    layer_test::AdvanceSeconds(0.6);
+    situation.StepAgents();
+    EXPECT_EQ(1.0, selected->GetFade().GetLevel()) << "within one second, whatever the switch's time";
+    EXPECT_FALSE(situation.AnyAgentRunning());
+
+    situation.Deselect(vega, false);
+    EXPECT_EQ(0, situation.GetSelection().GetCount());
+    ASSERT_EQ(1, situation.GetFadingList().GetCount());
+    layer_test::AdvanceSeconds(0.4);
+    situation.StepAgents();
+    EXPECT_NEAR(0.6, situation.GetFadingList().GetAt(1)->GetFade().GetLevel(), 1e-9);
+    layer_test::AdvanceSeconds(0.7);
+    situation.StepAgents();
+    EXPECT_EQ(0, situation.GetFadingList().GetCount()) << "the faded copy is deleted";
+    EXPECT_EQ(0, situation.GetAgents().CountAgents());
+
+    // Without smooth transitions the change is immediate and nothing fades.
+    SetSmoothTransitions(false);
+    situation.SetSelection(&vega);
+    EXPECT_EQ(1.0, situation.GetSelection().GetAt(1)->GetFade().GetLevel());
+    situation.SetSelection(nullptr);
+    EXPECT_EQ(0, situation.GetFadingList().GetCount());
+    EXPECT_EQ(0, situation.GetAgents().CountAgents());
+}
+
+TEST_F(Situation, ASituationWithFadingObjectsIsTornDownCleanly)
+{
+    layer_test::StStandInClock clock;
+    SetSmoothTransitions(true);
+    {
+        TSituation situation(nullptr, true);
+        RecordSelection a("A"), b("B");
+        situation.SetSelection(&a);
+        layer_test::AdvanceSeconds(0.5);
+        situation.StepAgents();
+        situation.SetSelection(&b); // A fades out from half-way while B fades in
+        EXPECT_EQ(1, situation.GetFadingList().GetCount());
+        EXPECT_EQ(2, situation.GetAgents().CountAgents());
+    }
+    SetSmoothTransitions(false);
+}
