@@ -3,6 +3,7 @@
 #include "astro/TFlowingTime.h"
 #include "astro/TLocalizer.h"
 #include "astro/TimeSituation.h"
+#include "astro/location/TLocationMessage.h"
 #include "foundation/streams/LHandleStream.h"
 #include "layers/agents/SmoothTransitions.h"
 #include "layers/selection/TSelectionMessage.h"
@@ -560,4 +561,40 @@ TEST_F(Situation, ASituationWithFadingObjectsIsTornDownCleanly)
         EXPECT_EQ(2, situation.GetAgents().CountAgents());
     }
     SetSmoothTransitions(false);
+}
+
+TEST_F(Situation, TheMessagesOfItsTimeAndLocationAreRelayed)
+{
+    TSituation situation(nullptr, true);
+    SituationLog log;
+    situation.AddListener(&log);
+    struct Case {
+        MessageT code;
+        bool counted;
+    };
+    const Case cases[] = {
+        {9600, true},   {9601, true},  {9602, true},  {9700, true},  {10114, true},
+        {9701, false},  {9710, false}, {10011, false}, {10021, false}, {10022, false},
+    };
+    for (const Case& c : cases) {
+        log.codes.clear();
+        const int32_t before = situation.GetChangeCounter();
+        TMessage message(c.code);
+        situation.ListenToMessage(message);
+        EXPECT_EQ(std::vector<MessageT>{c.code}, log.codes) << c.code;
+        EXPECT_EQ(before + (c.counted ? 1 : 0), situation.GetChangeCounter()) << c.code;
+    }
+    log.codes.clear();
+    TMessage other(4242);
+    situation.ListenToMessage(other);
+    EXPECT_TRUE(log.codes.empty());
+
+    // 9720: the location is going away; the situation forgets it without touching it again.
+    TLocation* location = situation.GetLocation();
+    TLocationMessage going(msg_LocationDying, location);
+    situation.ListenToMessage(going);
+    EXPECT_EQ(nullptr, situation.GetLocation());
+    location->RemoveListener(&situation);
+    location->SetSituation(nullptr);
+    location->Release();
 }
