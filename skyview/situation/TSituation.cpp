@@ -64,7 +64,6 @@ constexpr int16_t kNotesKey = 1;
 constexpr double kLongestCrossFade = 60.0;
 constexpr OSType kOldUserSelection = FourCC("USel");
 constexpr int32_t kOldUserSelectionBytes = 30;
-constexpr double kAU = 149597870660.0;
 
 std::vector<TSituation*>* sRegistry = nullptr;
 TSituation* sDefault = nullptr;
@@ -1034,7 +1033,6 @@ void TSituation::StepFlight(TSituationScene* scene)
             moved = true;
         }
     }
-    (void)kAU;
     if (!moved) {
         FinishFlight();
         return;
@@ -1216,9 +1214,6 @@ void TSituation::Deselect(const TSelection& object, bool quiet)
 void TSituation::ChangeSelectionUndoable(const TSelection* object)
 {
     // A whole-document step where a document owns the situation; else a plain change.
-    auto list = std::make_unique<TValueList>(true, 2);
-    list->SetBoolRes(kSituationKeys, kClearSelectionKey, true, false);
-    list->SetLongRes(kSituationKeys, kSelectionCountKey, 0, false);
     SituationServices& services = GetSituationServices();
     TSituationDocument* document = services.findDocument ? services.findDocument(this) : nullptr;
     if (document == nullptr) {

@@ -598,3 +598,25 @@ TEST_F(Situation, TheMessagesOfItsTimeAndLocationAreRelayed)
     location->SetSituation(nullptr);
     location->Release();
 }
+
+TEST_F(Situation, AnUndoableSelectionChangeIsUndoneWholeWhereADocumentOwnsTheSituation)
+{
+    TSituation situation(nullptr, false);
+    RecordSelection a("A"), b("B");
+    situation.ChangeSelectionUndoable(&a); // no document: applied, nothing posted
+    EXPECT_EQ(std::vector<std::string>{"A"}, SelectedNames(situation));
+    EXPECT_EQ(0, situation.GetUndoer()->CountActions());
+
+    world.document = std::make_unique<FakeDocument>(situation);
+    situation.ChangeSelectionUndoable(&b);
+    EXPECT_EQ(std::vector<std::string>{"B"}, SelectedNames(situation));
+    situation.ChangeSelectionUndoable(nullptr);
+    EXPECT_TRUE(SelectedNames(situation).empty());
+    ASSERT_EQ(2, situation.GetUndoer()->CountActions());
+    situation.GetUndoer()->DoUndo();
+    EXPECT_EQ(std::vector<std::string>{"B"}, SelectedNames(situation));
+    situation.GetUndoer()->DoUndo();
+    EXPECT_EQ(std::vector<std::string>{"A"}, SelectedNames(situation));
+    situation.GetUndoer()->DoRedo();
+    EXPECT_EQ(std::vector<std::string>{"B"}, SelectedNames(situation));
+}
