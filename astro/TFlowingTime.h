@@ -6,8 +6,12 @@
 #include "astro/TTimeStep.h"
 
 #include <cstdint>
+#include <vector>
 
+class LStream;
 class TTimeFlowScene;
+class TTimeSituation;
+class TValueList;
 
 enum : uint8_t
 {
@@ -20,6 +24,7 @@ enum : uint8_t
 constexpr MessageT msg_FlowModeChanged = 10011;
 constexpr MessageT msg_TimeStepChanged = 10012;
 constexpr MessageT msg_TimeLimitReached = 10510;
+constexpr MessageT msg_TimesLinkChanged = 10115;
 
 class TFlowingTime : public TTime
 {
@@ -28,6 +33,9 @@ public:
 
     // Stopped, with the preferences' default step and then their default flow mode.
     TFlowingTime();
+    // The date (after the class id its owner has read), then the flowing part in the form of
+    // the stream version being read (gStreamVersion).
+    explicit TFlowingTime(LStream& stream);
     ~TFlowingTime() override;
 
     OSType GetClassID() const override { return kClassID; }
@@ -60,6 +68,24 @@ public:
     // One tick of the scene's periodical.
     void Advance(const TTimeFlowScene& scene);
 
+    // The value-list form: the date (or the now word) under 10090/1, the flow mode 10090/2
+    // (4: forward at the real-time rate), the resume mode 10090/14 and the step under the
+    // prefix 10090/7.
+    void ReadValueList(TValueList& list) override;
+    void WriteValueList(TValueList& list) const override;
+    virtual void WriteFlowValues(TValueList& list) const;
+    virtual void WriteDateValue(TValueList& list, bool allowNowWord) const;
+    // The stream form: class id, date, multiplier, unit value, unit name, flow mode and, from
+    // version 30, the resume mode. Versions before 21 are read in their old units.
+    void ReadStream(LStream& stream, int32_t version) override;
+    void WriteStream(LStream& stream, int32_t version) const override;
+    void ReadStreamData(LStream& stream, int32_t version);
+
+    // Posts the undoable change to now (the now word; with the real-time rate the step becomes
+    // one second per second; with the preference, 10086/21 from the situation).
+    virtual void PostGoToNowAction(TTimeSituation* situation, bool withRealTimeRate,
+                                   bool withPreference);
+
 protected:
     bool mIsNow = false;
     uint8_t mResumeMode = kFlowStopped;
@@ -68,7 +94,31 @@ protected:
 
 private:
     void RestartFlow();
+    void ReadOldStreamData(LStream& stream);
 
     double mFlowStartDate = kJulianDateJ2000;
     bool mAdvancing = false; // the date change comes from Advance
 };
+
+// Posts the undoable change of the situation's flow mode (and date, when given). Without a
+// situation the preferences' default flow mode is taken instead and nothing is posted.
+void PostTimeFlowAction(TTimeSituation* situation, uint8_t mode, const double* julianDate);
+
+// What linking the windows' times needs of the sky view: the shared time, the time in use by
+// the current scene's situation, and switching every scene's situation to the shared time (or
+// back to its own, whose times it answers). The sky view installs it.
+class TTimeLinkHost
+{
+public:
+    virtual ~TTimeLinkHost() = default;
+    virtual TFlowingTime& GetSharedFlowingTime() = 0;
+    // Null when there is no current scene.
+    virtual TFlowingTime* GetCurrentSceneTime() = 0;
+    // Every scene's situation takes the shared time (linked) or its own time; answers the own
+    // times of those situations.
+    virtual std::vector<TFlowingTime*> SwitchSceneTimes(bool linked) = 0;
+};
+void SetTimeLinkHost(TTimeLinkHost* host);
+bool AreTimesLinked();
+// Links or unlinks the times of all windows (nothing when already so).
+void SetTimesLinked(bool linked);

@@ -56,6 +56,14 @@ void ReadLocalClockTime(const LString& text, TTimeSituation& situation, TFlowing
 
 } // namespace
 
+void TTimeSituation::ApplyValuesUndoableWithRecord(std::unique_ptr<TValueList> values,
+                                                   int16_t listId, int16_t item,
+                                                   std::unique_ptr<TValueList> undoRecord)
+{
+    undoRecord.reset();
+    ApplyValuesUndoable(std::move(values), listId, item);
+}
+
 void SetSituationBeingRead(TTimeSituation* situation)
 {
     sSituationBeingRead = situation;

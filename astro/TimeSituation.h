@@ -32,6 +32,11 @@ public:
     // (listId + 1)/item; the situation reads it back, which reaches TTime::ReadValueList.
     virtual void ApplyValuesUndoable(std::unique_ptr<TValueList> values, int16_t listId,
                                      int16_t item) = 0;
+    // The same with the values to restore on undo given (the situation records them itself
+    // otherwise).
+    virtual void ApplyValuesUndoableWithRecord(std::unique_ptr<TValueList> values,
+                                               int16_t listId, int16_t item,
+                                               std::unique_ptr<TValueList> undoRecord);
 };
 
 // The situation whose value list is being read (null when none); the situation records itself

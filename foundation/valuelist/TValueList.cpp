@@ -31,6 +31,7 @@ TValueList::TValueList(const TValueList& source) : TValueList()
     mState = source.mState;
     mAllowMarkedWrites = source.mAllowMarkedWrites;
     mAllowPlainWrites = source.mAllowPlainWrites;
+    mOrigin = source.mOrigin;
     for (int32_t i = 1; i <= source.GetCount(); ++i) {
         const TValuePair* pair = source.GetPairAt(i);
         InsertPair(new TValuePair(pair->GetKey(), pair->ValueBytes(), pair->ValueSize(), pair->IsBlock()));

@@ -22,6 +22,11 @@ constexpr int16_t kValueListWords = 10093;
 // Write's list id that leaves out the third header line.
 constexpr int16_t kNoThirdHeaderLine = 32767;
 
+// Where a list's values come from: the program itself, a reader of outside text (documents,
+// settings files, the default view, profiles), or a peer (the dome receiver, the web gateway).
+// Settings that could write files or reach the network are refused from remote lists.
+enum class ValueListOrigin : uint8_t { Local = 0, File = 1, Remote = 2 };
+
 class TValueList {
 public:
     TValueList();
@@ -139,6 +144,8 @@ public:
     bool mAllowMarkedWrites = true;
     bool mAllowPlainWrites = true;
     uint8_t mGroupMode = 1;
+    // Copied with the list; the text readers (the stream constructor, NewFromFile) set File.
+    ValueListOrigin mOrigin = ValueListOrigin::Local;
 
 protected:
     TArray<TValuePair*>& Pairs() { return mPairs; }

@@ -300,6 +300,7 @@ TValueList::TValueList(LStream& inStream, bool inKeepProduct, LComparator* inCom
     : TValueList()
 {
     SetComparator(inComparator);
+    mOrigin = ValueListOrigin::File;
     // Entries keep the text's order until Read sorts them (when asked).
     mPairs.SetKeepSorted(false);
     Read(inStream, inKeepProduct, inKeepSorted);

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-int32_t gStreamVersion = 0;
 
 namespace {
 constexpr int32_t kRetiredRecordBytes = 27;

@@ -4,6 +4,7 @@
 // options-list stream: a count, then for each record its body length (versions 3 and later),
 // its class id and its body.
 
+#include "astro/location/StreamVersion.h"
 #include "platform/powerplant/FourCharCode.h"
 
 #include <cstdint>
@@ -15,8 +16,8 @@ class LStream;
 class TOptions;
 class TValueList;
 
-// The version of the legacy stream being read, for nested readers.
-extern int32_t gStreamVersion;
+// The version of the legacy stream being read, for nested readers: the one program-wide value
+// (astro/location/StreamVersion.h) that the situation's reader sets.
 
 class TOptionsList
 {

@@ -546,3 +546,15 @@ TEST_F(ValueListTextTest, RecognisesValueListStreams)
 }
 
 } // namespace
+
+TEST_F(ValueListTextTest, ListsReadFromTextAreMarkedAsFromAFileAndCopiesKeepTheOrigin)
+{
+    TValueList made;
+    EXPECT_EQ(ValueListOrigin::Local, made.mOrigin);
+    made.SetCString("A", "1");
+    std::unique_ptr<TValueList> read = ReadText(WrittenText(made));
+    EXPECT_EQ(ValueListOrigin::File, read->mOrigin);
+    read->mOrigin = ValueListOrigin::Remote;
+    TValueList copy(*read);
+    EXPECT_EQ(ValueListOrigin::Remote, copy.mOrigin);
+}

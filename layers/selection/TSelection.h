@@ -1,0 +1,83 @@
+#pragma once
+// The least form of a selectable sky object that the sky view keeps in its selection lists:
+// identity (class id, equality, names, catalogue index and source layer), position, size and
+// brightness, its record forms, the lock, centring and held flags, and the fading switch that the
+// selection fade agents animate. It is a broadcaster and sends message 10400 from its destructor.
+// The concrete kinds (stars, bodies, deep-sky objects ...) come with the selections library; until
+// then the record readers are factories that answer null.
+
+#include "layers/agents/TFadingBoolean.h"
+#include "platform/powerplant/FourCharCode.h"
+#include "platform/powerplant/LBroadcaster.h"
+
+#include <cstdint>
+#include <string>
+
+class LStream;
+class TValueList;
+struct TCartesian;
+struct TPolar;
+
+class TSelection : public LBroadcaster
+{
+public:
+    TSelection() = default;
+    TSelection(const TSelection& other);
+    TSelection& operator=(const TSelection&) = delete;
+    ~TSelection() override;
+
+    // A copy of the same kind, or null when one cannot be made.
+    virtual TSelection* Clone() const = 0;
+    // Whether the other names the same sky object.
+    virtual bool IsEqual(const TSelection& other) const = 0;
+    // Whether the object can be selected (a record may name nothing selectable).
+    virtual bool IsObject() const { return true; }
+    virtual bool IsSolarSystemBody() const { return false; }
+    virtual OSType GetClassID() const = 0;
+    virtual std::string GetName() const = 0;
+    // The display name in the language in use (the context is the situation, or null).
+    virtual std::string GetTranslatedName(const void* context) const { (void)context; return GetName(); }
+    virtual int32_t GetCatalogueIndex() const { return 0; }
+    virtual int32_t GetSourceLayerID() const { return 0; }
+    // The position in AU (the heliocentric frame of the universe); false when it has none.
+    virtual bool Get3DPosition(TCartesian& outPosition) const;
+    // The direction in a frame of the situation (context); false when it has none.
+    virtual bool GetPosition(int16_t frame, TPolar& outPosition, const void* context) const;
+    virtual double GetAngularSize() const { return 0.0; }
+    virtual double GetMagnitude() const { return 99.0; }
+
+    // Writes the object as record n of a value list, and its stream form (without class id).
+    virtual void WriteValueList(TValueList& list, int32_t record) const;
+    virtual void WriteStream(LStream& stream) const;
+
+    // Adds the object's selected-object label to the scene; nothing in the base.
+    virtual void AddSelectedLabel(void* scene, uint32_t colour) { (void)scene; (void)colour; }
+
+    bool IsLocked() const { return mLocked; }
+    void SetLocked(bool on) { mLocked = on; }
+    bool IsCentring() const { return mCentring; }
+    void SetCentring(bool on) { mCentring = on; }
+    bool GetThirdFlag() const { return mThirdFlag; }
+    void SetThirdFlag(bool on) { mThirdFlag = on; }
+    bool IsHeld() const { return mHeld; }
+    void SetHeld(bool on) { mHeld = on; }
+
+    TFadingBoolean& GetFade() { return mFade; }
+    const TFadingBoolean& GetFade() const { return mFade; }
+
+private:
+    TFadingBoolean mFade;
+    bool mLocked = false;
+    bool mCentring = false;
+    bool mThirdFlag = false;
+    bool mHeld = false;
+};
+
+// Makes record n of a value list, or the object of a stream with the class id just read; null
+// when nothing can be made (the situation skips such records). The selections library installs
+// the real makers; until then both answer null.
+using SelectionFromValueList = TSelection* (*)(const TValueList& list, int32_t record);
+using SelectionFromStream = TSelection* (*)(OSType classID, LStream& stream);
+void SetSelectionFactories(SelectionFromValueList fromList, SelectionFromStream fromStream);
+TSelection* CreateSelectionFromValueList(const TValueList& list, int32_t record);
+TSelection* CreateSelectionFromStream(OSType classID, LStream& stream);

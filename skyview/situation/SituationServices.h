@@ -1,0 +1,75 @@
+#pragma once
+// What the situation reaches above itself: the scene that shows it, the document that owns it,
+// the dome peers, the application's preferences and the program's exit. The scene, document and
+// application code install these; until then each answers "none" (tests install fakes).
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class LStream;
+class TLocation;
+class TSituation;
+class TValueList;
+
+// The situation's side of the scene that shows it (the scene implements it).
+class TSituationScene
+{
+public:
+    virtual ~TSituationScene() = default;
+    virtual TSituation* GetSituation() const = 0;
+    virtual void StartCrossFade(double seconds) = 0;
+    virtual void ResetView() = 0;
+    // The scene's own view keys of an applied list.
+    virtual void ReadViewValues(TValueList& values) = 0;
+    // The duration of the last frame, seconds.
+    virtual double GetFrameSeconds() const = 0;
+    virtual void SetKeepAnimating() = 0;
+    virtual bool IsTrackingSettled() const = 0;
+};
+
+// The situation's side of the document that owns it (the document implements it).
+class TSituationDocument
+{
+public:
+    virtual ~TSituationDocument() = default;
+    virtual void ApplyValueList(TValueList& values, bool reset) = 0;
+    // The whole document in the stream form of the version, and back.
+    virtual void WriteStream(LStream& stream, int32_t version) = 0;
+    virtual void ReadStateStream(LStream& stream, int32_t version) = 0;
+    virtual void RestartStopwatch() = 0;
+    virtual void SendStateToDome() = 0;
+};
+
+struct SSituationPreferences {
+    bool animateLocationChanges = true; // 10070/66
+    bool animateBetweenBodies = true;   // 10070/71
+    bool skipRiseOnSameBody = false;    // 10070/80
+    double flightSpeed = 1.0;           // 10070/67
+    int32_t recentLocations = 10;       // 10070/70
+    int32_t undoDepth = 50;             // 10070/53
+    double timeChangePreference = 0.0;  // 10086/21
+    int32_t orientation = 4805;         // 10070/37
+};
+
+struct SituationServices {
+    std::function<TSituationScene*()> currentScene;
+    std::function<std::vector<TSituationScene*>()> scenes;
+    std::function<TSituationDocument*(TSituation*)> findDocument;
+    // The dome controller with the dome-networking preference set.
+    std::function<bool()> hasDomeNetworking;
+    std::function<void(TSituation*, TValueList&, bool reset)> sendDomeState;
+    std::function<bool()> hasEditionProfile;
+    // Ends the program (the fatal start-up alert); std::exit when empty.
+    std::function<void(int code)> exitProgram;
+    // A new stationary location made from nothing (the later locations code); empty: none.
+    std::function<TLocation*()> makeStationaryLocation;
+    // Whether an options object is a guide layer's with its centre switch on (the guide layers
+    // install it); empty: none is.
+    std::function<bool(const void* options)> isCentredGuideOptions;
+    // Whether the application object is the current target of commands.
+    std::function<bool()> isApplicationTarget;
+    SSituationPreferences preferences;
+};
+
+SituationServices& GetSituationServices();

@@ -1,0 +1,1228 @@
+#include "skyview/situation/TSituation.h"
+
+#include "astro/TFlowingTime.h"
+#include "astro/TLocalizer.h"
+#include "astro/location/HomeLocation.h"
+#include "astro/location/StreamVersion.h"
+#include "astro/location/TLocation.h"
+#include "astro/location/TLocationMessage.h"
+#include "astro/location/TPlanetLocation.h"
+#include "foundation/services/FrameworkServices.h"
+#include "foundation/streams/LStream.h"
+#include "foundation/streams/TFastHandleStream.h"
+#include "foundation/strings/LString.h"
+#include "foundation/valuelist/TValueList.h"
+#include "layers/agents/SmoothTransitions.h"
+#include "layers/framework/LayerServices.h"
+#include "layers/framework/TLHList.h"
+#include "layers/framework/TLayer.h"
+#include "layers/framework/TLayerHandler.h"
+#include "layers/options/UOptions.h"
+#include "layers/selection/TSelection.h"
+#include "layers/selection/TSelectionMessage.h"
+#include "math/TCartesian.h"
+#include "math/TMatrix.h"
+#include "math/TPolar.h"
+#include "platform/powerplant/LException.h"
+#include "skyview/selection/TSelectionList.h"
+#include "skyview/situation/Refraction.h"
+#include "skyview/situation/SituationActions.h"
+#include "skyview/situation/SituationServices.h"
+#include "skyview/situation/TFadeSelectionAgent.h"
+#include "skyview/situation/TFlightProfile.h"
+#include "skyview/undo/TMultiUndoer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int16_t kAlertList = 10030;
+constexpr int16_t kNoStarLayerWithEdition = 58;
+constexpr int16_t kNoStarLayer = 56;
+constexpr int16_t kOKTitle = 25;
+constexpr int16_t kProductTextList = 10031;
+constexpr int16_t kProductTextItem = 19;
+constexpr int16_t kViewKeys = 10086;
+constexpr int16_t kCrossFadeKey = 21;
+constexpr int16_t kSituationKeys = 10087;
+constexpr int16_t kOrientationKey = 1;
+constexpr int16_t kSelectionCountKey = 4;
+constexpr int16_t kDeselectKey = 14;
+constexpr int16_t kClearSelectionKey = 16;
+constexpr int16_t kLocationKeys = 10089;
+constexpr int16_t kLocationKindKey = 1;
+constexpr int16_t kStationaryKind = 2;
+constexpr int16_t kSpaceshipKind = 3;
+constexpr int16_t kPlanetKind = 4;
+constexpr int16_t kFlyKey = 27;
+constexpr int16_t kNotesList = 10203;
+constexpr int16_t kNotesKey = 1;
+constexpr double kLongestCrossFade = 60.0;
+constexpr OSType kOldUserSelection = FourCC("USel");
+constexpr int32_t kOldUserSelectionBytes = 30;
+
+std::vector<TSituation*>* sRegistry = nullptr;
+TSituation* sDefault = nullptr;
+std::unique_ptr<TFlowingTime> sSharedTime;
+std::vector<TLocation*> sRecentLocations; // one reference each
+std::unique_ptr<TSelectionList> sHistory;
+
+const OSType kBlankKind = FourCC("    ");
+
+bool SameText(const LString& a, const LString& b)
+{
+    return a.Length() == b.Length() && std::memcmp(a.Chars(), b.Chars(), a.Length()) == 0;
+}
+
+// The stream's bytes left must hold count more.
+void RequireBytes(LStream& stream, int32_t count)
+{
+    if (count < 0 || stream.GetLength() - stream.GetMarker() < count)
+        ThrowIfError(err_ReadPastEnd);
+}
+
+struct StSituationBeingRead {
+    explicit StSituationBeingRead(TTimeSituation* situation) { SetSituationBeingRead(situation); }
+    ~StSituationBeingRead() { SetSituationBeingRead(nullptr); }
+};
+
+// A copy of the home location, or null when there is none (no raise).
+TPlanetLocation* HomeLocationOrNull()
+{
+    try {
+        return GetDefaultPlanetLocation();
+    } catch (const LException&) {
+        return nullptr;
+    }
+}
+
+// A location of a kind text, or null for an unknown kind (or a kind not built yet).
+TLocation* MakeLocationOfKind(const LString& kind)
+{
+    if (SameText(kind, LStr255(kLocationKeys, kPlanetKind))) {
+        return HomeLocationOrNull();
+    }
+    if (SameText(kind, LStr255(kLocationKeys, kStationaryKind))) {
+        const auto& make = GetSituationServices().makeStationaryLocation;
+        return make ? make() : nullptr;
+    }
+    (void)kSpaceshipKind; // spaceship locations come with their own code
+    return nullptr;
+}
+
+TLocation* MakeLocationFromStream(OSType classID, LStream& stream)
+{
+    if (classID == TPlanetLocation::kClassID)
+        return new TPlanetLocation(stream);
+    return nullptr;
+}
+
+} // namespace
+
+SituationServices& GetSituationServices()
+{
+    static SituationServices services;
+    return services;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
+
+TSituation::TSituation(LCommander* superCommander, bool withoutUndo) : LCommander(superCommander)
+{
+    MakeParts(withoutUndo);
+    mOwnTime = std::make_unique<TFlowingTime>();
+    mCurrentTime = mOwnTime.get();
+    mCurrentTime->AddListener(this);
+    if (AreTimesLinked()) {
+        UseSharedTime(true);
+        if (GetSituationServices().currentScene == nullptr || GetSituationServices().currentScene() == nullptr)
+            mCurrentTime->SetToNow(true);
+    } else {
+        mCurrentTime->SetToNow(true);
+    }
+    TLocation* first = MakeFirstLocation();
+    mLocalizer = std::make_unique<TLocalizer>(this);
+    SetLocation(first, false, false);
+    if (UOptions* manager = UOptions::GetProgramOptions()) {
+        manager->RestoreDefaultOptions();
+        manager->ApplyDefaultsToSituation(this, true);
+    }
+    mModified = false; // a new situation holds nothing to save
+}
+
+void TSituation::MakeParts(bool withoutUndo)
+{
+    if (sRegistry == nullptr)
+        sRegistry = new std::vector<TSituation*>();
+    sRegistry->push_back(this);
+    if (!withoutUndo) {
+        mUndoer = new TMultiUndoer(GetSituationServices().preferences.undoDepth);
+        AddAttachment(mUndoer);
+    }
+    mSelection = std::make_unique<TSelectionList>();
+    mFading = std::make_unique<TSelectionList>();
+    mChangeCounter = 0;
+    mOptionsList.push_back(&mOptions);
+    MakeLayers();
+}
+
+void TSituation::MakeLayers()
+{
+    TLHList* handlers = TLHList::GetProgramList();
+    if (handlers == nullptr)
+        return;
+    handlers->MakeLayers(this); // appends through AppendLayer
+    mSearchOrder = mLayers;
+    std::stable_sort(mSearchOrder.begin(), mSearchOrder.end(), [](const TLayer* a, const TLayer* b) {
+        return a->GetSearchOrder() < b->GetSearchOrder();
+    });
+    for (TLayer* layer : mLayers) {
+        TArray<TOptions*> options;
+        layer->CollectOptions(options);
+        for (int32_t i = 1; i <= options.GetCount(); ++i)
+            mOptionsList.push_back(options[i]);
+    }
+    mPlanetLayer = FindLayerById(kPlanetLayerID);
+    mBackgroundLayer = FindLayerById(kBackgroundLayerID);
+    mConstellationLayer = FindLayerById(kConstellationLayerID);
+    mStarLayer = FindLayerById(kStarLayerID);
+    if (mStarLayer == nullptr)
+        StarLayerMissing();
+}
+
+void TSituation::StarLayerMissing()
+{
+    SituationServices& services = GetSituationServices();
+    const bool edition = services.hasEditionProfile && services.hasEditionProfile();
+    LStr255 message(kAlertList, edition ? kNoStarLayerWithEdition : kNoStarLayer);
+    if (edition) {
+        const LStr255 product(kProductTextList, kProductTextItem);
+        if (uint8_t at = message.Find("$", 1); at != 0)
+            message.Replace(at, 1, product.Chars(), product.Length());
+        if (uint8_t at = message.Find("*", 1); at != 0)
+            message.Replace(at, 1, product.Chars(), product.Length());
+    }
+    DoAlert(0, 0, message, LStr255(), kOKTitle, kAlertHideButton, kAlertHideButton);
+    if (services.exitProgram)
+        services.exitProgram(1);
+    else
+        std::exit(1);
+}
+
+TLocation* TSituation::MakeFirstLocation()
+{
+    if (TPlanetLocation* home = HomeLocationOrNull())
+        return home;
+    // No home location: a fixed point in space, as for a program without bodies. A situation
+    // always has a location.
+    std::fprintf(stderr, "Nocturo: no home location; the view starts at a fixed point in space\n");
+    const auto& make = GetSituationServices().makeStationaryLocation;
+    if (make)
+        if (TLocation* stationary = make())
+            return stationary;
+    return new TPlanetLocation(kEarthID);
+}
+
+TSituation::~TSituation()
+{
+    mAgents.DeleteAllAgents();
+    if (mUndoer != nullptr) {
+        RemoveAttachment(mUndoer);
+        delete mUndoer;
+        mUndoer = nullptr;
+    }
+    if (sRegistry != nullptr) {
+        sRegistry->erase(std::remove(sRegistry->begin(), sRegistry->end(), this), sRegistry->end());
+        if (sRegistry->empty()) {
+            delete sRegistry;
+            sRegistry = nullptr;
+        }
+    }
+    if (GetSituationBeingRead() == static_cast<TTimeSituation*>(this))
+        SetSituationBeingRead(nullptr);
+    for (auto it = mLayers.rbegin(); it != mLayers.rend(); ++it)
+        delete *it;
+    mLayers.clear();
+    mNearby.Reset();
+    mSearchOrder.clear();
+    mOptionsList.clear();
+    mSelection.reset();
+    mFading.reset();
+    if (mCurrentTime != nullptr)
+        mCurrentTime->RemoveListener(this);
+    DropLocation();
+    mLocalizer.reset();
+    mOwnTime.reset();
+    if (mDestination != nullptr)
+        mDestination->Release();
+    mDestination = nullptr;
+    mFlightProfile.reset();
+}
+
+void TSituation::DropLocation()
+{
+    TLocation* old = mLocation;
+    if (old == nullptr)
+        return;
+    mLocation = nullptr; // the sound order: pointer, listening, situation, release
+    old->RemoveListener(this);
+    old->SetSituation(nullptr);
+    old->Release();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Program-wide
+
+TSituation* TSituation::GetDefault()
+{
+    if (sDefault == nullptr)
+        sDefault = new TSituation(LCommander::GetTopCommander(), true);
+    return sDefault;
+}
+
+void TSituation::DeleteDefault()
+{
+    delete sDefault;
+    sDefault = nullptr;
+}
+
+void TSituation::CreateDefaultOptions()
+{
+    static TSituationOptions working;
+    static TSituationOptions saved;
+    SetSituationOptionsPair(&working, &saved);
+}
+
+TFlowingTime& TSituation::GetSharedTime()
+{
+    if (!sSharedTime)
+        sSharedTime = std::make_unique<TFlowingTime>();
+    return *sSharedTime;
+}
+
+const std::vector<TSituation*>& TSituation::GetRegistry()
+{
+    static const std::vector<TSituation*> empty;
+    return sRegistry != nullptr ? *sRegistry : empty;
+}
+
+bool TSituation::HasRegistry()
+{
+    return sRegistry != nullptr;
+}
+
+void TSituation::ClearSelectionsEverywhere()
+{
+    for (TSituation* situation : std::vector<TSituation*>(GetRegistry()))
+        if (situation->mSharesSelectionClearing)
+            situation->SetSelection(nullptr);
+}
+
+void TSituation::DeselectEverywhere(const TSelection& selection)
+{
+    for (TSituation* situation : std::vector<TSituation*>(GetRegistry()))
+        situation->Deselect(selection, false);
+}
+
+const std::vector<TLocation*>& TSituation::GetRecentLocations()
+{
+    return sRecentLocations;
+}
+
+void TSituation::ClearRecentLocations()
+{
+    for (TLocation* location : sRecentLocations)
+        location->Release();
+    sRecentLocations.clear();
+}
+
+void TSituation::AddRecentLocation(TLocation* location)
+{
+    if (location == nullptr)
+        return;
+    std::unique_ptr<TPlanetLocation, void (*)(TPlanetLocation*)> home(
+        HomeLocationOrNull(), [](TPlanetLocation* l) { if (l) l->Release(); });
+    if (home && location->IsNearlyEqual(home.get()))
+        return;
+    for (TLocation* listed : sRecentLocations)
+        if (location->IsNearlyEqual(listed))
+            return;
+    sRecentLocations.insert(sRecentLocations.begin(), location->Clone());
+    const int32_t length = std::max<int32_t>(0, GetSituationServices().preferences.recentLocations);
+    while (int32_t(sRecentLocations.size()) > length) {
+        sRecentLocations.back()->Release();
+        sRecentLocations.pop_back();
+    }
+}
+
+TSelectionList& TSituation::GetSelectionHistory()
+{
+    if (!sHistory)
+        sHistory = std::make_unique<TSelectionList>();
+    return *sHistory;
+}
+
+void TSituation::UseSharedTime(bool shared)
+{
+    if (mCurrentTime != nullptr)
+        mCurrentTime->RemoveListener(this);
+    mCurrentTime = shared ? &GetSharedTime() : mOwnTime.get();
+    mCurrentTime->AddListener(this);
+}
+
+TSituationScene* TSituation::GetScene() const
+{
+    const SituationServices& services = GetSituationServices();
+    if (services.currentScene)
+        if (TSituationScene* scene = services.currentScene(); scene && scene->GetSituation() == this)
+            return scene;
+    if (services.scenes)
+        for (TSituationScene* scene : services.scenes())
+            if (scene != nullptr && scene->GetSituation() == this)
+                return scene;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layers
+
+TLayer* TSituation::GetLayerAt(int32_t index) const
+{
+    return index >= 1 && index <= CountLayers() ? mLayers[size_t(index - 1)] : nullptr;
+}
+
+void TSituation::AppendLayer(TLayer* layer)
+{
+    if (layer != nullptr)
+        mLayers.push_back(layer);
+}
+
+TLayer* TSituation::FindLayerById(int32_t handlerID) const
+{
+    if (handlerID == 0)
+        return nullptr;
+    for (TLayer* layer : mLayers)
+        if (layer->GetID() == handlerID)
+            return layer;
+    return nullptr;
+}
+
+TLayer* TSituation::FindLayerByName(const LString& text) const
+{
+    for (TLayer* layer : mLayers) {
+        if (text.Length() == 0)
+            return layer;
+        if (TLayerHandler* handler = layer->GetHandler()) {
+            LStr255 name;
+            handler->GetName(name);
+            if (name.Find(text, 1) != 0)
+                return layer;
+        }
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes and actions
+
+void TSituation::SetModified(bool modified)
+{
+    if (modified == mModified)
+        return;
+    mModified = modified;
+    LCommander::SetMenusNeedUpdate(true);
+}
+
+void TSituation::BroadcastChange(bool redraw)
+{
+    BroadcastMessage(redraw ? msg_SituationChangedRedraw : msg_SituationChanged);
+}
+
+void TSituation::PostAction(LAction* action)
+{
+    mLastActionKind = kBlankKind;
+    SubmitAction(action);
+    SetModified(true);
+}
+
+void TSituation::SubmitActionWithKind(LAction* action)
+{
+    const auto* toggler = dynamic_cast<const TToggler*>(action);
+    const OSType kind = toggler != nullptr ? toggler->GetKind() : kBlankKind;
+    SubmitAction(action);
+    mLastActionKind = kind;
+}
+
+void TSituation::StoreSituationOptionsAsDefault()
+{
+    TOptions* defaults = nullptr;
+    TOptions* saved = nullptr;
+    GetSituationOptionsPair(defaults, saved);
+    if (defaults != nullptr)
+        defaults->CopyFrom(nullptr, mOptions);
+}
+
+void TSituation::ApplyDefaultSituationOptions()
+{
+    TOptions* defaults = nullptr;
+    TOptions* saved = nullptr;
+    GetSituationOptionsPair(defaults, saved);
+    if (defaults != nullptr)
+        mOptions.CopyFrom(this, *defaults);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Time, localizer and location interfaces
+
+TTime& TSituation::GetTime()
+{
+    return *mCurrentTime;
+}
+
+void TSituation::GetLocalDate(SDateRec& outDate)
+{
+    if (mLocation != nullptr)
+        mLocation->GetLocalDate(outDate);
+}
+
+double TSituation::LocalDateToJulian(const SDateRec& localDate)
+{
+    return mLocation != nullptr ? mLocation->LocalDateToJulian(localDate) : 0.0;
+}
+
+double TSituation::GetTimeZoneOffset()
+{
+    return mLocation != nullptr ? mLocation->GetTimeZoneOffset() : 0.0;
+}
+
+void TSituation::RestartDocumentStopwatch()
+{
+    const SituationServices& services = GetSituationServices();
+    if (services.findDocument)
+        if (TSituationDocument* document = services.findDocument(this))
+            document->RestartStopwatch();
+}
+
+double TSituation::GetTimeChangePreference() const
+{
+    return GetSituationServices().preferences.timeChangePreference;
+}
+
+int32_t TSituation::GetOrientationPreference() const
+{
+    return GetSituationServices().preferences.orientation;
+}
+
+void TSituation::GetOrientationMatrix(TMatrix& out)
+{
+    if (mLocation != nullptr)
+        mLocation->GetOrientationMatrix(out);
+    else
+        out = TMatrix(0.0, uint8_t(0));
+}
+
+TSituationPlanet* TSituation::FindPlanet(int32_t)
+{
+    return nullptr; // no body tree of its own yet
+}
+
+TSituationPlanet* TSituation::FindPlanetByName(const LString&)
+{
+    return FindPlanet(kEarthID);
+}
+
+bool TSituation::IsOnBodyWithinElevation(double metres) const
+{
+    auto* planet = dynamic_cast<TPlanetLocation*>(mLocation);
+    return planet != nullptr && planet->GetElevation() <= metres;
+}
+
+void TSituation::ListenToMessage(TMessage& message)
+{
+    const MessageT code = message.GetMessage();
+    switch (code) {
+    case msg_LocationChanged:
+    case msg_SurfaceCoordinatesChanged:
+    case msg_ElevationChanged:
+    case msg_TimeChanging:
+    case msg_DaylightSavingChanged:
+        ++mChangeCounter;
+        BroadcastMessage(message);
+        break;
+    case msg_TimeChanged:
+    case msg_TimeZoneChanged:
+    case msg_FlowModeChanged:
+    case msg_TimeChangedOnSmallBody:
+    case 10022:
+        BroadcastMessage(message);
+        break;
+    case msg_LocationDying:
+        if (static_cast<TLocationMessage&>(message).GetLocation() == mLocation) {
+            mLocation = nullptr; // it is going: forget it without touching it again
+            BroadcastMessage(message);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+void TSituation::ReadValues(TValueList& list, bool reset)
+{
+    SetTimesLinked(false);
+    StSituationBeingRead reading(this);
+
+    double crossFade = 0.0;
+    if (list.GetDoubleRes(kViewKeys, kCrossFadeKey, crossFade) && std::isfinite(crossFade) &&
+        crossFade > 0.01)
+        if (TSituationScene* scene = GetScene())
+            scene->StartCrossFade(std::min(crossFade, kLongestCrossFade));
+
+    void* block = nullptr;
+    int32_t count = 0;
+    if (list.GetValueDataRes(kNotesList, kNotesKey, &block, count)) {
+        if (count > 0)
+            mNotes.assign(static_cast<const char*>(block), size_t(count));
+        std::free(block);
+    }
+
+    mCurrentTime->ReadValueList(list);
+    ReadLocationValues(list);
+    mCurrentTime->ReadValueList(list);
+
+    int32_t orientation = 0;
+    if (list.GetLongRes(kSituationKeys, kOrientationKey, orientation))
+        mLocalizer->SetOrientationMode(orientation);
+
+    ReadSelectionValues(list);
+
+    if (UOptions* manager = UOptions::GetProgramOptions()) {
+        manager->StoreSituationAsDefaults(this);
+        manager->ReadDefaultsFromValueList(list);
+        manager->ApplyDefaultsToSituation(this, false);
+    } else {
+        mOptions.ReadValueList(list);
+    }
+    BroadcastMessage(msg_SelectionChanging);
+    (void)reset;
+    mAgents.ReadFromValueList(list);
+    LCommander::SetMenusNeedUpdate(true);
+}
+
+void TSituation::ReadLocationValues(TValueList& list)
+{
+    bool fly = false;
+    list.GetBoolRes(kLocationKeys, kFlyKey, fly);
+    if (!fly && mLocation != nullptr && mLocation->AcceptsValueList(list)) {
+        mLocation->ReadFromValueList(list);
+        return;
+    }
+    LStr255 kind;
+    if (!list.GetStringRes(kLocationKeys, kLocationKindKey, kind))
+        return;
+    TLocation* made = MakeLocationOfKind(kind);
+    if (made == nullptr)
+        return; // an unknown kind leaves the location as it is
+    if (this == sDefault) {
+        SetLocation(made, false, false);
+        made->ReadFromValueList(list);
+        return;
+    }
+    TSituation* scratch = GetDefault();
+    scratch->SetLocation(made, false, false);
+    made->ReadFromValueList(list);
+    SetLocation(scratch->GetLocation()->Clone(), false, fly);
+}
+
+void TSituation::ReadSelectionValues(TValueList& list)
+{
+    bool clear = false;
+    if (list.GetBoolRes(kSituationKeys, kClearSelectionKey, clear) && clear)
+        SetSelection(nullptr);
+    int32_t n = 0;
+    if (!list.GetLongRes(kSituationKeys, kSelectionCountKey, n) || n <= 0)
+        return;
+    n = std::min(n, list.GetCount()); // every record needs at least one key
+    bool deselect = false;
+    list.GetBoolRes(kSituationKeys, kDeselectKey, deselect);
+    // A complete selection (cleared first) is appended from record n down to 1, so that the
+    // order written comes back; an incremental change puts each at the front as written.
+    for (int32_t k = n; k >= 1; --k) {
+        std::unique_ptr<TSelection> record(CreateSelectionFromValueList(list, k));
+        if (!record || !record->IsObject())
+            continue;
+        if (deselect)
+            Deselect(*record, false);
+        else
+            AddToSelection(record.get(), !clear, false);
+    }
+}
+
+void TSituation::WriteValues(TValueList& list)
+{
+    StSituationBeingRead writing(this);
+    mCurrentTime->WriteValueList(list);
+    void* block = AllocBlock(uint32_t(mNotes.size()));
+    if (block != nullptr || mNotes.empty()) {
+        if (!mNotes.empty())
+            std::memcpy(block, mNotes.data(), mNotes.size());
+        // The notes are stored also where adding keys is switched off.
+        const bool allowAdd = list.mAllowAdd;
+        list.mAllowAdd = true;
+        list.SetBlockRes(kNotesList, kNotesKey, block, int32_t(mNotes.size()), false);
+        list.mAllowAdd = allowAdd;
+    }
+    if (mLocation != nullptr)
+        mLocation->WriteToValueList(list);
+    list.SetLongRes(kSituationKeys, kOrientationKey, mLocalizer->GetOrientationMode(), false);
+    list.SetBoolRes(kSituationKeys, kClearSelectionKey, true, false);
+    list.SetBoolRes(kSituationKeys, kDeselectKey, false, false);
+    const int32_t n = mSelection->GetCount();
+    list.SetLongRes(kSituationKeys, kSelectionCountKey, n, false);
+    for (int32_t i = 1; i <= n; ++i)
+        mSelection->GetAt(i)->WriteValueList(list, n + 1 - i);
+    if (UOptions* manager = UOptions::GetProgramOptions()) {
+        manager->StoreSituationAsDefaults(this);
+        manager->WriteDefaultsToValueList(list);
+    } else {
+        mOptions.WriteValueList(list);
+    }
+    mAgents.WriteToValueList(list);
+}
+
+void TSituation::WriteStream(LStream& stream, int32_t version)
+{
+    StSituationBeingRead writing(this);
+    gStreamVersion = version;
+    mCurrentTime->WriteStream(stream, version);
+    if (mLocation != nullptr)
+        mLocation->WriteToStream(stream, version);
+    if (version >= 4)
+        stream.WriteSInt32(mLocalizer->GetOrientationMode());
+    stream.WriteSInt32(mSelection->GetCount());
+    for (TSelection* object : mSelection->Items()) {
+        stream.WriteSInt32(int32_t(object->GetClassID()));
+        object->WriteStream(stream);
+    }
+    if (UOptions* manager = UOptions::GetProgramOptions()) {
+        manager->StoreSituationAsDefaults(this);
+        manager->WriteDefaultsToStream(stream, version);
+    } else {
+        mOptions.WriteStream(stream, version);
+    }
+    stream.WriteSInt32(0); // no body tree of its own: both body parts empty
+    stream.WriteSInt32(0);
+}
+
+void TSituation::ReadStream(LStream& stream, int32_t version)
+{
+    if (version < kOldestStreamVersion || version > kCurrentStreamVersion)
+        ThrowError(err_AssertFailed, "the view's stream version is not one this program reads");
+    SetTimesLinked(false);
+    StSituationBeingRead reading(this);
+    gStreamVersion = version;
+
+    RequireBytes(stream, 4);
+    (void)stream.ReadSInt32();
+    mCurrentTime->ReadStream(stream, version);
+
+    RequireBytes(stream, 4);
+    const auto classID = OSType(stream.ReadSInt32());
+    TLocation* location = MakeLocationFromStream(classID, stream); // raises on a short record
+    if (location == nullptr)
+        ThrowIfError(err_ReadPastEnd); // not a location: the old one stays
+    SetLocation(location, false, false);
+
+    int32_t orientation = 4805;
+    if (version >= 4) {
+        RequireBytes(stream, 4);
+        orientation = stream.ReadSInt32();
+    }
+    mLocalizer->SetOrientationMode(orientation);
+
+    SetSelection(nullptr);
+    RequireBytes(stream, 4);
+    const int32_t n = stream.ReadSInt32();
+    RequireBytes(stream, n * 4); // every record has at least its class id
+    for (int32_t k = n; k >= 1; --k) {
+        RequireBytes(stream, 4);
+        const auto id = OSType(stream.ReadSInt32());
+        std::unique_ptr<TSelection> object(CreateSelectionFromStream(id, stream));
+        if (!object) {
+            if (id != kOldUserSelection)
+                ThrowIfError(err_ReadPastEnd); // its length is unknown: nothing after it reads
+            RequireBytes(stream, kOldUserSelectionBytes);
+            stream.SetMarker(kOldUserSelectionBytes, streamFrom_Marker);
+            continue;
+        }
+        AddToSelection(object.get(), false, false);
+    }
+    if (UOptions* manager = UOptions::GetProgramOptions()) {
+        manager->ReadDefaultsFromStream(stream, version);
+        manager->ApplyDefaultsToSituation(this, false);
+    } else {
+        RequireBytes(stream, 4);
+        (void)stream.ReadSInt32();
+        mOptions.ReadStream(stream, version);
+    }
+    BroadcastMessage(msg_SelectionChanging);
+    RequireBytes(stream, 8);
+    (void)stream.ReadSInt32();
+    (void)stream.ReadSInt32();
+    LCommander::SetMenusNeedUpdate(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Applying settings
+
+void TSituation::ApplyValues(std::unique_ptr<TValueList>& list, bool sendToDome, bool reset,
+                             bool dispose)
+{
+    if (!list)
+        return;
+    SetModified(true);
+    SituationServices& services = GetSituationServices();
+    if (sendToDome && services.hasDomeNetworking && services.hasDomeNetworking() &&
+        services.sendDomeState)
+        services.sendDomeState(this, *list, reset);
+    list->mState = false;
+    TSituationDocument* document = services.findDocument ? services.findDocument(this) : nullptr;
+    if (document != nullptr) {
+        document->ApplyValueList(*list, reset);
+    } else {
+        if (reset)
+            ResetToDefaults(0.0);
+        ReadValues(*list, reset);
+        if (TSituationScene* scene = GetScene())
+            scene->ReadViewValues(*list);
+    }
+    BroadcastChange(false);
+    if (dispose)
+        list.reset();
+}
+
+void TSituation::ApplyValuesUndoable(std::unique_ptr<TValueList>& list, const LString& undoText,
+                                     const LString& redoText, bool reset, bool whole,
+                                     std::unique_ptr<TValueList> before)
+{
+    if (!list)
+        return;
+    SituationServices& services = GetSituationServices();
+    if (services.hasDomeNetworking && services.hasDomeNetworking() && services.sendDomeState)
+        services.sendDomeState(this, *list, reset);
+    TSituationDocument* document = services.findDocument ? services.findDocument(this) : nullptr;
+    std::unique_ptr<LStream> snapshot;
+    if (reset || whole) {
+        if (document != nullptr) {
+            snapshot = std::make_unique<TFastHandleStream>(2000);
+            document->WriteStream(*snapshot, kCurrentStreamVersion);
+            snapshot->SetMarker(0, streamFrom_Start);
+        }
+    } else if (!before) {
+        before = std::make_unique<TValueList>(*list);
+        before->mState = true;
+        before->mAllowAdd = false;
+        WriteValues(*before);
+        before->mAllowAdd = true;
+    }
+    try {
+        ApplyValues(list, false, reset, false);
+    } catch (...) {
+        // Half applied: put back what the change replaced, then pass the error on.
+        if (before) {
+            std::unique_ptr<TValueList> restore = std::move(before);
+            try {
+                ApplyValues(restore, false, false, false);
+            } catch (...) {
+            }
+        } else if (snapshot && document != nullptr) {
+            snapshot->SetMarker(0, streamFrom_Start);
+            try {
+                document->ReadStateStream(*snapshot, kCurrentStreamVersion);
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+    if (!reset && !whole) {
+        PostAction(new TValueListAction(std::move(before), std::move(list), *this, undoText,
+                                        redoText, true));
+        return;
+    }
+    if (snapshot && document != nullptr)
+        PostAction(new TUberAction(std::move(snapshot), *document, undoText, redoText, true));
+    list.reset();
+}
+
+void TSituation::ApplyValuesUndoableByIds(std::unique_ptr<TValueList>& list, int16_t listId,
+                                          int16_t item, bool reset, bool whole,
+                                          std::unique_ptr<TValueList> before)
+{
+    ApplyValuesUndoable(list, LStr255(listId, item), LStr255(int16_t(listId + 1), item), reset,
+                        whole, std::move(before));
+}
+
+void TSituation::ApplyValuesUndoable(std::unique_ptr<TValueList> values, const LStr255& undoText,
+                                     const LStr255& redoText)
+{
+    ApplyValuesUndoable(values, undoText, redoText, false, false, nullptr);
+}
+
+void TSituation::ApplyValuesUndoableByIds(std::unique_ptr<TValueList> values, int16_t listId,
+                                          int16_t item)
+{
+    ApplyValuesUndoableByIds(values, listId, item, false, false, nullptr);
+}
+
+void TSituation::ApplyValuesUndoable(std::unique_ptr<TValueList> values, int16_t listId,
+                                     int16_t item)
+{
+    ApplyValuesUndoableByIds(values, listId, item, false, false, nullptr);
+}
+
+void TSituation::ApplyValuesUndoableWithRecord(std::unique_ptr<TValueList> values, int16_t listId,
+                                               int16_t item, std::unique_ptr<TValueList> record)
+{
+    ApplyValuesUndoableByIds(values, listId, item, false, false, std::move(record));
+}
+
+void TSituation::ResetToDefaults(double crossFadeSeconds)
+{
+    if (TSituationScene* scene = GetScene(); scene && crossFadeSeconds > 0.01)
+        scene->StartCrossFade(std::min(crossFadeSeconds, kLongestCrossFade));
+    FinishAllAgents();
+    if (TPlanetLocation* home = HomeLocationOrNull())
+        SetLocation(home, false, false);
+    mLocalizer->SetOrientationMode(4805);
+    SetSelection(nullptr);
+    mCurrentTime->SetResumeMode(kFlowStopped);
+    mCurrentTime->SetToNow(true);
+    if (TSituationScene* scene = GetScene())
+        scene->ResetView();
+    if (UOptions* manager = UOptions::GetProgramOptions()) {
+        manager->RestoreDefaultOptions();
+        manager->ApplyDefaultsToSituation(this, true);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Location and flights
+
+void TSituation::SetLocation(TLocation* location, bool addToRecent, bool fly)
+{
+    if (location == nullptr)
+        return;
+    if (addToRecent)
+        AddRecentLocation(location);
+    mFlightActive = false;
+    const SSituationPreferences& preferences = GetSituationServices().preferences;
+    auto* newOnBody = dynamic_cast<TPlanetLocation*>(location);
+    auto* currentOnBody = dynamic_cast<TPlanetLocation*>(mLocation);
+    if (mLocation == nullptr || !preferences.animateLocationChanges)
+        fly = false;
+    if (fly && newOnBody != nullptr && !preferences.animateBetweenBodies &&
+        (currentOnBody == nullptr || currentOnBody->GetBodyID() != newOnBody->GetBodyID()))
+        fly = false;
+    mFlightProfile.reset();
+    if (fly) {
+        if (mDestination != nullptr && mDestination != location)
+            mDestination->Release();
+        mDestination = location;
+        mFlightActive = true;
+        mRiseDone = newOnBody != nullptr && preferences.skipRiseOnSameBody &&
+                    currentOnBody != nullptr && currentOnBody->GetBodyID() == newOnBody->GetBodyID();
+        return;
+    }
+    if (mDestination != nullptr && mDestination != location)
+        mDestination->Release();
+    mDestination = nullptr;
+    mRiseDone = true;
+    ReplaceLocation(location);
+}
+
+void TSituation::ReplaceLocation(TLocation* location)
+{
+    if (location == nullptr || location == mLocation)
+        return; // the location in force is never released before it is used
+    SetModified(true);
+    DropLocation();
+    mLocation = location;
+    location->SetSituation(this);
+    location->AddListener(this);
+    location->MarkForUpdate();
+    ++mChangeCounter;
+    TLocationMessage changed(msg_LocationChanged, location);
+    BroadcastMessage(changed);
+    TLocationMessage took(msg_SituationTookLocation, location);
+    BroadcastMessage(took);
+}
+
+void TSituation::CopyTimeAndLocation(TSituation& other)
+{
+    if (&other == this)
+        return;
+    if (other.mLocation != nullptr)
+        SetLocation(other.mLocation->Clone(), false, false);
+    mCurrentTime->SetJulianDate(other.mCurrentTime->GetJulianDate());
+}
+
+void TSituation::ClearFlight()
+{
+    if (mDestination != nullptr)
+        mDestination->Release();
+    mDestination = nullptr;
+    mFlightActive = false;
+    mRiseDone = true;
+    mFlightProfile.reset();
+}
+
+bool TSituation::ShouldFlyTo(TLocation* destination)
+{
+    if (destination == nullptr || mLocation == nullptr)
+        return false;
+    auto* there = dynamic_cast<TPlanetLocation*>(destination);
+    auto* here = dynamic_cast<TPlanetLocation*>(mLocation);
+    if ((there != nullptr && there->GetElevation() < 0.0) || (here != nullptr && here->GetElevation() < 0.0))
+        return false;
+    return !mLocation->IsNearlyEqual(destination);
+}
+
+void TSituation::FinishFlight()
+{
+    TLocation* destination = mDestination;
+    mDestination = nullptr;
+    mFlightProfile.reset();
+    mFlightActive = false;
+    mRiseDone = true;
+    ReplaceLocation(destination);
+}
+
+void TSituation::StepFlight(TSituationScene* scene)
+{
+    if (mDestination == nullptr)
+        return;
+    if (!mFlightActive || !ShouldFlyTo(mDestination)) {
+        FinishFlight();
+        return;
+    }
+    // The phases of a flight over a body's surface or through space need the stationary and
+    // spaceship locations, which come later; until then only the vertical phases run.
+    auto* here = dynamic_cast<TPlanetLocation*>(mLocation);
+    auto* there = dynamic_cast<TPlanetLocation*>(mDestination);
+    bool moved = false;
+    if (here != nullptr && there != nullptr && here->GetBodyID() == there->GetBodyID()) {
+        const double e = here->GetElevation();
+        const double d = there->GetElevation();
+        // Finished when e reaches d, or when they are within 1e-5 of their size (at least 1 m):
+        // a descent to sea level must end although (d - e) / (d + e) is then 0/0.
+        const double tolerance = 1e-5 * std::max(std::fabs(d) + std::fabs(e), 1.0);
+        if (!(e == d || std::fabs(d - e) <= tolerance)) {
+            const double frame = scene != nullptr ? scene->GetFrameSeconds() : 0.0;
+            const double factor = TFlightProfile::SanitiseSpeedFactor(GetSituationServices().preferences.flightSpeed);
+            double step = std::max(std::fabs(d - e) * std::min(1.0, 3.0 * frame * factor), tolerance);
+            double next = d > e ? std::min(e + step, d) : std::max(e - step, d);
+            here->SetElevation(next, true);
+            moved = true;
+        }
+    }
+    if (!moved) {
+        FinishFlight();
+        return;
+    }
+    if (scene != nullptr)
+        scene->SetKeepAnimating();
+}
+
+void TSituation::ApplyRefraction(int32_t frame, TPolar& ioPosition)
+{
+    auto* planet = dynamic_cast<TPlanetLocation*>(mLocation);
+    if (planet == nullptr || !planet->IsOnEarth())
+        return;
+    const double h = planet->GetElevation();
+    if (!(h >= 0.0 && h <= 43000.0))
+        return;
+    TPolar local = ioPosition;
+    if (frame != kFrameLocal) {
+        TCartesian v(ioPosition);
+        TCartesian out;
+        mLocalizer->ConvertVector(frame, kFrameLocal, v, out);
+        local = TPolar(out);
+    }
+    if (!RefractAltitude(local.latitude, h))
+        return;
+    if (frame == kFrameLocal) {
+        ioPosition.longitude = local.longitude;
+        ioPosition.latitude = local.latitude;
+        return;
+    }
+    const double radius = ioPosition.radius;
+    TCartesian v(local);
+    TCartesian out;
+    mLocalizer->ConvertVector(kFrameLocal, frame, v, out);
+    TPolar back(out);
+    ioPosition.longitude = back.longitude;
+    ioPosition.latitude = back.latitude;
+    ioPosition.radius = radius;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects near the guide centre
+
+void TSituation::BeginNearbySearch(const TCartesian& centre, int32_t frame)
+{
+    mNearby.Reset();
+    TCartesian observer;
+    if (mLocation != nullptr)
+        mLocation->GetPosition(kFrameJ2000, observer);
+    TCartesian inJ2000;
+    TCartesian inSupergalactic;
+    mLocalizer->ConvertVector(frame, kFrameJ2000, centre, inJ2000);
+    mLocalizer->ConvertVector(frame, kFrameSupergalactic, centre, inSupergalactic);
+    mNearby.Begin(inJ2000, inSupergalactic, observer, mOptions.GetNearbyLimit());
+}
+
+void TSituation::PrepareNearbySearch()
+{
+    bool centred = false;
+    const auto& isCentred = GetSituationServices().isCentredGuideOptions;
+    if (isCentred)
+        for (const TOptions* options : mOptionsList)
+            if (isCentred(options)) {
+                centred = true;
+                break;
+            }
+    if (!mOptions.IsNearbySearchOn() || mOptions.GetNearbyLimit() <= 0 || !centred)
+        mNearby.Reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection
+
+void TSituation::CloseSelectionChange(TSelection* object)
+{
+    TSelectionMessage changed(msg_SelectionChangedIn, object, this);
+    BroadcastMessage(changed);
+    BroadcastMessage(msg_SelectionChangeDone);
+}
+
+void TSituation::FadeIn(TSelection* object)
+{
+    TFadingBoolean& fade = object->GetFade();
+    fade.SetImmediately(true);
+    if (GetSmoothTransitions()) {
+        fade.SetLevel(0.0);
+        AddAgent(new TFadeSelectionOnAgent(*this, *object));
+    }
+}
+
+void TSituation::FadeOut(TSelection* object)
+{
+    // Without a fade the object goes at once; a fading copy waits in the fading list.
+    TFadingBoolean& fade = object->GetFade();
+    const double level = fade.GetLevel();
+    if (GetSmoothTransitions() && level > 0.0) {
+        fade.SetImmediately(false);
+        fade.SetLevel(level);
+        mFading->Append(object);
+        AddAgent(new TFadeSelectionOffAgent(*this, *object));
+        return;
+    }
+    delete object;
+}
+
+void TSituation::RemoveFadedSelection(TSelection* object)
+{
+    if (mFading->Remove(object))
+        delete object;
+}
+
+void TSituation::SetSelection(const TSelection* object)
+{
+    for (TSelection* leaving : mSelection->Items()) {
+        TSelectionMessage message(msg_SelectionLeaving, leaving, this);
+        BroadcastMessage(message);
+    }
+    BroadcastMessage(msg_SelectionChanging);
+    while (mSelection->GetCount() > 0)
+        FadeOut(mSelection->RemoveAt(mSelection->GetCount()));
+    TSelection* copy = nullptr;
+    if (object != nullptr && (copy = object->Clone()) != nullptr) {
+        mSelection->Append(copy);
+        TSelectionMessage added(msg_SelectionAdded, copy, this);
+        BroadcastMessage(added);
+        FadeIn(copy);
+        TSelection* known = nullptr;
+        if (!GetSelectionHistory().FindEqual(copy, known))
+            if (TSelection* remembered = copy->Clone())
+                GetSelectionHistory().InsertAt(1, remembered);
+    }
+    ++mChangeCounter;
+    CloseSelectionChange(copy);
+}
+
+void TSituation::AddToSelection(const TSelection* object, bool atFront, bool quiet)
+{
+    if (object == nullptr)
+        return; // an object is required: no change
+    TSelection* known = nullptr;
+    if (mSelection->FindEqual(object, known))
+        return;
+    TSelection* copy = object->Clone();
+    if (copy == nullptr)
+        return;
+    if (atFront)
+        mSelection->InsertAt(1, copy);
+    else
+        mSelection->Append(copy);
+    if (!quiet) {
+        TSelectionMessage added(msg_SelectionAdded, copy, this);
+        BroadcastMessage(added);
+    }
+    FadeIn(copy);
+    if (!GetSelectionHistory().FindEqual(copy, known))
+        if (TSelection* remembered = copy->Clone())
+            GetSelectionHistory().InsertAt(1, remembered);
+    ++mChangeCounter;
+    if (!quiet)
+        CloseSelectionChange(copy);
+}
+
+void TSituation::Deselect(const TSelection& object, bool quiet)
+{
+    TSelection* found = nullptr;
+    if (!mSelection->FindEqual(&object, found))
+        return;
+    if (!quiet) {
+        TSelectionMessage leaving(msg_SelectionLeaving, found, this);
+        BroadcastMessage(leaving);
+    }
+    mSelection->Remove(found);
+    FadeOut(found);
+    ++mChangeCounter;
+    if (!quiet)
+        CloseSelectionChange(nullptr);
+}
+
+void TSituation::ChangeSelectionUndoable(const TSelection* object)
+{
+    // A whole-document step where a document owns the situation; else a plain change.
+    SituationServices& services = GetSituationServices();
+    TSituationDocument* document = services.findDocument ? services.findDocument(this) : nullptr;
+    if (document == nullptr) {
+        SetSelection(object);
+        return;
+    }
+    auto snapshot = std::make_unique<TFastHandleStream>(2000);
+    document->WriteStream(*snapshot, kCurrentStreamVersion);
+    SetSelection(object);
+    PostAction(new TUberAction(std::move(snapshot), *document, LStr255(int16_t(11000), int16_t(26)),
+                               LStr255(int16_t(11001), int16_t(26)), true));
+}

@@ -1,0 +1,253 @@
+#pragma once
+// The state behind one sky view: its flowing time, the observer's location and the frame
+// converter that follows from them, the layers in draw order with their options and the
+// situation's own options, its agents, the selected objects and those still fading out, and its
+// multi-level undo. It reads and writes its settings as value lists and as the older stream,
+// applies them plainly or undoably, relays the messages of its time and location, and flies the
+// observer to a new place over several frames. The program keeps a registry of all situations,
+// one default situation and one shared time.
+
+#include "astro/LocalizerSituation.h"
+#include "astro/TimeSituation.h"
+#include "astro/location/LocationSituation.h"
+#include "framework/shell/LCommander.h"
+#include "layers/agents/TAgentList.h"
+#include "layers/framework/LayerSituation.h"
+#include "platform/powerplant/FourCharCode.h"
+#include "platform/powerplant/LBroadcaster.h"
+#include "platform/powerplant/LListener.h"
+#include "skyview/situation/TNearbySearch.h"
+#include "skyview/situation/TSituationOptions.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class LAction;
+class LStream;
+class TFlightProfile;
+class TFlowingTime;
+class TLocalizer;
+class TLocation;
+class TMultiUndoer;
+class TSelection;
+class TSelectionList;
+class TSituationScene;
+struct TPolar;
+
+// Messages of the situation to its listeners.
+constexpr MessageT msg_SituationChanged = 10199;        // (false) settings changed
+constexpr MessageT msg_SituationChangedRedraw = 10200;  // (true)
+constexpr MessageT msg_SelectionChanging = 10202;
+constexpr MessageT msg_SelectionAdded = 10203;          // a TSelectionMessage with the copy
+constexpr MessageT msg_SelectionLeaving = 10204;        // a TSelectionMessage with the object
+constexpr MessageT msg_SelectionChangedIn = 10600;      // the copy and the situation
+constexpr MessageT msg_SelectionChangeDone = 10601;
+
+constexpr int32_t kPlanetLayerID = 10000;
+constexpr int32_t kBackgroundLayerID = 1000;
+constexpr int32_t kConstellationLayerID = 6000;
+constexpr int32_t kStarLayerID = 9000;
+
+class TSituation : public LListener,
+                   public LBroadcaster,
+                   public LCommander,
+                   public LayerSituation,
+                   public TTimeSituation,
+                   public TLocalizerSituation,
+                   public TLocationSituation,
+                   public TObserverElevationQuery
+{
+public:
+    // Documents pass false (they get an undoer); the default and scratch situations true.
+    TSituation(LCommander* superCommander, bool withoutUndo);
+    ~TSituation() override;
+    TSituation(const TSituation&) = delete;
+    TSituation& operator=(const TSituation&) = delete;
+
+    // ---- Program-wide ----
+    static TSituation* GetDefault();
+    // Deletes the default situation (the program's end, and tests).
+    static void DeleteDefault();
+    static TFlowingTime& GetSharedTime();
+    // Makes the working and the saved default situation options and installs them (start-up).
+    static void CreateDefaultOptions();
+    static const std::vector<TSituation*>& GetRegistry();
+    static bool HasRegistry();
+    static void ClearSelectionsEverywhere();
+    static void DeselectEverywhere(const TSelection& selection);
+    static const std::vector<TLocation*>& GetRecentLocations();
+    static void AddRecentLocation(TLocation* location);
+    static void ClearRecentLocations();
+    // The program-wide history of selected objects, newest first.
+    static TSelectionList& GetSelectionHistory();
+
+    void UseSharedTime(bool shared);
+    TFlowingTime& GetCurrentTime() { return *mCurrentTime; }
+    TFlowingTime& GetOwnTime() { return *mOwnTime; }
+    TSituationScene* GetScene() const;
+    TSituationOptions& GetOptions() { return mOptions; }
+    TMultiUndoer* GetUndoer() const { return mUndoer; }
+    const std::vector<TLayer*>& GetLayers() const { return mLayers; }
+    const std::vector<TLayer*>& GetSearchOrder() const { return mSearchOrder; }
+    const std::vector<TOptions*>& GetOptionsList() const { return mOptionsList; }
+    TLayer* GetStarLayer() const { return mStarLayer; }
+    TLayer* GetPlanetLayer() const { return mPlanetLayer; }
+    int32_t GetChangeCounter() const { return mChangeCounter; }
+    OSType GetLastActionKind() const { return mLastActionKind; }
+    void SetLastActionKind(OSType kind) { mLastActionKind = kind; }
+    bool IsModified() const { return mModified; }
+    void SetSharesSelectionClearing(bool on) { mSharesSelectionClearing = on; }
+
+    // ---- Layers ----
+    TLayer* FindLayerById(int32_t handlerID) const;
+    // The first layer whose handler name contains the text (an empty text: the first layer).
+    TLayer* FindLayerByName(const LString& text) const;
+
+    // ---- Notes ----
+    const std::string& GetNotes() const { return mNotes; }
+    void SetNotes(const std::string& notes) { mNotes = notes; }
+
+    // ---- Settings ----
+    void ReadValues(TValueList& list, bool reset);
+    void WriteValues(TValueList& list);
+    void ReadStream(LStream& stream, int32_t version);
+    void WriteStream(LStream& stream, int32_t version);
+    void ApplyValues(std::unique_ptr<TValueList>& list, bool sendToDome, bool reset, bool dispose);
+    void ApplyValuesUndoable(std::unique_ptr<TValueList>& list, const LString& undoText,
+                             const LString& redoText, bool reset, bool whole,
+                             std::unique_ptr<TValueList> before);
+    void ApplyValuesUndoableByIds(std::unique_ptr<TValueList>& list, int16_t listId, int16_t item,
+                                  bool reset, bool whole, std::unique_ptr<TValueList> before);
+    void ResetToDefaults(double crossFadeSeconds);
+
+    // ---- Actions ----
+    void PostAction(LAction* action);
+    void SubmitActionWithKind(LAction* action);
+
+    // ---- Location and flights ----
+    using TLocationSituation::SetLocation;
+    void SetLocation(TLocation* location, bool addToRecent, bool fly);
+    void ReplaceLocation(TLocation* location);
+    void CopyTimeAndLocation(TSituation& other);
+    void StepFlight(TSituationScene* scene);
+    void CancelFlight() { mFlightActive = false; }
+    void ClearFlight();
+    bool IsFlying() const { return mDestination != nullptr; }
+    TLocation* GetDestination() const { return mDestination; }
+    // Corrects a direction in a frame for the air's refraction at the observer.
+    void ApplyRefraction(int32_t frame, TPolar& ioPosition);
+
+    // ---- Objects near the guide centre ----
+    // The centre (a vector in the frame numbered frame) of a guide layer's search.
+    void BeginNearbySearch(const TCartesian& centre, int32_t frame);
+    // At the start of every frame: the search stays only while the nearby objects are on, the
+    // limit is above 0 and a guide options object has its centre switch on.
+    void PrepareNearbySearch();
+    void ResetNearbySearch() { mNearby.Reset(); }
+    TNearbySearch& GetNearbySearch() { return mNearby; }
+
+    // ---- Selection ----
+    const TSelectionList& GetSelection() const { return *mSelection; }
+    const TSelectionList& GetFadingList() const { return *mFading; }
+    // Replaces the selection by a copy of the object (null: clears it).
+    void SetSelection(const TSelection* object);
+    void AddToSelection(const TSelection* object, bool atFront, bool quiet);
+    void Deselect(const TSelection& object, bool quiet);
+    void ChangeSelectionUndoable(const TSelection* object);
+    void RemoveFadedSelection(TSelection* object);
+
+    // ---- Agents ----
+    void AddAgent(TAgent* agent) { mAgents.AddAgent(agent); }
+    void RemoveAgent(TAgent* agent) { mAgents.RemoveAgent(agent); }
+    void StepAgents() { mAgents.StepAgents(); }
+    bool AnyAgentRunning() const { return mAgents.AnyAgentRunning(); }
+    void FinishAllAgents() { mAgents.FinishAllAgents(); }
+
+    // ---- LayerSituation ----
+    TAgentList& GetAgents() override { return mAgents; }
+    int32_t CountLayers() const override { return int32_t(mLayers.size()); }
+    TLayer* GetLayerAt(int32_t index) const override;
+    void AppendLayer(TLayer* layer) override;
+    LayerScene* GetLayerScene() override { return nullptr; }
+    void ApplyValuesUndoable(std::unique_ptr<TValueList> values, const LStr255& undoText,
+                             const LStr255& redoText) override;
+    void ApplyValuesUndoableByIds(std::unique_ptr<TValueList> values, int16_t listId,
+                                  int16_t item) override;
+    void BroadcastChange(bool redraw) override;
+    void SetModified(bool modified) override;
+    void StoreSituationOptionsAsDefault() override;
+    void ApplyDefaultSituationOptions() override;
+
+    // ---- TTimeSituation and TLocalizerSituation ----
+    TFlowingTime* GetFlowingTime() override { return mCurrentTime; }
+    void GetLocalDate(SDateRec& outDate) override;
+    double LocalDateToJulian(const SDateRec& localDate) override;
+    double GetTimeZoneOffset() override;
+    void RestartDocumentStopwatch() override;
+    double GetTimeChangePreference() const override;
+    void ApplyValuesUndoable(std::unique_ptr<TValueList> values, int16_t listId,
+                             int16_t item) override;
+    void ApplyValuesUndoableWithRecord(std::unique_ptr<TValueList> values, int16_t listId,
+                                       int16_t item, std::unique_ptr<TValueList> record) override;
+    TTime& GetTime() override;
+    void GetOrientationMatrix(TMatrix& out) override;
+    bool IsInSpaceView() const override { return false; }
+    void SetHorizonEditMode(bool) override {}
+    int32_t GetOrientationPreference() const override;
+    LBroadcaster& GetBroadcaster() override { return *this; }
+
+    // ---- TLocationSituation ----
+    TLocalizer& GetLocalizer() override { return *mLocalizer; }
+    TLocation* GetLocation() override { return mLocation; }
+    void SetLocation(TLocation* location) override { SetLocation(location, false, false); }
+    TSituationPlanet* FindPlanet(int32_t identifier) override;
+    TSituationPlanet* FindPlanetByName(const LString& name) override;
+    bool IsGeometricHorizonShown() override { return false; }
+
+    bool IsOnBodyWithinElevation(double metres) const override;
+
+    void ListenToMessage(TMessage& message) override;
+
+private:
+    void MakeParts(bool withoutUndo);
+    void MakeLayers();
+    void StarLayerMissing();
+    TLocation* MakeFirstLocation();
+    void ReadLocationValues(TValueList& list);
+    void ReadSelectionValues(TValueList& list);
+    void DropLocation();
+    bool ShouldFlyTo(TLocation* destination);
+    void FinishFlight();
+    void FadeIn(TSelection* object);
+    void FadeOut(TSelection* object);
+    void CloseSelectionChange(TSelection* object);
+
+    bool mModified = false;
+    std::string mNotes;
+    TAgentList mAgents;
+    TFlowingTime* mCurrentTime = nullptr;
+    TLocation* mLocation = nullptr; // one reference held
+    std::unique_ptr<TFlowingTime> mOwnTime;
+    TLocation* mDestination = nullptr; // owned while a flight runs
+    bool mFlightActive = true;
+    std::unique_ptr<TFlightProfile> mFlightProfile;
+    bool mRiseDone = false;
+    bool mSharesSelectionClearing = true;
+    std::unique_ptr<TSelectionList> mSelection;
+    std::unique_ptr<TSelectionList> mFading;
+    std::vector<TLayer*> mLayers; // owned, in draw order
+    std::vector<TLayer*> mSearchOrder;
+    std::vector<TOptions*> mOptionsList; // not owned: the own options first
+    TLayer* mPlanetLayer = nullptr;
+    TLayer* mBackgroundLayer = nullptr;
+    TLayer* mConstellationLayer = nullptr;
+    TLayer* mStarLayer = nullptr;
+    int32_t mChangeCounter = 0;
+    TSituationOptions mOptions;
+    TNearbySearch mNearby;
+    std::unique_ptr<TLocalizer> mLocalizer;
+    OSType mLastActionKind = FourCC("    ");
+    TMultiUndoer* mUndoer = nullptr; // owned by the attachment list
+};

@@ -1,0 +1,10 @@
+#include "skyview/undo/TToggler.h"
+
+TToggler::UndoHook TToggler::sUndoHook = nullptr;
+
+void TToggler::UndoSelf()
+{
+    Toggle();
+    if (sUndoHook != nullptr)
+        sUndoHook();
+}
