@@ -27,7 +27,9 @@ protected:
     void SetUp() override
     {
         Bar130::SetUp();
-        mRoot = fs::path(::testing::TempDir()) / "nocturo-presets-menu";
+        mRoot = fs::path(::testing::TempDir()) /
+                (std::string("nocturo-presets-menu-") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(mRoot);
         fs::create_directories(mRoot / "program/Data");
         fs::create_directories(mRoot / "share/Nocturo");
