@@ -3,6 +3,9 @@
 
 #include "foundation/strings/LString.h"
 #include "framework/menus/MenuTemplates.h"
+#include "framework/menus/OptionsFileMenu.h"
+#include "framework/shell/ShellWindowProcs.h"
+#include "framework/windows/WindowEnvironment.h"
 #include "platform/win32/WinProcess.h"
 
 LMenuBar* LMenuBar::sCurrent = nullptr;
@@ -15,6 +18,14 @@ HINSTANCE ProgramInstance()
 {
     HINSTANCE module = reinterpret_cast<HINSTANCE>(GetModuleHandleA(nullptr));
     return module != nullptr ? module : reinterpret_cast<HINSTANCE>(uintptr_t(1));
+}
+
+// A window being destroyed gives the shared bar back first, so that the bar outlives it.
+void DetachBarFromWindow(HWND window)
+{
+    if (window != nullptr && LMenuBar::GetCurrentBarHandle() != nullptr &&
+        GetMenu(window) == LMenuBar::GetCurrentBarHandle())
+        SetMenu(window, nullptr);
 }
 
 } // namespace
@@ -37,6 +48,9 @@ LMenuBar::LMenuBar(int16_t resourceId)
     }
     LApplication::SetMenuBarStatus(this);
     LApplication::SetAcceleratorTranslator(&LMenuBar::TranslateKey);
+    SetSharedMenuBarProvider(&LMenuBar::GetCurrentBarHandle);
+    SetSharedMenuBarDetacher(&DetachBarFromWindow);
+    SetOptionsFileMenuRebuilder(&RebuildOptionsFileMenu);
 }
 
 LMenuBar::~LMenuBar()
@@ -59,6 +73,9 @@ LMenuBar::~LMenuBar()
         sAccelerators = nullptr;
         LApplication::SetMenuBarStatus(nullptr);
         LApplication::SetAcceleratorTranslator(nullptr);
+        SetSharedMenuBarProvider(nullptr);
+        SetSharedMenuBarDetacher(nullptr);
+        SetOptionsFileMenuRebuilder(nullptr);
     }
 }
 

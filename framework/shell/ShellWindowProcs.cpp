@@ -429,8 +429,9 @@ LRESULT TopLevelWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
     LWindow* w = LWindow::WindowFromHWND(window);
     switch (message) {
     case WM_DESTROY:
-        if (w != nullptr && w->HasMenuBar())
-            DetachSharedMenuBar(window);
+        // The window object may already be gone (it is being deleted); the detacher only
+        // takes off the shared bar, so ask it whatever the window was.
+        DetachSharedMenuBar(window);
         return 0;
     case WM_SIZE: {
         const int width = LOWORD(lParam);
