@@ -4,13 +4,18 @@
 
 #include "astro/ClassRegistration.h"
 #include "bodies/ClassRegistration.h"
+#include "framework/controls/FrameworkControlClasses.h"
 #include "framework/panes/ViewResources.h"
+#include "render/ClassRegistration.h"
 
 void RegisterClasses()
 {
     RegisterFrameworkClasses();
-    // Subsystem order: the astronomical core, the bodies, then the application's own.
+    RegisterFrameworkControlClasses();
+    // Subsystem order: the astronomical core, the rendering base, the bodies, then the
+    // application's own.
     RegisterAstroClasses();
+    RegisterRenderClasses();
     RegisterBodiesClasses();
     RegisterAppClasses();
 }

@@ -203,5 +203,7 @@ TEST_F(RegistryFixture, TheSplashViewsShareOneLayoutWithTheDismisser)
         // The panes whose classes exist are made; the others are passed over.
         EXPECT_NE(dynamic_cast<TDismisser*>(view->FindPaneByID(Code("Away"))), nullptr) << id;
         EXPECT_EQ(view->FindPaneByID(Code("OpGL")), nullptr) << id;
+        EXPECT_NE(view->FindPaneByID(Code("OpGp")), nullptr) << id;
+        EXPECT_NE(view->FindPaneByID(Code("More")), nullptr) << id;
     }
 }

@@ -1,0 +1,4 @@
+#pragma once
+// The rendering base's classes in the class registry.
+
+void RegisterRenderClasses();
