@@ -6,6 +6,7 @@
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
 #include "framework/draw/TCorvaneGDI.h"
+#include "framework/menus/LMenu.h"
 #include "framework/panes/ViewResources.h"
 #include "framework/shell/LApplication.h"
 #include "framework/windows/WindowEnvironment.h"
@@ -784,6 +785,21 @@ LWindow* FindWindowByTitle(const LString& title)
     char text[256] = {};
     std::memcpy(text, title.ConstTextPtr() + 1, title.Length());
     return LWindow::WindowFromHWND(FindWindowA("LWindowClass", text));
+}
+
+WindowMenuWindow* FindWindowMenuWindow(const LString& menuText)
+{
+    for (LWindow* window : LWindow::GetWindowList()) {
+        if (window->GetOwnHWND() == nullptr)
+            continue;
+        LStr255 title, entry;
+        window->GetText(title);
+        LMenu::MakeLiteralMenuText(title, entry);
+        if (LString::CompareBytes(entry.ConstTextPtr() + 1, menuText.ConstTextPtr() + 1,
+                                  entry.Length(), menuText.Length()) == 0)
+            return window->GetWindowMenuEntry();
+    }
+    return nullptr;
 }
 
 LWindow* FindWindowAtPoint(const TPoint16& screenPoint)

@@ -3,6 +3,7 @@
 // top-level window of the class "LWindowClass" or "LDialogClass" made from its 'WIND' template.
 // The window list holds every window that has a native window, in creation order.
 
+#include "framework/menus/TWindowMenu.h"
 #include "framework/panes/LView.h"
 #include "framework/shell/LCommander.h"
 #include "platform/quicktime/draw/QDDrawing.h"
@@ -166,6 +167,8 @@ public:
 
     // ---- The window list and lookups ----
     static const std::vector<LWindow*>& GetWindowList() { return sWindowList; }
+    // What the Window menu sees of this window.
+    WindowMenuWindow* GetWindowMenuEntry() { return &mWindowMenuEntry; }
     static LWindow* WindowFromHWND(HWND window);
     static LWindow* WindowFromContainer(LPane*) { return nullptr; }
 
@@ -190,8 +193,25 @@ private:
     bool mDialogKeys = true;
     bool mHasMenu = false;
 
+    class WindowMenuEntry : public WindowMenuWindow {
+    public:
+        explicit WindowMenuEntry(LWindow* window) : mWindow(window) {}
+        void GetText(LString& outTitle) const override { mWindow->GetText(outTitle); }
+        void Select() override { mWindow->Select(); }
+        HWND GetNativeWindow() const override { return mWindow->GetOwnHWND(); }
+
+    private:
+        LWindow* mWindow;
+    };
+    WindowMenuEntry mWindowMenuEntry{this};
+
     static std::vector<LWindow*> sWindowList;
 };
+
+// The open window whose title, in its Window-menu form, equals the text (the first in the window
+// list when several do); null when none does. The window manager installs it as the Window
+// menu's finder.
+WindowMenuWindow* FindWindowMenuWindow(const LString& menuText);
 
 // The window of the class "LWindowClass" with exactly this title (dialogs are not found).
 LWindow* FindWindowByTitle(const LString& title);

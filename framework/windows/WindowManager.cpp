@@ -544,6 +544,7 @@ HWND FindDialogWindow()
 void InstallWindowManager()
 {
     LApplication::SetDialogWindowFinder(FindDialogWindow);
+    TWindowMenu::SetWindowFinder(FindWindowMenuWindow);
 }
 
 // ---- Snapping ----

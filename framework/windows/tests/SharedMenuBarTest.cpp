@@ -1,8 +1,12 @@
 // The program's menu bar on its windows: a window made from a template that asks for the bar
-// carries the installed bar, and the bar outlives the window.
+// carries the installed bar, the bar outlives the window, and the Window menu finds real windows
+// by their titles.
 
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"
+#include "framework/menus/MenuIDs.h"
+#include "framework/menus/TWindowMenu.h"
+#include "foundation/strings/LString.h"
 #include "framework/windows/tests/WindowTestSupport.h"
 #include "platform/win32/WinMenu.h"
 
@@ -19,9 +23,12 @@ protected:
         WindowFixture::SetUp();
         LMenu::ResetMenuIDCounterForTesting();
         bar = std::make_unique<LMenuBar>(130);
+        gMenuIDs.window = 26;
+        InstallWindowManager();
     }
     void TearDown() override
     {
+        gMenuIDs = MenuIDTable{};
         bar.reset();
         WindowFixture::TearDown();
     }
@@ -49,6 +56,33 @@ TEST_F(SharedMenuBar, AWindowCarriesTheBarAndGivesItBackWhenDestroyed)
 
     bar.reset();
     EXPECT_EQ(GetSharedMenuBar(), nullptr);
+}
+
+TEST_F(SharedMenuBar, TheWindowMenuFindsOpenWindowsByTheirLiteralTitles)
+{
+    TWindowMenu menu;
+    menu.RecordFixedItems();
+    LWindow* research = Make(2000);
+    LWindow* sky = Make(2000);
+    ASSERT_NE(research, nullptr);
+    ASSERT_NE(sky, nullptr);
+    research->SetText(LStr255("R&D -(1)"));
+    sky->SetText(LStr255("Sky"));
+    menu.AddWindowToWindowMenu(research->GetWindowMenuEntry());
+    menu.AddWindowToWindowMenu(sky->GetWindowMenuEntry());
+
+    const CommandT first = TWindowMenu::kFirstWindowCommand;
+    EXPECT_EQ(menu.FindWindowForCommand(first), research->GetWindowMenuEntry());
+    EXPECT_EQ(menu.FindWindowForCommand(first + 1), sky->GetWindowMenuEntry());
+
+    // A window that is gone leaves a stale command that finds nothing.
+    menu.RemoveWindowFromWindowMenu(sky->GetWindowMenuEntry());
+    delete sky;
+    Drain();
+    EXPECT_EQ(menu.FindWindowForCommand(first + 1), nullptr);
+    EXPECT_EQ(menu.FindWindowForCommand(first), research->GetWindowMenuEntry());
+    menu.RemoveWindowFromWindowMenu(research->GetWindowMenuEntry());
+    delete research;
 }
 
 } // namespace
