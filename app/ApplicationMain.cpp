@@ -4,6 +4,7 @@
 
 #include "app/ClassRegistration.h"
 #include "app/EditionChoice.h"
+#include "app/TProgramWindows.h"
 #include "app/TXApplication.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
@@ -99,6 +100,7 @@ bool TApplicationMain::Run()
     LCommander::SetDefaultCommander(nullptr);
     // 10.
     auto application = std::make_unique<TXApplication>();
+    InstallProgramWindows();
     // 11. (The web gateway comes with the dome message server.)
     // 12.
     if (sFrameStopwatch == nullptr)
