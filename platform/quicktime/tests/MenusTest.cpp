@@ -81,7 +81,7 @@ TEST_F(Menus, ResourcesThatDoNotHoldWhatTheySayLoadNothing)
 
 TEST_F(Menus, MenusBuiltInMemory)
 {
-    const unsigned char title[] = "\x05Fonts";
+    const unsigned char title[] = "\x05" "Fonts";
     MenuHandle menu = NewMenu(7, title);
     const unsigned char item[] = "\x04Sans";
     AppendMenuItemText(menu, item);
