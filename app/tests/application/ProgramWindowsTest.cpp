@@ -78,13 +78,15 @@ TEST_F(QuitOverRealWindows, TheQuitClosesTheRealWindowsOneByOneThenQuits)
     for (int step = 0; step < 8 && (IsOpen(front) || IsOpen(older)); ++step) {
         const bool frontWasOpen = IsOpen(front);
         Step();
-        if (frontWasOpen)
+        if (frontWasOpen) {
             EXPECT_TRUE(IsOpen(older)) << "the older window was closed before the front one";
+        }
     }
     EXPECT_FALSE(IsOpen(front));
     EXPECT_FALSE(IsOpen(older));
-    if (gQuitPeriodical != nullptr)
+    if (gQuitPeriodical != nullptr) {
         Step();
+    }
     EXPECT_EQ(gQuitPeriodical, nullptr);
     EXPECT_EQ(mApplication->GetState(), LApplication::kQuitting);
 }
