@@ -4,6 +4,7 @@
 
 #include "app/ClassRegistration.h"
 #include "app/EditionChoice.h"
+#include "app/TAboutWindow.h"
 #include "app/TProgramWindows.h"
 #include "app/TXApplication.h"
 #include "foundation/folders/ProgramFolders.h"
@@ -101,6 +102,8 @@ bool TApplicationMain::Run()
     // 10.
     auto application = std::make_unique<TXApplication>();
     InstallProgramWindows();
+    InstallWindowNeighbours(*application);
+    application->SetAboutWindowMaker(&TAboutWindow::Make);
     // 11. (The web gateway comes with the dome message server.)
     // 12.
     if (sFrameStopwatch == nullptr)

@@ -13,6 +13,7 @@
 #include "framework/panes/LControl.h"
 #include "framework/panes/LView.h"
 #include "framework/product/TProduct.h"
+#include "framework/product/URLPlaceholders.h"
 #include "framework/shell/ShellGlobals.h"
 #include "framework/shell/WinMain.h"
 #include "layers/framework/TLHList.h"
@@ -222,8 +223,11 @@ void TXApplication::ListenToMessage(TMessage& message)
         }
         return;
     }
-    if (code == MessageT(FourCC("More")) && mNeighbours.openURL)
-        mNeighbours.openURL(LStr255(kOtherNames, int16_t(4)).ToStdString());
+    if (code == MessageT(FourCC("More")) && mNeighbours.openURL) {
+        LStr255 address(kOtherNames, int16_t(4));
+        FillCommonURLPlaceholders(address);
+        mNeighbours.openURL(address.ToStdString());
+    }
 }
 
 // ---- Night vision ----

@@ -77,6 +77,12 @@ public:
     void ShowAboutBox() override;
     IAboutWindow* GetAboutBox() const { return mAboutBox; }
     void SetAboutWindowMaker(AboutWindowMaker maker) { mAboutWindowMaker = std::move(maker); }
+    // The window layer's word that the About window is gone (closed by its close box, say).
+    void ForgetAboutBox(const IAboutWindow* window)
+    {
+        if (mAboutBox == window)
+            mAboutBox = nullptr;
+    }
 
     // ---- Night vision and the animation query ----
     void NightVisionOn();

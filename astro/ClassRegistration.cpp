@@ -2,6 +2,7 @@
 
 #include "astro/ClassRegistration.h"
 
+#include "astro/TFlowingTime.h"
 #include "astro/location/TPlanetLocation.h"
 #include "framework/resources/ClassCreator.h"
 
@@ -9,4 +10,5 @@ void RegisterAstroClasses()
 {
     RegisterClassID(TPlanetLocation::kClassID, kClassFamilyLocation,
                     CreateRecordFromStream<TPlanetLocation, TLocation>);
+    RegisterClassID(TFlowingTime::kClassID, kClassFamilyTime, CreateRecordFromStream<TFlowingTime, TTime>);
 }

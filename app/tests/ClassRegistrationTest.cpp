@@ -88,10 +88,12 @@ TEST_F(RegistryFixture, EveryProgramRegistrationIsInTheTableWithItsFamily)
         ++programRegistrations;
     }
     // The classes that exist now: the dismisser, the centre view, the spinning arrows, the planet
-    // location and the six element sets.
-    EXPECT_GE(programRegistrations, 10);
-    for (const char* id : {"Away", "Cent", "SpAp", "PlLo", "KEPL", "KEGM"})
+    // location, the flowing time and the six element sets.
+    EXPECT_GE(programRegistrations, 11);
+    for (const char* id : {"Away", "Cent", "SpAp", "PlLo", "FlTi", "KEPL", "KEGM"})
         EXPECT_TRUE(IsClassIDRegistered(Code(id))) << id;
+    // A stored time never comes out of a view resource.
+    EXPECT_EQ(CreateRegisteredObject(Code("FlTi"), kViewResourceFamilies, nullptr), nullptr);
     // An id of the table whose class does not exist yet answers null.
     EXPECT_EQ(CreateRegisteredObject(Code("SkyW"), kViewResourceFamilies, nullptr), nullptr);
     // The framework's ids survive the program's registrations.

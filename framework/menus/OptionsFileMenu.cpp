@@ -8,7 +8,7 @@
 #include "foundation/strings/LString.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"
-#include "framework/menus/MenuIDs.h"
+#include "framework/menus/MenuRoleIDs.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void RebuildOptionsFileMenu()
     LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
     if (bar == nullptr)
         return;
-    LMenu* menu = bar->FindMenu(gMenuIDs.options);
+    LMenu* menu = bar->FindMenu(MenuRoleIDs[MenuRole::Presets]);
     if (menu == nullptr || menu->CountItems() == 0)
         return;
     int16_t count = menu->CountItems();

@@ -16,7 +16,7 @@ constexpr int32_t kDefaultOptionsCommand = 4501;
 // Only 4701..4749 are options-file commands: at most 49 files are listed.
 constexpr int kMaxOptionsFileItems = 49;
 
-// Rebuilds the current bar's Presets menu (gMenuIDs.options); nothing without one.
+// Rebuilds the current bar's Presets menu (MenuRoleIDs[MenuRole::Presets]); nothing without one.
 void RebuildOptionsFileMenu();
 // Empties the list, then inserts one item for each options file after position p (at least 1)
 // with command base + p, p growing by one for each, and appends the file to the list. Names

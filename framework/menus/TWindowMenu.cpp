@@ -4,7 +4,7 @@
 #include "foundation/strings/LString.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"
-#include "framework/menus/MenuIDs.h"
+#include "framework/menus/MenuRoleIDs.h"
 #include "platform/win32/WinUser.h"
 
 TWindowMenu::WindowFinder TWindowMenu::sFinder = nullptr;
@@ -12,7 +12,7 @@ TWindowMenu::WindowFinder TWindowMenu::sFinder = nullptr;
 LMenu* TWindowMenu::GetWindowMenu()
 {
     LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
-    return bar != nullptr ? bar->FindMenu(gMenuIDs.window) : nullptr;
+    return bar != nullptr ? bar->FindMenu(MenuRoleIDs[MenuRole::Window]) : nullptr;
 }
 
 void TWindowMenu::RecordFixedItems()
@@ -28,8 +28,11 @@ void TWindowMenu::AddWindowToWindowMenu(WindowMenuWindow* window)
         return;
     LStr255 title;
     window->GetText(title);
-    menu->InsertLiteralItem(title, mNextWindowCommand, 32760);
-    ++mNextWindowCommand;
+    const CommandT command = mTakeCommand ? mTakeCommand() : mNextWindowCommand;
+    menu->InsertLiteralItem(title, command, 32760);
+    // Every command given out so far counts as a window command.
+    if (command >= mNextWindowCommand)
+        mNextWindowCommand = command + 1;
 }
 
 void TWindowMenu::RemoveWindowFromWindowMenu(WindowMenuWindow* window)

@@ -8,6 +8,7 @@
 #include "platform/win32/WinTypes.h"
 
 #include <cstdint>
+#include <functional>
 
 class LMenu;
 class LString;
@@ -32,6 +33,10 @@ public:
     using WindowFinder = WindowMenuWindow* (*)(const LString& menuText);
     static void SetWindowFinder(WindowFinder finder) { sFinder = finder; }
 
+    // Where the commands of new entries come from (the application's counter); without one the
+    // menu counts on its own from kFirstWindowCommand.
+    void SetCommandSource(std::function<CommandT()> takeCommand) { mTakeCommand = std::move(takeCommand); }
+
     // Counts the Window menu's fixed items (at start-up; 0 without a menu bar).
     void RecordFixedItems();
     void AddWindowToWindowMenu(WindowMenuWindow* window);
@@ -48,12 +53,13 @@ public:
     }
     uint16_t GetFirstWindowItem() const { return mFirstWindowItem; }
     CommandT GetNextWindowCommand() const { return mNextWindowCommand; }
-    // The menu bar's Window menu (gMenuIDs.window), or null.
+    // The menu bar's Window menu (MenuRoleIDs[MenuRole::Window]), or null.
     static LMenu* GetWindowMenu();
 
 private:
     uint16_t mFirstWindowItem = 0;
     CommandT mNextWindowCommand = kFirstWindowCommand;
+    std::function<CommandT()> mTakeCommand;
 
     static WindowFinder sFinder;
 };

@@ -1,11 +1,16 @@
 // The quit task over real windows: each regular window is asked to close in turn, the one that
 // becomes active first, and the program quits after the last; a window gone meanwhile is skipped.
+// The application's window slots over the Window menu of a real bar and the single dialogs.
 
 #include "app/TProgramWindows.h"
 #include "app/TQuitPeriodical.h"
 #include "app/TXApplication.h"
 #include "app/tests/application/ApplicationFakes.h"
 #include "framework/product/TProduct.h"
+#include "framework/menus/LMenu.h"
+#include "framework/menus/LMenuBar.h"
+#include "framework/menus/MenuRoleIDs.h"
+#include "framework/menus/TWindowMenu.h"
 #include "framework/shell/FrameworkEvent.h"
 #include "framework/windows/tests/WindowTestSupport.h"
 
@@ -107,4 +112,104 @@ TEST_F(QuitOverRealWindows, TheWindowThatBecomesActiveIsNamedAndADestroyedOneFor
     delete other;
     windowtest::Drain();
     EXPECT_EQ(gQuitPeriodical->GetWindowToClose(), nullptr);
+}
+
+namespace {
+
+// Bar 130 made first: its Window menu (26) holds the placeholder and a separator.
+class WindowSlotsOverRealWindows : public QuitOverRealWindows {
+protected:
+    void SetUp() override
+    {
+        QuitOverRealWindows::SetUp();
+        LMenu::ResetMenuIDCounterForTesting();
+        mBar = std::make_unique<LMenuBar>(130);
+        MenuRoleIDs[MenuRole::Window] = 26;
+        GetProgramWindowMenu().RecordFixedItems();
+        InstallWindowManager(); // as the program's entry does: the Window menu finds real windows
+        InstallWindowNeighbours(*mApplication);
+    }
+    void TearDown() override
+    {
+        QuitOverRealWindows::TearDown();
+        mBar.reset();
+        MenuRoleIDs.Clear();
+    }
+    LWindow* OpenTitled(const char* title)
+    {
+        LWindow* window = Open();
+        window->SetText(LStr255(title));
+        return window;
+    }
+    struct SStatus {
+        bool enabled;
+        uint16_t mark;
+    };
+    SStatus Status(CommandT command)
+    {
+        bool enabled = false, usesMark = false;
+        uint16_t mark = 0;
+        Str255 name{};
+        mApplication->GetCommandStatus(command, enabled, usesMark, mark, name);
+        return {enabled, usesMark ? mark : uint16_t(0)};
+    }
+    std::unique_ptr<LMenuBar> mBar;
+};
+
+} // namespace
+
+TEST_F(WindowSlotsOverRealWindows, WindowMenuCommandsComeFromTheApplicationAndFindTheirWindows)
+{
+    const int32_t first = mApplication->GetNextWindowCommand();
+    LWindow* alpha = OpenTitled("Alpha");
+    LWindow* beta = OpenTitled("Beta & Co");
+    AddToWindowMenu(alpha);
+    AddToWindowMenu(beta);
+    AddToWindowMenu(beta); // once only
+    LMenu* menu = TWindowMenu::GetWindowMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->CountItems(), 4);
+    EXPECT_EQ(menu->IndexOfCommand(first), 3);
+    EXPECT_EQ(menu->IndexOfCommand(first + 1), 4);
+    EXPECT_EQ(mApplication->GetNextWindowCommand(), first + 2);
+
+    // The front window's item carries the mark; the other's is plain.
+    ASSERT_EQ(GetFrontRegularWindow(), beta);
+    EXPECT_TRUE(Status(first).enabled);
+    EXPECT_EQ(Status(first).mark, 0);
+    EXPECT_EQ(Status(first + 1).mark, 0xFFA5);
+    // The command brings its window forward and is left to the rest of the chain.
+    EXPECT_FALSE(mApplication->DoCommand(first, nullptr));
+    windowtest::Drain();
+    EXPECT_EQ(GetFrontRegularWindow(), alpha);
+
+    // A window without an entry in front: the front document is still the listed one.
+    LWindow* other = OpenTitled("Other");
+    ASSERT_EQ(GetFrontRegularWindow(), other);
+    EXPECT_EQ(mApplication->Neighbours().frontDocumentWindow(), alpha->GetOwnHWND());
+
+    // A destroyed window leaves the menu; its command falls through to disabled.
+    delete alpha;
+    windowtest::Drain();
+    EXPECT_EQ(menu->CountItems(), 3);
+    EXPECT_FALSE(Status(first).enabled);
+    EXPECT_TRUE(Status(first + 1).enabled);
+    EXPECT_EQ(mApplication->Neighbours().frontDocumentWindow(), beta->GetOwnHWND());
+}
+
+TEST_F(WindowSlotsOverRealWindows, TheSingleDialogsAreAskedToCloseAndForgottenWhenGone)
+{
+    gPreferenceDialog = OpenTitled("Preferences");
+    gFindDialog = OpenTitled("Find");
+    LWindow* document = OpenTitled("Document");
+    mApplication->Neighbours().closePreferencesDialogs();
+    windowtest::Drain();
+    EXPECT_EQ(gPreferenceDialog, nullptr);
+    EXPECT_TRUE(IsOpen(gFindDialog));
+    mApplication->Neighbours().closeFloatingWindows();
+    windowtest::Drain();
+    EXPECT_EQ(gFindDialog, nullptr);
+    EXPECT_TRUE(IsOpen(document));
+    // Nothing open: nothing to ask.
+    mApplication->Neighbours().closeFloatingWindows();
 }

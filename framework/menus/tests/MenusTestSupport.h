@@ -4,7 +4,7 @@
 // fresh menu-id counter.
 
 #include "framework/menus/LMenuBar.h"
-#include "framework/menus/MenuIDs.h"
+#include "framework/menus/MenuRoleIDs.h"
 #include "platform/quicktime/MacResources.h"
 #include "platform/win32/WinUser.h"
 
@@ -101,8 +101,8 @@ protected:
         UseProgramResources();
         LMenu::ResetMenuIDCounterForTesting();
         mBar = std::make_unique<LMenuBar>(130);
-        gMenuIDs.window = 26;
-        gMenuIDs.options = 19;
+        MenuRoleIDs[MenuRole::Window] = 26;
+        MenuRoleIDs[MenuRole::Presets] = 19;
         HeardMessages().clear();
         TimerTicks() = 0;
         OnNextTimer() = nullptr;
@@ -110,7 +110,7 @@ protected:
     void TearDown() override
     {
         mBar.reset();
-        gMenuIDs = MenuIDTable{};
+        MenuRoleIDs.Clear();
         win32::ResetKeyStates();
         DrainQueue();
     }

@@ -113,9 +113,9 @@ TEST_F(PresetsMenu, WithoutTheShippedFolderNothingIsListed)
 TEST_F(PresetsMenu, NothingHappensWithoutThePresetsMenu)
 {
     Put("program/Data/Options/Moon.nco");
-    gMenuIDs.options = kNoMenu;
+    MenuRoleIDs[MenuRole::Presets] = kNoMenu;
     RebuildOptionsFileMenu();
-    gMenuIDs.options = 19;
+    MenuRoleIDs[MenuRole::Presets] = 19;
     EXPECT_EQ(Items().size(), 1u);
     // An emptied menu: nothing to rebuild after.
     LMenu* menu = mBar->FindMenu(19);

@@ -156,7 +156,7 @@ TEST_F(WindowMenu, ChoosingAMinimisedWindowsEntryRestoresIt)
 
 TEST_F(WindowMenu, WithoutAWindowMenuTheCounterStays)
 {
-    gMenuIDs.window = kNoMenu;
+    MenuRoleIDs[MenuRole::Window] = kNoMenu;
     TWindowMenu menu;
     menu.RecordFixedItems();
     FakeWindow* a = Open("Any");

@@ -4,7 +4,7 @@
 
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"
-#include "framework/menus/MenuIDs.h"
+#include "framework/menus/MenuRoleIDs.h"
 #include "framework/menus/TWindowMenu.h"
 #include "foundation/strings/LString.h"
 #include "framework/windows/tests/WindowTestSupport.h"
@@ -23,12 +23,12 @@ protected:
         WindowFixture::SetUp();
         LMenu::ResetMenuIDCounterForTesting();
         bar = std::make_unique<LMenuBar>(130);
-        gMenuIDs.window = 26;
+        MenuRoleIDs[MenuRole::Window] = 26;
         InstallWindowManager();
     }
     void TearDown() override
     {
-        gMenuIDs = MenuIDTable{};
+        MenuRoleIDs.Clear();
         bar.reset();
         WindowFixture::TearDown();
     }

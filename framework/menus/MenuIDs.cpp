@@ -1,3 +1,0 @@
-#include "framework/menus/MenuIDs.h"
-
-MenuIDTable gMenuIDs;

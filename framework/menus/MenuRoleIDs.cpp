@@ -1,0 +1,3 @@
+#include "framework/menus/MenuRoleIDs.h"
+
+MenuRoleTable MenuRoleIDs;
