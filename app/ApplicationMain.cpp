@@ -5,6 +5,7 @@
 #include "app/ClassRegistration.h"
 #include "app/EditionChoice.h"
 #include "app/TAboutWindow.h"
+#include "app/editions/EditionMenuBar.h"
 #include "app/TProgramWindows.h"
 #include "app/TXApplication.h"
 #include "foundation/folders/ProgramFolders.h"
@@ -126,8 +127,9 @@ void TApplicationMain::TearDown(std::unique_ptr<TXApplication> application)
     std::unique_ptr<TLHList> layerHandlers;
     if (application != nullptr)
         layerHandlers.reset(application->GetLayerHandlers()); // the destructor only forgets it
-    // b.
+    // b. The edition's menu bar goes with the application that used it.
     application.reset();
+    DeleteEditionMenuBar();
     // c.
     delete gLabelFont;
     gLabelFont = nullptr;

@@ -1,6 +1,8 @@
 // The Ardent edition.
 
 #include "app/editions/TArdentProduct.h"
+
+#include "app/editions/EditionMenuBar.h"
 #include "prefs/TPreferences.h"
 
 TArdentProduct::TArdentProduct(bool variantFlag)
@@ -9,6 +11,11 @@ TArdentProduct::TArdentProduct(bool variantFlag)
 }
 
 TArdentProduct::~TArdentProduct() = default;
+
+void TArdentProduct::MakeMenuBar()
+{
+    editionmenus::MakeBar128();
+}
 
 void TArdentProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
 {

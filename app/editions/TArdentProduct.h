@@ -8,6 +8,8 @@ public:
     explicit TArdentProduct(bool variantFlag);
     ~TArdentProduct() override;
 
+    void MakeMenuBar() override;
+
     int16_t GetStringListID() const override { return 5010; }
     char GetEditionLetter() const override { return 'k'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;

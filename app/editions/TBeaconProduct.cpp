@@ -1,6 +1,8 @@
 // The Beacon edition.
 
 #include "app/editions/TBeaconProduct.h"
+
+#include "app/editions/EditionMenuBar.h"
 #include "prefs/TPreferences.h"
 
 TBeaconProduct::TBeaconProduct()
@@ -9,6 +11,11 @@ TBeaconProduct::TBeaconProduct()
 }
 
 TBeaconProduct::~TBeaconProduct() = default;
+
+void TBeaconProduct::MakeMenuBar()
+{
+    editionmenus::MakeBar130(false);
+}
 
 void TBeaconProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
 {

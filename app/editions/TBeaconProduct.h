@@ -8,6 +8,8 @@ public:
     TBeaconProduct();
     ~TBeaconProduct() override;
 
+    void MakeMenuBar() override;
+
     int16_t GetStringListID() const override { return 5023; }
     char GetEditionLetter() const override { return 'a'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;

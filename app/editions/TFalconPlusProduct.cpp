@@ -1,6 +1,8 @@
 // The Falcon Plus edition.
 
 #include "app/editions/TFalconPlusProduct.h"
+
+#include "app/editions/EditionMenuBar.h"
 #include "prefs/TPreferences.h"
 
 TFalconPlusProduct::TFalconPlusProduct(bool variantFlag)
@@ -9,6 +11,11 @@ TFalconPlusProduct::TFalconPlusProduct(bool variantFlag)
 }
 
 TFalconPlusProduct::~TFalconPlusProduct() = default;
+
+void TFalconPlusProduct::MakeMenuBar()
+{
+    editionmenus::MakeBar132();
+}
 
 void TFalconPlusProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
 {

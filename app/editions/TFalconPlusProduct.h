@@ -8,6 +8,8 @@ public:
     explicit TFalconPlusProduct(bool variantFlag);
     ~TFalconPlusProduct() override;
 
+    void MakeMenuBar() override;
+
     int16_t GetStringListID() const override { return 5016; }
     char GetEditionLetter() const override { return 'l'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;

@@ -1,6 +1,8 @@
 // The Falcon edition.
 
 #include "app/editions/TFalconProduct.h"
+
+#include "app/editions/EditionMenuBar.h"
 #include "prefs/TPreferences.h"
 
 TFalconProduct::TFalconProduct(bool variantFlag)
@@ -9,6 +11,11 @@ TFalconProduct::TFalconProduct(bool variantFlag)
 }
 
 TFalconProduct::~TFalconProduct() = default;
+
+void TFalconProduct::MakeMenuBar()
+{
+    editionmenus::MakeBar130(true);
+}
 
 void TFalconProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
 {

@@ -8,6 +8,8 @@ public:
     explicit TFalconProduct(bool variantFlag);
     ~TFalconProduct() override;
 
+    void MakeMenuBar() override;
+
     int16_t GetStringListID() const override { return 5012; }
     char GetEditionLetter() const override { return 'p'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;

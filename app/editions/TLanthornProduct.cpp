@@ -1,6 +1,8 @@
 // The Lanthorn edition.
 
 #include "app/editions/TLanthornProduct.h"
+
+#include "app/editions/EditionMenuBar.h"
 #include "prefs/TPreferences.h"
 
 TLanthornProduct::TLanthornProduct()
@@ -9,6 +11,11 @@ TLanthornProduct::TLanthornProduct()
 }
 
 TLanthornProduct::~TLanthornProduct() = default;
+
+void TLanthornProduct::MakeMenuBar()
+{
+    editionmenus::MakeBar131();
+}
 
 void TLanthornProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
 {

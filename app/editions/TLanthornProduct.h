@@ -8,6 +8,8 @@ public:
     TLanthornProduct();
     ~TLanthornProduct() override;
 
+    void MakeMenuBar() override;
+
     int16_t GetStringListID() const override { return 5014; }
     char GetEditionLetter() const override { return 's'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;

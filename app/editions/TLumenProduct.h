@@ -8,6 +8,8 @@ public:
     explicit TLumenProduct(bool variantFlag);
     ~TLumenProduct() override;
 
+    void MakeMenuBar() override;
+
     int16_t GetStringListID() const override { return 5011; }
     char GetEditionLetter() const override { return 'y'; }
     bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const override

@@ -1,6 +1,8 @@
 // The Moraine edition.
 
 #include "app/editions/TMoraineProduct.h"
+
+#include "app/editions/EditionMenuBar.h"
 #include "prefs/TPreferences.h"
 
 TMoraineProduct::TMoraineProduct(bool variantFlag)
@@ -9,6 +11,11 @@ TMoraineProduct::TMoraineProduct(bool variantFlag)
 }
 
 TMoraineProduct::~TMoraineProduct() = default;
+
+void TMoraineProduct::MakeMenuBar()
+{
+    editionmenus::MakeBar133();
+}
 
 void TMoraineProduct::AdjustMouseTool(char& ioTool) const
 {

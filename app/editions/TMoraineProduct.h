@@ -8,6 +8,8 @@ public:
     explicit TMoraineProduct(bool variantFlag);
     ~TMoraineProduct() override;
 
+    void MakeMenuBar() override;
+
     int16_t GetStringListID() const override { return 5015; }
     char GetEditionLetter() const override { return 't'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;

@@ -1,11 +1,18 @@
 // The Outset Lite edition.
 
 #include "app/editions/TOutsetLiteProduct.h"
+
+#include "app/editions/EditionMenuBar.h"
 #include "prefs/TPreferences.h"
 
 TOutsetLiteProduct::TOutsetLiteProduct() = default;
 
 TOutsetLiteProduct::~TOutsetLiteProduct() = default;
+
+void TOutsetLiteProduct::MakeMenuBar()
+{
+    editionmenus::MakeBar136();
+}
 
 void TOutsetLiteProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
 {

@@ -8,6 +8,8 @@ public:
     TOutsetLiteProduct();
     ~TOutsetLiteProduct() override;
 
+    void MakeMenuBar() override;
+
     int16_t GetStringListID() const override { return 5018; }
     char GetEditionLetter() const override { return 'g'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;

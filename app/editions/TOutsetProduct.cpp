@@ -1,6 +1,8 @@
 // The Outset edition.
 
 #include "app/editions/TOutsetProduct.h"
+
+#include "app/editions/EditionMenuBar.h"
 #include "prefs/TPreferences.h"
 
 TOutsetProduct::TOutsetProduct()
@@ -9,6 +11,11 @@ TOutsetProduct::TOutsetProduct()
 }
 
 TOutsetProduct::~TOutsetProduct() = default;
+
+void TOutsetProduct::MakeMenuBar()
+{
+    editionmenus::MakeBar131();
+}
 
 void TOutsetProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
 {

@@ -8,6 +8,8 @@ public:
     TOutsetProduct();
     ~TOutsetProduct() override;
 
+    void MakeMenuBar() override;
+
     int16_t GetStringListID() const override { return 5013; }
     char GetEditionLetter() const override { return 'd'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;

@@ -1,6 +1,8 @@
 // The Pavilion edition.
 
 #include "app/editions/TPavilionProduct.h"
+
+#include "app/editions/EditionMenuBar.h"
 #include "prefs/TPreferences.h"
 
 TPavilionProduct::TPavilionProduct()
@@ -9,6 +11,11 @@ TPavilionProduct::TPavilionProduct()
 }
 
 TPavilionProduct::~TPavilionProduct() = default;
+
+void TPavilionProduct::MakeMenuBar()
+{
+    editionmenus::MakeBar134();
+}
 
 void TPavilionProduct::AdjustMouseTool(char& ioTool) const
 {

@@ -8,6 +8,8 @@ public:
     TPavilionProduct();
     ~TPavilionProduct() override;
 
+    void MakeMenuBar() override;
+
     int16_t GetStringListID() const override { return 5017; }
     char GetEditionLetter() const override { return 'i'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-constexpr int16_t kNamedMenuBarId = 200; // "MBAR_TARN"
+constexpr int16_t kNamedMenuBarId = 133; // "MBAR_TARN", the Moraine edition's bar
 
 // Makes the resource file the Win32 layer's source of menu templates (LoadMenuA,
 // LoadAcceleratorsA).

@@ -73,6 +73,10 @@ public:
     virtual char GetEditionLetter() const = 0;
     // An edition may keep the screen out of night vision; none does so far.
     virtual bool ForbidsNightVision() const { return false; }
+    // Fills the menu-role table (MenuRoleIDs) for the edition's bar and makes that bar, the
+    // program's menu bar, from the edition's menu resource; a second call replaces the bar. Every
+    // edition overrides it; a profile without an edition (the tests') makes no bar.
+    virtual void MakeMenuBar() {}
     // The Julian dates that time may take.
     virtual double GetFirstJulianDate() const = 0;
     virtual double GetLastJulianDate() const = 0;

@@ -78,8 +78,9 @@ bool CompileAccelerators(const std::string& text, const std::string& fileName,
                          std::vector<uint8_t>& outData, std::vector<std::string>& outErrors);
 bool ParseAcceleratorKeys(const std::string& keys, uint8_t& outFlags, uint16_t& outKey,
                           std::string& outError);
-// Menu resources addressed by name get fixed ids: "MBAR_TARN" is 200 (resources/README.md).
-constexpr int16_t kNamedMenuBarId = 200;
+// Menu resources addressed by name get fixed ids: "MBAR_TARN" is 133, the Moraine edition's bar
+// (resources/README.md).
+constexpr int16_t kNamedMenuBarId = 133;
 bool NamedMenuResourceId(const std::string& stem, int16_t& outId);
 // A popup menu (MENU): an optional "title" line and one quoted item a line (the string lists'
 // form); the media layer's record: int16 id, the title and the items as length-prefixed strings

@@ -32,13 +32,13 @@ TEST_F(Bar130, NumbersItsTwentyNineMenusDepthFirst)
         {0, "&New File\tCtrl+N", 32},     // File
         {1, "&Undo\tCtrl+Z", 18},         // Edit
         {2, "", 1},                        // Columns
-        {3, "Show &Scrollbars", 30},      // View
-        {6, "&Boundaries", 8},            // View > Constellations
-        {13, "&Equator", 8},              // View > Extra-galactic Guides
-        {14, "&Viewing Location...\tCtrl+L", 24},
+        {3, "Show Scrollbars", 30},      // View
+        {6, "Boundaries", 8},            // View > Constellations
+        {13, "Equator", 8},              // View > Extra-galactic Guides
+        {14, "Viewing Location...\tCtrl+L", 24},
         {19, "&Default\tCtrl+Shift+J", 1}, // Presets
         {22, "", 1},                       // Theme
-        {23, "&Show Labels\tCtrl+Shift+D", 2},
+        {23, "Show Labels\tCtrl+Shift+D", 2},
         {26, "<placeholder>", 2},          // Window
         {27, "&About Nocturo Falcon...", 9},
         {28, "", 1},                       // About Plug-in

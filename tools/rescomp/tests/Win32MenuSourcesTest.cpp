@@ -106,7 +106,7 @@ TEST(Win32MenuSources, TheNamedBarHasItsFixedId)
 {
     int16_t id = 0;
     EXPECT_TRUE(rescomp::NamedMenuResourceId("MBAR_TARN", id));
-    EXPECT_EQ(id, 200);
+    EXPECT_EQ(id, 133);
     EXPECT_FALSE(rescomp::NamedMenuResourceId("MBAR_OTHER", id));
 }
 
