@@ -7,7 +7,9 @@
 #include "astro/location/TLocation.h"
 #include "astro/location/TLocationMessage.h"
 #include "astro/location/TPlanetLocation.h"
+#include "bodies/dynamic/DisplaySwitchRecords.h"
 #include "bodies/dynamic/TDynamicPlanet.h"
+#include "bodies/planets/TStaticPlanet.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/streams/TFastHandleStream.h"
@@ -49,6 +51,9 @@ constexpr int16_t kAlertList = 10030;
 constexpr int16_t kNoStarLayerWithEdition = 58;
 constexpr int16_t kNoStarLayer = 56;
 constexpr int16_t kOKTitle = 25;
+constexpr int16_t kUnknownBodyName = 15;
+constexpr int16_t kPreferenceKeys = 10070;
+constexpr int16_t kAdjustmentKey = 79;
 constexpr int16_t kProductTextList = 10031;
 constexpr int16_t kProductTextItem = 19;
 constexpr int16_t kViewKeys = 10086;
@@ -611,9 +616,66 @@ void TSituation::HideAllOrbitsAndPaths()
     mRootBody->SetLocalPathShown(false, true, kAnyBodyKind);
 }
 
-TSituationPlanet* TSituation::FindPlanetByName(const LString&)
+TSituationPlanet* TSituation::FindPlanetByName(const LString& name)
 {
+    TDynamicPlanet* found = nullptr;
+    if (mRootBody != nullptr) {
+        TArray<TFamilyObject*> bodies;
+        mRootBody->AppendDescendants(bodies);
+        for (int32_t i = 1; i <= bodies.GetCount(); ++i) {
+            auto* body = dynamic_cast<TDynamicPlanet*>(bodies[i]);
+            const TStaticPlanet* description = body != nullptr ? body->GetDescription() : nullptr;
+            if (description == nullptr)
+                continue;
+            LStr255 shown;
+            description->GetDisplayName(shown);
+            if (SameText(shown, name))
+                found = body; // the last match in the tree's order
+        }
+    }
+    if (found != nullptr)
+        return found;
+    const auto& isTarget = GetSituationServices().isApplicationTarget;
+    if (isTarget && isTarget())
+        DoAlert(0, 0, LStr255(kAlertList, kUnknownBodyName), LStr255(), kAlertKeepTitle,
+                kAlertHideButton, kAlertHideButton);
     return FindPlanet(kEarthID);
+}
+
+void TSituation::ReadBodyAdjustments(TValueList& list)
+{
+    TStaticPlanet* catalogue = mRootBody != nullptr ? mRootBody->GetStaticPlanet() : nullptr;
+    if (catalogue == nullptr)
+        return;
+    for (int32_t n = 1; n <= kMaxDiameterEntries; ++n) {
+        LStr255 key;
+        key.AssignResource(kPreferenceKeys, kAdjustmentKey);
+        key.AppendInteger(n);
+        LStr255 value;
+        if (!list.GetString(key, value))
+            continue; // gaps are allowed
+        LStr255 name;
+        double adjustment = 0.0;
+        if (!ParseDiameterEntry(value, name, adjustment))
+            continue;
+        TStaticPlanet* body = nullptr;
+        for (int32_t kind : {1, 3, 7, AnyBodyKind}) {
+            if ((body = catalogue->FindByNameAndKind(name, kind)) != nullptr)
+                break;
+        }
+        if (body == nullptr)
+            continue;
+        if (TDynamicPlanet* dynamic = mRootBody->FindDynamicByID(body->GetIdentifier()))
+            dynamic->SetDisplayDiameter(adjustment, false);
+    }
+}
+
+void TSituation::WriteBodyAdjustments(TValueList& list)
+{
+    if (mRootBody == nullptr)
+        return;
+    int32_t counter = 1;
+    mRootBody->WriteDisplayDiameters(counter, list, false);
 }
 
 bool TSituation::IsOnBodyWithinElevation(double metres) const
@@ -694,6 +756,7 @@ void TSituation::ReadValues(TValueList& list, bool reset)
     }
     BroadcastMessage(msg_SelectionChanging);
     ReadBodyPaths(list);
+    ReadBodyAdjustments(list);
     (void)reset;
     mAgents.ReadFromValueList(list);
     LCommander::SetMenusNeedUpdate(true);
@@ -839,6 +902,7 @@ void TSituation::WriteValues(TValueList& list)
     list.SetBoolRes(kSituationKeys, kHidePathsKey, true, false);
     if (mRootBody != nullptr)
         mRootBody->WriteOrbitSettingsTree(list, true);
+    WriteBodyAdjustments(list);
     mAgents.WriteToValueList(list);
 }
 

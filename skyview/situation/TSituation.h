@@ -241,6 +241,9 @@ public:
     // What the bodies of the tree see of the situation.
     TBodySituation& GetBodySituation();
     bool IsAnyOrbitOrPathShown() const;
+    // The bodies' display adjustments (10070/79 + n, n = 1 to 20, gaps allowed).
+    void ReadBodyAdjustments(TValueList& list);
+    void WriteBodyAdjustments(TValueList& list);
 
 private:
     bool AnswerOwnCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,

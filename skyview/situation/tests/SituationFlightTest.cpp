@@ -182,3 +182,41 @@ TEST_F(SituationFlight, LeavingTheSurfaceLiftsTheStartingPointAndKeepsTheElevati
     EXPECT_EQ(before, situation.GetLocation());
     EXPECT_EQ(10.0, Here(situation)->GetElevation());
 }
+
+TEST_F(SituationFlight, BodiesAreFoundByTheirShownNameAndUnknownNamesGiveTheEarth)
+{
+    TSituation situation(nullptr, true);
+    MakeBodies(situation);
+    earth->SetName(LStr255("Earth").ConstTextPtr());
+    sun->SetName(LStr255("Sun").ConstTextPtr());
+    TSituationPlanet* found = situation.FindPlanetByName(LStr255("Sun"));
+    ASSERT_NE(nullptr, found);
+    EXPECT_EQ(kSunID, found->GetIdentifier());
+    EXPECT_EQ(kEarthID, situation.FindPlanetByName(LStr255("sun"))->GetIdentifier()); // case counts
+    EXPECT_EQ(kEarthID, situation.FindPlanetByName(LStr255("Vulcan"))->GetIdentifier());
+    EXPECT_EQ(nullptr, situation.FindPlanet(99));
+}
+
+TEST_F(SituationFlight, BodyAdjustmentsRoundTripAndToleratesGaps)
+{
+    TSituation situation(nullptr, true);
+    MakeBodies(situation);
+    earth->SetName(LStr255("Earth").ConstTextPtr());
+    earth->SetKind(1);
+    earth->SetParent(sun.get()); // the catalogue's tree
+    auto* earthBody = static_cast<TDynamicPlanet*>(situation.FindPlanet(kEarthID));
+    earthBody->SetDisplayDiameter(12.5, false);
+    TValueList written;
+    situation.WriteValues(written);
+    earthBody->SetDisplayDiameter(0.0, false);
+    situation.ReadValues(written, false);
+    EXPECT_EQ(12.5, earthBody->GetDisplayDiameter());
+
+    // Entry 7 alone, clamped; entries past 20 are never read.
+    TValueList gaps;
+    gaps.SetString(LStr255("Display Diameter 7"), LStr255("Earth, 900"), false);
+    gaps.SetString(LStr255("Display Diameter 21"), LStr255("Earth, 3"), false);
+    situation.ReadValues(gaps, false);
+    EXPECT_EQ(200.0, earthBody->GetDisplayDiameter());
+    earth->SetParent(nullptr);
+}
