@@ -10,6 +10,7 @@
 class LListener;
 class LStream;
 class LWindow;
+class TDynamicPlanet;
 struct TCartesian;
 struct TMatrix;
 class TLocation;
@@ -96,6 +97,8 @@ struct SituationServices {
     std::function<bool()> hudKeysEnabled;
     std::function<void()> clearHudObject;
     std::function<void(TSelection* object, const TCartesian* position)> setHudObject;
+    // A selection of a body of the tree (the planet selections); empty or null: none.
+    std::function<TSelection*(TDynamicPlanet* body)> makeBodySelection;
     SSituationPreferences preferences;
 };
 

@@ -590,6 +590,8 @@ void TSituation::SetRootBody(TDynamicPlanet* root)
         return;
     TDynamicPlanet* old = mRootBody;
     mRootBody = root; // first: the dying root asks to be forgotten
+    mRootBodySelection.reset();
+    mBody5Selection.reset();
     delete old;
     mBodies->IncrementChangeStamp();
 }
@@ -598,8 +600,27 @@ TDynamicPlanet* TSituation::ReleaseRootBody()
 {
     TDynamicPlanet* root = mRootBody;
     mRootBody = nullptr;
+    mRootBodySelection.reset();
+    mBody5Selection.reset();
     mBodies->IncrementChangeStamp();
     return root;
+}
+
+TSelection* TSituation::GetRootBodySelection()
+{
+    const auto& make = GetSituationServices().makeBodySelection;
+    if (!mRootBodySelection && mRootBody != nullptr && make)
+        mRootBodySelection.reset(make(mRootBody));
+    return mRootBodySelection.get();
+}
+
+TSelection* TSituation::GetBody5Selection()
+{
+    const auto& make = GetSituationServices().makeBodySelection;
+    if (!mBody5Selection && mRootBody != nullptr && make)
+        if (TDynamicPlanet* body = mRootBody->FindDynamicByID(5))
+            mBody5Selection.reset(make(body));
+    return mBody5Selection.get();
 }
 
 TBodySituation& TSituation::GetBodySituation()

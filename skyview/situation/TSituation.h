@@ -241,6 +241,10 @@ public:
     // What the bodies of the tree see of the situation.
     TBodySituation& GetBodySituation();
     bool IsAnyOrbitOrPathShown() const;
+    // The cached selections of the root body and of body 5, made on first request (null while
+    // the body or the selection maker is missing; asked again next time).
+    TSelection* GetRootBodySelection();
+    TSelection* GetBody5Selection();
     // The bodies' display adjustments (10070/79 + n, n = 1 to 20, gaps allowed).
     void ReadBodyAdjustments(TValueList& list);
     void WriteBodyAdjustments(TValueList& list);
@@ -307,4 +311,6 @@ private:
     TMultiUndoer* mUndoer = nullptr; // owned by the attachment list
     TDynamicPlanet* mRootBody = nullptr; // owned
     std::unique_ptr<TSituationBodies> mBodies;
+    std::unique_ptr<TSelection> mRootBodySelection;
+    std::unique_ptr<TSelection> mBody5Selection;
 };

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 using namespace situation_test;
 
@@ -204,7 +205,8 @@ TEST_F(SituationFlight, BodyAdjustmentsRoundTripAndToleratesGaps)
     earth->SetName(LStr255("Earth").ConstTextPtr());
     earth->SetKind(1);
     earth->SetParent(sun.get()); // the catalogue's tree
-    auto* earthBody = static_cast<TDynamicPlanet*>(situation.FindPlanet(kEarthID));
+    auto* earthBody = dynamic_cast<TDynamicPlanet*>(situation.FindPlanet(kEarthID));
+    ASSERT_NE(nullptr, earthBody);
     earthBody->SetDisplayDiameter(12.5, false);
     TValueList written;
     situation.WriteValues(written);
@@ -219,4 +221,31 @@ TEST_F(SituationFlight, BodyAdjustmentsRoundTripAndToleratesGaps)
     situation.ReadValues(gaps, false);
     EXPECT_EQ(200.0, earthBody->GetDisplayDiameter());
     earth->SetParent(nullptr);
+}
+
+TEST_F(SituationFlight, BodySelectionsAreMadeOnceAndBody5IsAskedForUntilItExists)
+{
+    TSituation situation(nullptr, true);
+    EXPECT_EQ(nullptr, situation.GetRootBodySelection()); // no tree
+    MakeBodies(situation);
+    int made = 0;
+    GetSituationServices().makeBodySelection = [&](TDynamicPlanet* body) -> TSelection* {
+        ++made;
+        return new RecordSelection("Body " + std::to_string(body->GetIdentifier()));
+    };
+    TSelection* root = situation.GetRootBodySelection();
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ("Body 1", root->GetName());
+    EXPECT_EQ(root, situation.GetRootBodySelection());
+    EXPECT_EQ(nullptr, situation.GetBody5Selection());
+    EXPECT_EQ(nullptr, situation.GetBody5Selection());
+    EXPECT_EQ(1, made);
+    auto moonDescription = std::make_unique<TStaticPlanet>(5, kEarthID);
+    auto* earthBody = dynamic_cast<TDynamicPlanet*>(situation.FindPlanet(kEarthID));
+    ASSERT_NE(nullptr, earthBody);
+    (new TDynamicPlanet(moonDescription.get(), 5, kEarthID, &situation.GetBodySituation()))->SetParent(earthBody);
+    ASSERT_NE(nullptr, situation.GetBody5Selection());
+    EXPECT_EQ("Body 5", situation.GetBody5Selection()->GetName());
+    EXPECT_EQ(2, made);
+    situation.SetRootBody(nullptr); // the tree goes before its descriptions
 }
