@@ -16,6 +16,7 @@
 #include "foundation/strings/LString.h"
 #include "foundation/text/ModifierKeys.h"
 #include "foundation/valuelist/TValueList.h"
+#include "framework/resources/ClassRegistry.h"
 #include "layers/agents/SmoothTransitions.h"
 #include "layers/framework/LayerServices.h"
 #include "layers/framework/TLHList.h"
@@ -91,6 +92,9 @@ constexpr double kMetresPerAstronomicalUnit = 149597870660.0;
 constexpr double kAstronomicalUnitsPerMetre = 6.684587124055793e-12;
 constexpr OSType kOldUserSelection = FourCC("USel");
 constexpr int32_t kOldUserSelectionBytes = 30;
+constexpr int32_t kOldRecordBytes = 24;
+constexpr ClassFamilies kOldRecordFamilies =
+    kClassFamilyLocation | kClassFamilySelection | kClassFamilyOptions;
 
 std::vector<TSituation*>* sRegistry = nullptr;
 TSituation* sDefault = nullptr;
@@ -110,6 +114,29 @@ void RequireBytes(LStream& stream, int32_t count)
 {
     if (count < 0 || stream.GetLength() - stream.GetMarker() < count)
         ThrowIfError(err_ReadPastEnd);
+}
+
+// The old record of version 2: 24 bytes, a flag and, when the flag is 1, an object with its class
+// id, which is made (so that the bytes after it line up) and thrown away. An object that cannot
+// be made leaves the stream misaligned: a stream error.
+void SkipOldRecord(LStream& stream)
+{
+    RequireBytes(stream, kOldRecordBytes + 1);
+    stream.SetMarker(kOldRecordBytes, streamFrom_Marker);
+    if (stream.ReadUInt8() != 1)
+        return;
+    RequireBytes(stream, 4);
+    const auto classID = OSType(stream.ReadSInt32());
+    const ClassFamilies family = GetClassIDFamily(classID);
+    void* made = CreateObjectByClassID(classID, kOldRecordFamilies, &stream);
+    if (made == nullptr)
+        ThrowIfError(err_ReadPastEnd);
+    if (family == kClassFamilyLocation)
+        static_cast<TLocation*>(made)->Release();
+    else if (family == kClassFamilySelection)
+        delete static_cast<TSelection*>(made);
+    else
+        delete static_cast<TOptions*>(made);
 }
 
 struct StSituationBeingRead {
@@ -982,6 +1009,13 @@ void TSituation::ReadStream(LStream& stream, int32_t version)
     }
     mLocalizer->SetOrientationMode(orientation);
 
+    // Version 2 keeps an older record here that the document reads again after the situation.
+    int32_t remembered = -1;
+    if (version == 2) {
+        remembered = stream.GetMarker();
+        SkipOldRecord(stream);
+    }
+
     SetSelection(nullptr);
     bool oldUserSelection = false;
     RequireBytes(stream, 4);
@@ -1023,6 +1057,8 @@ void TSituation::ReadStream(LStream& stream, int32_t version)
         (void)stream.ReadSInt32();
         (void)stream.ReadSInt32();
     }
+    if (remembered >= 0)
+        stream.SetMarker(remembered, streamFrom_Start);
     LCommander::SetMenusNeedUpdate(true);
 }
 

@@ -165,3 +165,41 @@ TEST_F(SituationExtras, AnOldUserDataSelectionShowsTheUserDataLayersAndTheirLabe
         EXPECT_TRUE(labelsOf(id)->GetLabelsShown()) << id;
     }
 }
+
+TEST_F(SituationExtras, AVersionTwoStreamLeavesItsOldRecordForTheDocumentToReadAgain)
+{
+    TSituation situation(nullptr, true);
+    auto streamWith = [&](uint8_t flag, int32_t& outRemembered) {
+        auto stream = std::make_unique<LHandleStream>();
+        // The old time record: class id, date, real-time flag, a double, step, unit, rate.
+        stream->WriteSInt32(int32_t(situation.GetCurrentTime().GetClassID()));
+        stream->WriteDouble(2451545.0);
+        stream->WriteUInt8(0);
+        stream->WriteDouble(0.0);
+        stream->WriteSInt32(1);
+        stream->WriteSInt8(2);
+        stream->WriteDouble(0.0);
+        situation.GetLocation()->WriteToStream(*stream, 2);
+        outRemembered = stream->GetMarker();
+        for (int i = 0; i < 24; ++i)
+            stream->WriteUInt8(7);
+        stream->WriteUInt8(flag);
+        if (flag == 1)
+            stream->WriteSInt32(int32_t(FourCC("Gone"))); // a class this program does not have
+        stream->WriteSInt32(0); // no selection
+        situation.GetOptions().WriteStream(*stream, 2);
+        stream->WriteSInt32(0);
+        stream->WriteSInt32(0);
+        stream->SetMarker(0, streamFrom_Start);
+        return stream;
+    };
+    int32_t remembered = 0;
+    auto plain = streamWith(0, remembered);
+    TSituation reader(nullptr, true);
+    reader.ReadStream(*plain, 2);
+    EXPECT_EQ(remembered, plain->GetMarker());
+    EXPECT_EQ(0, reader.GetSelection().GetCount());
+
+    auto unknown = streamWith(1, remembered);
+    EXPECT_ANY_THROW(reader.ReadStream(*unknown, 2));
+}
