@@ -753,10 +753,8 @@ void TSituation::ListenToMessage(TMessage& message)
         BroadcastMessage(message);
         break;
     case msg_LocationDying:
-        if (static_cast<TLocationMessage&>(message).GetLocation() == mLocation) {
+        if (static_cast<TLocationMessage&>(message).GetLocation() == mLocation)
             mLocation = nullptr; // it is going: forget it without touching it again
-            BroadcastMessage(message);
-        }
         break;
     default:
         break;
