@@ -86,6 +86,7 @@ constexpr double kLongestCrossFade = 60.0;
 constexpr double kFlightTolerance = 1e-5;
 constexpr double kLargeBodyRadius = 3.342293562027895e-07; // 50 km, in AU
 constexpr double kLowElevation = 100.0;                   // metres
+constexpr double kSmallestGroundRadius = 3.342293562027895e-08; // 5 km, in AU
 constexpr double kRiseShare = 0.15; // of the body's radius
 constexpr double kSurfaceRate = 0.3; // radians a second at f = 1
 constexpr double kMetresPerAstronomicalUnit = 149597870660.0;
@@ -648,6 +649,31 @@ TSelection* TSituation::GetBody5Selection()
         if (TDynamicPlanet* body = mRootBody->FindDynamicByID(5))
             mBody5Selection.reset(make(body));
     return mBody5Selection.get();
+}
+
+bool TSituation::IsBelowHorizon(const TSelection* selection)
+{
+    auto* onBody = dynamic_cast<TPlanetLocation*>(mLocation);
+    if (selection == nullptr || onBody == nullptr || IsInSpaceView())
+        return false;
+    // The body underfoot never hides itself (a body's selection carries its identifier).
+    if (selection->IsSolarSystemBody() && selection->GetCatalogueIndex() == onBody->GetBodyID())
+        return false;
+    const auto& hides = GetSituationServices().groundHidesObjects;
+    if (!hides || !hides())
+        return false;
+    const double radius = BodyRadius(*onBody);
+    if (!(radius > kSmallestGroundRadius))
+        return false; // too small to have ground worth hiding behind
+    TPolar direction;
+    if (!selection->GetPosition(int16_t(kFrameJ2000), direction, this))
+        return false;
+    TCartesian local;
+    mLocalizer->ConvertVector(kFrameJ2000, kFrameLocal, TCartesian(TPolar(direction.longitude, direction.latitude, 1.0)), local);
+    // The horizon dips below the level by acos(R / (R + h)) at height h.
+    const double height = std::max(onBody->GetElevation(), 0.0) * kAstronomicalUnitsPerMetre;
+    const double horizonCosine = -std::sin(std::acos(radius / (radius + height)));
+    return local.z < horizonCosine;
 }
 
 TBodySituation& TSituation::GetBodySituation()

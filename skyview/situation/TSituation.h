@@ -241,6 +241,8 @@ public:
     // What the bodies of the tree see of the situation.
     TBodySituation& GetBodySituation();
     bool IsAnyOrbitOrPathShown() const;
+    // True when the object lies behind the ground of the body the observer stands on.
+    bool IsBelowHorizon(const TSelection* selection);
     // The cached selections of the root body and of body 5, made on first request (null while
     // the body or the selection maker is missing; asked again next time).
     TSelection* GetRootBodySelection();

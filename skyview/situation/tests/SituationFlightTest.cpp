@@ -3,11 +3,13 @@
 
 #include "skyview/situation/tests/SituationFakes.h"
 
+#include "astro/TLocalizer.h"
 #include "bodies/dynamic/TDynamicPlanet.h"
 #include "bodies/planets/TStaticPlanet.h"
 #include "layers/agents/SmoothTransitions.h"
 #include "math/TCartesian.h"
 #include "math/TMatrix.h"
+#include "math/TPolar.h"
 #include "skyview/undo/TMultiUndoer.h"
 
 #include <gtest/gtest.h>
@@ -248,4 +250,52 @@ TEST_F(SituationFlight, BodySelectionsAreMadeOnceAndBody5IsAskedForUntilItExists
     EXPECT_EQ("Body 5", situation.GetBody5Selection()->GetName());
     EXPECT_EQ(2, made);
     situation.SetRootBody(nullptr); // the tree goes before its descriptions
+}
+
+namespace {
+// A selection in a fixed direction of frame 4.
+class DirectionSelection : public RecordSelection
+{
+public:
+    DirectionSelection(const TCartesian& direction, bool body, int32_t index)
+        : RecordSelection("Direction"), mDirection(direction), mBody(body), mIndex(index)
+    {
+    }
+    bool IsSolarSystemBody() const override { return mBody; }
+    int32_t GetCatalogueIndex() const override { return mIndex; }
+    bool GetPosition(int16_t frame, TPolar& out, const void*) const override
+    {
+        if (frame != 4)
+            return false;
+        out = TPolar(mDirection);
+        return true;
+    }
+
+private:
+    TCartesian mDirection;
+    bool mBody;
+    int32_t mIndex;
+};
+} // namespace
+
+TEST_F(SituationFlight, OnlyObjectsBehindTheGroundAreBelowTheHorizon)
+{
+    TSituation situation(nullptr, true);
+    MakeBodies(situation);
+    auto inJ2000 = [&](const TCartesian& local) {
+        TCartesian out;
+        situation.GetLocalizer().ConvertVector(1, 4, local, out);
+        return out;
+    };
+    const DirectionSelection nadir(inJ2000(TCartesian(0.0, 0.0, -1.0)), false, 0);
+    const DirectionSelection zenith(inJ2000(TCartesian(0.0, 0.0, 1.0)), false, 0);
+    const DirectionSelection underfoot(inJ2000(TCartesian(0.0, 0.0, -1.0)), true, kEarthID);
+    EXPECT_FALSE(situation.IsBelowHorizon(&nadir)); // the planet layer hides nothing yet
+    GetSituationServices().groundHidesObjects = [] { return true; };
+    EXPECT_TRUE(situation.IsBelowHorizon(&nadir));
+    EXPECT_FALSE(situation.IsBelowHorizon(&zenith));
+    EXPECT_FALSE(situation.IsBelowHorizon(&underfoot));
+    EXPECT_FALSE(situation.IsBelowHorizon(nullptr));
+    earth->SetRadius(1e-9); // a rock of 150 m has no ground to hide behind
+    EXPECT_FALSE(situation.IsBelowHorizon(&nadir));
 }
