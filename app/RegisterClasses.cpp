@@ -7,15 +7,17 @@
 #include "framework/controls/FrameworkControlClasses.h"
 #include "framework/panes/ViewResources.h"
 #include "render/ClassRegistration.h"
+#include "skyview/ClassRegistration.h"
 
 void RegisterClasses()
 {
     RegisterFrameworkClasses();
     RegisterFrameworkControlClasses();
-    // Subsystem order: the astronomical core, the rendering base, the bodies, then the
-    // application's own.
+    // Subsystem order: the astronomical core, the rendering base, the bodies, the sky view,
+    // then the application's own.
     RegisterAstroClasses();
     RegisterRenderClasses();
     RegisterBodiesClasses();
+    RegisterSkyviewClasses();
     RegisterAppClasses();
 }

@@ -9,7 +9,9 @@
 #include "framework/panes/tests/PaneTestSupport.h"
 #include "framework/resources/ClassRegistry.h"
 #include "foundation/streams/LDataStream.h"
+#include "layers/options/OptionsRegistry.h"
 #include "platform/powerplant/LListener.h"
+#include "skyview/situation/TSituationOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,23 @@ TEST_F(RegistryFixture, AForeignFamilyIsRefusedBeforeItsCreatorRuns)
     EXPECT_EQ(RegisteredClassIDs(), before);
     EXPECT_EQ(CreateObjectByClassID(Code("HSel"), kClassFamilySelection, nullptr), nullptr);
     EXPECT_EQ(sCreatorCalls, 1);
+}
+
+TEST_F(RegistryFixture, TheSituationOptionsAreMadeAsOptionsOnly)
+{
+    UseProgramResources(); // the options' names
+    ASSERT_TRUE(IsClassIDRegistered(Code("SiOp")));
+    EXPECT_EQ(GetClassIDFamily(Code("SiOp")), ClassFamilies(kClassFamilyOptions));
+    std::unique_ptr<TOptions> made(
+        static_cast<TOptions*>(CreateObjectByClassID(Code("SiOp"), kClassFamilyOptions, nullptr)));
+    ASSERT_NE(dynamic_cast<TSituationOptions*>(made.get()), nullptr);
+    EXPECT_EQ(made->GetClassID(), Code("SiOp"));
+    // Stored data naming it as a view or a location makes nothing.
+    EXPECT_EQ(CreateObjectByClassID(Code("SiOp"), kViewResourceFamilies, nullptr), nullptr);
+    EXPECT_EQ(CreateObjectByClassID(Code("SiOp"), kClassFamilyLocation, nullptr), nullptr);
+    // The options lists' reader makes it by the same id.
+    std::unique_ptr<TOptions> listed(CreateOptionsByClassID(Code("SiOp"), nullptr));
+    EXPECT_NE(dynamic_cast<TSituationOptions*>(listed.get()), nullptr);
 }
 
 namespace {

@@ -7,8 +7,14 @@
 #include <functional>
 #include <vector>
 
+class LListener;
 class LStream;
+class LWindow;
+class TDynamicPlanet;
+struct TCartesian;
+struct TMatrix;
 class TLocation;
+class TSelection;
 class TSituation;
 class TValueList;
 
@@ -26,6 +32,7 @@ public:
     virtual double GetFrameSeconds() const = 0;
     virtual void SetKeepAnimating() = 0;
     virtual bool IsTrackingSettled() const = 0;
+    virtual void CloseAllSlides() {}
 };
 
 // The situation's side of the document that owns it (the document implements it).
@@ -50,6 +57,9 @@ struct SSituationPreferences {
     int32_t undoDepth = 50;             // 10070/53
     double timeChangePreference = 0.0;  // 10086/21
     int32_t orientation = 4805;         // 10070/37
+    uint32_t selectionLabelColour = 0x00FFFF00; // 10070/26
+    // Old documents' options give way to the user's defaults files (10108/94).
+    bool reloadDefaultsForOldDocuments = false;
 };
 
 struct SituationServices {
@@ -69,6 +79,29 @@ struct SituationServices {
     std::function<bool(const void* options)> isCentredGuideOptions;
     // Whether the application object is the current target of commands.
     std::function<bool()> isApplicationTarget;
+    // The edition's view resource of the location dialog; empty: 32767.
+    std::function<int16_t()> locationDialogID;
+    // The location dialog (situation given) and the go-to dialog (null): given the window made
+    // from the view resource, answers the dialog's listener part once it has handed the dialog
+    // the situation and made the scene's window its owner; null when the window is not of the
+    // dialog's class. Empty while the program has no such dialogs.
+    std::function<LListener*(LWindow* window, int16_t viewID, TSituation* situation)> adoptDialog;
+    // A location in space at a position (frame 4, AU) with an orientation and no motion: a
+    // spaceship or a fixed point (the later locations code); empty or null: none.
+    std::function<TLocation*(bool spaceship, const TCartesian& position, const TMatrix& orientation)>
+        makeSpaceLocation;
+    // The height (km) the solar-system layer lifts an observer by when it leaves the surface.
+    std::function<double()> leaveSurfaceKilometres;
+    // The head-up display plug-in: whether the edition reads its keys (10087/18, 19, 21), and
+    // clearing or setting its object (handed over; the position may be null). Empty: none.
+    std::function<bool()> hudKeysEnabled;
+    std::function<void()> clearHudObject;
+    std::function<void(TSelection* object, const TCartesian* position)> setHudObject;
+    // A selection of a body of the tree (the planet selections); empty or null: none.
+    std::function<TSelection*(TDynamicPlanet* body)> makeBodySelection;
+    // Whether the planet layer hides objects behind the ground: its solar-system and horizon
+    // options on and the horizon drawn in style 1 (the planet layer installs it); empty: never.
+    std::function<bool()> groundHidesObjects;
     SSituationPreferences preferences;
 };
 

@@ -7,16 +7,22 @@
 #include "astro/location/TLocation.h"
 #include "astro/location/TLocationMessage.h"
 #include "astro/location/TPlanetLocation.h"
+#include "bodies/dynamic/DisplaySwitchRecords.h"
+#include "bodies/dynamic/TDynamicPlanet.h"
+#include "bodies/planets/TStaticPlanet.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/streams/TFastHandleStream.h"
 #include "foundation/strings/LString.h"
+#include "foundation/text/ModifierKeys.h"
 #include "foundation/valuelist/TValueList.h"
+#include "framework/resources/ClassRegistry.h"
 #include "layers/agents/SmoothTransitions.h"
 #include "layers/framework/LayerServices.h"
 #include "layers/framework/TLHList.h"
 #include "layers/framework/TLayer.h"
 #include "layers/framework/TLayerHandler.h"
+#include "layers/options/TLabelOptions.h"
 #include "layers/options/UOptions.h"
 #include "layers/selection/TSelection.h"
 #include "layers/selection/TSelectionMessage.h"
@@ -30,6 +36,7 @@
 #include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TFadeSelectionAgent.h"
 #include "skyview/situation/TFlightProfile.h"
+#include "skyview/situation/TSituationBodies.h"
 #include "skyview/undo/TMultiUndoer.h"
 
 #include <algorithm>
@@ -37,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -44,6 +52,9 @@ constexpr int16_t kAlertList = 10030;
 constexpr int16_t kNoStarLayerWithEdition = 58;
 constexpr int16_t kNoStarLayer = 56;
 constexpr int16_t kOKTitle = 25;
+constexpr int16_t kUnknownBodyName = 15;
+constexpr int16_t kPreferenceKeys = 10070;
+constexpr int16_t kAdjustmentKey = 79;
 constexpr int16_t kProductTextList = 10031;
 constexpr int16_t kProductTextItem = 19;
 constexpr int16_t kViewKeys = 10086;
@@ -52,7 +63,17 @@ constexpr int16_t kSituationKeys = 10087;
 constexpr int16_t kOrientationKey = 1;
 constexpr int16_t kSelectionCountKey = 4;
 constexpr int16_t kDeselectKey = 14;
+constexpr int16_t kHidePathsKey = 15;
+constexpr int16_t kHudObjectKey = 18;
+constexpr int16_t kClearHudKey = 19;
+constexpr int16_t kHudPositionKey = 21;
+constexpr int32_t kHudRecord = -9999;
+constexpr int16_t kLayerNames = 10124;
+constexpr int16_t kUserDataLayer = 6;
+constexpr int16_t kUserDataLabelsLayer = 7;
 constexpr int16_t kClearSelectionKey = 16;
+constexpr int16_t kPathSettingsKey = 17;
+constexpr int32_t kAnyBodyKind = 2147483646;
 constexpr int16_t kLocationKeys = 10089;
 constexpr int16_t kLocationKindKey = 1;
 constexpr int16_t kStationaryKind = 2;
@@ -62,8 +83,19 @@ constexpr int16_t kFlyKey = 27;
 constexpr int16_t kNotesList = 10203;
 constexpr int16_t kNotesKey = 1;
 constexpr double kLongestCrossFade = 60.0;
+constexpr double kFlightTolerance = 1e-5;
+constexpr double kLargeBodyRadius = 3.342293562027895e-07; // 50 km, in AU
+constexpr double kLowElevation = 100.0;                   // metres
+constexpr double kSmallestGroundRadius = 3.342293562027895e-08; // 5 km, in AU
+constexpr double kRiseShare = 0.15; // of the body's radius
+constexpr double kSurfaceRate = 0.3; // radians a second at f = 1
+constexpr double kMetresPerAstronomicalUnit = 149597870660.0;
+constexpr double kAstronomicalUnitsPerMetre = 6.684587124055793e-12;
 constexpr OSType kOldUserSelection = FourCC("USel");
 constexpr int32_t kOldUserSelectionBytes = 30;
+constexpr int32_t kOldRecordBytes = 24;
+constexpr ClassFamilies kOldRecordFamilies =
+    kClassFamilyLocation | kClassFamilySelection | kClassFamilyOptions;
 
 std::vector<TSituation*>* sRegistry = nullptr;
 TSituation* sDefault = nullptr;
@@ -85,6 +117,29 @@ void RequireBytes(LStream& stream, int32_t count)
         ThrowIfError(err_ReadPastEnd);
 }
 
+// The old record of version 2: 24 bytes, a flag and, when the flag is 1, an object with its class
+// id, which is made (so that the bytes after it line up) and thrown away. An object that cannot
+// be made leaves the stream misaligned: a stream error.
+void SkipOldRecord(LStream& stream)
+{
+    RequireBytes(stream, kOldRecordBytes + 1);
+    stream.SetMarker(kOldRecordBytes, streamFrom_Marker);
+    if (stream.ReadUInt8() != 1)
+        return;
+    RequireBytes(stream, 4);
+    const auto classID = OSType(stream.ReadSInt32());
+    const ClassFamilies family = GetClassIDFamily(classID);
+    void* made = CreateObjectByClassID(classID, kOldRecordFamilies, &stream);
+    if (made == nullptr)
+        ThrowIfError(err_ReadPastEnd);
+    if (family == kClassFamilyLocation)
+        static_cast<TLocation*>(made)->Release();
+    else if (family == kClassFamilySelection)
+        delete static_cast<TSelection*>(made);
+    else
+        delete static_cast<TOptions*>(made);
+}
+
 struct StSituationBeingRead {
     explicit StSituationBeingRead(TTimeSituation* situation) { SetSituationBeingRead(situation); }
     ~StSituationBeingRead() { SetSituationBeingRead(nullptr); }
@@ -98,6 +153,30 @@ TPlanetLocation* HomeLocationOrNull()
     } catch (const LException&) {
         return nullptr;
     }
+}
+
+// A vector stored as its three coordinates separated by commas; false when absent or malformed.
+bool ReadVector(const TValueList& list, int16_t listId, int16_t item, TCartesian& out)
+{
+    LStr255 text;
+    if (!list.GetStringRes(listId, item, text))
+        return false;
+    const std::string value = text.ToStdString();
+    double x = 0.0, y = 0.0, z = 0.0;
+    char end = 0;
+    if (std::sscanf(value.c_str(), " %lf , %lf , %lf %c", &x, &y, &z, &end) != 3)
+        return false;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+        return false;
+    out = TCartesian(x, y, z);
+    return true;
+}
+
+// The radius (AU) of the body the location stands on; 0 without one in the tree.
+double BodyRadius(TPlanetLocation& location)
+{
+    TSituationPlanet* body = location.GetDynamicPlanet();
+    return body != nullptr ? body->GetRadius() : 0.0;
 }
 
 // A location of a kind text, or null for an unknown kind (or a kind not built yet).
@@ -164,6 +243,7 @@ void TSituation::MakeParts(bool withoutUndo)
         mUndoer = new TMultiUndoer(GetSituationServices().preferences.undoDepth);
         AddAttachment(mUndoer);
     }
+    mBodies = std::make_unique<TSituationBodies>(*this);
     mSelection = std::make_unique<TSelectionList>();
     mFading = std::make_unique<TSelectionList>();
     mChangeCounter = 0;
@@ -248,6 +328,7 @@ TSituation::~TSituation()
     for (auto it = mLayers.rbegin(); it != mLayers.rend(); ++it)
         delete *it;
     mLayers.clear();
+    delete ReleaseRootBody();
     mNearby.Reset();
     mSearchOrder.clear();
     mOptionsList.clear();
@@ -526,14 +607,149 @@ void TSituation::GetOrientationMatrix(TMatrix& out)
         out = TMatrix(0.0, uint8_t(0));
 }
 
-TSituationPlanet* TSituation::FindPlanet(int32_t)
+TSituationPlanet* TSituation::FindPlanet(int32_t identifier)
 {
-    return nullptr; // no body tree of its own yet
+    return mRootBody != nullptr ? mRootBody->FindDynamicByID(identifier) : nullptr;
 }
 
-TSituationPlanet* TSituation::FindPlanetByName(const LString&)
+void TSituation::SetRootBody(TDynamicPlanet* root)
 {
+    if (root == mRootBody)
+        return;
+    TDynamicPlanet* old = mRootBody;
+    mRootBody = root; // first: the dying root asks to be forgotten
+    mRootBodySelection.reset();
+    mBody5Selection.reset();
+    delete old;
+    mBodies->IncrementChangeStamp();
+}
+
+TDynamicPlanet* TSituation::ReleaseRootBody()
+{
+    TDynamicPlanet* root = mRootBody;
+    mRootBody = nullptr;
+    mRootBodySelection.reset();
+    mBody5Selection.reset();
+    mBodies->IncrementChangeStamp();
+    return root;
+}
+
+TSelection* TSituation::GetRootBodySelection()
+{
+    const auto& make = GetSituationServices().makeBodySelection;
+    if (!mRootBodySelection && mRootBody != nullptr && make)
+        mRootBodySelection.reset(make(mRootBody));
+    return mRootBodySelection.get();
+}
+
+TSelection* TSituation::GetBody5Selection()
+{
+    const auto& make = GetSituationServices().makeBodySelection;
+    if (!mBody5Selection && mRootBody != nullptr && make)
+        if (TDynamicPlanet* body = mRootBody->FindDynamicByID(5))
+            mBody5Selection.reset(make(body));
+    return mBody5Selection.get();
+}
+
+bool TSituation::IsBelowHorizon(const TSelection* selection)
+{
+    auto* onBody = dynamic_cast<TPlanetLocation*>(mLocation);
+    if (selection == nullptr || onBody == nullptr || IsInSpaceView())
+        return false;
+    // The body underfoot never hides itself (a body's selection carries its identifier).
+    if (selection->IsSolarSystemBody() && selection->GetCatalogueIndex() == onBody->GetBodyID())
+        return false;
+    const auto& hides = GetSituationServices().groundHidesObjects;
+    if (!hides || !hides())
+        return false;
+    const double radius = BodyRadius(*onBody);
+    if (!(radius > kSmallestGroundRadius))
+        return false; // too small to have ground worth hiding behind
+    TPolar direction;
+    if (!selection->GetPosition(int16_t(kFrameJ2000), direction, this))
+        return false;
+    TCartesian local;
+    mLocalizer->ConvertVector(kFrameJ2000, kFrameLocal, TCartesian(TPolar(direction.longitude, direction.latitude, 1.0)), local);
+    // The horizon dips below the level by acos(R / (R + h)) at height h.
+    const double height = std::max(onBody->GetElevation(), 0.0) * kAstronomicalUnitsPerMetre;
+    const double horizonCosine = -std::sin(std::acos(radius / (radius + height)));
+    return local.z < horizonCosine;
+}
+
+TBodySituation& TSituation::GetBodySituation()
+{
+    return *mBodies;
+}
+
+void TSituation::HideAllOrbitsAndPaths()
+{
+    if (mRootBody == nullptr)
+        return;
+    mRootBody->SetOrbitShown(false, true, kAnyBodyKind);
+    mRootBody->SetPathShown(false, true, kAnyBodyKind);
+    mRootBody->SetLocalPathShown(false, true, kAnyBodyKind);
+}
+
+TSituationPlanet* TSituation::FindPlanetByName(const LString& name)
+{
+    TDynamicPlanet* found = nullptr;
+    if (mRootBody != nullptr) {
+        TArray<TFamilyObject*> bodies;
+        mRootBody->AppendDescendants(bodies);
+        for (int32_t i = 1; i <= bodies.GetCount(); ++i) {
+            auto* body = dynamic_cast<TDynamicPlanet*>(bodies[i]);
+            const TStaticPlanet* description = body != nullptr ? body->GetDescription() : nullptr;
+            if (description == nullptr)
+                continue;
+            LStr255 shown;
+            description->GetDisplayName(shown);
+            if (SameText(shown, name))
+                found = body; // the last match in the tree's order
+        }
+    }
+    if (found != nullptr)
+        return found;
+    const auto& isTarget = GetSituationServices().isApplicationTarget;
+    if (isTarget && isTarget())
+        DoAlert(0, 0, LStr255(kAlertList, kUnknownBodyName), LStr255(), kAlertKeepTitle,
+                kAlertHideButton, kAlertHideButton);
     return FindPlanet(kEarthID);
+}
+
+void TSituation::ReadBodyAdjustments(TValueList& list)
+{
+    TStaticPlanet* catalogue = mRootBody != nullptr ? mRootBody->GetStaticPlanet() : nullptr;
+    if (catalogue == nullptr)
+        return;
+    for (int32_t n = 1; n <= kMaxDiameterEntries; ++n) {
+        LStr255 key;
+        key.AssignResource(kPreferenceKeys, kAdjustmentKey);
+        key.AppendInteger(n);
+        LStr255 value;
+        if (!list.GetString(key, value))
+            continue; // gaps are allowed
+        LStr255 name;
+        double adjustment = 0.0;
+        if (!ParseDiameterEntry(value, name, adjustment))
+            continue;
+        TStaticPlanet* body = nullptr;
+        for (int32_t kind : {1, 3, 7, AnyBodyKind}) {
+            if ((body = catalogue->FindByNameAndKind(name, kind)) != nullptr)
+                break;
+        }
+        if (body == nullptr)
+            continue;
+        if (TDynamicPlanet* dynamic = mRootBody->FindDynamicByID(body->GetIdentifier()))
+            dynamic->SetDisplayDiameter(adjustment, false);
+    }
+}
+
+void TSituation::WriteBodyAdjustments(TValueList& list)
+{
+    if (mRootBody == nullptr)
+        return;
+    int32_t counter = 1;
+    mRootBody->WriteDisplayDiameters(counter, list, false);
 }
 
 bool TSituation::IsOnBodyWithinElevation(double metres) const
@@ -552,6 +768,7 @@ void TSituation::ListenToMessage(TMessage& message)
     case msg_TimeChanging:
     case msg_DaylightSavingChanged:
         ++mChangeCounter;
+        mBodies->IncrementChangeStamp();
         BroadcastMessage(message);
         break;
     case msg_TimeChanged:
@@ -562,10 +779,8 @@ void TSituation::ListenToMessage(TMessage& message)
         BroadcastMessage(message);
         break;
     case msg_LocationDying:
-        if (static_cast<TLocationMessage&>(message).GetLocation() == mLocation) {
+        if (static_cast<TLocationMessage&>(message).GetLocation() == mLocation)
             mLocation = nullptr; // it is going: forget it without touching it again
-            BroadcastMessage(message);
-        }
         break;
     default:
         break;
@@ -612,9 +827,54 @@ void TSituation::ReadValues(TValueList& list, bool reset)
         mOptions.ReadValueList(list);
     }
     BroadcastMessage(msg_SelectionChanging);
+    ReadBodyPaths(list);
+    ReadBodyAdjustments(list);
     (void)reset;
     mAgents.ReadFromValueList(list);
     LCommander::SetMenusNeedUpdate(true);
+}
+
+void TSituation::ShowUserDataLayers()
+{
+    // An old document that held a user-data selection shows the two user-data layers and their
+    // labels.
+    for (int16_t item : {kUserDataLayer, kUserDataLabelsLayer}) {
+        TLayer* layer = FindLayerByName(LStr255(kLayerNames, item));
+        if (layer == nullptr)
+            continue;
+        TArray<TOptions*> options;
+        layer->CollectOptions(options);
+        for (int32_t i = 1; i <= options.GetCount(); ++i) {
+            options[i]->SetOn(true);
+            if (auto* labels = dynamic_cast<TLabelOptions*>(options[i]))
+                labels->SetLabelsShown(true);
+        }
+    }
+}
+
+void TSituation::CollectSelectionLabels(void* scene)
+{
+    const uint32_t colour = GetSituationServices().preferences.selectionLabelColour;
+    for (TSelection* object : mSelection->Items())
+        object->AddSelectedLabel(scene, colour);
+    for (TSelection* object : mFading->Items())
+        object->AddSelectedLabel(scene, colour);
+}
+
+void TSituation::ReadBodyPaths(TValueList& list)
+{
+    if (mRootBody == nullptr)
+        return;
+    // Lists of format version 2 on carry path settings only when they say so.
+    bool carried = list.mVersion < 2;
+    if (!carried)
+        list.GetBoolRes(kSituationKeys, kPathSettingsKey, carried);
+    if (!carried)
+        return;
+    bool hide = false;
+    if (list.GetBoolRes(kSituationKeys, kHidePathsKey, hide) && hide)
+        HideAllOrbitsAndPaths();
+    mRootBody->ReadOrbitSettingsTree(list);
 }
 
 void TSituation::ReadLocationValues(TValueList& list)
@@ -644,6 +904,21 @@ void TSituation::ReadLocationValues(TValueList& list)
 
 void TSituation::ReadSelectionValues(TValueList& list)
 {
+    const SituationServices& services = GetSituationServices();
+    const bool hudKeys = services.hudKeysEnabled && services.hudKeysEnabled();
+    bool flag = false;
+    if (hudKeys && list.GetBoolRes(kSituationKeys, kClearHudKey, flag) && flag && services.clearHudObject)
+        services.clearHudObject();
+    if (hudKeys && list.GetBoolRes(kSituationKeys, kHudObjectKey, flag) && flag) {
+        // The head-up display's object instead of a selection: the selection stays.
+        std::unique_ptr<TSelection> object(CreateSelectionFromValueList(list, kHudRecord));
+        if (object && services.setHudObject) {
+            TCartesian position;
+            const bool placed = ReadVector(list, kSituationKeys, kHudPositionKey, position);
+            services.setHudObject(object.release(), placed ? &position : nullptr);
+        }
+        return;
+    }
     bool clear = false;
     if (list.GetBoolRes(kSituationKeys, kClearSelectionKey, clear) && clear)
         SetSelection(nullptr);
@@ -695,6 +970,11 @@ void TSituation::WriteValues(TValueList& list)
     } else {
         mOptions.WriteValueList(list);
     }
+    list.SetBoolRes(kSituationKeys, kPathSettingsKey, true, false);
+    list.SetBoolRes(kSituationKeys, kHidePathsKey, true, false);
+    if (mRootBody != nullptr)
+        mRootBody->WriteOrbitSettingsTree(list, true);
+    WriteBodyAdjustments(list);
     mAgents.WriteToValueList(list);
 }
 
@@ -718,8 +998,13 @@ void TSituation::WriteStream(LStream& stream, int32_t version)
     } else {
         mOptions.WriteStream(stream, version);
     }
-    stream.WriteSInt32(0); // no body tree of its own: both body parts empty
-    stream.WriteSInt32(0);
+    if (mRootBody != nullptr) {
+        mRootBody->WriteOrbitFlagsStream(stream); // each part ends with its own 0
+        mRootBody->WriteDisplayDiametersStream(stream);
+    } else {
+        stream.WriteSInt32(0); // no body tree: both body parts empty
+        stream.WriteSInt32(0);
+    }
 }
 
 void TSituation::ReadStream(LStream& stream, int32_t version)
@@ -748,7 +1033,15 @@ void TSituation::ReadStream(LStream& stream, int32_t version)
     }
     mLocalizer->SetOrientationMode(orientation);
 
+    // Version 2 keeps an older record here that the document reads again after the situation.
+    int32_t remembered = -1;
+    if (version == 2) {
+        remembered = stream.GetMarker();
+        SkipOldRecord(stream);
+    }
+
     SetSelection(nullptr);
+    bool oldUserSelection = false;
     RequireBytes(stream, 4);
     const int32_t n = stream.ReadSInt32();
     RequireBytes(stream, n * 4); // every record has at least its class id
@@ -761,22 +1054,35 @@ void TSituation::ReadStream(LStream& stream, int32_t version)
                 ThrowIfError(err_ReadPastEnd); // its length is unknown: nothing after it reads
             RequireBytes(stream, kOldUserSelectionBytes);
             stream.SetMarker(kOldUserSelectionBytes, streamFrom_Marker);
+            oldUserSelection = true;
             continue;
         }
         AddToSelection(object.get(), false, false);
     }
     if (UOptions* manager = UOptions::GetProgramOptions()) {
         manager->ReadDefaultsFromStream(stream, version);
+        if (GetSituationServices().preferences.reloadDefaultsForOldDocuments)
+            manager->ReloadDefaults(UOptions::kEverything);
         manager->ApplyDefaultsToSituation(this, false);
     } else {
         RequireBytes(stream, 4);
         (void)stream.ReadSInt32();
         mOptions.ReadStream(stream, version);
     }
+    if (oldUserSelection)
+        ShowUserDataLayers();
     BroadcastMessage(msg_SelectionChanging);
-    RequireBytes(stream, 8);
-    (void)stream.ReadSInt32();
-    (void)stream.ReadSInt32();
+    if (mRootBody != nullptr) {
+        HideAllOrbitsAndPaths();
+        mRootBody->ReadOrbitFlagsStream(stream);
+        mRootBody->ReadDisplayDiametersStream(stream);
+    } else {
+        RequireBytes(stream, 8);
+        (void)stream.ReadSInt32();
+        (void)stream.ReadSInt32();
+    }
+    if (remembered >= 0)
+        stream.SetMarker(remembered, streamFrom_Start);
     LCommander::SetMenusNeedUpdate(true);
 }
 
@@ -1013,25 +1319,10 @@ void TSituation::StepFlight(TSituationScene* scene)
         FinishFlight();
         return;
     }
-    // The phases of a flight over a body's surface or through space need the stationary and
-    // spaceship locations, which come later; until then only the vertical phases run.
-    auto* here = dynamic_cast<TPlanetLocation*>(mLocation);
-    auto* there = dynamic_cast<TPlanetLocation*>(mDestination);
-    bool moved = false;
-    if (here != nullptr && there != nullptr && here->GetBodyID() == there->GetBodyID()) {
-        const double e = here->GetElevation();
-        const double d = there->GetElevation();
-        // Finished when e reaches d, or when they are within 1e-5 of their size (at least 1 m):
-        // a descent to sea level must end although (d - e) / (d + e) is then 0/0.
-        const double tolerance = 1e-5 * std::max(std::fabs(d) + std::fabs(e), 1.0);
-        if (!(e == d || std::fabs(d - e) <= tolerance)) {
-            const double frame = scene != nullptr ? scene->GetFrameSeconds() : 0.0;
-            const double factor = TFlightProfile::SanitiseSpeedFactor(GetSituationServices().preferences.flightSpeed);
-            double step = std::max(std::fabs(d - e) * std::min(1.0, 3.0 * frame * factor), tolerance);
-            double next = d > e ? std::min(e + step, d) : std::max(e - step, d);
-            here->SetElevation(next, true);
-            moved = true;
-        }
+    bool moved = !mRiseDone && StepRise(scene);
+    if (!moved) {
+        mRiseDone = true;
+        moved = StepSurface(scene) || StepSpace(scene) || StepDescent(scene);
     }
     if (!moved) {
         FinishFlight();
@@ -1039,6 +1330,169 @@ void TSituation::StepFlight(TSituationScene* scene)
     }
     if (scene != nullptr)
         scene->SetKeepAnimating();
+}
+
+bool TSituation::StepElevation(TPlanetLocation& here, double target, TSituationScene* scene)
+{
+    const double e = here.GetElevation();
+    // Finished when e reaches the target, or when they are within 1e-5 of their size (at least
+    // 1 m): a descent to sea level must end although (d - e) / (d + e) is then 0/0.
+    const double tolerance = kFlightTolerance * std::max(std::fabs(target) + std::fabs(e), 1.0);
+    if (e == target || std::fabs(target - e) <= tolerance)
+        return false;
+    const double frame = scene != nullptr ? scene->GetFrameSeconds() : 0.0;
+    const double factor =
+        TFlightProfile::SanitiseSpeedFactor(GetSituationServices().preferences.flightSpeed);
+    const double step = std::max(std::fabs(target - e) * std::min(1.0, 3.0 * frame * factor), tolerance);
+    here.SetElevation(target > e ? std::min(e + step, target) : std::max(e - step, target), true);
+    return true;
+}
+
+bool TSituation::StepRise(TSituationScene* scene)
+{
+    auto* here = dynamic_cast<TPlanetLocation*>(mLocation);
+    if (here == nullptr)
+        return false;
+    auto* there = dynamic_cast<TPlanetLocation*>(mDestination);
+    if (there != nullptr && there->GetBodyID() == here->GetBodyID() &&
+        SurfaceAngle(*here, *there) < kFlightTolerance)
+        return false; // the very same spot: straight down or up
+    const double target = BodyRadius(*here) * kRiseShare * kMetresPerAstronomicalUnit;
+    if (here->GetElevation() >= target)
+        return false; // high enough already: the rise never descends
+    return StepElevation(*here, target, scene);
+}
+
+double TSituation::SurfaceAngle(TPlanetLocation& here, TPlanetLocation& there)
+{
+    const TCartesian a(TPolar(here.GetLongitude(), here.GetLatitude(), 1.0));
+    const TCartesian b(TPolar(there.GetLongitude(), there.GetLatitude(), 1.0));
+    const double dot = a.x * b.x + a.y * b.y + a.z * b.z;
+    return std::acos(std::clamp(dot, -1.0, 1.0));
+}
+
+bool TSituation::StepSurface(TSituationScene* scene)
+{
+    auto* here = dynamic_cast<TPlanetLocation*>(mLocation);
+    auto* there = dynamic_cast<TPlanetLocation*>(mDestination);
+    if (here == nullptr || there == nullptr || here->GetBodyID() != there->GetBodyID())
+        return false;
+    const double a = SurfaceAngle(*here, *there);
+    if (!(a >= kFlightTolerance))
+        return false;
+    const double frame = scene != nullptr ? scene->GetFrameSeconds() : 0.0;
+    const double factor =
+        TFlightProfile::SanitiseSpeedFactor(GetSituationServices().preferences.flightSpeed);
+    double rate = factor * kSurfaceRate * frame;
+    // Slower near the ground: the elevation's share of the horizon distance at that height.
+    const double height = std::max(here->GetElevation(), 0.0) * kAstronomicalUnitsPerMetre;
+    const double radius = BodyRadius(*here);
+    const double horizon = std::sqrt(height * (2.0 * radius + height));
+    const double share = horizon > 0.0 ? height / horizon : 1.0;
+    rate *= std::clamp(share, 0.1, 1.0);
+    const double step = std::clamp(rate, kFlightTolerance, a);
+    // Turns the surface direction toward the destination's about the axis normal to both.
+    const TCartesian u(TPolar(here->GetLongitude(), here->GetLatitude(), 1.0));
+    const TCartesian w(TPolar(there->GetLongitude(), there->GetLatitude(), 1.0));
+    const double sinA = std::sin(a);
+    TCartesian next = w;
+    if (step < a && sinA > 0.0) {
+        const double p = std::sin(a - step) / sinA;
+        const double q = std::sin(step) / sinA;
+        next = TCartesian(p * u.x + q * w.x, p * u.y + q * w.y, p * u.z + q * w.z);
+    }
+    const TPolar direction(next);
+    here->SetLatitude(direction.latitude, false, false);
+    here->SetLongitude(direction.longitude, false, false, true);
+    return true;
+}
+
+bool TSituation::StepSpace(TSituationScene*)
+{
+    // Flights through space move a fixed point in space, which comes with the stationary and
+    // spaceship locations; until then a flight to another body goes straight to its descent.
+    return false;
+}
+
+bool TSituation::StepDescent(TSituationScene* scene)
+{
+    auto* there = dynamic_cast<TPlanetLocation*>(mDestination);
+    if (there == nullptr)
+        return false;
+    auto* here = dynamic_cast<TPlanetLocation*>(mLocation);
+    if (here == nullptr || here->GetBodyID() != there->GetBodyID()) {
+        TLocation* arrival = there->Clone();
+        ReplaceLocation(arrival);
+        here = dynamic_cast<TPlanetLocation*>(arrival);
+        if (here == nullptr)
+            return false;
+    }
+    return StepElevation(*here, there->GetElevation(), scene);
+}
+
+void TSituation::LeaveSurface(bool addToRecent, bool undoable, int16_t listId, int16_t item)
+{
+    if (mLocation == nullptr)
+        return;
+    const SituationServices& services = GetSituationServices();
+    TMatrix orientation;
+    TCartesian position;
+    if (auto* onBody = dynamic_cast<TPlanetLocation*>(mLocation)) {
+        const double elevation = onBody->GetElevation();
+        const double lift = services.leaveSurfaceKilometres ? services.leaveSurfaceKilometres() : 0.0;
+        if (BodyRadius(*onBody) > kLargeBodyRadius && elevation < kLowElevation &&
+            std::isfinite(lift) && lift > 0.0) {
+            // Out of the ground a little first, so that the body does not fill the view.
+            onBody->SetElevation(elevation + lift * 1000.0, false);
+            onBody->GetPosition(kFrameJ2000, position);
+            onBody->SetElevation(elevation, false);
+        } else {
+            onBody->GetPosition(kFrameJ2000, position);
+        }
+        onBody->GetOrientationMatrix(orientation);
+    } else {
+        mLocation->GetPosition(kFrameJ2000, position);
+    }
+    if (!services.makeSpaceLocation)
+        return; // no locations in space in this program yet
+    TLocation* inSpace = services.makeSpaceLocation(IsShiftKeyDown(), position, orientation);
+    if (inSpace == nullptr)
+        return;
+    if (undoable)
+        ApplyLocation(inSpace, addToRecent, false, nullptr, false, true, listId, item);
+    else
+        SetLocation(inSpace, addToRecent, false);
+}
+
+bool TSituation::GetDestinationName(LString& outName)
+{
+    outName.AssignBytes(nullptr, 0);
+    if (mDestination == nullptr)
+        return false;
+    mDestination->GetName(outName, false);
+    return true;
+}
+
+void TSituation::ApplyLocation(TLocation* location, bool addToRecent, bool fly,
+                               TSelection* selection, bool withSelection, bool undoable,
+                               int16_t listId, int16_t item)
+{
+    if (location == nullptr)
+        return;
+    if (addToRecent)
+        AddRecentLocation(location);
+    auto list = std::make_unique<TValueList>(true, 2);
+    location->WriteToValueList(*list);
+    list->SetBoolRes(kLocationKeys, kFlyKey, fly, false);
+    if (selection != nullptr && withSelection) {
+        selection->SetThirdFlag(true); // read back as the scene's tracked object
+        selection->WriteValueList(*list, 0);
+    }
+    location->Release(); // the situation makes its own from the list
+    if (undoable)
+        ApplyValuesUndoableByIds(list, listId, item, false, true, nullptr);
+    else
+        ApplyValues(list, true, false, true);
 }
 
 void TSituation::ApplyRefraction(int32_t frame, TPolar& ioPosition)

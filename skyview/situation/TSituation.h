@@ -10,6 +10,7 @@
 #include "astro/LocalizerSituation.h"
 #include "astro/TimeSituation.h"
 #include "astro/location/LocationSituation.h"
+#include "bodies/dynamic/BodySituation.h"
 #include "framework/shell/LCommander.h"
 #include "layers/agents/TAgentList.h"
 #include "layers/framework/LayerSituation.h"
@@ -26,11 +27,14 @@
 
 class LAction;
 class LStream;
+class TDynamicPlanet;
+class TSituationBodies;
 class TFlightProfile;
 class TFlowingTime;
 class TLocalizer;
 class TLocation;
 class TMultiUndoer;
+class TPlanetLocation;
 class TSelection;
 class TSelectionList;
 class TSituationScene;
@@ -135,6 +139,15 @@ public:
     void CancelFlight() { mFlightActive = false; }
     void ClearFlight();
     bool IsFlying() const { return mDestination != nullptr; }
+    // Puts the observer into space where it is now (a spaceship with Shift down, else a fixed
+    // point), through ApplyLocation when undoable.
+    void LeaveSurface(bool addToRecent, bool undoable, int16_t listId, int16_t item);
+    // The flight's destination's full name (emptied, false, without a flight).
+    bool GetDestinationName(LString& outName);
+    // Applies the location as a value list (the location is released at the end; the situation
+    // makes its own from the list); with a selection, it goes along as record 0 for the scene.
+    void ApplyLocation(TLocation* location, bool addToRecent, bool fly, TSelection* selection,
+                       bool withSelection, bool undoable, int16_t listId, int16_t item);
     TLocation* GetDestination() const { return mDestination; }
     // Corrects a direction in a frame for the air's refraction at the observer.
     void ApplyRefraction(int32_t frame, TPolar& ioPosition);
@@ -157,6 +170,8 @@ public:
     void Deselect(const TSelection& object, bool quiet);
     void ChangeSelectionUndoable(const TSelection* object);
     void RemoveFadedSelection(TSelection* object);
+    // During a draw: the labels of the selected, then the fading objects, in list order.
+    void CollectSelectionLabels(void* scene);
 
     // ---- Agents ----
     void AddAgent(TAgent* agent) { mAgents.AddAgent(agent); }
@@ -210,16 +225,62 @@ public:
 
     void ListenToMessage(TMessage& message) override;
 
+    // ---- Commands: the layers, then the own options, then the own table, then the super ----
+    void GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark, uint16_t& outMark,
+                          unsigned char* outName) override;
+    bool DoCommand(CommandT command, void* ioParam) override;
+    bool MayCloseSub(LCommander* sub) override;
+
+    // ---- Bodies ----
+    // The root of the situation's body tree (the Sun), or null; the situation owns it.
+    TDynamicPlanet* GetRootBody() const { return mRootBody; }
+    // Takes the tree over (the one before is deleted).
+    void SetRootBody(TDynamicPlanet* root);
+    // Gives the tree up without deleting it (a root being deleted elsewhere).
+    TDynamicPlanet* ReleaseRootBody();
+    // What the bodies of the tree see of the situation.
+    TBodySituation& GetBodySituation();
+    bool IsAnyOrbitOrPathShown() const;
+    // True when the object lies behind the ground of the body the observer stands on.
+    bool IsBelowHorizon(const TSelection* selection);
+    // The cached selections of the root body and of body 5, made on first request (null while
+    // the body or the selection maker is missing; asked again next time).
+    TSelection* GetRootBodySelection();
+    TSelection* GetBody5Selection();
+    // The bodies' display adjustments (10070/79 + n, n = 1 to 20, gaps allowed).
+    void ReadBodyAdjustments(TValueList& list);
+    void WriteBodyAdjustments(TValueList& list);
+
 private:
+    bool AnswerOwnCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,
+                                uint16_t& outMark, unsigned char* outName);
+    // The star labels' check mark (when carrying out: only while the star layer answers too).
+    bool AreStarLabelsShown(bool whenCarryingOut);
+    void OpenDialog(int16_t viewID, bool withSituation);
+    void ApplyBuiltInDefaults();
+    // 0: the file the user chooses; else the settings file of the menu command.
+    void LoadSettingsFile(CommandT command);
+    void ToggleAllLabels();
+
     void MakeParts(bool withoutUndo);
     void MakeLayers();
     void StarLayerMissing();
     TLocation* MakeFirstLocation();
     void ReadLocationValues(TValueList& list);
     void ReadSelectionValues(TValueList& list);
+    void ReadBodyPaths(TValueList& list);
+    void ShowUserDataLayers();
+    void HideAllOrbitsAndPaths();
     void DropLocation();
     bool ShouldFlyTo(TLocation* destination);
     void FinishFlight();
+    // One frame of each flight phase; each answers whether it moved the observer.
+    bool StepRise(TSituationScene* scene);
+    bool StepSurface(TSituationScene* scene);
+    bool StepSpace(TSituationScene* scene);
+    bool StepDescent(TSituationScene* scene);
+    bool StepElevation(TPlanetLocation& here, double target, TSituationScene* scene);
+    static double SurfaceAngle(TPlanetLocation& here, TPlanetLocation& there);
     void FadeIn(TSelection* object);
     void FadeOut(TSelection* object);
     void CloseSelectionChange(TSelection* object);
@@ -250,4 +311,8 @@ private:
     std::unique_ptr<TLocalizer> mLocalizer;
     OSType mLastActionKind = FourCC("    ");
     TMultiUndoer* mUndoer = nullptr; // owned by the attachment list
+    TDynamicPlanet* mRootBody = nullptr; // owned
+    std::unique_ptr<TSituationBodies> mBodies;
+    std::unique_ptr<TSelection> mRootBodySelection;
+    std::unique_ptr<TSelection> mBody5Selection;
 };

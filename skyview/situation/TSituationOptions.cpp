@@ -499,9 +499,7 @@ void TSituationOptions::FindCommandStatus(LayerSituation* situation, int32_t com
                                           LStr255& outName)
 {
     (void)outName;
-    outEnabled = false;
-    outUsesMark = false;
-    outMark = 0;
+    outEnabled = false; // the mark and the name stay as the earlier answerers left them
     if (command == cmd_ToggleFeet) {
         outEnabled = true;
         if (sFeetOnlyNearGround) {

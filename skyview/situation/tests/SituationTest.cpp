@@ -592,8 +592,10 @@ TEST_F(Situation, TheMessagesOfItsTimeAndLocationAreRelayed)
     // 9720: the location is going away; the situation forgets it without touching it again.
     TLocation* location = situation.GetLocation();
     TLocationMessage going(msg_LocationDying, location);
+    log.codes.clear();
     situation.ListenToMessage(going);
     EXPECT_EQ(nullptr, situation.GetLocation());
+    EXPECT_TRUE(log.codes.empty()); // nothing is passed on
     location->RemoveListener(&situation);
     location->SetSituation(nullptr);
     location->Release();

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the sky view's classes with the class registry and the options registry (once, at
+// start-up, after the layers' classes).
+
+void RegisterSkyviewClasses();

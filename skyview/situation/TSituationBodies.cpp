@@ -1,0 +1,74 @@
+#include "skyview/situation/TSituationBodies.h"
+
+#include "astro/TLocalizer.h"
+#include "astro/location/TLocation.h"
+#include "bodies/dynamic/TDynamicPlanet.h"
+#include "math/TCartesian.h"
+#include "skyview/situation/TSituation.h"
+
+TTime& TSituationBodies::GetTime()
+{
+    return mSituation.GetTime();
+}
+
+TLocalizer* TSituationBodies::GetLocalizer()
+{
+    return &mSituation.GetLocalizer();
+}
+
+TBodyObserver* TSituationBodies::GetObserver()
+{
+    return mSituation.GetLocation() != nullptr ? this : nullptr;
+}
+
+TDynamicPlanet* TSituationBodies::GetSolarSystemRoot()
+{
+    return mSituation.GetRootBody();
+}
+
+void TSituationBodies::SetSolarSystemRoot(TDynamicPlanet* root)
+{
+    if (root == nullptr)
+        (void)mSituation.ReleaseRootBody(); // the root is going: only forget it
+    else
+        mSituation.SetRootBody(root);
+}
+
+void TSituationBodies::BroadcastChange(bool recomputed)
+{
+    if (recomputed)
+        ++mStamp;
+    mSituation.BroadcastChange(recomputed);
+}
+
+TDynamicPlanet* TSituationBodies::FindPlanet(int32_t identifier)
+{
+    TDynamicPlanet* root = mSituation.GetRootBody();
+    return root != nullptr ? root->FindDynamicByID(identifier) : nullptr;
+}
+
+void TSituationBodies::GetPosition(TCartesian& out)
+{
+    if (TLocation* location = mSituation.GetLocation())
+        location->GetPosition(kFrameOfDate, out);
+    else
+        out = TCartesian();
+}
+
+int32_t TSituationBodies::GetBodyID()
+{
+    TLocation* location = mSituation.GetLocation();
+    return location != nullptr ? location->GetBodyID() : 0;
+}
+
+bool TSituationBodies::IsOnEarth()
+{
+    TLocation* location = mSituation.GetLocation();
+    return location != nullptr && location->IsOnEarth();
+}
+
+double TSituationBodies::GetElevation()
+{
+    TLocation* location = mSituation.GetLocation();
+    return location != nullptr ? location->GetElevation() : 0.0;
+}

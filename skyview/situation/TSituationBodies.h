@@ -1,0 +1,38 @@
+#pragma once
+// The situation as its body tree sees it: the change stamp, the time and frame converter, the
+// observer (the situation's location), the root and the search by identifier. The situation owns
+// one and hands it to the bodies it makes.
+
+#include "bodies/dynamic/BodyObserver.h"
+#include "bodies/dynamic/BodySituation.h"
+
+#include <cstdint>
+
+class TSituation;
+
+class TSituationBodies : public TBodySituation, public TBodyObserver
+{
+public:
+    explicit TSituationBodies(TSituation& situation) : mSituation(situation) {}
+
+    // ---- TBodySituation ----
+    int32_t GetChangeStamp() const override { return mStamp; }
+    void IncrementChangeStamp() override { ++mStamp; }
+    TTime& GetTime() override;
+    TLocalizer* GetLocalizer() override;
+    TBodyObserver* GetObserver() override;
+    TDynamicPlanet* GetSolarSystemRoot() override;
+    void SetSolarSystemRoot(TDynamicPlanet* root) override;
+    void BroadcastChange(bool recomputed) override;
+    TDynamicPlanet* FindPlanet(int32_t identifier) override;
+
+    // ---- TBodyObserver: the situation's location ----
+    void GetPosition(TCartesian& out) override;
+    int32_t GetBodyID() override;
+    bool IsOnEarth() override;
+    double GetElevation() override;
+
+private:
+    TSituation& mSituation;
+    int32_t mStamp = 1;
+};
