@@ -27,6 +27,7 @@
 #include "framework/panes/LTabGroup.h"
 #include "framework/panes/LTextButton.h"
 #include "framework/panes/PaneAttachments.h"
+#include "framework/panes/LOffscreenView.h"
 #include "framework/panes/RadioGroups.h"
 #include "framework/panes/SmallControls.h"
 #include "framework/windows/LWindow.h"
@@ -43,6 +44,7 @@ void RegisterFrameworkClasses()
     RegisterClassID(LPane::kClassID, LPane::CreateFromStream);
     RegisterClassID(LPlaceHolder::kClassID, LPlaceHolder::CreateFromStream);
     RegisterClassID(LView::kClassID, LView::CreateFromStream);
+    RegisterClassID(LOffscreenView::kClassID, LOffscreenView::CreateFromStream);
     RegisterClassID(LWindow::kClassID, LWindow::CreateFromStream);
     RegisterClassID(LRadioGroup::kClassID, LRadioGroup::CreateFromStream);
     RegisterClassID(LTabGroup::kClassID, LTabGroup::CreateFromStream);
