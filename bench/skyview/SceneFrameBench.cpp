@@ -49,7 +49,8 @@ struct Sky {
     TScene* scene;
     Sky(int16_t width, int16_t height)
     {
-        window = new LWindow(2000, kWindowRegularLayer | kWindowEnabled, nullptr);
+        World& world = World::Get(); // the resource file first
+        window = LWindow::CreateFromResource(2000, nullptr); // the test document window
         window->ResizeContentTo(width, height);
         LView::SetDefaultView(window);
         PaneSettings pane;
@@ -58,7 +59,7 @@ struct Sky {
         pane.visible = true;
         pane.enabled = true;
         pane.superView = -1;
-        scene = new TScene(pane, ViewSettings{}, World::Get().situation.get(), 0, 0, -1, -1, true);
+        scene = new TScene(pane, ViewSettings{}, world.situation.get(), 0, 0, -1, -1, true);
         LView::SetDefaultView(nullptr);
         window->Show();
         if (window->IsVisible())
