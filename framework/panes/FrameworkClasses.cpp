@@ -28,6 +28,7 @@
 #include "framework/panes/LTabGroup.h"
 #include "framework/panes/LTextButton.h"
 #include "framework/panes/PaneAttachments.h"
+#include "framework/panes/LOffscreenView.h"
 #include "framework/panes/RadioGroups.h"
 #include "framework/panes/SmallControls.h"
 #include "framework/windows/LWindow.h"
@@ -44,6 +45,7 @@ void RegisterFrameworkClasses()
     RegisterClassID(LPane::kClassID, LPane::CreateFromStream);
     RegisterClassID(LPlaceHolder::kClassID, LPlaceHolder::CreateFromStream);
     RegisterClassID(LView::kClassID, LView::CreateFromStream);
+    RegisterClassID(LOffscreenView::kClassID, LOffscreenView::CreateFromStream);
     RegisterClassID(LWindow::kClassID, LWindow::CreateFromStream);
     RegisterClassID(LDialogBox::kClassID, LDialogBox::CreateFromStream);
     RegisterClassID(LRadioGroup::kClassID, LRadioGroup::CreateFromStream);

@@ -83,6 +83,7 @@ public:
     void SetTimeFlowLimit(double days) { mTimeFlowLimit = days; }
     double GetTimeFlowInterval() const { return mTimeFlowInterval; }
     bool IsFixedWindowSize() const { return mFixedWindowSize; }
+    void SetFixedWindowSize(bool on) { mFixedWindowSize = on; }
 
     // The export. The interval is refused (false, unchanged) unless it is a finite number of
     // seconds of at least one; a file name is refused unless ConfineExportPath accepts it.

@@ -1,0 +1,95 @@
+// The sky view's frame costs: an empty frame of forty layers that draw nothing in a 1024 x 768
+// pane (the swap included, ended by glFinish), and the read-back of a 1920 x 1080 frame.
+#include "astro/location/HomeLocation.h"
+#include "astro/location/TPlanetLocation.h"
+#include "framework/panes/ViewResources.h"
+#include "framework/shell/ShellGlobals.h"
+#include "framework/shell/WinMain.h"
+#include "framework/windows/LWindow.h"
+#include "framework/windows/WindowEnvironment.h"
+#include "layers/framework/TLHList.h"
+#include "layers/handlers/TStandInLH.h"
+#include "platform/quicktime/MacResources.h"
+#include "skyview/scene/TScene.h"
+#include "skyview/situation/TSituation.h"
+
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct World {
+    TLHList handlers;
+    std::unique_ptr<TSituation> situation;
+    World()
+    {
+        OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        RegisterFrameworkClasses();
+        RegisterFrameworkWindowClasses();
+        MainWindow = CreateMainWindow();
+        handlers.AddHandler(new TStandInLH(9000, 9000, "Stars"));
+        for (int32_t i = 0; i < 39; ++i)
+            handlers.AddHandler(new TStandInLH(20000 + i, 20000 + i, "Layer"));
+        TLHList::SetProgramList(&handlers);
+        TPlanetLocation home(kEarthID);
+        SetDefaultPlanetLocation(&home);
+        situation = std::make_unique<TSituation>(nullptr, true);
+    }
+    static World& Get()
+    {
+        static World* sWorld = new World;
+        return *sWorld;
+    }
+};
+
+struct Sky {
+    LWindow* window;
+    TScene* scene;
+    Sky(int16_t width, int16_t height)
+    {
+        World& world = World::Get(); // the resource file first
+        window = LWindow::CreateFromResource(2000, nullptr); // the test document window
+        window->ResizeContentTo(width, height);
+        LView::SetDefaultView(window);
+        PaneSettings pane;
+        pane.width = width;
+        pane.height = height;
+        pane.visible = true;
+        pane.enabled = true;
+        pane.superView = -1;
+        scene = new TScene(pane, ViewSettings{}, world.situation.get(), 0, 0, -1, -1, true);
+        LView::SetDefaultView(nullptr);
+        window->Show();
+        if (window->IsVisible())
+            scene->OnSuperShown();
+    }
+    ~Sky() { delete window; }
+};
+
+void BM_EmptyFrameOfFortyLayers(benchmark::State& state)
+{
+    Sky sky(1024, 768);
+    for (auto _ : state) {
+        sky.scene->ForceRedraw();
+        sky.scene->DrawNow();
+        glFinish();
+    }
+}
+BENCHMARK(BM_EmptyFrameOfFortyLayers)->Unit(benchmark::kMillisecond);
+
+void BM_CaptureOffscreenFullHD(benchmark::State& state)
+{
+    Sky sky(1920, 1080);
+    for (auto _ : state) {
+        std::unique_ptr<TCapturedImage> image = sky.scene->CaptureOffscreen();
+        benchmark::DoNotOptimize(image);
+        glFinish();
+    }
+}
+BENCHMARK(BM_CaptureOffscreenFullHD)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,7 @@
+#include "skyview/scene/SceneServices.h"
+
+SceneServices& GetSceneServices()
+{
+    static SceneServices sServices;
+    return sServices;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What the sky view pane reaches above itself: the application's preferences and state, the
+// planet layer's bodies without OpenGL, and the frame's neighbours that later code supplies (the
+// plug-in host's notices, the location's head-up display). The application and the higher
+// layers install these; until then each answers "none" or the factory value.
+
+#include <cstdint>
+#include <functional>
+
+class TScene;
+struct FrameworkEvent;
+class TValueList;
+struct TRect32;
+
+struct SScenePreferences {
+    double frameRate = 60.0;            // frames per second
+    double backgroundRateFactor = 0.25; // while the program is not the active one
+    bool useOpenGL = true;
+    bool startInFisheye = false;
+    int32_t flipCommand = 5812;  // none
+    uint8_t preferredTool = 0;
+    bool orientationMarks = true; // 10070/44
+    bool watermarkAlways = false; // 10108/29
+    double defaultAltitude = 25.0;  // degrees, the view reset's gaze
+    double defaultAzimuth = 180.0;
+};
+
+struct SceneServices {
+    // The application object exists (the current-scene slot works only then).
+    std::function<bool()> applicationExists;
+    // The program is the active application; empty: it is.
+    std::function<bool()> isApplicationActive;
+    std::function<bool()> isModalWindowActive;
+    std::function<bool()> isPrinting;
+    // The planet layer's bodies, drawn early in frames without OpenGL.
+    std::function<void(TScene&, const TRect32&, bool interactive)> drawBodies;
+    // The plug-in host's notices around a frame (0 before, 1 at the prepare, 2 at the end).
+    std::function<void(TScene&, int notice)> pluginNotice;
+    // Carries out a dome message received for the scene (the documents code); empty: ignored.
+    std::function<void(TScene&, TValueList&)> handleDomeMessage;
+    // The edition profile's sky-view keys; true when it took the key. Empty: none taken.
+    std::function<bool(TScene&, const FrameworkEvent&)> handleSceneKey;
+    SScenePreferences preferences;
+};
+
+SceneServices& GetSceneServices();

@@ -1,0 +1,495 @@
+// The frame cycle of the sky view pane: the periodic tick, one frame's draw, its passes over the
+// layers, its start and end, the read-back, and the messages that ask for frames.
+
+#include "astro/TFlowingTime.h"
+#include "astro/location/TLocation.h"
+#include "framework/draw/TCorvaneGDI.h"
+#include "framework/product/TProduct.h"
+#include "framework/windows/LWindow.h"
+#include "framework/windows/WindowManager.h"
+#include "layers/framework/TLayer.h"
+#include "layers/framework/TLayerHandler.h"
+#include "platform/powerplant/TMessage.h"
+#include "platform/quicktime/draw/QDDrawing.h"
+#include "render/colour/TGLColour.h"
+#include "render/projection/TProjector.h"
+#include "skyview/scene/SceneServices.h"
+#include "skyview/scene/TScene.h"
+#include "skyview/scene/TScreenEnvironmentBuffer.h"
+#include "skyview/situation/TSituation.h"
+#include "skyview/situation/TSituationOptions.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kBodiesBeforeOrder = 3000;
+constexpr int32_t kSolarSystemOrder = 10000;
+
+int32_t gFrameCount = 0;
+
+bool OutsideDrawingBlocked()
+{
+    const SceneServices& services = GetSceneServices();
+    if (services.isPrinting && services.isPrinting())
+        return true;
+    return false;
+}
+
+bool ModalWindowUp()
+{
+    const SceneServices& services = GetSceneServices();
+    if (services.isModalWindowActive)
+        return services.isModalWindowActive();
+    return GetActiveModalWindow() != nullptr;
+}
+
+int32_t HandlerOrder(const TLayer* layer)
+{
+    return layer->GetHandler() != nullptr ? layer->GetHandler()->GetDrawOrder()
+                                          : layer->GetDrawOrder();
+}
+
+} // namespace
+
+// ---- The periodic tick ----
+
+void TScene::SpendTime(const FrameworkEvent&)
+{
+    LWindow* window = GetOwnerWindow();
+    if ((window != nullptr && window->IsMinimised()) || mRenderingCapture || OutsideDrawingBlocked())
+        return;
+    if (ModalWindowUp())
+        return;
+    RequestDraw(true);
+}
+
+bool TScene::RequestDraw(bool now)
+{
+    if (now)
+        Draw(nullptr);
+    else
+        Refresh();
+    return mNeedsFullRedraw;
+}
+
+void TScene::DrawNow()
+{
+    Draw(nullptr);
+}
+
+void TScene::DrawNowWithMode(uint8_t mode)
+{
+    const uint8_t saved = mPortUpdateMode;
+    mPortUpdateMode = mode;
+    try {
+        DrawNow();
+    } catch (...) {
+        mPortUpdateMode = saved;
+        throw;
+    }
+    mPortUpdateMode = saved;
+}
+
+bool TScene::IsOpenGLReady() const
+{
+    return mDrawer.IsReady() && GetSceneServices().preferences.useOpenGL;
+}
+
+// ---- One frame ----
+
+void TScene::Draw(RgnHandle updateRegion, bool withSubPanes, bool withSelf)
+{
+    if (mDrawingSuspended) {
+        mRedrawPending = true;
+        return;
+    }
+    if (mDrawing) { // a request from inside the frame: one more frame after this one
+        mAnotherFrameWanted = true;
+        return;
+    }
+    if (mSituation == nullptr || mProjector == nullptr)
+        return;
+    TProduct* product = GetProduct(false);
+    if (product != nullptr && product->UsesDomeViewMode() && mFrameNumber < 10003)
+        ResizeBy(0, 0, false);
+    if (product == nullptr || !product->IsMouseDownInProgress())
+        mSituation->GetCurrentTime().Advance(*this);
+    if (IsOpenGLReady() || mRenderingCapture) {
+        LView::Draw(updateRegion, withSubPanes, withSelf);
+    } else {
+        LOffscreenView::Draw(updateRegion, withSubPanes, withSelf);
+        LWindow* window = GetOwnerWindow();
+        if (window != nullptr)
+            window->DrawSizeGrip();
+        mRedrawPending = false;
+    }
+    if (mPortUpdateMode == 1)
+        Validate(true);
+    if (mSituation->AnyAgentRunning())
+        mAnotherFrameWanted = true;
+    if (mAnotherFrameWanted && (product == nullptr || !product->IsDomeEdition()))
+        ForceRedraw();
+    mAnotherFrameWanted = false;
+}
+
+void TScene::DrawSelf()
+{
+    if (mOffscreenEnvironment == nullptr || mSituation == nullptr)
+        return;
+    TRect32 rect;
+    if (mNeedsFullRedraw) {
+        GetLocalFrame32(rect);
+    } else {
+        TRect16 bounds;
+        GetUpdateBounds(bounds);
+        rect = TRect32(bounds);
+        if (rect.bottom <= rect.top || rect.right <= rect.left)
+            GetLocalFrame32(rect);
+    }
+    TCorvaneGDI::Instance().SetPortToPane(this);
+    DrawLayers(rect, mPortUpdateMode);
+    TCorvaneGDI::Instance().SetPortToPane(this);
+    mSituation->BroadcastMessage(msg_SituationFrameDrawn);
+}
+
+void TScene::DrawLayers(const TRect32& rect, uint8_t mode)
+{
+    TTimer drawTimer;
+    const bool useOpenGL = !mRenderingCapture && IsOpenGLReady();
+    if (!mRenderingCapture) {
+        mOverlayScale = 1.0;
+        mLabelScale = 1.0;
+        TScreenEnvironment* environment = GetScreenEnvironment();
+        if ((environment == nullptr || !environment->HasOffscreen()) && !useOpenGL)
+            return;
+    }
+    mDrawing = true;
+    try {
+        PrepareFrame(useOpenGL);
+        const SceneServices& services = GetSceneServices();
+        if (services.pluginNotice)
+            services.pluginNotice(*this, 0);
+        DrawPasses(rect, mode == 2, useOpenGL);
+        mLastRenderTime = drawTimer.ElapsedMilliseconds();
+        EndFrame(useOpenGL);
+    } catch (...) {
+        mDrawing = false;
+        mInFrame = false;
+        if (mDrawer.IsFrameOpen())
+            mDrawer.EndDrawing();
+        throw;
+    }
+    mDrawing = false;
+    static TTimer sFramePeriod;
+    mLastFrameInterval = std::min(100.0, sFramePeriod.ElapsedMilliseconds());
+    mAverageFrameCost = mAverageFrameCost - mAverageFrameCost / 40.0 +
+                        (mLastRenderTime + mLastFrameInterval) / 40.0;
+    sFramePeriod.Start();
+}
+
+void TScene::DrawPasses(const TRect32& rect, bool interactive, bool useOpenGL)
+{
+    std::vector<TLayer*> layers = mSituation->GetLayers();
+    for (TLayer* layer : layers)
+        layer->Calculate(this, rect, interactive);
+    bool bodiesDrawn = false;
+    const SceneServices& services = GetSceneServices();
+    for (TLayer* layer : layers) {
+        const int32_t order = HandlerOrder(layer);
+        if (!useOpenGL && !bodiesDrawn && order >= kBodiesBeforeOrder) {
+            if (services.drawBodies)
+                services.drawBodies(*this, rect, interactive);
+            bodiesDrawn = true;
+        }
+        if (order == kSolarSystemOrder && mSituation->GetOptions().IsWhiteSky())
+            InvertPicture();
+        layer->Draw(this, rect, interactive);
+    }
+}
+
+void TScene::PrepareFrame(bool useOpenGL)
+{
+    mPictureInverted = false;
+    ++mFrameNumber;
+    ++gFrameCount;
+    mFrameTimer.Update();
+    mFrameStartTime = NowSeconds();
+    mSituation->StepAgents();
+    mSituation->PrepareNearbySearch();
+    mSituation->StepFlight(this);
+    if (TLocation* location = mSituation->GetLocation())
+        location->UpdateIfNeeded();
+    const SceneServices& services = GetSceneServices();
+    if (services.pluginNotice)
+        services.pluginNotice(*this, 1);
+    if (useOpenGL) {
+        mDrawer.BeginSceneDrawing(this);
+        // A frame starts on a known picture: the layers draw over black.
+        mDrawer.Clear(TGLColour(0.0f, 0.0f, 0.0f, 1.0f));
+    } else if (TScreenEnvironment* environment = GetScreenEnvironment()) {
+        environment->BeginDraw();
+        environment->FillBlack();
+    }
+    mInFrame = true;
+    mCollectingNames = true;
+    mExactHit.Reset();
+    mNearHit.Reset();
+    // The location says whether this frame collects hit candidates, and where: a box round the
+    // centre (record A) and the whole pane (record B).
+    TRect16 box;
+    TRect16 pane;
+    TLocation* location = mSituation->GetLocation();
+    mCollectingHits = location != nullptr && location->GetTargetAreas(this, &box, &pane);
+    if (mCollectingHits) {
+        mExactHit.bounds = FRect{float(box.top), float(box.left), float(box.bottom), float(box.right)};
+        mNearHit.bounds = FRect{float(pane.top), float(pane.left), float(pane.bottom), float(pane.right)};
+    }
+}
+
+void TScene::EndFrame(bool useOpenGL)
+{
+    mInFrame = false;
+    mCollectingNames = false;
+    mCollectingHits = false;
+    TRect32 frame;
+    GetLocalFrame32(frame);
+    if (mCaptureOffscreenRequested) {
+        mCapturedOffscreen.reset();
+        if (useOpenGL) {
+            // read back below, as the frame goes to the screen
+        } else if (TScreenEnvironment* environment = GetScreenEnvironment();
+                   environment != nullptr && environment->HasOffscreen()) {
+            auto image = std::make_unique<TCapturedImage>();
+            image->width = frame.right - frame.left;
+            image->height = frame.bottom - frame.top;
+            image->pixels.resize(size_t(std::max(0, image->width)) * size_t(std::max(0, image->height)));
+            for (int32_t v = 0; v < image->height; ++v)
+                for (int32_t h = 0; h < image->width; ++h) {
+                    RGBColor colour;
+                    environment->GetPixelColour(int16_t(h), int16_t(v), colour);
+                    image->pixels[size_t(v) * size_t(image->width) + size_t(h)] =
+                        0xFF000000u | (uint32_t(colour.red >> 8) << 16) |
+                        (uint32_t(colour.green >> 8) << 8) | uint32_t(colour.blue >> 8);
+                }
+            mCapturedOffscreen = std::move(image);
+        }
+    }
+    const bool readBackWanted = mCaptureOffscreenRequested && useOpenGL;
+    mCaptureOffscreenRequested = false;
+
+    mLastFrameRect = frame;
+    const FPoint centre{float(frame.top + frame.bottom) / 2.0f,
+                        float(frame.left + frame.right) / 2.0f};
+    mProjector->WindowToSky(4, centre, mCentreDirection);
+    mLastFrameScale = mProjector->GetScale();
+    const SceneServices& services = GetSceneServices();
+    if (services.pluginNotice)
+        services.pluginNotice(*this, 2);
+    mNeedsFullRedraw = false;
+    ++mFrameNumber;
+    if (useOpenGL) {
+        UpdateCrossFade();
+        if (mSituation->GetOptions().IsInvertedPicture())
+            InvertPicture();
+        if (readBackWanted)
+            mCapturedOffscreen = mDrawer.CaptureRect(frame);
+        mDrawer.EndDrawing();
+        mDrawer.SwapBuffers();
+    } else if (TScreenEnvironment* environment = GetScreenEnvironment()) {
+        environment->EndDraw();
+    }
+}
+
+void TScene::InvertPicture()
+{
+    if (IsOpenGLReady() && mDrawer.IsDrawing()) {
+        FRect frame;
+        GetLocalFrameF(frame);
+        mDrawer.DisableTexturing();
+        mDrawer.SetDrawMode(1);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        glBegin(GL_QUADS);
+        glVertex2f(frame.left, frame.top);
+        glVertex2f(frame.right, frame.top);
+        glVertex2f(frame.right, frame.bottom);
+        glVertex2f(frame.left, frame.bottom);
+        glEnd();
+        mDrawer.SetDrawMode(3);
+        mPictureInverted = true;
+        return;
+    }
+    TScreenEnvironment* environment = GetScreenEnvironment();
+    if (environment == nullptr || !environment->HasOffscreen() || environment->GetDepth() != 32)
+        return;
+    auto* base = reinterpret_cast<uint8_t*>(environment->GetPixelBase());
+    if (base == nullptr)
+        return;
+    const int32_t rowBytes = environment->GetRowBytes();
+    if (rowBytes <= 0)
+        return;
+    const uint32_t rows = environment->GetImageBytes() / uint32_t(rowBytes);
+    for (uint32_t row = 0; row < rows; ++row) {
+        auto* pixel = reinterpret_cast<uint32_t*>(base + size_t(row) * size_t(rowBytes));
+        for (int32_t i = 0; i < rowBytes / 4; ++i)
+            pixel[i] ^= 0x00FFFFFFu;
+    }
+    mPictureInverted = true;
+}
+
+// ---- Cross-fade ----
+
+void TScene::UpdateCrossFade()
+{
+    if (!mDrawer.IsReady() || !mDrawer.HasTextureRectangle())
+        return;
+    constexpr GLenum kRectangle = 0x84F5;
+    constexpr GLint kRGBA8 = 0x8058;
+    TRect32 frame;
+    GetLocalFrame32(frame);
+    const TRect32 size(0, 0, frame.bottom - frame.top, frame.right - frame.left);
+    auto sameSize = [this, &size] {
+        return size.bottom == mFadeRect.bottom && size.right == mFadeRect.right;
+    };
+    if (mFadeCaptureWanted) {
+        bool fresh = false;
+        if (!sameSize() || mFadeTexture == 0) {
+            if (mFadeTexture != 0) {
+                GLuint name = mFadeTexture;
+                glDeleteTextures(1, &name);
+            }
+            GLuint name = 0;
+            glGenTextures(1, &name);
+            mFadeTexture = name;
+            mFadeRect = size;
+            fresh = true;
+        }
+        mDrawer.BindTexture(mFadeTexture, true);
+        if (fresh)
+            glCopyTexImage2D(kRectangle, 0, kRGBA8, 0, 0, size.right, size.bottom, 0);
+        else
+            glCopyTexSubImage2D(kRectangle, 0, 0, 0, 0, 0, size.right, size.bottom);
+        mFadeCaptureWanted = false;
+        mFading = true;
+        mFadeFrames = 0;
+    }
+    if (!mFading)
+        return;
+    if (mFadeFrames <= 1) {
+        mFadeTimer.Start();
+        ++mFadeFrames;
+    }
+    double f = (double(mFadeDuration) - mFadeTimer.ElapsedSeconds()) / double(mFadeDuration);
+    if (!(f > 0.0)) {
+        mFading = false;
+        return;
+    }
+    f = std::sqrt(f);
+    mAnotherFrameWanted = true;
+    if (!sameSize())
+        return;
+    const float w = float(size.right);
+    const float h = float(size.bottom);
+    auto quad = [w, h](bool textured) {
+        glBegin(GL_QUADS);
+        if (textured)
+            glTexCoord2f(0.0f, h);
+        glVertex2f(0.0f, 0.0f);
+        if (textured)
+            glTexCoord2f(w, h);
+        glVertex2f(w, 0.0f);
+        if (textured)
+            glTexCoord2f(w, 0.0f);
+        glVertex2f(w, h);
+        if (textured)
+            glTexCoord2f(0.0f, 0.0f);
+        glVertex2f(0.0f, h);
+        glEnd();
+    };
+    mDrawer.DisableTexturing();
+    mDrawer.SetDrawMode(1);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    const float keep = float(1.0 - f);
+    glColor4f(keep, keep, keep, keep);
+    quad(false);
+    mDrawer.BindTexture(mFadeTexture, true);
+    glEnable(kRectangle);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glColor4f(float(f), float(f), float(f), float(f));
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    quad(true);
+    glDisable(kRectangle);
+    mDrawer.ForgetBoundTexture();
+    mDrawer.ApplyDrawModePreset(1); // the whole preset again, whatever the cache held
+    mDrawer.DisableTexturing();
+}
+
+// ---- Read-back ----
+
+std::unique_ptr<TCapturedImage> TScene::CaptureOffscreen()
+{
+    mCaptureOffscreenRequested = true;
+    mNeedsFullRedraw = true;
+    DrawNow();
+    mCaptureOffscreenRequested = false;
+    return std::move(mCapturedOffscreen);
+}
+
+void TScene::DrawNowOnce()
+{
+    if (OutsideDrawingBlocked())
+        return;
+    DrawNowWithMode(1);
+}
+
+// ---- Messages ----
+
+void TScene::ListenToMessage(TMessage& message)
+{
+    switch (message.GetMessage()) {
+    case 9600:
+    case 9601:
+    case 9700:
+    case 10005:
+    case 10014:
+    case 10199:
+    case 13000:
+    case 10202:
+    case 10203:
+        ForceRedraw();
+        break;
+    case 10004:
+        ForceRedraw();
+        BroadcastMessage(10004);
+        break;
+    case 10011:
+    case 10012:
+        UpdateFrameRate();
+        break;
+    case 10200:
+        DrawNow();
+        break;
+    case msg_SidePanelSlideBegins:
+        mDrawingSuspended = true;
+        break;
+    case msg_SidePanelSlideEnds:
+        mDrawingSuspended = false;
+        break;
+    case msg_SidePanelSlideStep:
+        if (mRedrawPending) {
+            mDrawingSuspended = false;
+            mPortUpdateMode = 2;
+            DrawNow();
+            mPortUpdateMode = 1;
+            mDrawingSuspended = true;
+        }
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,181 @@
+#include "skyview/scene/tests/SceneTestSupport.h"
+
+#include "skyview/situation/TSituationOptions.h"
+
+#include <cmath>
+
+using namespace scene_test;
+
+namespace {
+
+class SceneFrameTest : public ::testing::Test
+{
+protected:
+    StSceneWorld world;
+};
+
+TEST_F(SceneFrameTest, AFrameCalculatesEveryLayerBeforeDrawingAnyInHandlerOrder)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    ASSERT_TRUE(sky.scene->IsOpenGLReady());
+    MessageCounter drawn(msg_SituationFrameDrawn);
+    world.situation->AddListener(&drawn);
+    // The window's first paint was the first frame: 10001 at its start, 10002 at its end.
+    EXPECT_EQ(sky.scene->GetFrameNumber(), 10002);
+    Log().clear();
+    sky.scene->DrawNow();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"calc 5001 10003", "calc 20002 10003", "draw 5001",
+                                               "draw 20002"}));
+    EXPECT_EQ(sky.scene->GetFrameNumber(), 10004);
+    EXPECT_EQ(drawn.count, 1);
+    sky.scene->DrawNow();
+    EXPECT_EQ(sky.scene->GetFrameNumber(), 10006);
+    EXPECT_EQ(drawn.count, 2);
+    EXPECT_FALSE(sky.scene->IsInFrame());
+}
+
+TEST_F(SceneFrameTest, TheReadBackShowsEachLayerAtItsPixelsOverBlack)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    std::unique_ptr<TCapturedImage> image = sky.scene->CaptureOffscreen();
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->width, 200);
+    ASSERT_EQ(image->height, 100);
+    EXPECT_EQ(RGB(*image, 20, 20), 0xFF0000u);   // the first layer alone
+    EXPECT_EQ(RGB(*image, 40, 40), 0x00FF00u);   // the later layer over the earlier one
+    EXPECT_EQ(RGB(*image, 60, 60), 0x00FF00u);
+    EXPECT_EQ(RGB(*image, 150, 90), 0x000000u);  // the background
+    EXPECT_EQ(RGB(*image, 9, 20), 0x000000u);
+    // The request lives for one frame only.
+    sky.scene->DrawNow();
+    EXPECT_EQ(sky.scene->CaptureOffscreen() != nullptr, true);
+}
+
+TEST_F(SceneFrameTest, WhiteSkyInvertsWhatWasDrawnBeforeTheSolarSystemAndInvertedPictureAll)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    // Red is drawn before the solar system (10000) and is inverted with the black sky; green comes
+    // after, while the scene answers that it draws inverted.
+    world.situation->GetOptions().SetWhiteSky(true);
+    std::unique_ptr<TCapturedImage> white = sky.scene->CaptureOffscreen();
+    ASSERT_NE(white, nullptr);
+    EXPECT_EQ(RGB(*white, 150, 90), 0xFFFFFFu);
+    EXPECT_EQ(RGB(*white, 20, 20), 0x00FFFFu);
+    EXPECT_TRUE(QuadLayer::invertedWhileDrawing);
+    world.situation->GetOptions().SetWhiteSky(false);
+    world.situation->GetOptions().SetInvertedPicture(true);
+    std::unique_ptr<TCapturedImage> inverted = sky.scene->CaptureOffscreen();
+    ASSERT_NE(inverted, nullptr);
+    // The whole finished frame is inverted before it goes to the screen.
+    EXPECT_EQ(RGB(*inverted, 150, 90), 0xFFFFFFu);
+    EXPECT_EQ(RGB(*inverted, 20, 20), 0x00FFFFu);
+    EXPECT_TRUE(sky.scene->IsInvertedDrawing());
+}
+
+double gClockMicroseconds = 0.0;
+double StandInClock()
+{
+    return gClockMicroseconds;
+}
+
+TEST_F(SceneFrameTest, ACrossFadeBlendsTheOldPictureWithAWeightThatFallsAsTheRootOfTheTimeLeft)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    ASSERT_TRUE(sky.scene->GetOpenGLDrawer().HasTextureRectangle());
+    gClockMicroseconds = 1e9;
+    SetMicrosecondClock(&StandInClock);
+    sky.scene->StartCrossFade(0.005); // too short: nothing
+    EXPECT_FALSE(sky.scene->IsFading());
+    sky.scene->StartCrossFade(1.0); // grabs the red and green picture
+    EXPECT_TRUE(sky.scene->IsFading());
+    QuadLayer::hidden = true;        // the new picture is black
+    sky.scene->DrawNow();            // the fade counts from here
+    gClockMicroseconds += 250000.0;
+    std::unique_ptr<TCapturedImage> blend = sky.scene->CaptureOffscreen();
+    ASSERT_NE(blend, nullptr);
+    const int red = int((blend->Pixel(20, 20) >> 16) & 0xFF);
+    EXPECT_NEAR(red, 255.0 * std::sqrt(0.75), 2.0);
+    EXPECT_TRUE(sky.scene->IsAnotherFrameWanted() || sky.scene->IsFading());
+    gClockMicroseconds += 750000.0;
+    std::unique_ptr<TCapturedImage> after = sky.scene->CaptureOffscreen();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(RGB(*after, 20, 20), 0x000000u);
+    EXPECT_FALSE(sky.scene->IsFading());
+    SetMicrosecondClock(nullptr);
+}
+
+TEST_F(SceneFrameTest, AResizeDuringACrossFadeShowsTheNewPicturePlainly)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    gClockMicroseconds = 1e9;
+    SetMicrosecondClock(&StandInClock);
+    sky.scene->StartCrossFade(1.0);
+    QuadLayer::hidden = true;
+    sky.scene->ResizeBy(10, 0, false);
+    sky.scene->DrawNow();
+    gClockMicroseconds += 250000.0;
+    std::unique_ptr<TCapturedImage> plain = sky.scene->CaptureOffscreen();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(RGB(*plain, 20, 20), 0x000000u);
+    EXPECT_TRUE(sky.scene->IsFading());
+    SetMicrosecondClock(nullptr);
+}
+
+TEST_F(SceneFrameTest, ARequestFromInsideAFrameMakesNoNestedFrameButAnotherOneWanted)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    QuadLayer::drawRequest = true;
+    Log().clear();
+    const int32_t before = sky.scene->GetFrameNumber();
+    sky.scene->DrawNow();
+    EXPECT_EQ(Log().size(), 4u);
+    EXPECT_EQ(sky.scene->GetFrameNumber(), before + 2);
+}
+
+TEST_F(SceneFrameTest, WithoutOpenGLTheBodiesComeOnceBeforeTheFirstLayerOfOrder3000)
+{
+    GetSceneServices().preferences.useOpenGL = false;
+    int bodies = 0;
+    GetSceneServices().drawBodies = [&bodies](TScene&, const TRect32&, bool) {
+        ++bodies;
+        Log().push_back("bodies");
+    };
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    ASSERT_FALSE(sky.scene->IsOpenGLReady());
+    Log().clear();
+    bodies = 0;
+    std::unique_ptr<TCapturedImage> image = sky.scene->CaptureOffscreen();
+    EXPECT_EQ(bodies, 1);
+    ASSERT_EQ(Log().size(), 5u);
+    EXPECT_EQ(Log()[2], "bodies"); // after both calculations, before every draw
+    EXPECT_NE(image, nullptr);
+
+    // With OpenGL the planet layer draws the bodies in its own turn.
+    GetSceneServices().preferences.useOpenGL = true;
+    StSceneWindow gl(world.situation.get(), 200, 100);
+    bodies = 0;
+    gl.scene->DrawNow();
+    EXPECT_EQ(bodies, 0);
+}
+
+TEST_F(SceneFrameTest, DeferredDrawsWaitForTheSidePanelAndFlushOnceInInteractiveMode)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    TMessage begins(msg_SidePanelSlideBegins);
+    TMessage step(msg_SidePanelSlideStep);
+    TMessage ends(msg_SidePanelSlideEnds);
+    const int32_t start = sky.scene->GetFrameNumber();
+    sky.scene->ListenToMessage(begins);
+    sky.scene->DrawNow();
+    EXPECT_EQ(sky.scene->GetFrameNumber(), start);
+    EXPECT_TRUE(sky.scene->IsRedrawPending());
+    sky.scene->ListenToMessage(step);
+    EXPECT_EQ(sky.scene->GetFrameNumber(), start + 2);
+    EXPECT_TRUE(sky.scene->IsDrawingSuspended());
+    EXPECT_EQ(sky.scene->GetPortUpdateMode(), 1);
+    sky.scene->ListenToMessage(ends);
+    sky.scene->DrawNow();
+    EXPECT_EQ(sky.scene->GetFrameNumber(), start + 4);
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#include "skyview/window/SkyWindowServices.h"
+
+SkyWindowServices& GetSkyWindowServices()
+{
+    static SkyWindowServices sServices;
+    return sServices;
+}

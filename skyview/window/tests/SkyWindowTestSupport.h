@@ -1,0 +1,67 @@
+#pragma once
+// The sky window tests: a stand-in document that owns its situation, and a sky window built
+// from the program's view resource 1060 the way documents build it.
+
+#include "skyview/scene/tests/SceneTestSupport.h"
+#include "skyview/window/SkyViewClasses.h"
+#include "skyview/window/SkyWindowServices.h"
+#include "skyview/window/TSceneScroller.h"
+#include "skyview/window/TSkyWindow.h"
+
+namespace window_test {
+
+constexpr int16_t kSkyWindowView = 1060;
+
+class FakeDocument : public TSkyWindowDocument
+{
+public:
+    explicit FakeDocument(TSituation* situation) : mSituation(situation) {}
+    TSituation* GetSituation() const override { return mSituation; }
+    bool HasUnsavedChanges() const override { return unsaved; }
+    void AttemptQuit(uint32_t option) override { quits.push_back(option); }
+    void Close() override { ++closes; }
+    bool unsaved = false;
+    std::vector<uint32_t> quits;
+    int closes = 0;
+
+private:
+    TSituation* mSituation;
+};
+
+inline void EnsureSkyViewClasses()
+{
+    static const bool registered = [] {
+        RegisterSkyViewClasses();
+        return true;
+    }();
+    (void)registered;
+}
+
+// A sky window of a stand-in document, with its scene initialised and its scroller attached.
+class StSkyWindow
+{
+public:
+    explicit StSkyWindow(TSituation* situation) : document(situation)
+    {
+        EnsureSkyViewClasses();
+        TBaseWindow::SetDocumentUnderConstruction(&document);
+        window = dynamic_cast<TSkyWindow*>(LWindow::CreateFromResource(kSkyWindowView, nullptr));
+        TBaseWindow::SetDocumentUnderConstruction(nullptr);
+        if (window == nullptr)
+            return;
+        if (window->GetScene() != nullptr)
+            window->GetScene()->InitScene(situation, 0.0, 0.0, -1.0, -1.0);
+        if (window->GetScroller() != nullptr)
+            window->GetScroller()->AttachToScene();
+        window->Show();
+        windowtest::Drain();
+    }
+    ~StSkyWindow() { delete window; }
+    StSkyWindow(const StSkyWindow&) = delete;
+    StSkyWindow& operator=(const StSkyWindow&) = delete;
+
+    FakeDocument document;
+    TSkyWindow* window = nullptr;
+};
+
+} // namespace window_test
