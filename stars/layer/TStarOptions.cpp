@@ -4,6 +4,8 @@
 #include "foundation/valuelist/TValueList.h"
 #include "layers/framework/LayerSituation.h"
 
+#include <memory>
+
 namespace {
 
 constexpr int32_t kStarMenuGroup = 9000;
@@ -178,4 +180,46 @@ void TStarOptions::CopyFrom(LayerSituation* situation, const TOptions& other)
     mVectorColour2 = star->mVectorColour2;
     mBinaryMarkColour = star->mBinaryMarkColour;
     mMarkColour2 = star->mMarkColour2;
+}
+
+void TStarOptions::FindCommandStatus(LayerSituation* situation, int32_t command, bool& outEnabled, bool& outUsesMark,
+    uint16_t& outMark, LStr255& outName)
+{
+    switch (command) {
+    case kOpenCutsPanelCommand:
+        outEnabled = true;
+        return;
+    case kMarkVariablesCommand:
+    case kMarkDoublesCommand: {
+        const TFadingBoolean& mark = command == kMarkVariablesCommand ? mMarkVariables : mMarkBinaries;
+        outEnabled = mEnabled.GetState();
+        outUsesMark = true;
+        outMark = mark.GetState() ? kCheckMark : 0;
+        return;
+    }
+    default:
+        TMagnitudeOptions::FindCommandStatus(situation, command, outEnabled, outUsesMark, outMark, outName);
+    }
+}
+
+bool TStarOptions::ObeyCommand(LayerSituation* situation, int32_t command)
+{
+    switch (command) {
+    case kOpenCutsPanelCommand:
+        OpenPanel(situation, 1109);
+        return true;
+    case kMarkVariablesCommand:
+    case kMarkDoublesCommand: {
+        if (situation == nullptr)
+            return true;
+        const bool variables = command == kMarkVariablesCommand;
+        const TFadingBoolean& mark = variables ? mMarkVariables : mMarkBinaries;
+        auto values = std::make_unique<TValueList>(true, 2);
+        values->SetBool(MakeKey(kKeyList, variables ? 12 : 13), !mark.GetState(), false);
+        situation->ApplyValuesUndoableByIds(std::move(values), 11000, 62);
+        return true;
+    }
+    default:
+        return TMagnitudeOptions::ObeyCommand(situation, command);
+    }
 }

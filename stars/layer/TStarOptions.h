@@ -24,6 +24,19 @@ public:
     void WriteStream(LStream& stream, int32_t version) const override;
     void CopyFrom(LayerSituation* situation, const TOptions& other) override;
 
+    // The commands: 5201 toggles the layer, 5101 opens panel 1108, 5121 toggles the labels,
+    // 4502 opens panel 1109, 5208 and 5209 switch the variable and double marks undoably.
+    static constexpr int32_t kOpenCutsPanelCommand = 4502;
+    static constexpr int32_t kMarkVariablesCommand = 5208;
+    static constexpr int32_t kMarkDoublesCommand = 5209;
+    int16_t GetPanelID() const override { return 1108; }
+    int32_t GetToggleCommand() const override { return 5201; }
+    int32_t GetOptionsCommand() const override { return 5101; }
+    int32_t GetLabelsCommand() const override { return 5121; }
+    void FindCommandStatus(LayerSituation* situation, int32_t command, bool& outEnabled, bool& outUsesMark,
+        uint16_t& outMark, LStr255& outName) override;
+    bool ObeyCommand(LayerSituation* situation, int32_t command) override;
+
     // mLabelStyle is the label designation (1-7) of the bright-star labels.
     int16_t mLabelStyle = 1;
     int16_t mMaxStarLabels = 14;

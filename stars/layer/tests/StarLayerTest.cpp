@@ -8,6 +8,7 @@
 #include "stars/layer/TStarOptions.h"
 
 #include "foundation/streams/LHandleStream.h"
+#include "layers/tests/LayerFakes.h"
 #include "foundation/valuelist/TValueList.h"
 #include "math/TCartesian.h"
 #include "platform/quicktime/MacResources.h"
@@ -220,6 +221,43 @@ TEST(StarOptionsForms, Defaults)
     EXPECT_DOUBLE_EQ(options.mDistanceCutLow, 217.4422);
     EXPECT_DOUBLE_EQ(options.mDistanceCutHigh, 326163.3);
     EXPECT_EQ(options.GetBrightLimit(), -200);
+}
+
+TEST(StarOptionsCommands, MarksSwitchAsOneUndoableChange)
+{
+    UseResources();
+    TStarOptions options;
+    options.SetNameAndNumber(9000, LStr255("Stars"));
+    options.GetEnabled().SetImmediately(true);
+    layer_test::FakeSituation situation;
+    for (int32_t command : {TStarOptions::kMarkVariablesCommand, TStarOptions::kMarkDoublesCommand}) {
+        bool enabled = false, usesMark = false;
+        uint16_t mark = 99;
+        LStr255 name;
+        options.FindCommandStatus(&situation, command, enabled, usesMark, mark, name);
+        EXPECT_TRUE(enabled);
+        EXPECT_TRUE(usesMark);
+        EXPECT_EQ(mark, 0);
+        EXPECT_TRUE(options.ObeyCommand(&situation, command));
+        ASSERT_NE(situation.applied, nullptr);
+        bool on = false;
+        EXPECT_TRUE(situation.applied->GetBool(options.MakeKey(10110, command == 5208 ? 12 : 13), on));
+        EXPECT_TRUE(on);
+        EXPECT_EQ(situation.undoItem, 62);
+        options.ReadValueList(*situation.applied);
+        options.FindCommandStatus(&situation, command, enabled, usesMark, mark, name);
+        EXPECT_EQ(mark, TOptions::kCheckMark);
+    }
+    EXPECT_EQ(situation.applications, 2);
+    options.GetEnabled().SetImmediately(false);
+    bool enabled = true, usesMark = false;
+    uint16_t mark = 0;
+    LStr255 name;
+    options.FindCommandStatus(&situation, 5208, enabled, usesMark, mark, name);
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(options.GetToggleCommand(), 5201);
+    EXPECT_EQ(options.GetOptionsCommand(), 5101);
+    EXPECT_EQ(options.GetLabelsCommand(), 5121);
 }
 
 } // namespace
