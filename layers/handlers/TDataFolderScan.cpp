@@ -136,7 +136,9 @@ TStarStandInLH* TDataFolderScan::StarHandler()
 {
     auto* stars = dynamic_cast<TStarStandInLH*>(mList.GetHandler(TStarStandInLH::kID));
     if (stars == nullptr) {
-        stars = new TStarStandInLH();
+        stars = mHooks.makeStarHandler ? mHooks.makeStarHandler() : nullptr;
+        if (stars == nullptr)
+            stars = new TStarStandInLH();
         mList.AddHandler(stars);
     }
     return stars;
@@ -249,7 +251,7 @@ void TDataFolderScan::OpenKind(uint8_t kind, std::unique_ptr<LFileStream>& strea
             return;
         stream->SetMarker(0, streamFrom_Start);
         MetaChunkedHeader header(*stream);
-        stars->AddCatalogue({kind, length, header, std::move(stream)});
+        stars->AddCatalogue({kind, length, header, std::move(stream), FSSpecPath(spec)});
         return;
     }
     case 8:

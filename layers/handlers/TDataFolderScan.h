@@ -43,6 +43,8 @@ struct ScanHooks {
     std::function<TLayerHandler*(std::unique_ptr<LStream>& stream, int32_t drawOrder)> makeDatasetFromData;
     std::function<TLayerHandler*(std::unique_ptr<LStream>& stream)> makeImageFromData;
     std::function<TLayerHandler*()> makeDefaultImageHandler;
+    // The stars' handler (id 9000); without it a stand-in keeps the star catalogues.
+    std::function<TStarStandInLH*()> makeStarHandler;
 };
 
 class TDataFolderScan {

@@ -19,6 +19,7 @@ public:
         int64_t length;
         MetaChunkedHeader header;
         std::unique_ptr<LStream> stream;
+        std::string path; // of the file, for its mapping
     };
     struct FolderCatalogue {
         std::string subFolder; // of the data folder
@@ -35,7 +36,8 @@ public:
                 return true;
         return false;
     }
-    void AddCatalogue(Catalogue catalogue) { mCatalogues.push_back(std::move(catalogue)); }
+    // The stars' own handler takes the catalogues it can draw; the rest are kept.
+    virtual void AddCatalogue(Catalogue catalogue) { mCatalogues.push_back(std::move(catalogue)); }
     int32_t CountCatalogues() const { return int32_t(mCatalogues.size()); }
     void AddFolderCatalogue(FolderCatalogue catalogue) { mFolderCatalogues.push_back(std::move(catalogue)); }
     const std::vector<FolderCatalogue>& GetFolderCatalogues() const { return mFolderCatalogues; }

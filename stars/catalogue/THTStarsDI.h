@@ -1,0 +1,107 @@
+#pragma once
+// The data item of the bright-star catalogue file: the mapped chunks of 28-byte records, the
+// auxiliary name records, the fast-moving table and the nearby-star list, the test that keeps
+// every star in exactly one pass, the proper-motion plan and the screen and print draw actions.
+
+#include "layers/catalogue/TMetaChunkedDI.h"
+#include "stars/catalogue/HTStarRecord.h"
+#include "stars/catalogue/TAuxillaryData.h"
+#include "stars/catalogue/THTHeader.h"
+#include "stars/catalogue/TStellarDIMixIn.h"
+
+#include <memory>
+#include <string>
+
+class TSelection;
+class TStarLayer;
+
+class THTStarsDI : public TMetaChunkedDI, public TStellarDIMixIn {
+public:
+    // Opens the file of the stream (owned) with its header. Every table of the header is checked
+    // against the file: a block outside the file, a negative size or a damaged bound leaves that
+    // table empty with one log line; the chunks themselves are checked by the meta-chunked base,
+    // which throws for a damaged container.
+    THTStarsDI(std::unique_ptr<LStream> stream, const std::string& path, const THTHeader& header);
+    ~THTStarsDI() override;
+
+    // A new selection of the record's star (the caller owns it).
+    virtual TSelection* MakeSelection(const HTStarRecord& record) const;
+
+    ChunkAction GetChunkAction1() const override { return nullptr; } // the search comes later
+    ChunkAction GetChunkAction2() const override { return GetPrintAction(); }
+    ChunkAction GetChunkAction3() const override { return GetAlternateDrawAction(); }
+    ChunkAction GetChunkAction4() const override { return GetDrawAction(); }
+    ChunkAction GetPrintAction() const { return static_cast<ChunkAction>(&THTStarsDI::PrintAction); }
+    ChunkAction GetAlternateDrawAction() const
+    {
+        return static_cast<ChunkAction>(&THTStarsDI::AlternateDrawAction);
+    }
+    ChunkAction GetDrawAction() const { return static_cast<ChunkAction>(&THTStarsDI::DrawAction); }
+
+    void BeginDrawing() override;
+    void EndDrawing() override {}
+    // Widens for proper motion: 0.3 of what the largest motion covers at the time shown, from a
+    // thousand years from J2000 on.
+    void ExpandViewRect(TRenderScene* scene, TRect32& ioRect) const override;
+    // The widening in pixels for a scale (px/rad), centuries from J2000 and the margin (mas/yr).
+    static double MotionWidening(double scale, double centuries, double margin);
+
+    double GetProperMotionMargin() const override { return mLargestMotion * 0.4; }
+    void RunExtraTables(TStarLayer* layer, void* unused, ChunkAction action, TChunkActionMixin* target) override;
+    bool IsRecordShown(const HTStarRecord& record, const TStarLayer& layer) const;
+    bool UpdateNearbyList(const TStarLayer& layer);
+    bool LoadNearbyTable();
+
+    void GetProperMotionPlan(bool displayUse, const TStarLayer& layer, int32_t& outThreshold,
+        double& outCenturies) const;
+    // r x 2578310.0780887045 / |T|; 2147483647 (nothing moves) for |T| < 1e-12 or a value that
+    // does not fit.
+    static int32_t GetProperMotionThreshold(double radiansPerPixel, double centuries);
+
+    void DrawAction(const uint8_t* records, int32_t length, TChunkedLayer* layer);
+    void PrintAction(const uint8_t* records, int32_t length, TChunkedLayer* layer);
+    void AlternateDrawAction(const uint8_t* records, int32_t length, TChunkedLayer* layer)
+    {
+        DrawAction(records, length, layer);
+    }
+
+    TAuxillaryData* GetAuxData() const { return mAuxData.get(); }
+    int32_t GetFastTableSize() const { return mFastTableSize; }
+    int32_t GetNearbyTableSize() const { return mNearbyTableSize; }
+    int32_t GetNearbyListSize() const { return mNearbyListSize; }
+    int32_t GetFastMotionThreshold() const { return mFastMotionThreshold; }
+    bool IsInNearbyPass() const { return mInNearbyPass; }
+    bool IsInFastPass() const { return mInFastPass; }
+
+    // For the tests of the pass rules without a file: the tables and thresholds as given.
+    void SetTablesForTest(const uint8_t* fast, int32_t fastSize, const uint8_t* nearby, int32_t nearbySize,
+        int32_t fastThreshold);
+
+private:
+    // A table of the header that lies wholly in the file, cut to whole records; size 0 otherwise.
+    int32_t CheckedTable(int32_t size, int32_t offset, const char* what) const;
+    void DrawRecords(const uint8_t* records, int32_t length, TStarLayer& layer, bool printing);
+
+    std::unique_ptr<TAuxillaryData> mAuxData;
+    int32_t mNearbyTableSize = 0;
+    int32_t mNearbyTableOffset = 0;
+    std::unique_ptr<uint8_t[]> mNearbyTable;
+    bool mNearbyTableTried = false;
+    std::unique_ptr<uint8_t[]> mNearbyList;
+    int32_t mNearbyListSize = 0;
+    int32_t mNearbyListMagnitude = 0;
+    int32_t mNearbyListHigh = 2147483647;
+    int32_t mNearbyListLow = 0;
+    bool mInNearbyPass = false;
+    TCartesian mViewpoint;
+    double mViewpointDistance = 0.0;
+    bool mInFastPass = false;
+    int32_t mFastTableSize = 0;
+    std::unique_ptr<uint8_t[]> mFastTable;
+    int32_t mFastMotionThreshold = 0;
+    int32_t mLargestMotion = 0;
+    int64_t mFileLength = 0;
+};
+
+// A bound of the distance cut in whole parallax codes, truncated and held to the int32 range.
+int32_t SaturatingUnits(double value);

@@ -1,0 +1,48 @@
+#pragma once
+// The second base of the star catalogues' data items: the search state of the star searches and
+// the hooks the star layer calls on every star catalogue.
+
+#include "layers/catalogue/TChunkedDI.h"
+#include "math/TCartesian.h"
+
+class TStarLayer;
+class TSelection;
+
+class TStellarDIMixIn {
+public:
+    virtual ~TStellarDIMixIn() = default;
+    // The largest proper motion of the catalogue in mas/yr (0: none).
+    virtual double GetProperMotionMargin() const { return 0.0; }
+    // Runs the action over the records kept outside the chunks; nothing in the base.
+    virtual void RunExtraTables(TStarLayer* layer, void* unused, ChunkAction action, TChunkActionMixin* target)
+    {
+        (void)layer;
+        (void)unused;
+        (void)action;
+        (void)target;
+    }
+
+    // The star layer drawing this catalogue in the current frame (its options and time).
+    void SetDrawingLayer(const TStarLayer* layer) { mDrawingLayer = layer; }
+
+    // Starts a search near a unit direction; true for the single-best form (no list).
+    bool BeginSearch(const TCartesian& direction, void* scene, void* list, double radius)
+    {
+        mSearchBest = 1.0;
+        mSearchDirection = direction;
+        mSearchScene = scene;
+        mSearchList = list;
+        mSearchSingle = list == nullptr;
+        mSearchRadius = radius;
+        return mSearchSingle;
+    }
+
+protected:
+    void* mSearchList = nullptr;
+    bool mSearchSingle = true;
+    double mSearchBest = 1.0;
+    TCartesian mSearchDirection;
+    double mSearchRadius = 0.0;
+    void* mSearchScene = nullptr;
+    const TStarLayer* mDrawingLayer = nullptr;
+};

@@ -1,0 +1,54 @@
+#include "stars/layer/GLStarCanvas.h"
+
+#include "framework/draw/TCorvaneGDI.h"
+#include "platform/quicktime/QuickDraw.h"
+#include "render/gl/TOpenGLDrawer.h"
+#include "render/projection/TProjector.h"
+
+namespace {
+
+constexpr int32_t kEquatorialJ2000 = 4;
+
+double PixelAngle(const TProjector& projector)
+{
+    double scale = projector.GetScale();
+    return scale > 0.0 ? 1.0 / scale : 0.0;
+}
+
+} // namespace
+
+bool GLStarCanvas::SkyToWindow(const TCartesian& direction, FPoint& outPoint)
+{
+    return mProjector.SkyToWindowF(kEquatorialJ2000, direction, outPoint);
+}
+
+double GLStarCanvas::RadiansPerPixel() const { return PixelAngle(mProjector); }
+
+void GLStarCanvas::DrawSprite(const FPoint& centre, float size, const TGLColour* colour, bool bright, bool)
+{
+    // The drawer falls back to round points of the same size without its star images.
+    mDrawer.DrawStar(centre, size, colour, bright);
+}
+
+void GLStarCanvas::DrawLine(const FPoint& from, const FPoint& to, const TGLColour& colour)
+{
+    mDrawer.DrawLine(from, to, colour, 1.0f, 0);
+}
+
+bool PortStarCanvas::SkyToWindow(const TCartesian& direction, FPoint& outPoint)
+{
+    return mProjector.SkyToWindowF(kEquatorialJ2000, direction, outPoint);
+}
+
+double PortStarCanvas::RadiansPerPixel() const { return PixelAngle(mProjector); }
+
+void PortStarCanvas::PaintOval(const FRect& rect)
+{
+    mPort.SetForeColour(RGBColor{0, 0, 0});
+    mPort.PaintOval(rect);
+}
+
+void PortStarCanvas::DrawLine(const FPoint& from, const FPoint& to, const TGLColour& colour)
+{
+    mPort.DrawLine(from, to, colour, 1.0f, 0);
+}

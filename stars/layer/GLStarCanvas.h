@@ -1,0 +1,38 @@
+#pragma once
+// The star canvases of the sky view: the OpenGL drawer with its star sprites (stars show as round
+// points when the sprites failed to load), and a drawing port (printing), both projecting through
+// the scene's projector in the J2000 equatorial frame.
+
+#include "stars/layer/StarCanvas.h"
+
+class TCorvaneGDI;
+class TOpenGLDrawer;
+class TProjector;
+
+class GLStarCanvas : public StarCanvas {
+public:
+    GLStarCanvas(TOpenGLDrawer& drawer, TProjector& projector) : mDrawer(drawer), mProjector(projector) {}
+    Path GetPath() const override { return Path::OpenGL; }
+    bool SkyToWindow(const TCartesian& direction, FPoint& outPoint) override;
+    double RadiansPerPixel() const override;
+    void DrawSprite(const FPoint& centre, float size, const TGLColour* colour, bool bright, bool immediate) override;
+    void DrawLine(const FPoint& from, const FPoint& to, const TGLColour& colour) override;
+
+private:
+    TOpenGLDrawer& mDrawer;
+    TProjector& mProjector;
+};
+
+class PortStarCanvas : public StarCanvas {
+public:
+    PortStarCanvas(TCorvaneGDI& port, TProjector& projector) : mPort(port), mProjector(projector) {}
+    Path GetPath() const override { return Path::Port; }
+    bool SkyToWindow(const TCartesian& direction, FPoint& outPoint) override;
+    double RadiansPerPixel() const override;
+    void PaintOval(const FRect& rect) override;
+    void DrawLine(const FPoint& from, const FPoint& to, const TGLColour& colour) override;
+
+private:
+    TCorvaneGDI& mPort;
+    TProjector& mProjector;
+};

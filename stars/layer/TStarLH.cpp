@@ -1,0 +1,57 @@
+#include "stars/layer/TStarLH.h"
+
+#include "stars/catalogue/StarCatalogueLog.h"
+#include "stars/catalogue/THTHeader.h"
+#include "stars/catalogue/THTStarsDI.h"
+#include "stars/layer/TStarLayer.h"
+
+#include "foundation/streams/LStream.h"
+#include "layers/handlers/TDataFolderScan.h"
+#include "platform/powerplant/LException.h"
+
+#include <exception>
+
+TStarLH::TStarLH() = default;
+
+TStarLH::~TStarLH() = default;
+
+void TStarLH::AddCatalogue(Catalogue catalogue)
+{
+    if (catalogue.kind != THTHeader::kFileKind || catalogue.stream == nullptr) {
+        TStarStandInLH::AddCatalogue(std::move(catalogue));
+        return;
+    }
+    try {
+        catalogue.stream->SetMarker(0, streamFrom_Start);
+        THTHeader header(*catalogue.stream);
+        AddDataItem(std::make_unique<THTStarsDI>(std::move(catalogue.stream), catalogue.path, header));
+    } catch (const std::exception&) {
+        StarCatalogueLog("bright-star catalogue " + catalogue.path + " is damaged and is not used");
+    }
+}
+
+void TStarLH::AddDataItem(std::unique_ptr<THTStarsDI> item)
+{
+    if (item == nullptr)
+        return;
+    double margin = item->GetProperMotionMargin();
+    if (margin > mProperMotionMargin)
+        mProperMotionMargin = margin;
+    mItems.push_back(std::move(item));
+}
+
+TLayer* TStarLH::MakeLayer(LayerSituation* situation)
+{
+    auto* layer = new TStarLayer(situation, this);
+    for (auto& item : mItems) {
+        TChunkGridTables tables;
+        item->GetGridTables(tables);
+        layer->AddChunker(std::make_unique<TLayerChunker>(4, item.get(), tables));
+    }
+    return layer;
+}
+
+void InstallStarHandlerMaker(ScanHooks& hooks)
+{
+    hooks.makeStarHandler = [] { return static_cast<TStarStandInLH*>(new TStarLH()); };
+}

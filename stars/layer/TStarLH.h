@@ -1,0 +1,36 @@
+#pragma once
+// The star layer's handler (id 9000): it holds the star catalogues that the data-folder scan
+// hands it (the bright-star files become data items; the other kinds stay with the stand-in's
+// list until their subsystem comes) and makes one star layer per situation over all of them.
+
+#include "layers/handlers/TStarStandInLH.h"
+
+#include <memory>
+#include <vector>
+
+class THTStarsDI;
+struct ScanHooks;
+
+class TStarLH : public TStarStandInLH {
+public:
+    TStarLH();
+    ~TStarLH() override;
+
+    // Kind 10: reads the bright-star header from the start and makes its data item; a file whose
+    // container is damaged is refused with a log line, and the scan goes on.
+    void AddCatalogue(Catalogue catalogue) override;
+    TLayer* MakeLayer(LayerSituation* situation) override;
+
+    // Takes the data item over and keeps the largest proper-motion margin.
+    void AddDataItem(std::unique_ptr<THTStarsDI> item);
+    int32_t CountDataItems() const { return int32_t(mItems.size()); }
+    THTStarsDI* GetDataItem(int32_t index) const { return mItems[std::size_t(index)].get(); }
+    double GetProperMotionMargin() const { return mProperMotionMargin; }
+
+private:
+    std::vector<std::unique_ptr<THTStarsDI>> mItems;
+    double mProperMotionMargin = 0.0;
+};
+
+// Has the data-folder scan make the stars' own handler.
+void InstallStarHandlerMaker(ScanHooks& hooks);

@@ -1,0 +1,248 @@
+#include "stars/layer/TStarLayer.h"
+
+#include "stars/appearance/TStarAppearance.h"
+#include "stars/catalogue/TStellarDIMixIn.h"
+#include "stars/layer/StarCanvas.h"
+#include "stars/layer/StarDrawing.h"
+#include "stars/layer/StarSkyHost.h"
+#include "stars/layer/TStarOptions.h"
+
+#include "layers/catalogue/TMetaChunkedDI.h"
+#include "layers/scene/LayerScene.h"
+#include "render/projection/TProjector.h"
+#include "render/projection/TRenderScene.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kParsecsPerAU = 4.848136811e-06;
+constexpr int32_t kEquatorialJ2000 = 4;
+
+const TStarAppearance& Appearance()
+{
+    static const TStarAppearance factory;
+    return gStarAppearance != nullptr ? *gStarAppearance : factory;
+}
+
+} // namespace
+
+StarSkyHost& DefaultStarSkyHost()
+{
+    static StarSkyHost host;
+    return host;
+}
+
+TStarLayer::TStarLayer(LayerSituation* situation, TLayerHandler* handler)
+    : TChunkedLayer(situation, handler, kEquatorialJ2000, true), mSkyHost(&DefaultStarSkyHost())
+{
+    mOptions = new TStarOptions();
+}
+
+TStarLayer::~TStarLayer() = default;
+
+TStarOptions& TStarLayer::GetStarOptions() const { return *static_cast<TStarOptions*>(mOptions); }
+
+void TStarLayer::SetSkyHost(StarSkyHost* host) { mSkyHost = host != nullptr ? host : &DefaultStarSkyHost(); }
+
+StarLimits TStarLayer::ComputeLimits(int16_t adjusted, int16_t viewLimit, int16_t interactiveLimit, bool interactive,
+    int32_t offset, int32_t skyLimit, bool viewJumped)
+{
+    StarLimits limits;
+    int32_t current = interactive ? interactiveLimit : adjusted;
+    int32_t base = viewLimit;
+    if (offset > 0)
+        base += offset / 8;
+    if (current > skyLimit + 100)
+        current = skyLimit + 100;
+    if (viewJumped && current > 899)
+        current = 899;
+    limits.current = int16_t(current < -32768 ? -32768 : (current > 32767 ? 32767 : current));
+    limits.base = int16_t(base < -32768 ? -32768 : (base > 32767 ? 32767 : base));
+    return limits;
+}
+
+bool TStarLayer::ComputeMotionPass(double radiansPerPixel, double centuries, bool applyMotion, bool awayFromSun,
+    int32_t& outThreshold)
+{
+    outThreshold = 0;
+    double years = std::fabs(centuries * 100.0);
+    if (years == 0.0 || !applyMotion || awayFromSun || !(years == years))
+        return false;
+    double x = radiansPerPixel * 1031324031.2354819 / years;
+    if (!(x < 10000.0))
+        return false;
+    outThreshold = int32_t(x * 2.5);
+    return true;
+}
+
+double TStarLayer::GetRadiansPerPixel() const
+{
+    if (mCanvas != nullptr)
+        return mCanvas->RadiansPerPixel();
+    double scale = GetSceneScale(mScene);
+    return scale > 0.0 ? 1.0 / scale : 0.0;
+}
+
+bool TStarLayer::IsVisible(bool printing) const
+{
+    if (!TChunkedLayer::IsVisible(printing))
+        return false;
+    return mSkyHost->GetObserverPosition().Length() * kParsecsPerAU < 100000.0;
+}
+
+void TStarLayer::SetScene(LayerScene* scene, bool printing)
+{
+    TChunkedLayer::SetScene(scene, printing);
+    mPrinting = printing;
+    mDrawnCount = mOutsideCount = 0;
+    mPendingRecords = 0;
+    mLabelLimit = 2147483647;
+    TStarOptions& options = GetStarOptions();
+    mLabelsOn = options.GetLabelsShown();
+    double away = mSkyHost->GetObserverPosition().Length() * kParsecsPerAU;
+    mViewpointAway = away > 0.01;
+    if (auto* render = dynamic_cast<TRenderScene*>(scene)) {
+        render->GetViewRect(mDrawRect);
+    }
+    for (int32_t i = 0; i < CountChunkers(); ++i)
+        if (auto* stellar = dynamic_cast<TStellarDIMixIn*>(GetChunker(i)->GetItem()))
+            stellar->SetDrawingLayer(this);
+    if (scene == nullptr || !IsVisible(printing))
+        return;
+    int16_t viewLimit = 0, brighter = 0;
+    int16_t adjusted = options.GetLimits(*scene, viewLimit, brighter);
+    StarLimits limits = ComputeLimits(adjusted, viewLimit, brighter, false, options.GetOffset(),
+        mSkyHost->GetSkyBackgroundLimit(), mSkyHost->HasViewJumped());
+    mLimitingMagnitude = limits.current;
+    mSizeMagnitude = limits.base;
+    mMotionPass = ComputeMotionPass(GetRadiansPerPixel(), mSkyHost->GetCenturiesTT(), options.mProperMotionOn,
+        mViewpointAway, mMotionThreshold);
+}
+
+void TStarLayer::DrawChunk(TLayerChunker& chunker, LayerScene*)
+{
+    TChunkedDI* item = chunker.GetItem();
+    if (item == nullptr)
+        return;
+    if (mViewpointAway && !GetStarOptions().mCatalogueWhileAway)
+        return;
+    ChunkAction action = mPrinting ? item->GetChunkAction2() : item->GetChunkAction4();
+    if (action == nullptr)
+        return;
+    if (auto* meta = dynamic_cast<TMetaChunkedDI*>(item))
+        mPendingRecords += meta->VisitPresentCells(this, chunker, action, item);
+    else
+        item->ForEachVisibleChunk(this, chunker, action, item);
+}
+
+void TStarLayer::DrawChunkSecondPass(TLayerChunker& chunker, LayerScene*)
+{
+    TChunkedDI* item = chunker.GetItem();
+    if (item == nullptr)
+        return;
+    ChunkAction action = mPrinting ? item->GetChunkAction2() : item->GetChunkAction4();
+    if (action == nullptr)
+        return;
+    auto* meta = dynamic_cast<TMetaChunkedDI*>(item);
+    if (meta == nullptr)
+        return;
+    if (!(mViewpointAway && !GetStarOptions().mCatalogueWhileAway))
+        meta->VisitVisibleCells(this, chunker, action, item);
+    if (auto* stellar = dynamic_cast<TStellarDIMixIn*>(item))
+        stellar->RunExtraTables(this, nullptr, action, item);
+}
+
+bool TStarLayer::ProjectStar(const TCartesian& direction, FPoint& outPoint)
+{
+    bool front = false;
+    if (mCanvas != nullptr)
+        front = mCanvas->SkyToWindow(direction, outPoint);
+    else if (auto* render = dynamic_cast<TRenderScene*>(mScene))
+        front = render->GetProjector().SkyToWindowF(kEquatorialJ2000, direction, outPoint);
+    if (front && outPoint.h >= mDrawRect.left && outPoint.h < mDrawRect.right && outPoint.v >= mDrawRect.top &&
+        outPoint.v < mDrawRect.bottom)
+        return true;
+    ++mOutsideCount;
+    return false;
+}
+
+int16_t TStarLayer::DimmedMagnitude(int16_t magnitude) const
+{
+    int32_t s = mSkyHost->GetSkyBackgroundLimit();
+    int32_t m = magnitude;
+    if (s < 500)
+        m += 500 - s;
+    return int16_t(m > 32767 ? 32767 : m);
+}
+
+float TStarLayer::GetStarDiscSize(int16_t magnitude) const
+{
+    return float(Appearance().GetStarRadius(mPrinting, mPrintScale, nullptr, magnitude / 100.0,
+        mSizeMagnitude / 100.0, false));
+}
+
+void TStarLayer::DrawStar(float x, float y, int16_t magnitude, const TGLColour* colour, int32_t pmRA, int32_t pmDec,
+    int32_t variableKind, int32_t multiple, const TCartesian& direction)
+{
+    TStarOptions& options = GetStarOptions();
+    magnitude = DimmedMagnitude(magnitude);
+    float size = float(Appearance().GetStarRadius(false, 1.0, colour, magnitude / 100.0, mSizeMagnitude / 100.0,
+        false));
+    ++mDrawnCount;
+    if (mCanvas == nullptr)
+        return;
+    double on = options.GetEnabled().GetLevel() * options.GetBrightness();
+    FPoint point{y, x};
+    bool bright = true;
+    if (options.mProperMotionVectors.IsOnOrFading())
+        DrawProperMotionVector(*mCanvas, x, y, direction, pmRA, pmDec, size, options.mVectorColour, bright,
+            options.mProperMotionVectors.GetLevel() * on, options.mVectorScale,
+            options.mVectorThresholdOn ? double(options.mVectorThreshold) : -1.0);
+    if (options.mMarkVariables.IsOnOrFading() && variableKind != 1 && size > 1.0f)
+        DrawVariableMark(*mCanvas, point, size, colour, variableKind, bright, on * options.mMarkVariables.GetLevel());
+    if (options.mMarkBinaries.IsOnOrFading() && multiple != 0 && size > 1.0f)
+        DrawDoubleStarMark(*mCanvas, point, 4.0f, size, options.mBinaryMarkColour, bright,
+            on * options.mMarkBinaries.GetLevel());
+    DrawStarDisc(*mCanvas, point, size, colour, bright, false, on);
+}
+
+bool TStarLayer::DrawPrintStar(const TCartesian& direction, int16_t magnitude, FPoint& outPoint, bool& outDrawn,
+    int32_t pmRA, int32_t pmDec, int32_t variableKind, int32_t multiple)
+{
+    outDrawn = true;
+    if (!ProjectStar(direction, outPoint)) {
+        outDrawn = false;
+        return false;
+    }
+    ++mDrawnCount;
+    float size = GetStarDiscSize(magnitude);
+    TStarOptions& options = GetStarOptions();
+    if (mCanvas != nullptr) {
+        float x = outPoint.h, y = outPoint.v;
+        if (options.mProperMotionVectors.IsOnOrFading())
+            DrawProperMotionVector(*mCanvas, x, y, direction, pmRA, pmDec, size, options.mVectorColour, true, 1.0,
+                options.mVectorScale, options.mVectorThresholdOn ? double(options.mVectorThreshold) : -1.0);
+        if (options.mMarkVariables.IsOnOrFading() && variableKind != 1 && size > mPrintScale)
+            DrawVariableMark(*mCanvas, outPoint, size, nullptr, variableKind, true, 1.0);
+        if (options.mMarkBinaries.IsOnOrFading() && multiple != 0 && size > mPrintScale)
+            DrawDoubleStarMark(*mCanvas, outPoint, float(4.0 * mPrintScale), size, options.mBinaryMarkColour, true,
+                1.0);
+        float half = size / 2.0f;
+        if (half < 0.51f)
+            half = 0.51f;
+        mCanvas->PaintOval(FRect(y - half, x - half, y - half + size, x - half + size));
+    }
+    return mLabelsOn && int32_t(magnitude) + 100 < mLabelLimit;
+}
+
+bool TStarLayer::WantsLabel(int16_t magnitude, bool& outFaint) const
+{
+    outFaint = magnitude >= mSizeMagnitude;
+    return mLabelsOn && int32_t(magnitude) + 100 < mLabelLimit;
+}
+
+void TStarLayer::AddStarLabel(const TCartesian&, const char*, int16_t, uint32_t, bool)
+{
+    // The scene's label list takes the labels once the sky window hands it to the layer.
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The star layer: a chunked layer (id 9000) over every star catalogue of its handler. Each frame
+// it sets its limits (the options' limits, the sky background's cap and the moving-view cap) and
+// the proper-motion state, then draws each catalogue in two passes (the chunks in memory, then
+// the ones loaded for the frame with the extra tables), one star disc at a time.
+
+#include "layers/catalogue/TChunkedLayer.h"
+#include "math/Points.h"
+#include "math/TCartesian.h"
+
+#include <cstdint>
+
+class StarCanvas;
+class StarSkyHost;
+class TGLColour;
+class TStarOptions;
+
+// The limits of one frame, in hundredths.
+struct StarLimits {
+    int16_t current = 0; // the faintest magnitude drawn
+    int16_t base = 0;    // where a disc reaches its smallest size
+};
+
+class TStarLayer : public TChunkedLayer {
+public:
+    static constexpr int32_t kID = 9000;
+
+    TStarLayer(LayerSituation* situation, TLayerHandler* handler);
+    ~TStarLayer() override;
+
+    // The frame's limits: the interactive or adjusted limit, the base limit raised by an eighth of
+    // a positive offset, capped 1.00 below the sky background limit and at 8.99 after a view jump.
+    static StarLimits ComputeLimits(int16_t adjusted, int16_t viewLimit, int16_t interactiveLimit, bool interactive,
+        int32_t offset, int32_t skyLimit, bool viewJumped);
+    // The proper-motion state for the scale and the time: on with its threshold (record units)
+    // while five pixels take less than 10000 mas/yr; off at J2000, away from the Sun or when the
+    // options do not apply motion.
+    static bool ComputeMotionPass(double radiansPerPixel, double centuries, bool applyMotion, bool awayFromSun,
+        int32_t& outThreshold);
+
+    void SetScene(LayerScene* scene, bool printing) override;
+    bool IsVisible(bool printing) const override;
+    void DrawChunk(TLayerChunker& chunker, LayerScene* scene) override;
+    void DrawChunkSecondPass(TLayerChunker& chunker, LayerScene* scene) override;
+
+    // Per star, called by the catalogues' draw actions.
+    virtual bool ProjectStar(const TCartesian& direction, FPoint& outPoint);
+    virtual void DrawStar(float x, float y, int16_t magnitude, const TGLColour* colour, int32_t pmRA, int32_t pmDec,
+        int32_t variableKind, int32_t multiple, const TCartesian& direction);
+    virtual bool DrawPrintStar(const TCartesian& direction, int16_t magnitude, FPoint& outPoint, bool& outDrawn,
+        int32_t pmRA, int32_t pmDec, int32_t variableKind, int32_t multiple);
+    virtual bool WantsLabel(int16_t magnitude, bool& outFaint) const;
+    virtual void AddStarLabel(const TCartesian& direction, const char* text, int16_t magnitude, uint32_t key,
+        bool letterFirst);
+    float GetStarDiscSize(int16_t magnitude) const;
+    // The magnitude a star is drawn at after the daylight dimming.
+    int16_t DimmedMagnitude(int16_t magnitude) const;
+
+    TStarOptions& GetStarOptions() const;
+    StarSkyHost& GetSkyHost() const { return *mSkyHost; }
+    void SetSkyHost(StarSkyHost* host); // null: the default host
+    void SetCanvas(StarCanvas* canvas) { mCanvas = canvas; }
+    StarCanvas* GetCanvas() const { return mCanvas; }
+    bool IsPrinting() const { return mPrinting; }
+    double GetPrintScale() const { return mPrintScale; }
+    void SetPrintScale(double scale) { mPrintScale = scale; }
+    double GetRadiansPerPixel() const;
+    int32_t GetDrawnCount() const { return mDrawnCount; }
+    int32_t GetOutsideCount() const { return mOutsideCount; }
+
+    // The state the catalogues read while they draw.
+    bool mViewpointAway = false;
+    bool mMotionPass = false;
+    int32_t mMotionThreshold = 0;
+    int16_t mLimitingMagnitude = 600;
+    int16_t mSizeMagnitude = 600;
+    bool mLabelsOn = false;
+    int32_t mLabelLimit = 2147483647;
+    FRect mDrawRect;
+
+protected:
+    int32_t mDrawnCount = 0;
+    int32_t mOutsideCount = 0;
+    int64_t mPendingRecords = 0;
+
+private:
+    StarSkyHost* mSkyHost;
+    StarCanvas* mCanvas = nullptr;
+    bool mPrinting = false;
+    double mPrintScale = 1.0;
+};

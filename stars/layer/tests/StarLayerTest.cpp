@@ -1,0 +1,263 @@
+// The star layer's limits and proper-motion state, one star's drawing on each canvas path, and
+// the star options' stored forms.
+
+#include "stars/layer/StarCanvas.h"
+#include "stars/layer/StarDrawing.h"
+#include "stars/layer/StarSkyHost.h"
+#include "stars/layer/TStarLayer.h"
+#include "stars/layer/TStarOptions.h"
+
+#include "foundation/streams/LHandleStream.h"
+#include "layers/tests/LayerFakes.h"
+#include "foundation/valuelist/TValueList.h"
+#include "math/TCartesian.h"
+#include "platform/quicktime/MacResources.h"
+#include "platform/quicktime/QuickDraw.h"
+#include "render/colour/TGLColour.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+void UseResources()
+{
+    static const OSErr result = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+    ASSERT_EQ(result, 0);
+}
+
+class RecordingCanvas : public StarCanvas {
+public:
+    explicit RecordingCanvas(Path path) : mPath(path) {}
+    Path GetPath() const override { return mPath; }
+    bool SkyToWindow(const TCartesian& d, FPoint& out) override
+    {
+        out = FPoint{float(-d.z * 1000.0), float(d.y * 1000.0)};
+        return d.x > 0;
+    }
+    double RadiansPerPixel() const override { return 0.001; }
+    void DrawSprite(const FPoint& c, float size, const TGLColour*, bool, bool) override { sprites.push_back({c, size}); }
+    void PaintStarDisc(int32_t x, int32_t y, int32_t radius, const TGLColour*) override
+    {
+        discs.push_back({x, y, radius});
+    }
+    void PlotStar(int32_t size, int32_t x, int32_t y, const TGLColour* colour) override
+    {
+        plots.push_back({size, x, y});
+        plotColours.push_back(colour);
+    }
+    void PaintOval(const FRect& r) override { ovals.push_back(r); }
+    void DrawLine(const FPoint& a, const FPoint& b, const TGLColour&) override { lines.push_back({a, b}); }
+
+    struct Sprite {
+        FPoint centre;
+        float size;
+    };
+    struct Int3 {
+        int32_t a, b, c;
+    };
+    std::vector<Sprite> sprites;
+    std::vector<Int3> discs, plots;
+    std::vector<const TGLColour*> plotColours;
+    std::vector<FRect> ovals;
+    std::vector<std::pair<FPoint, FPoint>> lines;
+
+private:
+    Path mPath;
+};
+
+TEST(StarLayerLimits, OffsetSkyCapAndViewJump)
+{
+    const struct {
+        int16_t adjusted, view;
+        int32_t offset, sky;
+        bool jumped;
+        int16_t current, base;
+    } cases[] = {
+        {680, 600, 80, 1000, false, 680, 610},  // +0.80 raises the base by 0.10
+        {680, 600, -80, 1000, false, 680, 600}, // a negative offset leaves the base
+        {700, 700, 0, 400, false, 500, 700},    // a 4.00 sky caps at 5.00
+        {1200, 1200, 0, 1000, true, 899, 1200}, // a view jump turns 12.00 into 8.99
+        {850, 850, 0, 1000, true, 850, 850},    // and leaves 8.50
+    };
+    for (const auto& c : cases) {
+        StarLimits limits = TStarLayer::ComputeLimits(c.adjusted, c.view, c.view, false, c.offset, c.sky, c.jumped);
+        EXPECT_EQ(limits.current, c.current) << c.adjusted << " " << c.sky;
+        EXPECT_EQ(limits.base, c.base) << c.adjusted;
+    }
+}
+
+TEST(StarLayerLimits, ProperMotionStateFromScaleAndTime)
+{
+    int32_t threshold = -1;
+    EXPECT_FALSE(TStarLayer::ComputeMotionPass(4.84813681109536e-06, 0.0, true, false, threshold));
+    EXPECT_EQ(threshold, 0);
+    EXPECT_FALSE(TStarLayer::ComputeMotionPass(4.84813681109536e-06, 0.5, false, false, threshold));
+    EXPECT_FALSE(TStarLayer::ComputeMotionPass(4.84813681109536e-06, 0.5, true, true, threshold));
+    // One arcsecond a pixel, 50 years: five pixels are 100 mas/yr, 250 units.
+    EXPECT_TRUE(TStarLayer::ComputeMotionPass(4.84813681109536e-06, -0.5, true, false, threshold));
+    EXPECT_EQ(threshold, 250);
+    // A wide field over a short span moves nothing visibly.
+    EXPECT_FALSE(TStarLayer::ComputeMotionPass(0.01, 0.001, true, false, threshold));
+}
+
+class DimSky : public StarSkyHost {
+public:
+    int32_t GetSkyBackgroundLimit() const override { return limit; }
+    int32_t limit = 200;
+};
+
+TEST(StarDrawingRules, DaylightDimsByTheSkyLimit)
+{
+    TStarLayer layer(nullptr, nullptr);
+    DimSky sky;
+    layer.SetSkyHost(&sky);
+    EXPECT_EQ(layer.DimmedMagnitude(100), 400);
+    sky.limit = 600;
+    EXPECT_EQ(layer.DimmedMagnitude(100), 100);
+}
+
+TEST(StarDrawingRules, VariableRingDotCounts)
+{
+    EXPECT_EQ(VariableMarkDots(2.0f, 4), 12);
+    EXPECT_EQ(VariableMarkDots(1.05f, 3), 8);
+    EXPECT_EQ(VariableMarkDots(3.0f, 4), 24);
+    EXPECT_EQ(VariableMarkDots(3.0f, 1), 0);
+    EXPECT_EQ(VariableMarkDots(3.0f, 5), 0);
+    RecordingCanvas canvas(StarCanvas::Path::OpenGL);
+    DrawVariableMark(canvas, FPoint{50, 50}, 2.0f, nullptr, 4, true, 1.0);
+    EXPECT_EQ(canvas.sprites.size(), 12u);
+}
+
+TEST(StarDrawingRules, DiscOnEveryPath)
+{
+    TGLColour colour(1, 0.5f, 0.5f, 1);
+    RecordingCanvas gl(StarCanvas::Path::OpenGL);
+    DrawStarDisc(gl, FPoint{10, 20}, 4.0f, &colour, true, false, 0.5);
+    ASSERT_EQ(gl.sprites.size(), 1u);
+    EXPECT_FLOAT_EQ(gl.sprites[0].size, 2.0f);
+
+    RecordingCanvas off(StarCanvas::Path::Offscreen);
+    DrawStarDisc(off, FPoint{10, 20}, 25.0f, &colour, false, false, 1.0);
+    ASSERT_EQ(off.discs.size(), 1u);
+    EXPECT_EQ(off.discs[0].c, 64);
+    EXPECT_EQ(off.discs[0].a, 20);
+    EXPECT_EQ(off.discs[0].b, 10);
+    DrawStarDisc(off, FPoint{10, 20}, 1.5f, &colour, false, false, 1.0);
+    ASSERT_EQ(off.plots.size(), 1u);
+    EXPECT_EQ(off.plotColours[0], nullptr); // under two pixels the colour is dropped
+    // A point far outside the buffer saturates instead of overflowing.
+    DrawStarDisc(off, FPoint{3e9f, -3e9f}, 1.5f, &colour, false, false, 1.0);
+    EXPECT_EQ(off.plots.back().b, -2147483647);
+
+    RecordingCanvas port(StarCanvas::Path::Port);
+    DrawStarDisc(port, FPoint{10, 20}, 0.5f, nullptr, false, false, 1.0);
+    ASSERT_EQ(port.ovals.size(), 1u);
+    EXPECT_FLOAT_EQ(port.ovals[0].left, 20 - 0.51f);
+    EXPECT_FLOAT_EQ(port.ovals[0].right, 20 - 0.51f + 0.5f);
+}
+
+TEST(StarDrawingRules, DoubleBarAndMotionVector)
+{
+    RecordingCanvas canvas(StarCanvas::Path::OpenGL);
+    RGBColor colour{0xBBBB, 0x9999, 0x8000};
+    DrawDoubleStarMark(canvas, FPoint{100, 50}, 4.0f, 10.0f, colour, false, 1.0);
+    ASSERT_EQ(canvas.lines.size(), 1u);
+    EXPECT_FLOAT_EQ(canvas.lines[0].second.v - canvas.lines[0].first.v, 22.0f);
+    // A vector too short to see is left out; a long one is drawn.
+    DrawProperMotionVector(canvas, 0, 0, TCartesian(1, 0, 0), 1, 1, 1.0f, colour, false, 1.0, 0.03, -1);
+    EXPECT_EQ(canvas.lines.size(), 1u);
+    DrawProperMotionVector(canvas, 0, 0, TCartesian(1, 0, 0), 2500, 0, 1.0f, colour, false, 1.0, 0.03, -1);
+    EXPECT_EQ(canvas.lines.size(), 2u);
+}
+
+TEST(StarOptionsForms, ValueListAndStreamRoundTrip)
+{
+    UseResources();
+    TStarOptions options;
+    options.SetNameAndNumber(9000, LStr255("Stars"));
+    options.mLabelStyle = 5;
+    options.mProperMotionOn = false;
+    options.mNearbyMagnitudeLimit = 650;
+    options.mDistanceCutOn = true;
+    options.mDistanceCutLow = 300.5;
+    options.mMarkVariables.SetImmediately(true);
+    options.mVectorScale = 0.07;
+    TValueList values;
+    options.WriteValueList(values);
+    TStarOptions fromList;
+    fromList.SetNameAndNumber(9000, LStr255("Stars"));
+    fromList.ReadValueList(values);
+    EXPECT_EQ(fromList.mLabelStyle, 5);
+    EXPECT_FALSE(fromList.mProperMotionOn);
+    EXPECT_EQ(fromList.mNearbyMagnitudeLimit, 650);
+    EXPECT_TRUE(fromList.mDistanceCutOn);
+    EXPECT_DOUBLE_EQ(fromList.mDistanceCutLow, 300.5);
+    EXPECT_TRUE(fromList.mMarkVariables.GetState());
+    EXPECT_DOUBLE_EQ(fromList.mVectorScale, 0.07);
+
+    LHandleStream stream;
+    options.WriteStream(stream, 30);
+    stream.SetMarker(0, streamFrom_Start);
+    EXPECT_EQ(uint32_t(stream.ReadSInt32()), FourCC("StOp")); // the options list reads the class id
+    TStarOptions fromStream;
+    fromStream.ReadStream(stream, 30);
+    EXPECT_EQ(fromStream.mLabelStyle, 5);
+    EXPECT_EQ(fromStream.mNearbyMagnitudeLimit, 650);
+    EXPECT_DOUBLE_EQ(fromStream.mDistanceCutLow, 300.5);
+    EXPECT_TRUE(fromStream.mMarkVariables.GetState());
+    EXPECT_EQ(stream.GetMarker(), stream.GetLength());
+}
+
+TEST(StarOptionsForms, Defaults)
+{
+    TStarOptions options;
+    EXPECT_EQ(options.GetClassID(), FourCC("StOp"));
+    EXPECT_EQ(options.mLabelStyle, 1);
+    EXPECT_TRUE(options.mProperMotionOn);
+    EXPECT_FALSE(options.mCatalogueWhileAway);
+    EXPECT_EQ(options.mNearbyMagnitudeLimit, 500);
+    EXPECT_DOUBLE_EQ(options.mDistanceCutLow, 217.4422);
+    EXPECT_DOUBLE_EQ(options.mDistanceCutHigh, 326163.3);
+    EXPECT_EQ(options.GetBrightLimit(), -200);
+}
+
+TEST(StarOptionsCommands, MarksSwitchAsOneUndoableChange)
+{
+    UseResources();
+    TStarOptions options;
+    options.SetNameAndNumber(9000, LStr255("Stars"));
+    options.GetEnabled().SetImmediately(true);
+    layer_test::FakeSituation situation;
+    for (int32_t command : {TStarOptions::kMarkVariablesCommand, TStarOptions::kMarkDoublesCommand}) {
+        bool enabled = false, usesMark = false;
+        uint16_t mark = 99;
+        LStr255 name;
+        options.FindCommandStatus(&situation, command, enabled, usesMark, mark, name);
+        EXPECT_TRUE(enabled);
+        EXPECT_TRUE(usesMark);
+        EXPECT_EQ(mark, 0);
+        EXPECT_TRUE(options.ObeyCommand(&situation, command));
+        ASSERT_NE(situation.applied, nullptr);
+        bool on = false;
+        EXPECT_TRUE(situation.applied->GetBool(options.MakeKey(10110, command == 5208 ? 12 : 13), on));
+        EXPECT_TRUE(on);
+        EXPECT_EQ(situation.undoItem, 62);
+        options.ReadValueList(*situation.applied);
+        options.FindCommandStatus(&situation, command, enabled, usesMark, mark, name);
+        EXPECT_EQ(mark, TOptions::kCheckMark);
+    }
+    EXPECT_EQ(situation.applications, 2);
+    options.GetEnabled().SetImmediately(false);
+    bool enabled = true, usesMark = false;
+    uint16_t mark = 0;
+    LStr255 name;
+    options.FindCommandStatus(&situation, 5208, enabled, usesMark, mark, name);
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(options.GetToggleCommand(), 5201);
+    EXPECT_EQ(options.GetOptionsCommand(), 5101);
+    EXPECT_EQ(options.GetLabelsCommand(), 5121);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// The bright stars of the built file drawn through the OpenGL drawer and through the print path:
+// each star's brightest pixel lies where the projector puts it.
+
+#include "stars/catalogue/THTStarsDI.h"
+#include "stars/layer/GLStarCanvas.h"
+#include "stars/layer/TStarLayer.h"
+#include "stars/layer/TStarOptions.h"
+
+#include "foundation/streams/LDataStream.h"
+#include "render/chunker/TChunker.h"
+#include "render/gl/tests/DrawerTestSupport.h"
+#include "render/projection/TFlatProjector.h"
+#include "render/projection/tests/FakeProjectorHost.h"
+#include "render/texture/StarTextures.h"
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using drawertest::DrawerFrameTest;
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+class EveryChunk : public TChunker {
+public:
+    EveryChunk(const TChunkedDI& item, const TChunkGridTables& tables)
+        : TChunker(0, item.GetColumnCount(), item.GetRowCount(), tables, nullptr)
+    {
+        for (int32_t row = 0; row < item.GetRowCount(); ++row)
+            for (int32_t column = 0; column < item.GetColumnCount(); ++column)
+                MarkChunk(column, row);
+        SetCapFlags(true, true);
+    }
+};
+
+// The print path's port: where each black oval goes.
+class RecordingPort : public StarCanvas {
+public:
+    explicit RecordingPort(TProjector& projector) : mProjector(projector) {}
+    Path GetPath() const override { return Path::Port; }
+    bool SkyToWindow(const TCartesian& d, FPoint& p) override { return mProjector.SkyToWindowF(4, d, p); }
+    double RadiansPerPixel() const override { return 1.0 / mProjector.GetScale(); }
+    void PaintOval(const FRect& r) override { centres.push_back(FPoint{(r.top + r.bottom) / 2, (r.left + r.right) / 2}); }
+    void DrawLine(const FPoint&, const FPoint&, const TGLColour&) override {}
+    std::vector<FPoint> centres;
+
+private:
+    TProjector& mProjector;
+};
+
+class StarPixels : public DrawerFrameTest {
+protected:
+    void SetUp() override
+    {
+        DrawerFrameTest::SetUp();
+        std::ifstream in(NC_PROGRAM_DIR "/Data/Stars.ncd", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        ASSERT_GT(bytes.size(), 1000000u) << "build the bright-star file (target nc_star_file) first";
+        LDataStream headerStream(bytes.data(), int32_t(bytes.size()));
+        THTHeader header(headerStream);
+        item = std::make_unique<THTStarsDI>(std::make_unique<LDataStream>(bytes.data(), int32_t(bytes.size())),
+            std::string(), header);
+        projector = std::make_unique<TFlatProjector>(float(drawertest::kHeight), float(drawertest::kWidth), 0.0, 0.0,
+            &host);
+        projector->Initialise(60.0 * kDeg, 30.0 * kDeg);
+        projector->SetGazeVector(4, Direction(96.0, -4.5), false);
+        ReleaseStarTextures();
+        SetStarFolderForTesting(NC_PROGRAM_DIR "/Data/Stars");
+    }
+    void TearDown() override
+    {
+        ReleaseStarTextures();
+        SetStarFolderForTesting("");
+        DrawerFrameTest::TearDown();
+    }
+    static TCartesian Direction(double raDeg, double decDeg)
+    {
+        return TCartesian(std::cos(decDeg * kDeg) * std::cos(raDeg * kDeg),
+            std::cos(decDeg * kDeg) * std::sin(raDeg * kDeg), std::sin(decDeg * kDeg));
+    }
+    // Draws every star to 2.00 on the canvas, screen or print path.
+    void Draw(StarCanvas& canvas, bool printing)
+    {
+        TStarLayer layer(nullptr, nullptr);
+        layer.GetStarOptions().GetEnabled().SetImmediately(true);
+        layer.SetCanvas(&canvas);
+        layer.mDrawRect = FRect(0, 0, float(drawertest::kHeight), float(drawertest::kWidth));
+        layer.mLimitingMagnitude = 200;
+        layer.mSizeMagnitude = 600;
+        TChunkGridTables tables;
+        item->GetGridTables(tables);
+        EveryChunk chunker(*item, tables);
+        item->ForEachVisibleChunk(&layer, chunker, printing ? item->GetPrintAction() : item->GetDrawAction(),
+            item.get());
+    }
+    // Where the projector puts the named star (its J2000 place; the time is J2000).
+    FPoint Expected(const char* name)
+    {
+        static const std::map<std::string, std::pair<double, double>> places = {{"Sirius", {101.28717, -16.71611}},
+            {"Betelgeuse", {88.79292, 7.40708}}, {"Rigel", {78.63446, -8.20164}}, {"Procyon", {114.82550, 5.22497}}};
+        // The record nearest the catalogue place (the file's own direction is what is drawn).
+        TCartesian want = Direction(places.at(name).first, places.at(name).second);
+        class Nearest : public TChunkActionMixin {
+        public:
+            void Look(const uint8_t* records, int32_t length, TChunkedLayer*)
+            {
+                for (int32_t i = 0; i + 28 <= length; i += 28) {
+                    HTStarRecord r;
+                    std::memcpy(&r, records + i, 28);
+                    TCartesian d;
+                    r.GetDirection(d);
+                    double angle = AngleBetween(d, want, false);
+                    if (angle < best && r.GetMagnitude() < 200) {
+                        best = angle;
+                        found = d;
+                    }
+                }
+            }
+            TCartesian want, found;
+            double best = 1.0;
+        } nearest;
+        nearest.want = want;
+        TChunkGridTables tables;
+        item->GetGridTables(tables);
+        EveryChunk chunker(*item, tables);
+        item->ForEachVisibleChunk(nullptr, chunker, static_cast<ChunkAction>(&Nearest::Look), &nearest);
+        FPoint p;
+        EXPECT_TRUE(projector->SkyToWindowF(4, nearest.found, p)) << name;
+        return p;
+    }
+    // The centre of the brightest pixels near a point (a sprite's top may be flat), and how many
+    // pixels around it are lit.
+    void Brightest(const FPoint& p, double& outH, double& outV, int& outLit)
+    {
+        int best = -1;
+        outLit = 0;
+        std::vector<std::pair<int, int>> top;
+        for (int v = int(p.v) - 6; v <= int(p.v) + 6; ++v)
+            for (int h = int(p.h) - 6; h <= int(p.h) + 6; ++h) {
+                if (h < 0 || v < 0 || h >= drawertest::kWidth || v >= drawertest::kHeight)
+                    continue;
+                std::vector<int> c = Pixel(h, v);
+                int sum = c[0] + c[1] + c[2];
+                if (sum > 60)
+                    ++outLit;
+                if (sum > best) {
+                    best = sum;
+                    top.clear();
+                }
+                if (sum == best)
+                    top.push_back({h, v});
+            }
+        outH = outV = 0;
+        for (auto [h, v] : top) {
+            outH += h + 0.5;
+            outV += v + 0.5;
+        }
+        outH /= double(top.size());
+        outV /= double(top.size());
+    }
+
+    std::vector<uint8_t> bytes;
+    std::unique_ptr<THTStarsDI> item;
+    FakeProjectorHost host;
+    std::unique_ptr<TFlatProjector> projector;
+};
+
+TEST_F(StarPixels, EachBrightStarLightsItsProjectedPlaceAndSiriusIsWidest)
+{
+    D().BeginSceneDrawing(nullptr);
+    D().Clear(TGLColour(0, 0, 0, 1));
+    GLStarCanvas canvas(D(), *projector);
+    Draw(canvas, false);
+    std::map<std::string, int> lit;
+    for (const char* name : {"Sirius", "Betelgeuse", "Rigel", "Procyon"}) {
+        FPoint p = Expected(name);
+        double h = 0, v = 0;
+        Brightest(p, h, v, lit[name]);
+        EXPECT_LE(std::fabs(h - p.h), 1.0) << name << " h " << p.h;
+        EXPECT_LE(std::fabs(v - p.v), 1.0) << name << " v " << p.v;
+    }
+    EXPECT_GT(lit["Sirius"], lit["Betelgeuse"]);
+    EXPECT_GT(lit["Sirius"], lit["Rigel"]);
+    EXPECT_GT(lit["Sirius"], lit["Procyon"]);
+
+    RecordingPort port(*projector);
+    Draw(port, true);
+    for (const char* name : {"Sirius", "Betelgeuse", "Rigel", "Procyon"}) {
+        FPoint p = Expected(name);
+        bool found = false;
+        for (const FPoint& c : port.centres)
+            found = found || (std::fabs(c.h - p.h) < 0.01f && std::fabs(c.v - p.v) < 0.01f);
+        EXPECT_TRUE(found) << name;
+    }
+}
+
+TEST_F(StarPixels, StarsShowWithoutTheStarImages)
+{
+    SetStarFolderForTesting(NC_PROGRAM_DIR "/Data/NoStarImagesHere");
+    D().BeginSceneDrawing(nullptr);
+    EXPECT_FALSE(AreStarTexturesLoaded());
+    D().Clear(TGLColour(0, 0, 0, 1));
+    GLStarCanvas canvas(D(), *projector);
+    Draw(canvas, false);
+    FPoint p = Expected("Sirius");
+    double h = 0, v = 0;
+    int lit = 0;
+    Brightest(p, h, v, lit);
+    EXPECT_GT(lit, 0);
+    EXPECT_LE(std::fabs(h - p.h), 1.0);
+    EXPECT_LE(std::fabs(v - p.v), 1.0);
+}
+
+} // namespace
