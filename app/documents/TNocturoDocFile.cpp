@@ -61,6 +61,19 @@ OSErr CodeOf(const std::exception_ptr& failure)
     }
 }
 
+// The binary placement of a version-20 file, clipped to the screen as the text form is: one
+// wholly off the screen keeps the no-rectangle values, which never move a window.
+WindowPlacement ClippedToScreen(LStream& stream)
+{
+    WindowPlacement read;
+    read.ReadStream(stream);
+    TValueList text(true, 2);
+    read.WriteValue(text, kFrameKeys, 1);
+    WindowPlacement clipped;
+    clipped.ReadValue(text, kFrameKeys, 1);
+    return clipped;
+}
+
 } // namespace
 
 // ---- Saving ----
@@ -235,7 +248,7 @@ bool TNocturoDoc::ReadBytes(const std::string& bytes, bool isDocumentType, bool 
             stream.SetMarker(4, streamFrom_Start);
             WindowPlacement placement;
             if (form.version == kNewestBinaryDocument)
-                placement.ReadStream(stream);
+                placement = ClippedToScreen(stream);
             ReadStream(stream, form.version);
             if (stream.RanPastEnd())
                 ThrowError(err_ReadPastEnd, "the document stream ends too soon");

@@ -162,12 +162,12 @@ TEST_F(DocumentFile, AStreamAtTheCurrentVersionRestoresTheFirstOfTwoViews)
 // no real time, a spare double, multiplier 3, unit 5 (days), rate 1 (forward); the location's own
 // record; the orientation from version 4; no selected objects; the options' record; two empty
 // body parts), the view count from version 3 and the view record (one word here).
-std::string LegacyFile(TNocturoDoc& source, int32_t version, int32_t field)
+std::string LegacyFile(TNocturoDoc& source, int32_t version, int32_t field, int16_t top = 30)
 {
     LHandleStream stream;
     stream.WriteSInt32(version);
     if (version == 20) {
-        for (int16_t edge : {30, 10, 500, 800})
+        for (int16_t edge : {top, int16_t(10), int16_t(top + 470), int16_t(800)})
             stream.WriteSInt16(edge);
         stream.WriteUInt8(1);
         stream.WriteUInt8(0);
@@ -212,6 +212,11 @@ TEST_F(DocumentFile, LegacyFilesOfVersions2To20AreRead)
             EXPECT_TRUE(window.bounds.empty());
         }
     }
+    // A placement wholly off the screen never moves the window.
+    world.folder.Write("Off.NCF", LegacyFile(document, 20, 1, 30000));
+    window.bounds.clear();
+    ASSERT_TRUE(document.OpenFile(world.folder.Spec("Off.NCF"), true, false));
+    EXPECT_TRUE(window.bounds.empty());
     EXPECT_TRUE(world.alerts.empty());
 }
 
