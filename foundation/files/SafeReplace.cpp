@@ -88,10 +88,19 @@ OSErr MakeTempFileBeside(const FSSpec& target, FSSpec& outTemp)
 
 OSErr ReplaceFileSafely(const FSSpec& target, const std::function<void(int16_t dataForkRefNum)>& write)
 {
+    // A link keeps being a link: its target takes the new content (and keeps its permission
+    // bits, which the temporary copies).
+    std::string targetPath = win32::FollowSymbolicLinks(FSSpecPath(target).c_str());
+    if (targetPath.empty())
+        return fnfErr;
+    std::string tempPath;
+    if (DWORD error = win32::CreateTempFileBeside(targetPath.c_str(), &tempPath); error != ERROR_SUCCESS)
+        return error == ERROR_PATH_NOT_FOUND ? dirNFErr : ioErr;
     FSSpec temp {};
-    if (OSErr error = MakeTempFileBeside(target, temp))
+    if (OSErr error = PathToFSSpec(tempPath.c_str(), temp, false)) {
+        DeleteFileA(tempPath.c_str());
         return error;
-    std::string tempPath = FSSpecPath(temp);
+    }
     int16_t refNum = -1;
     OSErr result = FSpOpenDF(&temp, fsRdWrPerm, &refNum);
     if (result == noErr) {
@@ -110,7 +119,7 @@ OSErr ReplaceFileSafely(const FSSpec& target, const std::function<void(int16_t d
         if (result == noErr)
             result = closeError;
     }
-    if (result == noErr && !MoveFileExA(tempPath.c_str(), FSSpecPath(target).c_str(), MOVEFILE_REPLACE_EXISTING))
+    if (result == noErr && !MoveFileExA(tempPath.c_str(), targetPath.c_str(), MOVEFILE_REPLACE_EXISTING))
         result = GetLastError() == ERROR_PATH_NOT_FOUND ? dirNFErr : ioErr;
     if (result != noErr)
         DeleteFileA(tempPath.c_str());

@@ -222,6 +222,10 @@ DWORD ExchangePaths(const char* a, const char* b);
 // with target's permission bits when it exists (else 0644 less the umask), and gives its path.
 DWORD CreateTempFileBeside(const char* target, std::string* outPath);
 
+// The path of what a symbolic link at path finally names, when path is a link whose target
+// exists; otherwise path itself. Saves through a link replace its target and keep the link.
+std::string FollowSymbolicLinks(const char* path);
+
 // True when the folder exists and this process may create entries in it.
 bool IsWritableFolder(const char* path);
 // Makes IsWritableFolder answer false for folders at or below prefix (empty: no such folder),

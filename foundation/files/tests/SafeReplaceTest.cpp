@@ -89,3 +89,22 @@ TEST(SafeReplace, TemporaryFilesAreHiddenBesideTheirTarget)
     ASSERT_EQ(MakeTempFileBeside(folder.Spec("doc.NCF"), other), noErr);
     EXPECT_NE(FSSpecPath(other), name);
 }
+
+TEST(SafeReplace, AReplacementKeepsThePermissionBitsAndWritesThroughALink)
+{
+    TempFolder folder;
+    folder.Write("sky.NCF", "old");
+    fs::permissions(folder.Path("sky.NCF"), fs::perms(0644), fs::perm_options::replace);
+    fs::create_symlink(folder.Path("sky.NCF"), folder.Path("shortcut"));
+    EXPECT_EQ(ReplaceFileContents(folder.Spec("shortcut"), "new", 3), noErr);
+    EXPECT_TRUE(fs::is_symlink(folder.Path("shortcut")));
+    EXPECT_EQ(folder.Read("sky.NCF"), "new");
+    EXPECT_EQ(fs::perms(0644), fs::status(folder.Path("sky.NCF")).permissions() & fs::perms::all);
+    EXPECT_EQ(CountEntries(folder), 2);
+
+    // A link whose target is missing is replaced by the new file itself.
+    fs::create_symlink(folder.Path("gone"), folder.Path("dangling"));
+    EXPECT_EQ(ReplaceFileContents(folder.Spec("dangling"), "x", 1), noErr);
+    EXPECT_FALSE(fs::is_symlink(folder.Path("dangling")));
+    EXPECT_EQ(folder.Read("dangling"), "x");
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -590,6 +591,15 @@ DWORD CreateTempFileBeside(const char* target, std::string* outPath)
     std::size_t slash = host.rfind('/');
     std::string folder = slash == std::string::npos ? "" : host.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? host : host.substr(slash + 1);
+    // A file name holds at most 255 bytes, and the program's file specifications paths of at
+    // most 255: a long target's name is cut to leave room for the dot and the unique ending.
+    constexpr std::size_t kLongest = 255;
+    constexpr std::size_t kAddedBytes = 8; // "." and ".XXXXXX"
+    std::size_t longestName = kLongest - kAddedBytes;
+    if (folder.size() + kAddedBytes < kLongest)
+        longestName = std::min(longestName, kLongest - kAddedBytes - folder.size());
+    if (name.size() > longestName)
+        name.resize(std::max<std::size_t>(longestName, 1));
     std::string pattern = folder + "." + name + ".XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
@@ -609,6 +619,21 @@ DWORD CreateTempFileBeside(const char* target, std::string* outPath)
     ::close(fd);
     *outPath = buffer.data();
     return ERROR_SUCCESS;
+}
+
+std::string FollowSymbolicLinks(const char* path)
+{
+    if (path == nullptr)
+        return {};
+    struct stat linkInfo {};
+    if (::lstat(path, &linkInfo) != 0 || !S_ISLNK(linkInfo.st_mode))
+        return path;
+    char* resolved = ::realpath(path, nullptr);
+    if (resolved == nullptr)
+        return path;
+    std::string result = resolved;
+    std::free(resolved);
+    return result;
 }
 
 } // namespace win32

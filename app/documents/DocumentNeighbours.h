@@ -1,0 +1,161 @@
+#pragma once
+// What a document reaches beside itself: the sky views that show it, its window, an attached
+// graph and the pane divider, and the program's services its requests and reads call. The sky
+// window, the panes of later issues and the application install these; until then each answers
+// "none" and a request whose service is missing does nothing. Tests install fakes.
+
+#include "framework/shell/LCommander.h"
+#include "platform/quicktime/Files.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class LStream;
+class TSituation;
+class TValueList;
+class WindowPlacement;
+
+// The document's side of a sky view.
+class TDocumentView {
+public:
+    virtual ~TDocumentView() = default;
+    virtual TSituation* GetSituation() const = 0;
+    // The view's keys in a value list, and back.
+    virtual void WriteState(TValueList& list) = 0;
+    virtual void ReadState(TValueList& list) = 0;
+    // The view's record in the binary document stream of the version, and back.
+    virtual void WriteLegacyState(LStream& stream, int32_t version) = 0;
+    virtual void ReadLegacyState(LStream& stream, int32_t version) = 0;
+    virtual void StopTracking() = 0;
+    virtual int32_t GetDomeListenPort() const = 0;
+    // Draws once and gives the picture as JPEG bytes of the quality; false when the view cannot
+    // draw now.
+    virtual bool ExportPicture(int32_t quality, std::string& outJpeg) = 0;
+    virtual void DoSceneCommand(CommandT command) = 0;
+    // The projector's field of view (horizontal, vertical) and view direction (latitude and
+    // longitude in the frame of the view's orientation), radians.
+    virtual void GetFieldOfView(double& outHorizontal, double& outVertical) const = 0;
+    virtual void GetViewDirection(double& outLatitude, double& outLongitude) const = 0;
+};
+
+// The document's side of its window.
+class TDocumentWindow {
+public:
+    virtual ~TDocumentWindow() = default;
+    // The content rectangle in screen coordinates.
+    virtual void GetContentRect(int16_t& outTop, int16_t& outLeft, int16_t& outBottom, int16_t& outRight) const = 0;
+    // At its standard (zoomed) size, or in a window mode other than the normal one.
+    virtual bool IsZoomedOrNotWindowed() const = 0;
+    // Ignores the no-rectangle values (top -999, right -1000).
+    virtual void SetContentBounds(int16_t top, int16_t left, int16_t bottom, int16_t right) = 0;
+    virtual void SetTitle(const std::string& title) = 0;
+    // Brings the window to the front.
+    virtual void Select() {}
+};
+
+class TConfirmCloseCompletion;
+
+// A graph view attached to a sky view.
+class TDocumentGraph {
+public:
+    virtual ~TDocumentGraph() = default;
+    virtual void WriteValues(TValueList& list) = 0;
+    virtual void ReadValues(TValueList& list) = 0;
+};
+
+// The divider between the sky view and its side panels.
+class TDocumentDivider {
+public:
+    virtual ~TDocumentDivider() = default;
+    virtual int16_t GetPosition() const = 0;
+    // Above 20 is the open width, 0 hides the panels.
+    virtual void SetPosition(int16_t position, bool animate) = 0;
+};
+
+// The dome transport: one message of up to three parts to a peer.
+struct SDomeMessage {
+    std::string host;
+    int32_t port = 0;
+    int32_t senderPort = 0;
+    bool apply = false;
+    const TValueList* part1 = nullptr;
+    const TValueList* part2 = nullptr;
+    const TValueList* part3 = nullptr;
+};
+
+struct DocumentServices {
+    // The program-wide list of sky views, in order, and the current one.
+    std::function<std::vector<TDocumentView*>()> views;
+    std::function<TDocumentView*()> currentView;
+    std::function<TDocumentGraph*(TDocumentView*)> graphOf;
+    std::function<TDocumentDivider*(TDocumentView*)> dividerOf;
+    // An alert of items of string list 10030 with only OK (0: an empty explanation).
+    std::function<void(int16_t messageItem, int16_t explanationItem)> alert;
+    // Whether the application object is the current target of commands.
+    std::function<bool()> isApplicationTarget;
+    // The edition's default view file; false when it has none or it is missing.
+    std::function<bool(FSSpec& outFile)> findDefaultViewFile;
+    // Preferences: the cross-fade seconds (10108/75), the read-defaults switch (10108/94), the
+    // dome peer's host and port.
+    std::function<double()> crossFadeSeconds;
+    std::function<bool()> reloadUserDefaultsAfterRead;
+    std::function<std::string()> peerHost;
+    std::function<int32_t()> peerPort;
+    // Edition queries.
+    std::function<bool()> syncsDocumentsToDome;
+    std::function<bool()> isDomeController;
+    // The dome transport; empty: sends are dropped.
+    std::function<void(const SDomeMessage&)> sendDomeMessage;
+    // The document's state shared with the dome peers as it is read.
+    std::function<void(TDocumentView*, TValueList&, bool fullApply)> sendDomeState;
+    // The dome message handler of a view, for the message being handled.
+    std::function<void(TDocumentView*)> showPeerStatus;
+    std::function<void(TDocumentView*)> keepPeerPreferences;
+    std::function<void(TDocumentView*)> applyPeerPreferences;
+    std::function<void(bool)> setHUDPeerItem;
+    // The heads-up display shared with the peer (a dome renderer), and whether it holds a record.
+    std::function<bool()> sharesHUDState;
+    std::function<bool()> hudHoldsDisplayRecord;
+    // Whether the view lies in a sky window (dome states go only from those).
+    std::function<bool(TDocumentView*)> isInSkyWindow;
+    // Live mode (the preferences' flag) and the title of the control that switched it.
+    std::function<void(bool)> setLiveMode;
+    std::function<bool()> sendsDocumentWhenLive;
+    std::function<void(void* control, const std::string& title)> setControlTitle;
+    // The application.
+    std::function<void(TValueList&)> writePreferences;
+    std::function<bool()> isQuitPending;
+    std::function<void()> startQuit;
+    std::function<void()> minimiseFrontDocumentWindow;
+    std::function<void()> restoreFrontDocumentWindow;
+    std::function<void(TValueList&)> runSlideRequest;
+    std::function<void(const std::string&)> findPostalCode;
+    // The layers' defaults: store the situation's options as the defaults and save the files
+    // (0 the first, 1 the second, 2 both).
+    std::function<void(TSituation&)> storeSituationAsDefaults;
+    std::function<void(int32_t which)> saveDefaultsFiles;
+    // The last document closes: its situation's options become the defaults, which are saved.
+    std::function<void(TSituation&)> lastDocumentClosed;
+    // The folder of the request picture; empty: the runtime folder's "nocturo".
+    std::function<std::string()> pictureFolder;
+    // Closing and quitting: the ask-to-save preference (10070/45), the alert with its completion
+    // (it calls the completion's Answer when the user answers; it may leave it pending), the
+    // application's quit state, and the Exit command.
+    std::function<bool()> askToSave;
+    std::function<void(const std::string& message, const std::string& explanation,
+                       const std::shared_ptr<TConfirmCloseCompletion>& completion)> askCloseQuestion;
+    std::function<bool()> isQuitting;
+    std::function<void()> cancelQuit;
+    std::function<void()> exitProgram;
+    // The open dialog for documents; false when cancelled.
+    std::function<bool(FSSpec& outFile)> askOpenDocument;
+    // Monotonic seconds for the document's stopwatch.
+    std::function<double()> monotonicSeconds;
+    // The average frame time, milliseconds.
+    std::function<double()> averageFrameMilliseconds;
+};
+
+DocumentServices& GetDocumentServices();

@@ -1,0 +1,252 @@
+// The document's life, its binary stream and the applying of a saved state.
+
+#include "app/documents/TNocturoDoc.h"
+
+#include "app/documents/TConfirmCloseCompletion.h"
+
+#include "foundation/streams/LStream.h"
+#include "foundation/strings/LString.h"
+#include "foundation/valuelist/TValueList.h"
+#include "platform/powerplant/LException.h"
+#include "skyview/situation/TSituation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+TDocumentView* gSceneBeingWritten = nullptr;
+TNocturoDoc* gDocumentBeingApplied = nullptr;
+TNocturoDoc* gWebGatewayDocument = nullptr;
+
+namespace {
+
+std::vector<TNocturoDoc*> sDocuments;
+int32_t sDocumentsMade = 0;
+
+constexpr int16_t kViewKeys = 10086;
+constexpr int16_t kRequestKeys = 10193;
+constexpr int16_t kApplicationKeys = 10108;
+constexpr CommandT cmd_GoHomeDefaultView = 6131;
+// Cross-fades longer than a minute are taken as a minute.
+constexpr double kLongestCrossFade = 60.0;
+
+// Sets a program-wide reference for a scope, and back to null however the scope ends.
+template <typename T>
+class StProgramReference {
+public:
+    StProgramReference(T*& reference, T* value) : mReference(reference) { mReference = value; }
+    ~StProgramReference() { mReference = nullptr; }
+    StProgramReference(const StProgramReference&) = delete;
+    StProgramReference& operator=(const StProgramReference&) = delete;
+
+private:
+    T*& mReference;
+};
+
+std::vector<TDocumentView*> AllViews()
+{
+    auto& services = GetDocumentServices();
+    return services.views ? services.views() : std::vector<TDocumentView*>{};
+}
+
+} // namespace
+
+DocumentServices& GetDocumentServices()
+{
+    static DocumentServices services;
+    return services;
+}
+
+TNocturoDoc::TNocturoDoc(LCommander* superCommander)
+    : LSingleDoc(superCommander)
+{
+    mSituation = std::make_unique<TSituation>(this, false);
+    sDocuments.push_back(this);
+    ++sDocumentsMade;
+    RestartStopwatch();
+}
+
+std::unique_ptr<TNocturoDoc> TNocturoDoc::MakeForFile(LCommander* superCommander, const FSSpec& file)
+{
+    auto document = std::make_unique<TNocturoDoc>(superCommander);
+    if (!document->OpenFile(file, false, true))
+        return nullptr;
+    return document;
+}
+
+TNocturoDoc::~TNocturoDoc()
+{
+    if (gDocumentBeingApplied == this)
+        gDocumentBeingApplied = nullptr;
+    if (mPendingQuestion)
+        mPendingQuestion->ForgetDocument();
+    sDocuments.erase(std::remove(sDocuments.begin(), sDocuments.end(), this), sDocuments.end());
+    if (auto& services = GetDocumentServices(); sDocuments.empty() && services.lastDocumentClosed)
+        services.lastDocumentClosed(*mSituation);
+    if (gWebGatewayDocument == this)
+        gWebGatewayDocument = nullptr;
+    mSituation->SetSelection(nullptr);
+    mSituation.reset();
+}
+
+const std::vector<TNocturoDoc*>& TNocturoDoc::GetDocuments() { return sDocuments; }
+
+int32_t TNocturoDoc::CountDocumentsMade() { return sDocumentsMade; }
+
+TNocturoDoc* TNocturoDoc::FindDocumentForSituation(const TSituation* situation)
+{
+    for (TNocturoDoc* document : sDocuments)
+        if (document->mSituation.get() == situation)
+            return document;
+    return nullptr;
+}
+
+void TNocturoDoc::InstallSituationHook()
+{
+    GetSituationServices().findDocument = [](TSituation* situation) -> TSituationDocument* {
+        return FindDocumentForSituation(situation);
+    };
+}
+
+TNocturoDoc* TNocturoDoc::GetFrontDocument()
+{
+    auto& services = GetDocumentServices();
+    if (TDocumentView* current = services.currentView ? services.currentView() : nullptr)
+        if (TNocturoDoc* document = FindDocumentForSituation(current->GetSituation()))
+            return document;
+    return sDocuments.empty() ? nullptr : sDocuments.front();
+}
+
+TDocumentView* TNocturoDoc::FindView() const
+{
+    for (TDocumentView* view : AllViews())
+        if (view != nullptr && view->GetSituation() == mSituation.get())
+            return view;
+    return nullptr;
+}
+
+bool TNocturoDoc::IsModified() const { return LSingleDoc::IsModified() || mSituation->IsModified(); }
+
+void TNocturoDoc::SetModified(bool modified)
+{
+    if (!modified && mSituation)
+        mSituation->SetModified(false);
+    LSingleDoc::SetModified(modified);
+}
+
+void TNocturoDoc::RestartStopwatch()
+{
+    auto& services = GetDocumentServices();
+    mStopwatchStart = services.monotonicSeconds ? services.monotonicSeconds()
+        : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double TNocturoDoc::StopwatchSeconds() const
+{
+    auto& services = GetDocumentServices();
+    double now = services.monotonicSeconds ? services.monotonicSeconds()
+        : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return now - mStopwatchStart;
+}
+
+// ---- The document stream ----
+
+void TNocturoDoc::WriteStream(LStream& stream, int32_t version)
+{
+    mSituation->WriteStream(stream, version);
+    std::vector<TDocumentView*> shown;
+    for (TDocumentView* view : AllViews())
+        if (view != nullptr && view->GetSituation() == mSituation.get())
+            shown.push_back(view);
+    if (shown.empty())
+        ThrowError(err_NilPointer, "no sky view shows the document");
+    stream.WriteSInt32(int32_t(shown.size()));
+    for (TDocumentView* view : shown)
+        view->WriteLegacyState(stream, version);
+}
+
+void TNocturoDoc::ReadStream(LStream& stream, int32_t version)
+{
+    mSituation->ReadStream(stream, version);
+    if (version > 2)
+        (void)stream.ReadSInt32(); // the count of views: only the first is read
+    TDocumentView* view = FindView();
+    if (view == nullptr)
+        ThrowError(err_NilPointer, "no sky view shows the document");
+    view->ReadLegacyState(stream, version);
+}
+
+// ---- Applying ----
+
+void TNocturoDoc::ApplyValueList(TValueList* list, bool fullApply)
+{
+    TDocumentView* view = FindView();
+    if (view == nullptr || list == nullptr)
+        return;
+    auto& services = GetDocumentServices();
+    StProgramReference<TNocturoDoc> applying(gDocumentBeingApplied, this);
+    list->mState = false;
+
+    // Requests run only from the program's own lists and from peers' lists; never from a file.
+    bool runRequests = false;
+    if (list->mOrigin != ValueListOrigin::File && list->GetBoolRes(kRequestKeys, 14, runRequests) &&
+        runRequests) {
+        RunDocumentRequests(list, services.peerHost ? services.peerHost() : std::string("127.0.0.1"),
+                            services.peerPort ? services.peerPort() : 56895);
+        gDocumentBeingApplied = nullptr;
+    }
+
+    double crossFade = 0;
+    if (!list->GetDoubleRes(kViewKeys, 21, crossFade))
+        crossFade = 0;
+    LStr255 fullText;
+    if (!mReadingDefaultView && list->GetStringRes(kViewKeys, 24, fullText))
+        fullApply = fullText.ToStdString() == "Yes";
+    else if (mReadingDefaultView)
+        fullApply = false; // the default view never asks for itself again
+
+    if (fullApply)
+        ResetToDefaultView(crossFade);
+    mSituation->ReadValues(*list, fullApply);
+    view->ReadState(*list);
+    if (fullApply)
+        mSituation->CancelFlight();
+
+    TDocumentGraph* graph = services.graphOf ? services.graphOf(view) : nullptr;
+    if (graph != nullptr) {
+        graph->ReadValues(*list);
+        int16_t position = 0;
+        TDocumentDivider* divider = services.dividerOf ? services.dividerOf(view) : nullptr;
+        if (divider != nullptr && list->GetShortRes(kApplicationKeys, 51, position))
+            divider->SetPosition(std::max<int16_t>(position, 0), true);
+    }
+}
+
+void TNocturoDoc::ResetToDefaultView(double crossFadeSeconds)
+{
+    if (!std::isfinite(crossFadeSeconds) || crossFadeSeconds < 0)
+        crossFadeSeconds = 0;
+    crossFadeSeconds = std::min(crossFadeSeconds, kLongestCrossFade);
+    mSituation->ResetToDefaults(crossFadeSeconds);
+    auto& services = GetDocumentServices();
+    FSSpec file {};
+    if (!services.findDefaultViewFile || !services.findDefaultViewFile(file))
+        return;
+    const bool wasReading = mReadingDefaultView;
+    mReadingDefaultView = true;
+    try {
+        ReadDocument(file, false, false, false);
+    } catch (...) {
+        mReadingDefaultView = wasReading;
+        throw;
+    }
+    mReadingDefaultView = wasReading;
+}
+
+void TNocturoDoc::GoHome()
+{
+    TDocumentView* view = FindView();
+    if (view == nullptr)
+        ThrowError(err_NilPointer, "no sky view shows the document");
+    view->DoSceneCommand(cmd_GoHomeDefaultView);
+}

@@ -1,0 +1,162 @@
+#pragma once
+// A document: one situation, the sky views and window that show it and, once saved or opened,
+// the file it belongs to. It writes and reads its whole state as a value-list file and as the
+// binary document stream (undo snapshots and the older files of versions 2 to 20), applies a
+// saved state in full or in part, and runs the requests a local or remote list carries.
+
+#include "app/documents/DocumentNeighbours.h"
+#include "framework/shell/LSingleDoc.h"
+#include "platform/powerplant/LListener.h"
+#include "platform/quicktime/Files.h"
+#include "skyview/situation/SituationServices.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class LStr255;
+class LStream;
+class TSituation;
+class TValueList;
+
+class TNocturoDoc : public LSingleDoc, public LListener, public TSituationDocument {
+public:
+    // An untitled document under the commander.
+    explicit TNocturoDoc(LCommander* superCommander);
+    // A document of the file, or null when the file cannot be read (the alert shown once).
+    static std::unique_ptr<TNocturoDoc> MakeForFile(LCommander* superCommander, const FSSpec& file);
+    ~TNocturoDoc() override;
+    TNocturoDoc(const TNocturoDoc&) = delete;
+    TNocturoDoc& operator=(const TNocturoDoc&) = delete;
+
+    // ---- Program-wide ----
+    static const std::vector<TNocturoDoc*>& GetDocuments();
+    // Only grows.
+    static int32_t CountDocumentsMade();
+    static TNocturoDoc* FindDocumentForSituation(const TSituation* situation);
+    // The document of the current sky view, else the first made; null without documents.
+    static TNocturoDoc* GetFrontDocument();
+    static bool NoDocumentsOpen() { return GetDocuments().empty(); }
+    // Makes the situations find their documents through FindDocumentForSituation.
+    static void InstallSituationHook();
+
+    TSituation& GetSituation() { return *mSituation; }
+    void SetWindow(TDocumentWindow* window) { mWindow = window; } // not owned
+    TDocumentWindow* GetWindow() const { return mWindow; }
+    // The first sky view that shows the document, or null.
+    TDocumentView* FindView() const;
+
+    // ---- File and state ----
+    const std::string& GetTitle() const { return mTitle; }
+    std::string GetDocumentName() const override { return mTitle; }
+    // Changed when the document's own flag or its situation's is set.
+    bool IsModified() const override;
+    void SetModified(bool modified) override;
+
+    // Adds the document's whole state to the list; a null list does nothing.
+    bool WriteDocument(TValueList* list);
+    // Writes the document to its file through a safe replacement. False (with the alert, the
+    // old file and the modified state kept) when it failed or the document has no file.
+    bool DoSave() override;
+    // Saves into the target; the document takes the file and its title only after success.
+    bool SaveAs(const FSSpec& target, OSType fileType) override;
+    // Writes a copy into the target; the document's file, title and modified state stay.
+    bool SaveCopyAs(const FSSpec& target, OSType fileType);
+
+    // Reads a document file of any form into the document. A file that is too big, cut short,
+    // damaged, of a refused version or hostile changes nothing and gives false; its alert shows
+    // while the application is the command target.
+    bool ReadDocument(const FSSpec& file, bool fullApply, bool undoable, bool setBounds);
+    // Reads the file and then takes it as the document's file, with the flag and its title. A
+    // file that cannot be read shows its alert and leaves the document as it was.
+    bool OpenFile(const FSSpec& file, bool applyWindowPlacement, bool fileFlag);
+
+    // The document stream: the situation's block, the count of views and each view's record.
+    // Both raise nilP when no view shows the document.
+    void WriteStream(LStream& stream, int32_t version) override;
+    void ReadStream(LStream& stream, int32_t version);
+
+    // ---- Applying ----
+    void ApplyValueList(TValueList* list, bool fullApply);
+    void ResetToDefaultView(double crossFadeSeconds);
+    // Command 6131 to the first view that shows the document; nilP without one.
+    void GoHome();
+    void RunDocumentRequests(TValueList* requests, const std::string& replyHost, int32_t replyPort);
+
+    // ---- Dome ----
+    // The whole document to the peer, on editions that share documents with the dome.
+    void SendDocument(TDocumentView* view, const std::string& host, int32_t port);
+    // The status report: request 3, the situation's and the view's values and the frame rate.
+    void SendStateReply(TDocumentView* view, const std::string& host, int32_t port);
+    // Ask the peer for its whole document, or its current state.
+    void RequestPeerDocument(TDocumentView* view);
+    void RequestPeerState(TDocumentView* view);
+    double StopwatchSeconds() const;
+
+    // ---- Commands, closing and quitting ----
+    bool DoCommand(CommandT command, void* ioParam) override;
+    void GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark, uint16_t& outMark,
+                          unsigned char* outName) override;
+    // The save dialog proposing the document's name, then SaveAs; false when cancelled or failed.
+    bool DoSaveAs();
+    // Reads the document's file again (nothing without a file) and clears the modified state.
+    void DoRevert() override;
+    // Deletes the document when its supercommander agrees; the last one closed ends the program
+    // unless it is already quitting.
+    void Close() override;
+    // Asks about unsaved changes first. While a question is pending nothing happens: its
+    // answer decides.
+    void AttemptClose(bool recordIt) override;
+    // 'yes ' saves, 'ask ' asks (false: the answer decides), any other closes without saving.
+    // True when the document was closed (and deleted).
+    bool ConfirmQuitSelf(uint32_t saveOption) override;
+    bool IsQuestionPending() const { return mPendingQuestion != nullptr; }
+    // Saves in place, or through the save dialog when untitled; false when not saved.
+    bool SaveInPlaceOrAsk();
+    void ReleaseQuestion() { mPendingQuestion.reset(); }
+
+    // The dome buttons of the tool bar, the close value message and the time's notices.
+    void ListenToMessage(TMessage& message) override;
+
+    // ---- TSituationDocument ----
+    void ApplyValueList(TValueList& values, bool reset) override { ApplyValueList(&values, reset); }
+    void ReadStateStream(LStream& stream, int32_t version) override { ReadStream(stream, version); }
+    void RestartStopwatch() override;
+    void SendStateToDome() override;
+
+private:
+    bool ReadBytes(const std::string& bytes, bool isDocumentType, bool fullApply, bool undoable,
+                   bool setBounds, bool discardNotes, OSErr& outError);
+    void ApplyText(TValueList& list, bool fullApply, bool setBounds);
+    void ApplyReadDefaults();
+    void ApplyPlacement(const WindowPlacement& placement, bool setBounds);
+    bool WriteDocumentFile(const FSSpec& target);
+    void ReportReadFailure(OSErr error);
+    void Ask(const std::string& message, const std::string& explanation, std::function<void()> then = {});
+    void OpenIntoWindow();
+    void Revert();
+    void ToggleWhiteSky();
+    void SendRequest(TDocumentView* view, int16_t key);
+    void SendStateAction(OSType code);
+
+    std::unique_ptr<TSituation> mSituation;
+    TDocumentWindow* mWindow = nullptr; // not owned
+    std::string mTitle;
+    double mStopwatchStart = 0;
+    bool mReadingDefaultView = false;
+    std::shared_ptr<TConfirmCloseCompletion> mPendingQuestion;
+};
+
+// A state to the dome peer as part 2 (only for a view in a sky window), requests as part 1.
+void SendDomeState(TDocumentView* view, const TValueList& state, bool apply);
+void SendDomeRequest(TDocumentView* view, const TValueList& requests, bool apply);
+
+// The view whose state is being written, and the document whose list is being applied; null at
+// all other times.
+extern TDocumentView* gSceneBeingWritten;
+extern TNocturoDoc* gDocumentBeingApplied;
+// The document the web gateway drives; cleared when that document goes.
+extern TNocturoDoc* gWebGatewayDocument;
