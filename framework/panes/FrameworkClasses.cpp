@@ -23,6 +23,7 @@
 
 #include "framework/panes/LButton.h"
 #include "framework/panes/LMultiPanelView.h"
+#include "framework/panes/LPicture.h"
 #include "framework/panes/LPlaceHolder.h"
 #include "framework/panes/LScrollerView.h"
 #include "framework/panes/LTabGroup.h"
@@ -43,6 +44,7 @@ void RegisterFrameworkClasses()
     RegisterClassID(FourCC("popm"), ConvertPopupMenu);
     RegisterClassID(LButton::kClassID, LButton::CreateFromStream);
     RegisterClassID(LPane::kClassID, LPane::CreateFromStream);
+    RegisterClassID(LPicture::kClassID, LPicture::CreateFromStream);
     RegisterClassID(LPlaceHolder::kClassID, LPlaceHolder::CreateFromStream);
     RegisterClassID(LView::kClassID, LView::CreateFromStream);
     RegisterClassID(LOffscreenView::kClassID, LOffscreenView::CreateFromStream);

@@ -2,6 +2,7 @@
 // resume, closing, commands, painting, colours, the window list and the lookups.
 
 #include "framework/windows/LWindow.h"
+#include "framework/dragdrop/TWin32DragDrop.h"
 
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
@@ -149,6 +150,8 @@ LWindow::~LWindow()
     }
     mAttachedDialog = nullptr;
     GetWindowEnvironment().ForgetWindow(this);
+    delete mDropTarget;
+    mDropTarget = nullptr;
     if (HWND hwnd = GetOwnHWND()) {
         HideWindowManaged(this);
         DeleteAllSubPanes();
@@ -201,7 +204,8 @@ HDC LWindow::AcquireDC()
 
 void LWindow::EnableDropTarget()
 {
-    mDropTarget = true;
+    if (mDropTarget == nullptr && GetOwnHWND() != nullptr)
+        mDropTarget = new TWin32DragDrop(this);
 }
 
 TCorvaneGDI* LWindow::GetDrawingPort() const

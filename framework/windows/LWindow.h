@@ -47,6 +47,7 @@ constexpr int16_t kGrowBoxSize = 15;
 constexpr int16_t kNoMove = -999;
 constexpr int16_t kNoBoundsRight = -1000;
 
+class TWin32DragDrop;
 class LWindow : public LView, public LCommander {
 public:
     static constexpr OSType kClassID = FourCC("wind");
@@ -180,7 +181,7 @@ private:
     TCompletionObject* mCompletion = nullptr;
     LPane* mButtonBar = nullptr;
     HDC mDC = nullptr;
-    bool mDropTarget = false; // the registration does nothing until drag and drop exists
+    TWin32DragDrop* mDropTarget = nullptr; // owned; made the first time a pane asks for drops
     GWorldPtr mPort = nullptr;
     TRect16 mSizeLimits{0, 0, 16000, 16000};
     int16_t mStandardWidth = 0x7FFF;

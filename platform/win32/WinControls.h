@@ -220,6 +220,9 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll
 // CF_TEXT is the host's clipboard (Windows-1252 here, Unicode there).
 
 constexpr UINT CF_TEXT = 1;
+constexpr UINT CF_BITMAP = 2; // an HBITMAP, owned by the clipboard once set
+constexpr UINT CF_DIB = 8;    // a packed DIB in a global block
+constexpr UINT CF_HDROP = 15; // a DROPFILES block
 constexpr UINT GMEM_FIXED = 0x0000;
 constexpr UINT GMEM_MOVEABLE = 0x0002;
 constexpr UINT GMEM_ZEROINIT = 0x0040;
@@ -252,6 +255,15 @@ struct HostTextClipboard {
     void (*clear)();
 };
 void SetHostTextClipboard(const HostTextClipboard* host);
+
+// What the clipboard needs of GDI for CF_BITMAP: releasing a bitmap it owns, and a packed DIB
+// (40-byte header, 32-bit BI_RGB, bottom-up) of one, which stands for CF_DIB while no CF_DIB was
+// set. The window layer installs it.
+struct ClipboardBitmapSupport {
+    void (*release)(HANDLE bitmap);
+    HGLOBAL (*toPackedDIB)(HANDLE bitmap);
+};
+void SetClipboardBitmapSupport(const ClipboardBitmapSupport* support);
 
 // Every MessageBeep (and the media layer's SysBeep, which comes here) adds one, for tests, and
 // plays the sound the window layer installs (none headless).

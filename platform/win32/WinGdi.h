@@ -427,6 +427,11 @@ int SaveDC(HDC dc);
 BOOL RestoreDC(HDC dc, int savedLevel);
 BOOL GdiFlush();
 int GetDeviceCaps(HDC dc, int index);
+// The program-wide gamma ramp: 3 x 256 WORDs (red, then green, then blue), the identity i x 257
+// at start. The host presents every window's composed image through it (each 8-bit channel
+// value v shows as entry v >> 8); backing images and pixel reads keep their colours.
+BOOL GetDeviceGammaRamp(HDC dc, LPVOID outRamp);
+BOOL SetDeviceGammaRamp(HDC dc, LPVOID ramp);
 DWORD GetObjectType(HGDIOBJ object);
 HGDIOBJ GetCurrentObject(HDC dc, UINT objectType);
 
@@ -529,3 +534,11 @@ int EnumFontFamiliesExA(HDC dc, LOGFONTA* logFont, FONTENUMPROCA callback, LPARA
 DWORD GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);
 BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state);
+
+namespace win32 {
+
+// Puts the bitmap on the clipboard as CF_BITMAP (emptying it first); the clipboard then owns
+// it. FALSE, with the bitmap still the caller's, when the clipboard cannot be opened.
+BOOL SetClipboardBitmap(HBITMAP bitmap);
+
+} // namespace win32

@@ -859,7 +859,8 @@ INPUT CharacterInput(char16_t character, bool up = false);
 
 // What the screen shows of a window's top level (its image with the children composed on top in
 // z-order), at a point of the top level's client area: 0x00BBGGRR, CLR_INVALID (0xFFFFFFFF)
-// outside. For tests and screenshots; SaveComposedImage writes a PNG.
+// outside, through the gamma ramp as presented. For tests and screenshots; SaveComposedImage
+// writes a PNG.
 COLORREF GetComposedPixel(HWND topLevel, int x, int y);
 bool SaveComposedImage(HWND topLevel, const char* pngPath);
 

@@ -17,7 +17,9 @@
 namespace {
 
 AppPaletteEntriesHook sPaletteHook = nullptr;
-ClipboardBitmapWriter sClipboardWriter = nullptr;
+// The program's clipboard by default; tests install their own or none.
+bool WriteClipboardBitmap(HBITMAP bitmap) { return win32::SetClipboardBitmap(bitmap) != FALSE; }
+ClipboardBitmapWriter sClipboardWriter = &WriteClipboardBitmap;
 
 // Saturating addition of one channel.
 uint32_t AddChannel(uint32_t value, uint32_t old, uint32_t mask)

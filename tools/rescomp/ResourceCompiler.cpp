@@ -807,7 +807,20 @@ bool CompileResourceFolder(const std::filesystem::path& root,
             } else if (type == FourCC("RidL")) {
                 if (CompileListenerLinks(text, where, data, outErrors))
                     add(type, id, std::move(data), where);
-            } else if (type == FourCC("ICON") || type == FourCC("BMP ") || type == FourCC("PICT")) {
+            } else if (type == FourCC("PICT")) {
+                // A picture: the size word, the frame (0, 0, height, width), 'PNGf', the PNG.
+                if (CheckPNG(text, 32767, where, outErrors)) {
+                    auto byte = [&](size_t i) { return uint8_t(text[i]); };
+                    const uint8_t header[14] = {uint8_t((text.size() + 14) >> 8),
+                                                uint8_t(text.size() + 14),
+                                                0, 0, 0, 0,
+                                                byte(22), byte(23), byte(18), byte(19),
+                                                'P', 'N', 'G', 'f'};
+                    data.assign(header, header + 14);
+                    data.insert(data.end(), text.begin(), text.end());
+                    add(type, id, std::move(data), where);
+                }
+            } else if (type == FourCC("ICON") || type == FourCC("BMP ")) {
                 if (CheckPNG(text, type == FourCC("ICON") ? 256 : 1024, where, outErrors))
                     add(type, id, std::vector<uint8_t>(text.begin(), text.end()), where);
             } else {

@@ -1,6 +1,7 @@
 // Erasing, painting, lines, polygons, text and pixel copies of the media layer, drawn through the
 // current port's device context (an off-screen world's memory DC).
 #include "platform/quicktime/draw/QDDrawing.h"
+#include "platform/quicktime/draw/QDPictureRecording.h"
 
 #include "platform/win32/WinGdi.h"
 #include "platform/win32/WinUser.h"
@@ -405,4 +406,7 @@ void CopyBits(const PixMap* source, const PixMap* destination, const Rect* sourc
             dstLine[dhPos - db.left] = srcLine[shPos - sb.left];
         }
     }
+    // An open picture captures what lands on the port it records.
+    if (const PixMap* recording = PictureRecordingTarget(destination))
+        CopyBits(source, recording, sourceRect, destinationRect, 0, mask);
 }

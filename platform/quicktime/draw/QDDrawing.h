@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // ---- Regions ----
 RgnHandle NewRgn();
@@ -46,6 +47,7 @@ constexpr OSType k16LE555PixelFormat = FourCC("L555");
 constexpr OSType k16LE5551PixelFormat = FourCC("5551");
 constexpr OSType k16LE565PixelFormat = FourCC("L565");
 constexpr OSType k8IndexedPixelFormat = 8;
+constexpr OSType k24BGRPixelFormat = FourCC("24BG"); // 24-bit, bytes B, G, R
 // Worlds larger than this on either side, or of more than kMaxWorldPixels pixels, are refused.
 constexpr int32_t kMaxWorldSide = 16384;
 constexpr int64_t kMaxWorldPixels = 64LL * 1024 * 1024;
@@ -141,14 +143,55 @@ void CopyBits(const PixMap* source, const PixMap* destination, const Rect* sourc
               const Rect* destinationRect, int16_t mode, RgnHandle mask);
 
 // ---- Pictures ----
-// A 'PICT' resource holds the bytes of a PNG image. The picture's frame is the image's size.
+// A picture is one opaque image with its frame (the program records only pixel copies):
+//   bytes 0-1   low 16 bits of the byte count (not read)
+//   bytes 2-9   frame: top, left, bottom, right, big-endian signed 16-bit
+//   bytes 10-13 payload kind: 'raw ', 'PNGf' or 'JPEG'
+//   bytes 14-   payload: 'raw ' rows top to bottom of B, G, R, X (X written 0xFF), no padding;
+//               'PNGf' a PNG file, 'JPEG' a baseline JPEG file, both of the frame's size.
+// A 'PICT' file is 512 zero bytes followed by a picture.
 using PicHandle = Handle;
-// The picture resource, or null (missing, not a PNG, or larger than 1024 x 1024).
+constexpr OSType kPictureKindRaw = FourCC("raw ");
+constexpr OSType kPictureKindPNG = FourCC("PNGf");
+constexpr OSType kPictureKindJPEG = FourCC("JPEG");
+constexpr int32_t kPictureHeaderBytes = 14;
+constexpr int32_t kPictureFileHeaderBytes = 512;
+constexpr int32_t kMaxPictureSide = 32767;
+constexpr int64_t kMaxPicturePixels = int64_t(1) << 26;
+
+// Checks a picture's form without decoding it: the byte count covers the header and payload, the
+// kind is known, the frame has 1..32767 rows and columns and at most 2^26 pixels, a 'raw '
+// payload has exactly 4 x width x height bytes. memFullErr (-108) for a frame too large, paramErr
+// for anything else that is not a picture; outFrame and outKind may be null.
+OSErr CheckPicture(PicHandle picture, Rect* outFrame, OSType* outKind);
+// The same check over bytes in memory (a 'PICT' file's picture, a resource).
+OSErr CheckPictureBytes(const void* bytes, size_t count, Rect* outFrame, OSType* outKind);
+// A new 'raw ' picture of 0xXXRRGGBB pixels (rows rowBytes apart) with the frame
+// (0, 0, height, width); null for bad arguments or memory that cannot be had.
+PicHandle NewRawPicture(const uint32_t* pixels, int32_t width, int32_t height, int32_t rowBytes);
+// A new picture holding an encoded payload ('PNGf' or 'JPEG') of an image of that size.
+PicHandle NewEncodedPicture(OSType kind, const void* bytes, size_t count, int32_t width,
+                            int32_t height);
+// Decodes a picture into top-down 0xFFRRGGBB pixels (width x height, no padding). False, with
+// nothing kept, for a picture that fails its checks or whose image is not of the frame's size.
+bool DecodePicturePixels(PicHandle picture, int32_t& outWidth, int32_t& outHeight,
+                         std::vector<uint32_t>& outPixels);
+bool DecodePictureBytes(const void* bytes, size_t count, int32_t& outWidth, int32_t& outHeight,
+                        std::vector<uint32_t>& outPixels);
+
+// Recording: opens a picture over the frame on the current port. Until ClosePicture, every
+// CopyBits onto the current port's pixel map is captured into the picture (at the destination
+// rectangle's place in the frame; the rest stays white); nothing else is recorded. Null for a
+// frame that fails the picture limits or when a picture is already open.
+PicHandle OpenPicture(const Rect* frame);
+void ClosePicture();
+void KillPicture(PicHandle picture);
+// The picture resource, or null (missing or not in the picture form).
 PicHandle GetPicture(int16_t id);
-// Draws the picture stretched into the rectangle of the current port (a world). A picture that
-// does not decode draws nothing.
+// Draws the picture stretched into the rectangle of the current port (a world with a device
+// context). A picture that fails its checks draws nothing.
 void DrawPicture(PicHandle picture, const Rect* destination);
-// The picture's frame (0, 0, height, width); all 0 when it does not decode.
+// The picture's frame as stored; all 0 when the picture fails its checks.
 Rect GetPictureFrame(PicHandle picture);
 
 // ---- Cursors ----

@@ -1,25 +1,18 @@
 // Graphics importers over Qt's image codecs.
 #include "platform/quicktime/draw/QDImport.h"
+#include "platform/quicktime/draw/QDComponent.h"
+#include "platform/quicktime/MacMemory.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 
 #include <cmath>
 #include <cstring>
 #include <new>
 #include <string>
-
-struct GraphicsImporter {
-    std::string path;
-    bool forceJPEG = false;
-    MatrixRecord matrix{};
-    bool useBounds = false;
-    Rect bounds{0, 0, 0, 0};
-    CGrafPtr port = nullptr;
-    CodecQ quality = codecNormalQuality;
-};
 
 namespace {
 
@@ -53,8 +46,64 @@ void PrepareReader(const GraphicsImporter& importer, QImageReader& reader)
     }
 }
 
+// True when the bytes are a picture file of the program: 512 zero bytes, then a picture.
+bool IsPictureFile(const std::vector<uint8_t>& bytes)
+{
+    if (bytes.size() < size_t(kPictureFileHeaderBytes + kPictureHeaderBytes))
+        return false;
+    for (int i = 0; i < kPictureFileHeaderBytes; ++i)
+        if (bytes[size_t(i)] != 0)
+            return false;
+    return CheckPictureBytes(bytes.data() + kPictureFileHeaderBytes,
+                             bytes.size() - kPictureFileHeaderBytes, nullptr, nullptr) == noErr;
+}
+
+// Reads a file that may be a picture file (bounded by the picture limits plus the 512 bytes).
+bool ReadPictureFileBytes(const std::string& path, std::vector<uint8_t>& outBytes)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size < kPictureFileHeaderBytes + kPictureHeaderBytes ||
+        size > kPictureFileHeaderBytes + kPictureHeaderBytes + kMaxPicturePixels * 4)
+        return false;
+    outBytes.resize(size_t(size));
+    if (file.read(reinterpret_cast<char*>(outBytes.data()), size) != size)
+        return false;
+    return IsPictureFile(outBytes);
+}
+
+// The picture inside a 'PICT' importer's data as a QImage (0xFFRRGGBB).
+OSErr PictureDataImage(const GraphicsImporter& importer, QImage& outImage)
+{
+    int32_t width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    if (!importer.pictureData ||
+        !DecodePictureBytes(importer.data.data() + kPictureFileHeaderBytes,
+                            importer.data.size() - kPictureFileHeaderBytes, width, height, pixels))
+        return codecBadDataErr;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return memFullErr;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), pixels.data() + size_t(y) * size_t(width), size_t(width) * 4);
+    outImage = image;
+    return noErr;
+}
+
 OSErr NaturalSize(const GraphicsImporter& importer, int32_t& outWidth, int32_t& outHeight)
 {
+    if (importer.pictureData) {
+        Rect frame;
+        if (CheckPictureBytes(importer.data.data() + kPictureFileHeaderBytes,
+                              importer.data.size() - kPictureFileHeaderBytes, &frame,
+                              nullptr) != noErr)
+            return codecBadDataErr;
+        outWidth = int32_t(frame.right) - frame.left;
+        outHeight = int32_t(frame.bottom) - frame.top;
+        return noErr;
+    }
     if (!FileExists(importer.path))
         return fnfErr;
     QImageReader reader;
@@ -165,12 +214,16 @@ OSErr GetGraphicsImporterForFile(const FSSpec* file, GraphicsImportComponent* ou
         return fnfErr;
     QImageReader reader(QString::fromStdString(path));
     reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
+    std::vector<uint8_t> pictureBytes;
+    const bool pictureFile = !reader.canRead() && ReadPictureFileBytes(path, pictureBytes);
+    if (!reader.canRead() && !pictureFile)
         return cantFindHandler;
     auto* importer = new (std::nothrow) GraphicsImporter;
     if (importer == nullptr)
         return memFullErr;
     importer->path = path;
+    importer->pictureData = pictureFile;
+    importer->data = std::move(pictureBytes);
     SetIdentityMatrix(&importer->matrix);
     *out = importer;
     return noErr;
@@ -181,12 +234,19 @@ OSErr OpenADefaultComponent(OSType type, OSType subType, ComponentInstance* out)
     if (out == nullptr)
         return paramErr;
     *out = nullptr;
-    if (type != GraphicsImporterComponentType || subType != kQTFileTypeJPEG)
+    const bool exporter = type == GraphicsExporterComponentType &&
+                          (subType == kQTFileTypeJPEG || subType == kQTFileTypePNG ||
+                           subType == kQTFileTypeTIFF || subType == kQTFileTypeBMP);
+    const bool pictureImporter = type == GraphicsImporterComponentType && subType == kQTFileTypePicture;
+    if (!exporter && !pictureImporter &&
+        (type != GraphicsImporterComponentType || subType != kQTFileTypeJPEG))
         return cantFindHandler;
     auto* importer = new (std::nothrow) GraphicsImporter;
     if (importer == nullptr)
         return memFullErr;
-    importer->forceJPEG = true;
+    importer->exporter = exporter;
+    importer->fileType = subType;
+    importer->forceJPEG = !exporter && !pictureImporter;
     SetIdentityMatrix(&importer->matrix);
     *out = importer;
     return noErr;
@@ -198,10 +258,17 @@ OSErr GraphicsImportSetDataFile(GraphicsImportComponent importer, const FSSpec* 
         return badComponentInstance;
     importer->path.clear();
     importer->useBounds = false;
+    importer->pictureData = false;
+    importer->data.clear();
     std::string path;
     if (!PathOf(file, path) || !FileExists(path))
         return fnfErr;
     importer->path = path;
+    if (!importer->forceJPEG) {
+        QImageReader reader(QString::fromStdString(path));
+        if (!reader.canRead() && ReadPictureFileBytes(path, importer->data))
+            importer->pictureData = true;
+    }
     return noErr;
 }
 
@@ -292,16 +359,21 @@ OSErr GraphicsImportDraw(GraphicsImportComponent importer)
         return memFullErr;
 
     const bool smooth = importer->quality >= codecLosslessQuality;
-    QImageReader reader;
-    PrepareReader(*importer, reader);
     const QSize target{int(targetWidth), int(targetHeight)};
-    // JPEG decodes fastest at its target size; other codecs decode whole and scale after.
-    const bool scaleInDecoder = reader.format() == "jpeg" || importer->forceJPEG;
-    if (scaleInDecoder && target != QSize(width, height))
-        reader.setScaledSize(target);
     QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return codecBadDataErr;
+    if (importer->pictureData) {
+        if (const OSErr result = PictureDataImage(*importer, image); result != noErr)
+            return result;
+    } else {
+        QImageReader reader;
+        PrepareReader(*importer, reader);
+        // JPEG decodes fastest at its target size; other codecs decode whole and scale after.
+        const bool scaleInDecoder = reader.format() == "jpeg" || importer->forceJPEG;
+        if (scaleInDecoder && target != QSize(width, height))
+            reader.setScaledSize(target);
+        if (!reader.read(&image) || image.isNull())
+            return codecBadDataErr;
+    }
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return memFullErr;
@@ -358,4 +430,65 @@ OSErr WriteImageFile(const char* path, const uint32_t* pixels, int32_t width, in
                     size_t(width) * 4);
     QImageWriter writer(QString::fromUtf8(path));
     return writer.write(image) ? noErr : ioErr;
+}
+
+OSErr GraphicsImportGetAsPicture(GraphicsImportComponent importer, PicHandle* outPicture)
+{
+    if (outPicture == nullptr)
+        return paramErr;
+    *outPicture = nullptr;
+    if (importer == nullptr || importer->exporter)
+        return badComponentInstance;
+    if (importer->pictureData) {
+        const size_t count = importer->data.size() - kPictureFileHeaderBytes;
+        Handle picture = NewHandle(Size(count));
+        if (picture == nullptr)
+            return memFullErr;
+        std::memcpy(*picture, importer->data.data() + kPictureFileHeaderBytes, count);
+        *outPicture = picture;
+        return noErr;
+    }
+    int32_t width = 0, height = 0;
+    if (const OSErr result = NaturalSize(*importer, width, height); result != noErr)
+        return result;
+    if (width > kMaxPictureSide || height > kMaxPictureSide ||
+        int64_t(width) * height > kMaxPicturePixels)
+        return memFullErr;
+    QImageReader reader;
+    PrepareReader(*importer, reader);
+    QImage image;
+    if (!reader.read(&image) || image.isNull() || image.size() != QSize(width, height))
+        return codecBadDataErr;
+    // Pictures are opaque: an image with transparency is composed over white.
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    if (opaque.isNull())
+        return memFullErr;
+    opaque.fill(Qt::white);
+    {
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, image);
+    }
+    PicHandle picture = NewRawPicture(reinterpret_cast<const uint32_t*>(opaque.constBits()),
+                                      width, height, int32_t(opaque.bytesPerLine()));
+    if (picture == nullptr)
+        return memFullErr;
+    *outPicture = picture;
+    return noErr;
+}
+
+OSErr GraphicsImportSetDataHandle(GraphicsImportComponent importer, Handle data)
+{
+    if (importer == nullptr || importer->exporter)
+        return badComponentInstance;
+    if (data == nullptr || *data == nullptr)
+        return paramErr;
+    std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(*data),
+                               reinterpret_cast<const uint8_t*>(*data) + GetHandleSize(data));
+    if (!IsPictureFile(bytes))
+        return paramErr;
+    importer->path.clear();
+    importer->forceJPEG = false;
+    importer->pictureData = true;
+    importer->data = std::move(bytes);
+    return noErr;
 }

@@ -69,6 +69,9 @@ FormatPlan PlanFor(uint32_t depthOrFormat)
         plan.masks[0] = 0xF800;
         plan.masks[1] = 0x07E0;
         plan.masks[2] = 0x001F;
+    } else if (depthOrFormat == 24 || depthOrFormat == k24BGRPixelFormat) {
+        plan.bits = 24;
+        plan.code = k24BGRPixelFormat;
     } else if (depthOrFormat == k32BGRAPixelFormat) {
         plan.code = k32BGRAPixelFormat;
     }

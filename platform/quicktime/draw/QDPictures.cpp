@@ -1,13 +1,17 @@
-// Pictures ('PICT' holds PNG bytes), cursors ('CURS': hot spot and PNG bytes) and the PNG
+// Pictures (one opaque image with its frame; see QDDrawing.h), cursors ('CURS': hot spot and PNG bytes) and the PNG
 // decoding they share, over Qt's image codecs.
 #include "platform/quicktime/draw/QDDrawing.h"
+#include "platform/quicktime/draw/QDPictureRecording.h"
 
 #include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/MacResources.h"
 #include "platform/win32/WinGdi.h"
 #include "platform/win32/WinUser.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 
 #include <cstring>
 #include <new>
@@ -23,7 +27,6 @@ struct Cursor {
 
 namespace {
 
-constexpr int kMaxPictureSide = 1024;
 constexpr int kMaxCursorSide = 256;
 const uint8_t kPNGSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
@@ -71,32 +74,277 @@ bool DecodePNGImage(const void* bytes, size_t count, int maxSide, int& outWidth,
 
 void FreeDecodedImage(uint32_t* pixels) { delete[] pixels; }
 
+namespace {
+
+int16_t Read16(const uint8_t* b) { return int16_t(uint16_t(b[0] << 8 | b[1])); }
+
+void Write16(uint8_t* b, int32_t v)
+{
+    b[0] = uint8_t(uint32_t(v) >> 8);
+    b[1] = uint8_t(v);
+}
+
+// Makes a picture block of the header and `payloadBytes` bytes of payload (left for the caller).
+PicHandle NewPictureBlock(OSType kind, int32_t width, int32_t height, size_t payloadBytes)
+{
+    if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide ||
+        int64_t(width) * height > kMaxPicturePixels ||
+        payloadBytes > size_t(INT32_MAX) - kPictureHeaderBytes)
+        return nullptr;
+    const size_t total = size_t(kPictureHeaderBytes) + payloadBytes;
+    Handle picture = NewHandle(Size(total));
+    if (picture == nullptr)
+        return nullptr;
+    auto* b = reinterpret_cast<uint8_t*>(*picture);
+    Write16(b, int32_t(total & 0xFFFF));
+    Write16(b + 2, 0);
+    Write16(b + 4, 0);
+    Write16(b + 6, height);
+    Write16(b + 8, width);
+    b[10] = uint8_t(kind >> 24);
+    b[11] = uint8_t(kind >> 16);
+    b[12] = uint8_t(kind >> 8);
+    b[13] = uint8_t(kind);
+    return picture;
+}
+
+bool DecodeEncodedPayload(const uint8_t* payload, size_t count, OSType kind, int32_t width,
+                          int32_t height, std::vector<uint32_t>& outPixels)
+{
+    if (count > size_t(INT32_MAX))
+        return false;
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(payload), int(count));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, kind == kPictureKindPNG ? "png" : "jpeg");
+    reader.setDecideFormatFromContent(false);
+    // The size from the header first, so that an image of another size is never decoded.
+    if (reader.size() != QSize(width, height))
+        return false;
+    QImage image;
+    if (!reader.read(&image) || image.size() != QSize(width, height))
+        return false;
+    image = image.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    outPixels.resize(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(outPixels.data() + size_t(y) * size_t(width), image.constScanLine(y),
+                    size_t(width) * 4);
+    return true;
+}
+
+// The picture being recorded: its frame and the pixels captured so far (white elsewhere).
+struct PictureRecording {
+    PicHandle picture = nullptr;
+    Rect frame{0, 0, 0, 0};
+    GrafPtr port = nullptr;
+    std::vector<uint32_t> pixels;
+    PixMap map;
+};
+
+PictureRecording*& Recording()
+{
+    static PictureRecording* recording = nullptr;
+    return recording;
+}
+
+} // namespace
+
+OSErr CheckPictureBytes(const void* bytes, size_t count, Rect* outFrame, OSType* outKind)
+{
+    if (outFrame != nullptr)
+        *outFrame = Rect{0, 0, 0, 0};
+    if (outKind != nullptr)
+        *outKind = 0;
+    if (bytes == nullptr || count < size_t(kPictureHeaderBytes))
+        return paramErr;
+    const auto* b = static_cast<const uint8_t*>(bytes);
+    const Rect frame{Read16(b + 2), Read16(b + 4), Read16(b + 6), Read16(b + 8)};
+    const OSType kind = OSType(b[10]) << 24 | OSType(b[11]) << 16 | OSType(b[12]) << 8 | b[13];
+    if (kind != kPictureKindRaw && kind != kPictureKindPNG && kind != kPictureKindJPEG)
+        return paramErr;
+    const int32_t width = int32_t(frame.right) - frame.left;
+    const int32_t height = int32_t(frame.bottom) - frame.top;
+    if (width < 1 || height < 1)
+        return paramErr;
+    if (width > kMaxPictureSide || height > kMaxPictureSide ||
+        int64_t(width) * height > kMaxPicturePixels)
+        return memFullErr;
+    const size_t payload = count - size_t(kPictureHeaderBytes);
+    if (kind == kPictureKindRaw ? payload != size_t(width) * size_t(height) * 4 : payload < 8)
+        return paramErr;
+    if (outFrame != nullptr)
+        *outFrame = frame;
+    if (outKind != nullptr)
+        *outKind = kind;
+    return noErr;
+}
+
+OSErr CheckPicture(PicHandle picture, Rect* outFrame, OSType* outKind)
+{
+    if (picture == nullptr || *picture == nullptr)
+        return CheckPictureBytes(nullptr, 0, outFrame, outKind);
+    return CheckPictureBytes(*picture, size_t(GetHandleSize(picture)), outFrame, outKind);
+}
+
+PicHandle NewRawPicture(const uint32_t* pixels, int32_t width, int32_t height, int32_t rowBytes)
+{
+    if (pixels == nullptr || int64_t(rowBytes) < int64_t(width) * 4)
+        return nullptr;
+    PicHandle picture = NewPictureBlock(kPictureKindRaw, width, height,
+                                        width > 0 && height > 0 ? size_t(width) * size_t(height) * 4 : 0);
+    if (picture == nullptr)
+        return nullptr;
+    auto* out = reinterpret_cast<uint8_t*>(*picture) + kPictureHeaderBytes;
+    for (int32_t y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * size_t(rowBytes);
+        for (int32_t x = 0; x < width; ++x, out += 4) {
+            out[0] = row[4 * x];
+            out[1] = row[4 * x + 1];
+            out[2] = row[4 * x + 2];
+            out[3] = 0xFF;
+        }
+    }
+    return picture;
+}
+
+PicHandle NewEncodedPicture(OSType kind, const void* bytes, size_t count, int32_t width,
+                            int32_t height)
+{
+    if ((kind != kPictureKindPNG && kind != kPictureKindJPEG) || bytes == nullptr || count < 8)
+        return nullptr;
+    PicHandle picture = NewPictureBlock(kind, width, height, count);
+    if (picture != nullptr)
+        std::memcpy(*picture + kPictureHeaderBytes, bytes, count);
+    return picture;
+}
+
+bool DecodePictureBytes(const void* bytes, size_t count, int32_t& outWidth, int32_t& outHeight,
+                        std::vector<uint32_t>& outPixels)
+{
+    outWidth = 0;
+    outHeight = 0;
+    outPixels.clear();
+    Rect frame;
+    OSType kind = 0;
+    if (CheckPictureBytes(bytes, count, &frame, &kind) != noErr)
+        return false;
+    const int32_t width = int32_t(frame.right) - frame.left;
+    const int32_t height = int32_t(frame.bottom) - frame.top;
+    const auto* payload = static_cast<const uint8_t*>(bytes) + kPictureHeaderBytes;
+    const size_t payloadBytes = count - size_t(kPictureHeaderBytes);
+    std::vector<uint32_t> pixels;
+    if (kind == kPictureKindRaw) {
+        pixels.resize(size_t(width) * size_t(height));
+        std::memcpy(pixels.data(), payload, payloadBytes);
+        for (uint32_t& p : pixels)
+            p |= 0xFF000000u;
+    } else if (!DecodeEncodedPayload(payload, payloadBytes, kind, width, height, pixels)) {
+        return false;
+    }
+    outWidth = width;
+    outHeight = height;
+    outPixels = std::move(pixels);
+    return true;
+}
+
+bool DecodePicturePixels(PicHandle picture, int32_t& outWidth, int32_t& outHeight,
+                         std::vector<uint32_t>& outPixels)
+{
+    if (picture == nullptr || *picture == nullptr) {
+        outWidth = outHeight = 0;
+        outPixels.clear();
+        return false;
+    }
+    return DecodePictureBytes(*picture, size_t(GetHandleSize(picture)), outWidth, outHeight,
+                              outPixels);
+}
+
+PicHandle OpenPicture(const Rect* frame)
+{
+    if (frame == nullptr || Recording() != nullptr)
+        return nullptr;
+    const int32_t width = int32_t(frame->right) - frame->left;
+    const int32_t height = int32_t(frame->bottom) - frame->top;
+    PicHandle picture = NewPictureBlock(kPictureKindRaw, width, height,
+                                        width > 0 && height > 0 ? size_t(width) * size_t(height) * 4 : 0);
+    if (picture == nullptr)
+        return nullptr;
+    auto* recording = new (std::nothrow) PictureRecording;
+    if (recording == nullptr) {
+        DisposeHandle(picture);
+        return nullptr;
+    }
+    try {
+        recording->pixels.assign(size_t(width) * size_t(height), 0xFFFFFFFFu);
+    } catch (const std::bad_alloc&) {
+        delete recording;
+        DisposeHandle(picture);
+        return nullptr;
+    }
+    recording->picture = picture;
+    recording->frame = *frame;
+    GetPort(&recording->port);
+    recording->map.baseAddr = reinterpret_cast<Ptr>(recording->pixels.data());
+    recording->map.rowBytes = uint32_t(width) * 4 | kPixMapFlag;
+    recording->map.bounds = *frame;
+    recording->map.pixelSize = 32;
+    recording->map.pixelFormat = k32ARGBPixelFormat;
+    Recording() = recording;
+    return picture;
+}
+
+void ClosePicture()
+{
+    PictureRecording* recording = Recording();
+    if (recording == nullptr)
+        return;
+    Recording() = nullptr;
+    auto* out = reinterpret_cast<uint8_t*>(*recording->picture) + kPictureHeaderBytes;
+    for (size_t i = 0; i < recording->pixels.size(); ++i, out += 4) {
+        const uint32_t p = recording->pixels[i];
+        out[0] = uint8_t(p);
+        out[1] = uint8_t(p >> 8);
+        out[2] = uint8_t(p >> 16);
+        out[3] = 0xFF;
+    }
+    delete recording;
+}
+
+const PixMap* PictureRecordingTarget(const PixMap* destination)
+{
+    PictureRecording* recording = Recording();
+    if (recording == nullptr || recording->port == nullptr || destination == nullptr ||
+        destination == &recording->map || destination != &recording->port->portPixMap)
+        return nullptr;
+    return &recording->map;
+}
+
+void KillPicture(PicHandle picture)
+{
+    if (picture == nullptr)
+        return;
+    if (Recording() != nullptr && Recording()->picture == picture) {
+        delete Recording();
+        Recording() = nullptr;
+    }
+    DisposeHandle(picture);
+}
+
 PicHandle GetPicture(int16_t id)
 {
     Handle picture = GetResource(FourCC("PICT"), id);
-    if (picture == nullptr)
+    if (picture == nullptr || CheckPicture(picture, nullptr, nullptr) != noErr)
         return nullptr;
-    int width = 0;
-    int height = 0;
-    uint32_t* pixels = nullptr;
-    if (!DecodePNGImage(*picture, size_t(GetHandleSize(picture)), kMaxPictureSide, width, height,
-                        pixels))
-        return nullptr;
-    FreeDecodedImage(pixels);
     return picture;
 }
 
 Rect GetPictureFrame(PicHandle picture)
 {
-    int width = 0;
-    int height = 0;
-    uint32_t* pixels = nullptr;
-    if (picture == nullptr || *picture == nullptr ||
-        !DecodePNGImage(*picture, size_t(GetHandleSize(picture)), kMaxPictureSide, width, height,
-                        pixels))
-        return Rect{0, 0, 0, 0};
-    FreeDecodedImage(pixels);
-    return Rect{0, 0, int16_t(height), int16_t(width)};
+    Rect frame{0, 0, 0, 0};
+    CheckPicture(picture, &frame, nullptr);
+    return frame;
 }
 
 void DrawPicture(PicHandle picture, const Rect* destination)
@@ -105,14 +353,14 @@ void DrawPicture(PicHandle picture, const Rect* destination)
         return;
     GrafPtr port = nullptr;
     GetPort(&port);
-    if (port->dc == nullptr)
+    if (port == nullptr || port->dc == nullptr)
         return;
-    int width = 0;
-    int height = 0;
-    uint32_t* pixels = nullptr;
-    if (!DecodePNGImage(*picture, size_t(GetHandleSize(picture)), kMaxPictureSide, width, height,
-                        pixels))
+    Rect frame;
+    OSType kind = 0;
+    if (CheckPicture(picture, &frame, &kind) != noErr)
         return;
+    const int32_t width = int32_t(frame.right) - frame.left;
+    const int32_t height = int32_t(frame.bottom) - frame.top;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
@@ -122,19 +370,37 @@ void DrawPicture(PicHandle picture, const Rect* destination)
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap != nullptr && bits != nullptr) {
-        std::memcpy(bits, pixels, size_t(width) * size_t(height) * 4);
+    if (bitmap == nullptr || bits == nullptr) {
+        if (bitmap != nullptr)
+            DeleteObject(bitmap);
+        return;
+    }
+    bool decoded = true;
+    if (kind == kPictureKindRaw) {
+        // Straight into the section: the payload's rows are the section's rows.
+        std::memcpy(bits, *picture + kPictureHeaderBytes, size_t(width) * size_t(height) * 4);
+    } else {
+        int32_t w = 0, h = 0;
+        std::vector<uint32_t> pixels;
+        decoded = DecodePicturePixels(picture, w, h, pixels);
+        if (decoded)
+            std::memcpy(bits, pixels.data(), pixels.size() * 4);
+    }
+    if (decoded) {
         HDC source = CreateCompatibleDC(nullptr);
         HGDIOBJ old = SelectObject(source, bitmap);
-        StretchBlt(port->dc, destination->left - port->portRect.left,
-                   destination->top - port->portRect.top, destination->right - destination->left,
-                   destination->bottom - destination->top, source, 0, 0, width, height, SRCCOPY);
+        const int dw = destination->right - destination->left;
+        const int dh = destination->bottom - destination->top;
+        const int dx = destination->left - port->portRect.left;
+        const int dy = destination->top - port->portRect.top;
+        if (dw == width && dh == height)
+            BitBlt(port->dc, dx, dy, dw, dh, source, 0, 0, SRCCOPY);
+        else
+            StretchBlt(port->dc, dx, dy, dw, dh, source, 0, 0, width, height, SRCCOPY);
         SelectObject(source, old);
         DeleteDC(source);
     }
-    if (bitmap != nullptr)
-        DeleteObject(bitmap);
-    FreeDecodedImage(pixels);
+    DeleteObject(bitmap);
 }
 
 CursHandle GetCursor(int16_t id)

@@ -37,6 +37,8 @@ struct Clipboard {
     bool open = false;
     bool heldElsewhere = false;
     const win32::HostTextClipboard* host = nullptr;
+    const win32::ClipboardBitmapSupport* bitmaps = nullptr;
+    bool dibMadeFromBitmap = false;
 };
 
 Clipboard& TheClipboard()
@@ -45,11 +47,22 @@ Clipboard& TheClipboard()
     return clipboard;
 }
 
+void FreeFormat(Clipboard& c, UINT format, HANDLE data)
+{
+    if (format == CF_BITMAP) {
+        if (c.bitmaps != nullptr && c.bitmaps->release != nullptr)
+            c.bitmaps->release(data);
+    } else {
+        GlobalFree(data);
+    }
+}
+
 void FreeFormats(Clipboard& c)
 {
     for (auto& entry : c.formats)
-        GlobalFree(entry.second);
+        FreeFormat(c, entry.first, entry.second);
     c.formats.clear();
+    c.dibMadeFromBitmap = false;
 }
 
 // A block holding text and its terminating zero.
@@ -170,12 +183,23 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
 {
     Clipboard& c = TheClipboard();
     std::lock_guard guard(c.lock);
-    if (!c.open || data == nullptr || GlobalSize(data) == 0)
+    if (!c.open || data == nullptr || (format != CF_BITMAP && GlobalSize(data) == 0))
         return nullptr;
     auto old = c.formats.find(format);
     if (old != c.formats.end() && old->second != data)
-        GlobalFree(old->second);
+        FreeFormat(c, format, old->second);
     c.formats[format] = data;
+    // A DIB made from an earlier bitmap no longer stands for the clipboard's image.
+    if (format == CF_BITMAP && c.dibMadeFromBitmap) {
+        auto dib = c.formats.find(CF_DIB);
+        if (dib != c.formats.end()) {
+            GlobalFree(dib->second);
+            c.formats.erase(dib);
+        }
+        c.dibMadeFromBitmap = false;
+    } else if (format == CF_DIB) {
+        c.dibMadeFromBitmap = false;
+    }
     if (format == CF_TEXT && c.host != nullptr && c.host->write != nullptr) {
         const size_t size = GlobalSize(data);
         const auto* bytes = static_cast<const char*>(GlobalLock(data));
@@ -206,6 +230,15 @@ HANDLE GetClipboardData(UINT format)
         return block;
     }
     auto found = c.formats.find(format);
+    if (found == c.formats.end() && format == CF_DIB && c.formats.count(CF_BITMAP) != 0 &&
+        c.bitmaps != nullptr && c.bitmaps->toPackedDIB != nullptr) {
+        HGLOBAL dib = c.bitmaps->toPackedDIB(c.formats[CF_BITMAP]);
+        if (dib == nullptr)
+            return nullptr;
+        c.formats[CF_DIB] = dib;
+        c.dibMadeFromBitmap = true;
+        return dib;
+    }
     return found == c.formats.end() ? nullptr : found->second;
 }
 
@@ -217,6 +250,9 @@ BOOL IsClipboardFormatAvailable(UINT format)
         std::string text;
         return c.host->read(text) ? TRUE : FALSE;
     }
+    if (format == CF_DIB && c.formats.count(CF_BITMAP) != 0 && c.bitmaps != nullptr &&
+        c.bitmaps->toPackedDIB != nullptr)
+        return TRUE;
     return c.formats.count(format) != 0 ? TRUE : FALSE;
 }
 
@@ -227,6 +263,13 @@ void SetClipboardHeldElsewhere(bool held)
     Clipboard& c = TheClipboard();
     std::lock_guard guard(c.lock);
     c.heldElsewhere = held;
+}
+
+void SetClipboardBitmapSupport(const ClipboardBitmapSupport* support)
+{
+    Clipboard& c = TheClipboard();
+    std::lock_guard guard(c.lock);
+    c.bitmaps = support;
 }
 
 void SetHostTextClipboard(const HostTextClipboard* host)

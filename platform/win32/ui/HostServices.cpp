@@ -1,6 +1,7 @@
 // What the host lends the kernel's services once the Qt application exists: its clipboard for
 // CF_TEXT (Windows-1252 here, Unicode there) and its beep. Input-method commits become WM_CHAR.
 
+#include "platform/win32/ui/ClipboardBitmaps.h"
 #include "platform/win32/WinControls.h"
 #include "platform/win32/WinText.h"
 #include "platform/win32/ui/QtHost.h"
@@ -78,6 +79,7 @@ namespace win32 {
 void InstallHostServices()
 {
     SetHostTextClipboard(&kHostClipboard);
+    InstallClipboardBitmaps();
     SetBeepSound(HostBeep);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/win32/WinGdi.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinText.h"
+#include "platform/win32/ui/GammaRamp.h"
 #include "platform/win32/ui/GdiSurface.h"
 #include "platform/win32/ui/QtHost.h"
 #include "platform/win32/ui/WindowImpl.h"
@@ -270,6 +271,7 @@ protected:
     {
         QImage composed;
         ComposeInto(mWindow, composed);
+        ::win32::ApplyPresentationRamp(composed);
         QPainter p(this);
         p.drawImage(QPoint(-mWindow->insets.left, -mWindow->insets.top + MenuStripHeight(mWindow)), composed);
     }

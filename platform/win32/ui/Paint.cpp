@@ -3,6 +3,7 @@
 // level with its children in z-order.
 
 #include "platform/win32/WinGdi.h"
+#include "platform/win32/ui/GammaRamp.h"
 #include "platform/win32/ui/GdiSurface.h"
 #include "platform/win32/ui/WindowImpl.h"
 
@@ -192,6 +193,7 @@ QImage ComposedClientImage(HWND hwnd)
         return {};
     QImage all;
     ComposeInto(top, all);
+    ApplyPresentationRamp(all); // what the screen shows
     return all.copy(top->insets.left, top->insets.top, std::max(top->ClientWidth(), 1), std::max(top->ClientHeight(), 1));
 }
 

@@ -1,0 +1,18 @@
+// The image routines' services and the export flag.
+#include "foundation/images/ImageServices.h"
+
+bool gCommand8030Flag = true;
+
+namespace {
+
+const ImageServices kDefaults{&GetGWorld, &SetGWorld, &CopyBits};
+const ImageServices* sServices = &kDefaults;
+
+} // namespace
+
+const ImageServices& GetImageServices() { return *sServices; }
+
+void SetImageServices(const ImageServices* services)
+{
+    sServices = services != nullptr ? services : &kDefaults;
+}
