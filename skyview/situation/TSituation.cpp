@@ -117,14 +117,14 @@ void RequireBytes(LStream& stream, int32_t count)
         ThrowIfError(err_ReadPastEnd);
 }
 
-// The old record of version 2: 24 bytes, a flag and, when the flag is 1, an object with its class
+// The old record of version 2: 24 bytes, a 32-bit flag and, when the flag is 1, an object with its class
 // id, which is made (so that the bytes after it line up) and thrown away. An object that cannot
 // be made leaves the stream misaligned: a stream error.
 void SkipOldRecord(LStream& stream)
 {
-    RequireBytes(stream, kOldRecordBytes + 1);
+    RequireBytes(stream, kOldRecordBytes + 4);
     stream.SetMarker(kOldRecordBytes, streamFrom_Marker);
-    if (stream.ReadUInt8() != 1)
+    if (stream.ReadSInt32() != 1)
         return;
     RequireBytes(stream, 4);
     const auto classID = OSType(stream.ReadSInt32());

@@ -161,7 +161,8 @@ TEST_F(DocumentFile, AStreamAtTheCurrentVersionRestoresTheFirstOfTwoViews)
 // situation's block of that version (the time's class and Julian date, the old time-step record:
 // no real time, a spare double, multiplier 3, unit 5 (days), rate 1 (forward); the location's own
 // record; the orientation from version 4; no selected objects; the options' record; two empty
-// body parts), the view count from version 3 and the view record (one word here).
+// body parts), the view count from version 3 and the view record (one word here; in version 2 it
+// stands inside the older record after the location).
 std::string LegacyFile(TNocturoDoc& source, int32_t version, int32_t field, int16_t top = 30)
 {
     LHandleStream stream;
@@ -181,6 +182,15 @@ std::string LegacyFile(TNocturoDoc& source, int32_t version, int32_t field, int1
     stream.WriteSInt8(5);
     stream.WriteDouble(1.0);
     situation.GetLocation()->WriteToStream(stream, version);
+    if (version == 2) {
+        // Version 2 keeps the view record right after the location, inside an older 24-byte
+        // record with a 32-bit flag (0: no object) that the situation passes over; the document
+        // reads the view from there again.
+        stream.WriteSInt32(field);
+        for (int i = 0; i < 20; ++i)
+            stream.WriteUInt8(0);
+        stream.WriteSInt32(0);
+    }
     if (version >= 4)
         stream.WriteSInt32(4805);
     stream.WriteSInt32(0);
@@ -189,7 +199,8 @@ std::string LegacyFile(TNocturoDoc& source, int32_t version, int32_t field, int1
     stream.WriteSInt32(0);
     if (version >= 3)
         stream.WriteSInt32(1);
-    stream.WriteSInt32(field);
+    if (version != 2)
+        stream.WriteSInt32(field);
     std::string bytes(std::size_t(stream.GetLength()), '\0');
     stream.SetMarker(0, streamFrom_Start);
     stream.ReadBlock(bytes.data(), int32_t(bytes.size()));

@@ -169,7 +169,7 @@ TEST_F(SituationExtras, AnOldUserDataSelectionShowsTheUserDataLayersAndTheirLabe
 TEST_F(SituationExtras, AVersionTwoStreamLeavesItsOldRecordForTheDocumentToReadAgain)
 {
     TSituation situation(nullptr, true);
-    auto streamWith = [&](uint8_t flag, int32_t& outRemembered) {
+    auto streamWith = [&](int32_t flag, int32_t& outRemembered) {
         auto stream = std::make_unique<LHandleStream>();
         // The old time record: class id, date, real-time flag, a double, step, unit, rate.
         stream->WriteSInt32(int32_t(situation.GetCurrentTime().GetClassID()));
@@ -183,7 +183,7 @@ TEST_F(SituationExtras, AVersionTwoStreamLeavesItsOldRecordForTheDocumentToReadA
         outRemembered = stream->GetMarker();
         for (int i = 0; i < 24; ++i)
             stream->WriteUInt8(7);
-        stream->WriteUInt8(flag);
+        stream->WriteSInt32(flag);
         if (flag == 1)
             stream->WriteSInt32(int32_t(FourCC("Gone"))); // a class this program does not have
         stream->WriteSInt32(0); // no selection
