@@ -71,6 +71,11 @@ void SetAlertTextFilter(AlertTextFilter filter)
     sAlertTextFilter = filter;
 }
 
+AlertTextFilter GetAlertTextFilter()
+{
+    return sAlertTextFilter.load();
+}
+
 AlertHandler SetAlertHandler(AlertHandler handler)
 {
     AlertHandler previous = std::move(CurrentAlertHandler());

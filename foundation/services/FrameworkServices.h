@@ -47,6 +47,9 @@ OSType DoAlert(int16_t kind, int16_t titleListId, const LStr255& message,
 // shown at all (DoAlert then answers 'ok  ' at once). Null removes it.
 using AlertTextFilter = bool (*)(LStr255& ioMessage, LStr255& ioExplanation);
 void SetAlertTextFilter(AlertTextFilter filter);
+// The installed filter (null: none), for the framework's alert routines that run the alert
+// themselves.
+AlertTextFilter GetAlertTextFilter();
 
 // Installs the routine behind DoAlert and gives the previous one. An empty handler restores the
 // default, which writes the message and the explanation to standard error and answers 'ok  '.

@@ -4,10 +4,12 @@
 
 #include "framework/controls/LPopupButton.h"
 #include "framework/controls/LThemeTextBox.h"
+#include "framework/controls/THelpButton.h"
 #include "framework/resources/ClassRegistry.h"
 
 void RegisterFrameworkControlClasses()
 {
     RegisterClassID(TComboBox::kClassID, kClassFamilyPane, &TComboBox::CreateFromStream);
     RegisterClassID(LThemeTextBox::kClassID, kClassFamilyPane, &LThemeTextBox::CreateFromStream);
+    RegisterClassID(THelpButton::kClassID, kClassFamilyPane, &THelpButton::CreateFromStream);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The control classes that the framework leaves to the program's registration: the combo box
-// and the theme text box.
+// The control classes that the framework leaves to the program's registration: the combo box,
+// the theme text box and the help button.
 
 void RegisterFrameworkControlClasses();

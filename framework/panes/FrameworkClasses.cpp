@@ -19,6 +19,7 @@
 #include "framework/controls/LTextGroupBox.h"
 #include "framework/controls/LegacyPaneConverters.h"
 #include "framework/controls/NativeControlMessages.h"
+#include "framework/dialogs/LDialogBox.h"
 
 #include "framework/panes/LButton.h"
 #include "framework/panes/LMultiPanelView.h"
@@ -44,6 +45,7 @@ void RegisterFrameworkClasses()
     RegisterClassID(LPlaceHolder::kClassID, LPlaceHolder::CreateFromStream);
     RegisterClassID(LView::kClassID, LView::CreateFromStream);
     RegisterClassID(LWindow::kClassID, LWindow::CreateFromStream);
+    RegisterClassID(LDialogBox::kClassID, LDialogBox::CreateFromStream);
     RegisterClassID(LRadioGroup::kClassID, LRadioGroup::CreateFromStream);
     RegisterClassID(LTabGroup::kClassID, LTabGroup::CreateFromStream);
     RegisterClassID(LCicnButton::kClassID, LCicnButton::CreateFromStream);

@@ -132,6 +132,10 @@ public:
     // The on-screen information text colour of the Moraine restyling.
     virtual void GetInfoTextColour(RGBColor& outColour) const { outColour = RGBColor{0, 0, 0}; }
     virtual void GetDefaultTextColour(RGBColor& outColour) const { outColour = RGBColor{0x2727, 0xA4A4, 0xFFFF}; }
+    // Two scheme colours of the table view's look (defined with the table view): each fills the
+    // record and answers it.
+    virtual RGBColor& GetSchemeColour2(RGBColor& ioColour) const;
+    virtual RGBColor& GetSchemeColour4(RGBColor& ioColour) const;
     // The heads-up display's main switch right after it restored its defaults.
     virtual void AdjustHoverInfoDefault(bool& ioOn) const { (void)ioOn; }
     virtual bool AnimatesCentreOn3dObject() const { return true; }

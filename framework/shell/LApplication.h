@@ -102,6 +102,8 @@ public:
     static void SetDialogMessageHandler(MessageHandler handler) { sDialogMessageHandler = handler; }
     static void SetTargetTakesAllKeys(TargetQuery query) { sTargetTakesAllKeys = query; }
     static void SetAcceleratorTranslator(MessageHandler translator) { sAcceleratorTranslator = translator; }
+    // The installed translator (null: none), for the modal loops that step the queue themselves.
+    static MessageHandler GetAcceleratorTranslator() { return sAcceleratorTranslator; }
     // The current menu bar (not owned; null: none, and the menus are not refreshed), and the
     // finder of the front regular window's tool bar (null answers: none). Installed by the menu
     // bar and the window manager.

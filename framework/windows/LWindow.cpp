@@ -5,6 +5,7 @@
 
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
+#include "framework/dialogs/LDialogBox.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/menus/LMenu.h"
 #include "framework/panes/ViewResources.h"
@@ -141,6 +142,12 @@ LWindow* LWindow::CreateFromResource(int16_t viewID, LCommander* superCommander)
 
 LWindow::~LWindow()
 {
+    // Dialogs that name this window as their owner must not reach it once it is gone.
+    for (LWindow* other : sWindowList) {
+        if (auto* dialog = dynamic_cast<LDialogBox*>(other))
+            dialog->ForgetOwnerWindow(this);
+    }
+    mAttachedDialog = nullptr;
     GetWindowEnvironment().ForgetWindow(this);
     if (HWND hwnd = GetOwnHWND()) {
         HideWindowManaged(this);

@@ -1,0 +1,298 @@
+// The alert window run for real: a repeating periodical (repeaters run in every dialog step)
+// looks at the alert once it is up and answers it with real input.
+
+#include "framework/dialogs/DialogAlerts.h"
+#include "framework/dialogs/TCompletionObject.h"
+#include "framework/dialogs/tests/DialogTestSupport.h"
+
+#include "foundation/strings/LString.h"
+#include "framework/controls/LStaticText.h"
+#include "framework/shell/LPeriodical.h"
+
+#include <functional>
+#include <map>
+
+using namespace dialogtest;
+using windowtest::WindowFixture;
+
+namespace {
+
+// The alert texts of list 10030 the tests use as titles: a short one and a long one.
+constexpr int16_t kAlertTexts = 10030;
+constexpr int16_t kShortTitle = 42; // "Turn Off"
+constexpr int16_t kLongTitle = 106; // "This One Only"
+
+struct ButtonSeen {
+    bool visible = false;
+    TRect16 frame;
+    std::string title;
+};
+
+struct AlertSeen {
+    bool up = false;
+    std::map<int32_t, ButtonSeen> buttons;
+    std::string message;
+    std::string explanation;
+    int16_t messageHeight = 0;
+    bool ownerBusy = false;
+    bool timersHeld = false;
+};
+
+// Answers the alert with an action once it is up, after noting what it shows.
+class Answerer : public LPeriodical {
+public:
+    using Action = std::function<void(LWindow* alert)>;
+    Answerer(LWindow* owner, Action action) : mOwner(owner), mAction(std::move(action)) { AddToRepeaters(); }
+
+    void SpendTime(const FrameworkEvent&) override
+    {
+        LWindow* alert = GetActiveModalWindow();
+        // A few steps first: the alert's showing and activation are taken from the queue.
+        if (seen.up || alert == nullptr || alert->GetPaneID() != kAlertViewID || ++mSteps < 3)
+            return;
+        seen.up = true;
+        for (int32_t id : {kAlertOKButton, kAlertCancelButton, kAlertOtherButton}) {
+            LPane* button = alert->FindPaneByID(id);
+            ButtonSeen& b = seen.buttons[id];
+            b.visible = button->IsVisible();
+            button->GetFrameInPort(b.frame);
+            LStr255 title;
+            button->GetText(title);
+            b.title = title.ToStdString();
+        }
+        LStr255 text;
+        LPane* message = alert->FindPaneByID(kAlertMessagePane);
+        seen.message = message->GetText(text).ToStdString();
+        seen.explanation = alert->FindPaneByID(kAlertInfoPane)->GetText(text).ToStdString();
+        int16_t width = 0;
+        message->GetFrameSize(width, seen.messageHeight);
+        seen.ownerBusy = mOwner != nullptr && mOwner->IsWindowBusy();
+        seen.timersHeld = TimersHeld();
+        mAction(alert);
+    }
+
+    AlertSeen seen;
+
+private:
+    LWindow* mOwner;
+    Action mAction;
+    int mSteps = 0;
+};
+
+Answerer::Action Click(int32_t id)
+{
+    return [id](LWindow* alert) { PostClickOn(alert->FindPaneByID(id)); };
+}
+
+Answerer::Action Key(int virtualKey)
+{
+    return [virtualKey](LWindow*) { PressKey(virtualKey); };
+}
+
+class AlertTest : public WindowFixture {
+protected:
+    OSType Run(Answerer& answerer, int16_t ok, int16_t cancel, int16_t other, const char* message = "Save the changes?",
+               const char* explanation = "They are lost otherwise.", int16_t list = kAlertTexts)
+    {
+        (void)answerer;
+        return RunDialogAlert(0, list, LStr255(message), LStr255(explanation), ok, cancel, other, nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(AlertTest, EachButtonAndTheKeysGiveTheirAnswers)
+{
+    struct Case {
+        const char* what;
+        Answerer::Action action;
+        OSType answer;
+    } cases[] = {
+        {"Escape", Key(VK_ESCAPE), kAlertAnswerCancel},
+        {"OK", Click(kAlertOKButton), kAlertAnswerOK},
+        {"Cancel", Click(kAlertCancelButton), kAlertAnswerCancel},
+        {"third", Click(kAlertOtherButton), kAlertAnswerOther},
+        {"Return", Key(VK_RETURN), kAlertAnswerOK},
+        {"Escape", Key(VK_ESCAPE), kAlertAnswerCancel},
+        {"close", [](LWindow* alert) { PostMessageA(alert->GetOwnHWND(), WM_CLOSE, 0, 0); }, kAlertAnswerCancel},
+    };
+    for (const Case& c : cases) {
+        Answerer answerer(nullptr, c.action);
+        EXPECT_EQ(Run(answerer, kShortTitle, kAlertKeepTitle, kShortTitle), c.answer) << c.what;
+        EXPECT_TRUE(answerer.seen.up) << c.what;
+        EXPECT_TRUE(answerer.seen.timersHeld) << c.what;
+    }
+    EXPECT_EQ(GetActiveModalWindow(), nullptr); // the alert is gone
+    EXPECT_FALSE(TimersHeld());
+}
+
+TEST_F(AlertTest, ButtonCodesKeepHideOrTitleTheButtons)
+{
+    Answerer answerer(nullptr, Click(kAlertOKButton));
+    Run(answerer, kAlertHideButton, kAlertHideButton, kAlertHideButton);
+    EXPECT_TRUE(answerer.seen.buttons[kAlertOKButton].visible);
+    EXPECT_EQ(answerer.seen.buttons[kAlertOKButton].title, "OK");
+    EXPECT_FALSE(answerer.seen.buttons[kAlertCancelButton].visible);
+    EXPECT_FALSE(answerer.seen.buttons[kAlertOtherButton].visible);
+
+    Answerer kept(nullptr, Click(kAlertOKButton));
+    Run(kept, kAlertKeepTitle, kAlertKeepTitle, kAlertKeepTitle);
+    EXPECT_EQ(kept.seen.buttons[kAlertCancelButton].title, "Cancel");
+    EXPECT_TRUE(kept.seen.buttons[kAlertCancelButton].visible);
+    EXPECT_FALSE(kept.seen.buttons[kAlertOtherButton].visible); // hidden as the resource has it
+
+    Answerer titled(nullptr, Click(kAlertOKButton));
+    Run(titled, kShortTitle, kShortTitle, kShortTitle);
+    for (int32_t id : {kAlertOKButton, kAlertCancelButton, kAlertOtherButton}) {
+        EXPECT_EQ(titled.seen.buttons[id].title, "Turn Off") << id;
+        EXPECT_TRUE(titled.seen.buttons[id].visible) << id;
+    }
+}
+
+TEST_F(AlertTest, LongTitlesWidenTheirButtonsAndMoveTheOthers)
+{
+    Answerer plain(nullptr, Click(kAlertOKButton));
+    Run(plain, kShortTitle, kShortTitle, kShortTitle);
+    Answerer longOK(nullptr, Click(kAlertOKButton));
+    Run(longOK, kLongTitle, kShortTitle, kShortTitle);
+    Answerer longCancel(nullptr, Click(kAlertOKButton));
+    Run(longCancel, kShortTitle, kLongTitle, kShortTitle);
+
+    auto& p = plain.seen.buttons;
+    auto& o = longOK.seen.buttons;
+    auto& c = longCancel.seen.buttons;
+    // A short title fits: the resource's places.
+    const int16_t growth = int16_t(p[kAlertOKButton].frame.left - o[kAlertOKButton].frame.left);
+    ASSERT_GT(growth, 0);
+    EXPECT_EQ(o[kAlertOKButton].frame.right, p[kAlertOKButton].frame.right);
+    EXPECT_EQ(o[kAlertCancelButton].frame.left, p[kAlertCancelButton].frame.left - growth);
+    EXPECT_EQ(o[kAlertCancelButton].frame.right, p[kAlertCancelButton].frame.right - growth);
+    EXPECT_EQ(o[kAlertOtherButton].frame.left, p[kAlertOtherButton].frame.left - growth);
+    // A long Cancel title grows Cancel to the left and moves only the third button.
+    EXPECT_EQ(c[kAlertOKButton].frame.left, p[kAlertOKButton].frame.left);
+    EXPECT_EQ(c[kAlertCancelButton].frame.right, p[kAlertCancelButton].frame.right);
+    EXPECT_EQ(c[kAlertCancelButton].frame.left, p[kAlertCancelButton].frame.left - growth);
+    EXPECT_EQ(c[kAlertOtherButton].frame.left, p[kAlertOtherButton].frame.left - growth);
+}
+
+TEST_F(AlertTest, TheTextsTakeTheHeightTheyNeed)
+{
+    Answerer shortText(nullptr, Click(kAlertOKButton));
+    Run(shortText, kShortTitle, kShortTitle, kAlertHideButton, "Quit?", "");
+    const std::string longMessage(
+        "This message is long enough to need several lines in the alert, so the message pane grows and "
+        "the explanation moves down with the bottom edge of the window.");
+    Answerer longText(nullptr, Click(kAlertOKButton));
+    Run(longText, kShortTitle, kShortTitle, kAlertHideButton, longMessage.c_str(), "");
+    EXPECT_EQ(shortText.seen.message, "Quit?");
+    EXPECT_EQ(longText.seen.message, longMessage);
+    EXPECT_GT(longText.seen.messageHeight, shortText.seen.messageHeight);
+    EXPECT_LT(shortText.seen.messageHeight, 32); // shorter than the resource's pane
+}
+
+TEST_F(AlertTest, ListIdAsResourceLeavesTheAlertAsItIs)
+{
+    Answerer answerer(nullptr, Click(kAlertCancelButton));
+    EXPECT_EQ(Run(answerer, kShortTitle, kShortTitle, kShortTitle, "not placed", "", kAlertAsResource),
+              kAlertAnswerCancel);
+    EXPECT_EQ(answerer.seen.message, "");
+    EXPECT_EQ(answerer.seen.buttons[kAlertCancelButton].title, "Cancel");
+    EXPECT_FALSE(answerer.seen.buttons[kAlertOtherButton].visible);
+}
+
+TEST_F(AlertTest, TheTextFilterRewritesTheTextsOrSkipsTheAlert)
+{
+    static bool show = true;
+    SetAlertTextFilter([](LStr255& message, LStr255&) {
+        const uint8_t at = message.Find("@NC", 3, 1);
+        if (at != 0)
+            message.Replace(at, 3, "Nocturo", 7);
+        return show;
+    });
+    Answerer answerer(nullptr, Click(kAlertOKButton));
+    EXPECT_EQ(Run(answerer, kShortTitle, kShortTitle, kAlertHideButton, "@NC and @NC", ""), kAlertAnswerOK);
+    EXPECT_EQ(answerer.seen.message, "Nocturo and @NC");
+
+    show = false;
+    Answerer unseen(nullptr, Click(kAlertCancelButton));
+    EXPECT_TRUE(DoConfirmAlert(kAlertTexts, LStr255("unseen"), LStr255(), kShortTitle, kShortTitle));
+    EXPECT_FALSE(unseen.seen.up);
+    SetAlertTextFilter(nullptr);
+    show = true;
+}
+
+TEST_F(AlertTest, TheFoundationsAlertShowsTheDialogOnceInstalled)
+{
+    InstallDialogs();
+    Answerer answerer(nullptr, Click(kAlertOtherButton));
+    EXPECT_EQ(DoAlert(1, kAlertTexts, LStr255("Through the foundation"), LStr255(), kShortTitle, kShortTitle,
+                      kLongTitle),
+              kAlertAnswerOther);
+    EXPECT_EQ(answerer.seen.message, "Through the foundation");
+    EXPECT_EQ(answerer.seen.buttons[kAlertOtherButton].title, "This One Only");
+    SetAlertHandler(nullptr);
+    LApplication::SetDialogMessageHandler(nullptr);
+}
+
+TEST_F(AlertTest, DoConfirmAlertAnswersTrueOnlyForOK)
+{
+    Answerer yes(nullptr, Click(kAlertOKButton));
+    EXPECT_TRUE(DoConfirmAlert(kAlertTexts, LStr255("Sure?"), LStr255(), kShortTitle, kShortTitle));
+    EXPECT_FALSE(yes.seen.buttons[kAlertOtherButton].visible);
+    Answerer no(nullptr, Key(VK_ESCAPE));
+    EXPECT_FALSE(DoConfirmAlert(kAlertTexts, LStr255("Sure?"), LStr255(), kShortTitle, kShortTitle));
+}
+
+// ---- Completions ----
+
+namespace {
+
+class RecordingCompletion : public TCompletionObject {
+public:
+    RecordingCompletion(LCommander* super, LWindow* window, std::vector<CommandT>& answers)
+        : TCompletionObject(super), mWindow(window), mAnswers(answers)
+    {
+    }
+    bool DoCommand(CommandT command, void*) override
+    {
+        if (command != CommandT(kAlertAnswerOK) && command != CommandT(kAlertAnswerCancel) &&
+            command != CommandT(kAlertAnswerOther))
+            return false;
+        mAnswers.push_back(command);
+        mWindow->SetCompletion(nullptr);
+        delete this;
+        return true;
+    }
+
+private:
+    LWindow* mWindow;
+    std::vector<CommandT>& mAnswers;
+};
+
+} // namespace
+
+TEST_F(AlertTest, ACompletionGetsTheAnswerAndKeepsItsWindowBusyMeanwhile)
+{
+    LWindow* owner = Make(windowtest::kDocument);
+    owner->Show();
+    std::vector<CommandT> answers;
+    auto* completion = new RecordingCompletion(application, owner, answers);
+    Answerer answerer(owner, Click(kAlertOtherButton));
+    DoAlertWithCompletion(kAlertTexts, LStr255("Replace it?"), LStr255(), kShortTitle, kShortTitle, kShortTitle,
+                          completion, owner);
+    EXPECT_TRUE(answerer.seen.ownerBusy);
+    EXPECT_EQ(answers, std::vector<CommandT>{CommandT(kAlertAnswerOther)});
+    EXPECT_FALSE(owner->IsWindowBusy());
+    EXPECT_FALSE(TimersHeld());
+    delete owner;
+}
+
+TEST_F(AlertTest, ACompletionDeletedUnansweredReleasesItsTimerHold)
+{
+    auto* completion = new TCompletionObject(application);
+    completion->EnsureTimerSuspender();
+    completion->EnsureTimerSuspender(); // one hold, however often asked
+    EXPECT_TRUE(TimersHeld());
+    delete completion;
+    EXPECT_FALSE(TimersHeld());
+}
