@@ -14,8 +14,10 @@
 #include "platform/win32/WinProcess.h"
 #include "prefs/ProgramPreferences.h"
 #include "prefs/ReadPreferences.h"
+#include "platform/powerplant/LException.h"
 
 #include <chrono>
+#include <cstdio>
 #include <initializer_list>
 #include <utility>
 
@@ -266,6 +268,31 @@ void TApplicationPreferences::ReadInterfaceState(const TValueList* list)
         kind == LStr255(kLocationKeys, kPlanetKindItem))
         ReadHomeLocation(*list);
     mHomeLocationList = nullptr;
+}
+
+bool TApplicationPreferences::UserPreferencesFileExists() const
+{
+    const std::string path = FilePath(kFileNames, kPreferencesFileItem);
+    return !path.empty() && Exists(path);
+}
+
+std::unique_ptr<TKeyedDataFile> TApplicationPreferences::OpenKeyedDataFile()
+{
+    const std::string path = FilePath(kFileNames, kKeyedDataFileItem);
+    if (path.empty())
+        return nullptr;
+    try {
+        return std::make_unique<TKeyedDataFile>(SpecOf(path));
+    } catch (const LException&) {
+        if (!Exists(path))
+            throw; // it can be neither read nor made
+    }
+    const bool setAside = SetAsideFile(path);
+    std::fprintf(stderr, "Nocturo: the keyed data file \"%s\" could not be read and %s\n", path.c_str(),
+                 setAside ? "was set aside" : "could not be set aside");
+    if (!setAside)
+        return nullptr;
+    return std::make_unique<TKeyedDataFile>(SpecOf(path));
 }
 
 void TApplicationPreferences::ReadCompressionSettings()

@@ -19,6 +19,7 @@
 #include <vector>
 
 class LString;
+class TKeyedDataFile;
 class TProduct;
 class TValueList;
 
@@ -70,6 +71,11 @@ public:
     // The window placements, the body catalogue's flags and the home location (unless it was
     // read from this same list already); nothing without a list.
     void ReadInterfaceState(const TValueList* list);
+    // Whether the user's preferences file is there (after LocateFolders).
+    bool UserPreferencesFileExists() const;
+    // The keyed data file of the edition's folder, opened (made when missing). One that cannot
+    // be read is set aside (one line on standard error) and made anew.
+    std::unique_ptr<TKeyedDataFile> OpenKeyedDataFile();
 
     // ---- Writing and saving ----
     void WritePreferences(TValueList& list);

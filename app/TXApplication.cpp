@@ -4,19 +4,24 @@
 #include "app/TXApplication.h"
 
 #include "app/DDEService.h"
+#include "app/startup/StartupTranslator.h"
 #include "app/TProductDrawerHost.h"
 #include "app/TQuitPeriodical.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/KeyedDataFile.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
+#include "framework/menus/LMenuBar.h"
 #include "framework/panes/LControl.h"
 #include "framework/panes/LView.h"
 #include "framework/product/TProduct.h"
 #include "framework/product/URLPlaceholders.h"
 #include "framework/shell/ShellGlobals.h"
 #include "framework/shell/WinMain.h"
+#include "framework/windows/LMouseTracker.h"
 #include "layers/framework/TLHList.h"
+
+#include "platform/quicktime/MacResources.h"
 
 #include <cstdio>
 #include <exception>
@@ -121,25 +126,17 @@ TXApplication::~TXApplication()
     RunShutdownStep("release members", [this] {
         delete gQuitPeriodical;
         mPlanetDataFileDialogs.reset();
-        mSoundMenu = nullptr; // the sound menu belongs to the menu bar
+        DisposeMenu(mSoundMenu);
+        mSoundMenu = nullptr;
+        if (mSoundResources != 0)
+            CloseResFile(mSoundResources);
+        mSoundResources = 0;
+        mMouseTracker.reset();
+        DeleteLanguageTranslator();
+        mMenuBar.reset();
     });
     if (sTXApplication == this)
         sTXApplication = nullptr;
-}
-
-void TXApplication::StartUp()
-{
-    // The edition profile was made by the application main, which also located the data folder.
-    TProduct* product = GetProduct(true);
-    (void)product;
-    // The OpenGL drawers ask the profile about contexts, texture budgets and mipmaps, and the
-    // preference record about smoothing and text placement.
-    TProductDrawerHost::Install(&mPreferences.GetRecord());
-    LoadPreferences();
-    CheckQuickTimeMovies();
-    // The application takes the commands until a document's window takes the target.
-    SwitchTarget(this);
-    mStartingUp = false;
 }
 
 void TXApplication::LoadPreferences()

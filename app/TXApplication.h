@@ -9,10 +9,12 @@
 #include "app/ApplicationNeighbours.h"
 #include "app/TApplicationPreferences.h"
 #include "app/TDomeSettings.h"
+#include "app/startup/StartupSteps.h"
 #include "bodies/builder/PlanetDataFileCommand.h"
 #include "framework/shell/LApplication.h"
 #include "platform/powerplant/LListener.h"
 #include "platform/quicktime/Files.h"
+#include "platform/quicktime/Menus.h"
 #include "platform/win32/WinUser.h"
 #include "prefs/WindowPlacement.h"
 
@@ -22,7 +24,15 @@
 
 class TKeyedDataFile;
 class TLHList;
+class TValueList;
+class LMenuBar;
+class LMouseTracker;
+class LStr255;
 class LView;
+class LWindow;
+
+// The Help menu's id in the program's menu bar (kNoMenu until the menus are prepared).
+extern int16_t gHelpMenuID;
 
 // The dome settings are the application's own: the edition profile reads them while the
 // application object exists.
@@ -38,6 +48,22 @@ public:
     // The start-up steps that exist (the edition profile's profile file, the character tables,
     // the preferences, the system check); the data folder is located before the object exists.
     void StartUp() override;
+    // The edition's menu bar (bar 130 until the edition bars exist), without the Window menu's
+    // placeholder item.
+    void PrepareMenus() override;
+    LMenuBar* GetMenuBar() const { return mMenuBar.get(); }
+    // Puts a progress text into the window's 'Stat' static text and draws it at once; nothing
+    // without a window or such a pane.
+    void SetStatusPaneText(const LStr255& text, LWindow* window);
+    // The steps of the subsystems above the application, which the program's own source fills
+    // before the start-up (see app/startup/StartupSteps.h); an empty slot is skipped.
+    SStartupSteps& StartupNeighbours() { return mStartupNeighbours; }
+    // The sound menu (menu 714 with one item a sound file of the data folder's sounds folder) and
+    // the chosen sound's file opened read-only.
+    void BuildSoundMenu();
+    MenuHandle GetSoundMenu() const { return mSoundMenu; }
+    bool HasSoundFiles() const { return mSoundFound; }
+    int16_t GetSoundResources() const { return mSoundResources; }
     bool DoCommand(CommandT command, void* ioParam) override;
     void GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark, uint16_t& outMark,
                           unsigned char* outName) override;
@@ -166,11 +192,19 @@ private:
     void OpenPage(int16_t item);
     void OpenHelpFile(int16_t item);
     void RunShutdownStep(const char* name, const std::function<void()>& step);
+    void RunStartUp();
+    void MakeLayerHandlers(TValueList* record);
+    void ObeyCommandLine();
 
     bool mQuitPending = false;
     IAboutWindow* mAboutBox = nullptr; // owned by the window layer
     AboutWindowMaker mAboutWindowMaker;
-    HMENU mSoundMenu = nullptr;
+    MenuHandle mSoundMenu = nullptr; // owned
+    bool mSoundFound = false;
+    int16_t mSoundResources = 0;
+    std::unique_ptr<LMenuBar> mMenuBar;
+    std::unique_ptr<LMouseTracker> mMouseTracker;
+    SStartupSteps mStartupNeighbours;
     TLHList* mLayerHandlers = nullptr;
     TApplicationPreferences mPreferences;
     void* mCompressionSettings = nullptr; // the stored image-compression settings (a handle)

@@ -2,10 +2,12 @@
 # Runs a copy of the program in a temporary folder: without its resource file, with a damaged
 # one, without its data folder, then a run that a second start hands a document to and that a
 # request to end (SIGTERM) quits cleanly. With NC_STARTUP_WITH_DISPLAY=1 (under xvfb-run, the xcb
-# platform) the failures must also wait in their alert. Usage: start-up-test.sh <program> <resource file>
+# platform) the failures must also wait in their alert.
+# Usage: start-up-test.sh <program> <resource file> <data folder>
 set -u
 program=$1
 resources=$2
+data=$3
 folder=$(mktemp -d "${TMPDIR:-/tmp}/nocturo-start.XXXXXX") || exit 1
 first=""
 cleanup() {
@@ -67,8 +69,8 @@ if ! grep -q "data folder" "$folder/err"; then
     echo "without the data folder: standard error was: $(cat "$folder/err")"; failed=1
 fi
 
-# A run: the first copy starts and waits in its event loop.
-mkdir "$folder/Data" || exit 1
+# A run: the first copy starts with the data folder as built and waits in its event loop.
+ln -s "$data" "$folder/Data" || exit 1
 "$folder/nocturo" >"$folder/out" 2>"$folder/err" &
 first=$!
 i=0

@@ -159,9 +159,10 @@ OSErr MoveFileAside(const FSSpec& spec, const LString& name)
     int16_t volume = 0;
     int32_t folderId = 0;
     LStr255 asidePath;
-    LocateSubfolder(kDataFolder, asideName, true, volume, folderId, asidePath);
+    // In the user folder: the program and data folders are read-only once installed.
+    LocateSubfolder(kUserFolder, asideName, true, volume, folderId, asidePath);
     FSSpec aside {};
-    if (OSErr error = FindStandardFile(kDataFolder, asideName, LStr255(), aside, false))
+    if (OSErr error = FindStandardFile(kUserFolder, asideName, LStr255(), aside, false))
         return error;
     char folderText[1024];
     if (OSErr error = FSSpecToPath(aside, folderText, sizeof folderText))

@@ -29,7 +29,7 @@ bool DeleteStandardSubfolder(uint8_t folder, const LString& path, bool useRecycl
 // Moves the item to the trash.
 bool MoveToRecycleBin(const FSSpec& spec);
 
-// Moves a file into the data folder's set-aside sub-folder (string list 5001 entry 25) under
+// Moves a file into the user folder's set-aside sub-folder (string list 5001 entry 25) under
 // name followed by the seconds of the wall clock. 0 moved; -1 when the move fails (an item of
 // that name exists, the file stays); else the code of the failed search.
 OSErr MoveFileAside(const FSSpec& spec, const LString& name);

@@ -37,7 +37,7 @@ TLanguageTranslator::TLanguageTranslator(const LString& baseName)
 {
     const LStr255 subfolder(kValueListWords, int16_t(18));
     const LStr255 ending(int16_t(5001), int16_t(2));
-    if (FindLocalizedFile(kDataFolder, subfolder, baseName, ending, mFileSpec, true, true) != noErr)
+    if (FindLocalizedFile(kDataFolder, subfolder, baseName, ending, mFileSpec, false, true) != noErr)
         return;
     LFileStream file(mFileSpec);
     file.OpenDataFork(fsRdPerm);

@@ -70,6 +70,8 @@ public:
     virtual void GetDefaultViewFileName(LString& outName) const { outName.AssignResource(GetStringListID(), 8); }
     // Both ids get the view resource of a document's sky window; the result is false.
     virtual bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const = 0;
+    // Whether the edition profile file named the product (the About item then carries it).
+    bool HasNameOverride() const { return mNameOverride.Length() != 0; }
     virtual char GetEditionLetter() const = 0;
     // An edition may keep the screen out of night vision; none does so far.
     virtual bool ForbidsNightVision() const { return false; }

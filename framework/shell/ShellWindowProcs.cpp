@@ -718,8 +718,9 @@ std::string PathFromHandoverText(const std::string& text)
 {
     if (text.empty() || text[0] != '"')
         return text;
-    const size_t closing = text.find('"', 1);
-    return closing == std::string::npos ? text.substr(1) : text.substr(1, closing - 1);
+    // The last quote closes the path: a file name may itself hold a quote.
+    const size_t closing = text.rfind('"');
+    return closing == 0 ? text.substr(1) : text.substr(1, closing - 1);
 }
 
 void PostWaitingWakeups()

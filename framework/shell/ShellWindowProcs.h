@@ -32,8 +32,9 @@ constexpr size_t kMaxWaitingWakeups = 16;
 void PostWaitingWakeups();
 
 // The document path in a handed-over command line: a path in double quotes is the text between
-// its quotes (a missing closing quote: the rest of the text; what follows the closing quote,
-// such as a print switch, is not part of it); an unquoted text is the path as it stands.
+// the first and the last quote (a file name may hold a quote; a missing closing quote: the rest
+// of the text; what follows the closing quote, such as a print switch, is not part of it); an
+// unquoted text is the path as it stands.
 std::string PathFromHandoverText(const std::string& text);
 
 // Neighbours that see the main window's messages: the plug-in host (answers true when a plug-in

@@ -235,4 +235,9 @@ void SetReadOnlyFolderForTesting(const std::string& prefix);
 // Replaces the mount points that GetLogicalDriveStringsA reports (each ending in "/"); an empty
 // list goes back to the real ones. For tests.
 void SetVolumeRootsForTesting(const std::string* roots, int count);
+
+// Appends one line (a line feed is added) to the file, opened for this write only: never
+// followed through a symbolic link, made with mode 0600 when missing, appended as one write.
+// False when it cannot be opened or written.
+bool AppendPrivateLine(const char* path, const std::string& line);
 } // namespace win32

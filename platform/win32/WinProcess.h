@@ -50,6 +50,23 @@ constexpr DWORD VER_PLATFORM_WIN32_NT = 2;
 // Answers an NT-family system (5.1).
 BOOL GetVersionExA(OSVERSIONINFOA* ioInfo);
 
+// The processor: architecture, level and count. This host answers its own architecture
+// (PROCESSOR_ARCHITECTURE_AMD64 on x86-64, PROCESSOR_ARCHITECTURE_INTEL on 32-bit x86) with
+// level 6, and the number of processors online.
+constexpr WORD PROCESSOR_ARCHITECTURE_INTEL = 0;
+constexpr WORD PROCESSOR_ARCHITECTURE_AMD64 = 9;
+constexpr WORD PROCESSOR_ARCHITECTURE_UNKNOWN = 0xFFFF;
+struct SYSTEM_INFO {
+    WORD wProcessorArchitecture;
+    WORD wReserved;
+    DWORD dwPageSize;
+    DWORD dwNumberOfProcessors;
+    DWORD dwProcessorType;
+    WORD wProcessorLevel;
+    WORD wProcessorRevision;
+};
+void GetSystemInfo(SYSTEM_INFO* outInfo);
+
 struct MEMORYSTATUS {
     DWORD dwLength;
     DWORD dwMemoryLoad;

@@ -100,7 +100,9 @@ TEST_F(SubfolderPathsTest, MovesFilesAsideUnderTimeStampedNames)
     EXPECT_EQ(MoveFileAside(mTree.Spec("program/Data/planets.dat"), LStr255("planets.dat.")), noErr);
     EXPECT_FALSE(fs::exists(mData + "planets.dat"));
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(mData + "Set Aside"))
+    // In the user folder: nothing is written into the data folder.
+    EXPECT_FALSE(fs::exists(mData + "Set Aside"));
+    for (const auto& entry : fs::directory_iterator(UserFolder() + "/Set Aside"))
         names.push_back(entry.path().filename().string());
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0].rfind("planets.dat.", 0), 0u);

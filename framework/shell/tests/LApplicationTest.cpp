@@ -213,6 +213,7 @@ TEST(HandoverText, TheDocumentPathIsTheTextBetweenItsQuotes)
     } cases[] = {
         {"\"/a/b c.NCF\"", "/a/b c.NCF"},
         {"\"/a/x.NCF\" /p", "/a/x.NCF"},
+        {"\"/a/b\"c.NCF\"", "/a/b\"c.NCF"},
         {"\"", ""},
         {"\"\"", ""},
         {"\"/a/unclosed.NCF", "/a/unclosed.NCF"},

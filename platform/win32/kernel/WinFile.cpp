@@ -562,3 +562,24 @@ BOOL UnmapViewOfFile(LPCVOID baseAddress)
     tLastError = ERROR_SUCCESS;
     return TRUE;
 }
+
+bool win32::AppendPrivateLine(const char* path, const std::string& line)
+{
+    if (path == nullptr || *path == 0)
+        return false;
+    const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const std::string bytes = line + "\n";
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += size_t(n);
+    }
+    ::close(fd);
+    return done == bytes.size();
+}

@@ -567,6 +567,27 @@ HMODULE GetModuleHandleA(LPCSTR moduleName)
     return reinterpret_cast<HMODULE>(handle);
 }
 
+void GetSystemInfo(SYSTEM_INFO* outInfo)
+{
+    if (outInfo == nullptr)
+        return;
+    std::memset(outInfo, 0, sizeof *outInfo);
+#if defined(__x86_64__)
+    outInfo->wProcessorArchitecture = PROCESSOR_ARCHITECTURE_AMD64;
+    outInfo->dwProcessorType = 8664;
+#elif defined(__i386__)
+    outInfo->wProcessorArchitecture = PROCESSOR_ARCHITECTURE_INTEL;
+    outInfo->dwProcessorType = 586;
+#else
+    outInfo->wProcessorArchitecture = PROCESSOR_ARCHITECTURE_UNKNOWN;
+#endif
+    outInfo->wProcessorLevel = 6;
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    outInfo->dwPageSize = pageSize > 0 ? DWORD(pageSize) : 4096;
+    const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+    outInfo->dwNumberOfProcessors = processors > 0 ? DWORD(processors) : 1;
+}
+
 BOOL GetVersionExA(OSVERSIONINFOA* ioInfo)
 {
     if (ioInfo == nullptr || ioInfo->dwOSVersionInfoSize < sizeof(OSVERSIONINFOA)) {

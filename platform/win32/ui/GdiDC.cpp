@@ -3,6 +3,7 @@
 
 #include "platform/win32/WinUser.h"
 #include "platform/win32/ui/GdiSurface.h"
+#include "platform/win32/ui/WindowImpl.h"
 
 #include <algorithm>
 
@@ -213,7 +214,12 @@ BOOL RestoreDC(HDC hdc, int savedLevel)
     return TRUE;
 }
 
-BOOL GdiFlush() { return TRUE; }
+BOOL GdiFlush()
+{
+    // Drawing is never batched; what a flush owes the caller is the picture on the screen.
+    win32::FlushHostSurfaces();
+    return TRUE;
+}
 
 int GetDeviceCaps(HDC hdc, int index)
 {

@@ -14,6 +14,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QEvent>
 #include <QApplication>
@@ -37,6 +38,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace win32 {
 
@@ -680,6 +682,35 @@ static void RepaintDirtyHosts()
         if (WindowFromHandle(top->handle) != nullptr && top->host != nullptr)
             top->host->update();
     sDirtyHosts.clear();
+}
+
+void FlushHostSurfaces()
+{
+    if (QCoreApplication::instance() == nullptr || !IsMainThread() || sDirtyHosts.empty())
+        return;
+    constexpr int kExposeWaitMs = 500;
+    const std::vector<Window*> dirty(sDirtyHosts.begin(), sDirtyHosts.end());
+    sDirtyHosts.clear();
+    for (Window* top : dirty) {
+        if (WindowFromHandle(top->handle) == nullptr || top->host == nullptr || !top->host->isVisible())
+            continue;
+        if (!top->host->isExposed()) {
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < kExposeWaitMs && WindowFromHandle(top->handle) != nullptr &&
+                   top->host != nullptr && !top->host->isExposed()) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+                if (!top->host->isExposed())
+                    QThread::msleep(2);
+            }
+            if (WindowFromHandle(top->handle) == nullptr || top->host == nullptr)
+                continue;
+        }
+        top->host->update();
+        QCoreApplication::sendPostedEvents(top->host.get(), QEvent::UpdateRequest);
+    }
+    if (!IsHeadless())
+        QGuiApplication::sync();
 }
 
 void PumpHostEvents(bool wait, int maxWaitMs)

@@ -403,6 +403,7 @@ BOOL UpdateWindow(HWND hwnd)
     if ((w->update != nullptr && GetRgnBox(w->update, &box) != NULLREGION) || w->internalPaint)
         if (IsShownOnScreen(w))
             SendMessageA(hwnd, WM_PAINT, 0, 0);
+    FlushHostSurfaces();
     return TRUE;
 }
 

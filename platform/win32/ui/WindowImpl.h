@@ -92,6 +92,10 @@ void DestroyHost(Window* w);
 void SyncHostGeometry(Window* w);
 void SyncHostTitle(Window* w);
 void PumpHostEvents(bool wait, int maxWaitMs);
+// Puts the composed images of changed top levels on the screen now (UpdateWindow, GdiFlush):
+// a top level shown but not yet exposed by the host is waited for up to half a second, serving
+// only the host's own events (no input, no program message).
+void FlushHostSurfaces();
 void WakeMainThread();
 bool IsHeadless();
 RECT ScreenRect();

@@ -177,6 +177,19 @@ TEST(SystemAnswers, NtFamilyVersionAndMemory)
     EXPECT_LE(status.dwMemoryLoad, 100u);
 }
 
+TEST(WinProcess, SystemInfoAnswersTheHostProcessor)
+{
+    SYSTEM_INFO info{};
+    GetSystemInfo(&info);
+#if defined(__x86_64__)
+    EXPECT_EQ(info.wProcessorArchitecture, PROCESSOR_ARCHITECTURE_AMD64);
+#endif
+    EXPECT_EQ(info.wProcessorLevel, 6);
+    EXPECT_GE(info.dwNumberOfProcessors, 1u);
+    EXPECT_GT(info.dwPageSize, 0u);
+    GetSystemInfo(nullptr); // no record: nothing happens
+}
+
 double Seven(double) { return 7.0; }
 
 TEST(Libraries, BuiltinNamesAndSystemLibraries)

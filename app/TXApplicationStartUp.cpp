@@ -1,0 +1,313 @@
+// The application's start-up: the menus, the opening checks and splash, the steps the
+// application carries out itself in the start-up's order, the progress texts and the sound
+// menu. Steps of subsystems that do not exist yet come from the start-up slots
+// (StartupNeighbours) and are skipped while their slot is empty.
+
+#include "app/TXApplication.h"
+
+#include "app/startup/ChunkerTrigTables.h"
+#include "app/startup/SoundMenu.h"
+#include "app/startup/SplashCaptions.h"
+#include "app/startup/StSplashWindow.h"
+#include "app/startup/StartupChecks.h"
+#include "app/startup/StartupCommandLine.h"
+#include "app/startup/StartupShaderPolicy.h"
+#include "app/startup/StartupTranslator.h"
+#include "app/startup/TestReport.h"
+#include "app/TProductDrawerHost.h"
+#include "foundation/files/FileSpecs.h"
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/services/FrameworkServices.h"
+#include "foundation/streams/KeyedDataFile.h"
+#include "foundation/strings/LString.h"
+#include "foundation/valuelist/TValueList.h"
+#include "framework/controls/LStaticText.h"
+#include "framework/menus/LMenuBar.h"
+#include "framework/menus/MenuIDs.h"
+#include "framework/product/TProduct.h"
+#include "framework/shell/ShellGlobals.h"
+#include "framework/shell/WinMain.h"
+#include "framework/windows/LMouseTracker.h"
+#include "framework/windows/LWindow.h"
+#include "layers/framework/TLHList.h"
+#include "layers/handlers/TDataFolderScan.h"
+#include "layers/options/UOptions.h"
+#include "platform/powerplant/FourCharCode.h"
+#include "platform/powerplant/LException.h"
+#include "platform/quicktime/Files.h"
+#include "platform/win32/WinGdi.h"
+
+#include <cstdio>
+#include <exception>
+
+int16_t gHelpMenuID = kNoMenu;
+
+namespace {
+constexpr int16_t kProgressTexts = 10041;
+constexpr int16_t kStartupSound = 9031;
+constexpr int16_t kDefaultMenuBar = 130;
+// Bar 130's Window and Help menus.
+constexpr int16_t kBar130WindowMenu = 26;
+constexpr int16_t kBar130HelpMenu = 27;
+constexpr CommandT kWindowMenuPlaceholder = 101;
+constexpr int16_t kSoundMenuResource = 714;
+constexpr int16_t kFileNameParts = 10000;
+constexpr int16_t kSoundsFolderItem = 5;
+constexpr int16_t kTranslationNames = 10046;
+constexpr int16_t kDocumentAlerts = 10030;
+constexpr int16_t kDocumentFailedText = 6;
+constexpr uint8_t kDataFolderCode = 1;
+
+// One line on standard error for an exception that ends the start-up outside its guarded groups.
+void ReportStartupFailure(const char* what)
+{
+    std::fprintf(stderr, "Nocturo: the start-up ended: %s\n", what);
+}
+} // namespace
+
+// ---- The menus ----
+
+void TXApplication::PrepareMenus()
+{
+    // The edition's own bar comes from TProduct::MakeMenuBar once the edition bars exist; this is
+    // its one call site. Until then every edition gets the fullest bar.
+    mMenuBar = std::make_unique<LMenuBar>(kDefaultMenuBar);
+    if (gMenuIDs.window == kNoMenu)
+        gMenuIDs.window = kBar130WindowMenu;
+    if (gHelpMenuID == kNoMenu)
+        gHelpMenuID = kBar130HelpMenu;
+    // The Window menu's placeholder item goes; the windows list themselves there.
+    if (LMenu* windowMenu = mMenuBar->FindMenu(gMenuIDs.window))
+        if (const int16_t placeholder = windowMenu->IndexOfCommand(kWindowMenuPlaceholder); placeholder > 0)
+            windowMenu->RemoveItem(placeholder);
+}
+
+// ---- Progress texts ----
+
+void TXApplication::SetStatusPaneText(const LStr255& text, LWindow* window)
+{
+    testreport::Status(text);
+    if (window == nullptr || !window->PrepareDrawing())
+        return;
+    auto* pane = dynamic_cast<LStaticText*>(window->FindPaneByID(int32_t(FourCC("Stat"))));
+    if (pane == nullptr)
+        return;
+    TRect16 frame;
+    if (!pane->GetFrameInLocal(frame))
+        return;
+    // Erased first, so that nothing of a longer text stays beside a shorter one.
+    window->EraseWithBackground(frame);
+    pane->SetText(text);
+    pane->Draw(nullptr, true, true);
+    GdiFlush();
+}
+
+// ---- The sound menu ----
+
+void TXApplication::BuildSoundMenu()
+{
+    TPreferences& record = mPreferences.GetRecord();
+    record.mSoundOn = false;
+    if (mSoundMenu == nullptr)
+        mSoundMenu = GetMenu(kSoundMenuResource);
+    if (mSoundMenu == nullptr)
+        return;
+    int16_t volume = 0;
+    int32_t folderId = 0;
+    LStr255 folder;
+    if (!LocateSubfolderRes(kDataFolderCode, kFileNameParts, kSoundsFolderItem, false, volume, folderId, folder))
+        return;
+    EnsureTrailingBackslash(folder);
+    const SSoundScan scan =
+        ScanSoundFolder(std::string(folder.Chars(), folder.Length()), mSoundMenu, record.mSoundChoice);
+    mSoundFound = scan.found;
+    mSoundResources = scan.resources;
+    record.mSoundOn = scan.opened;
+}
+
+// ---- The start-up ----
+
+void TXApplication::StartUp()
+{
+    try {
+        RunStartUp();
+    } catch (const LException& error) {
+        ReportStartupFailure(error.what());
+        throw;
+    } catch (const std::exception& error) {
+        ReportStartupFailure(error.what());
+        throw;
+    } catch (...) {
+        ReportStartupFailure("unknown failure");
+        throw;
+    }
+}
+
+void TXApplication::RunStartUp()
+{
+    testreport::Install();
+    TProduct* product = GetProduct(true);
+    // The OpenGL drawers ask the profile about contexts, texture budgets and mipmaps, and the
+    // preference record about smoothing and text placement.
+    TProductDrawerHost::Install(&mPreferences.GetRecord());
+
+    std::unique_ptr<StSplashWindow> splash;
+    std::unique_ptr<TValueList> record;
+    bool probeRan = false;
+    bool useShaders = true;
+
+    SStartupSteps steps = mStartupNeighbours;
+    auto status = [this](int16_t item) { SetStatusPaneText(LStr255(kProgressTexts, item), gSplashWindow); };
+    steps.status = status;
+
+    // 1. The opening: the checks, the start-up sound, the splash with its captions.
+    steps.checkScreen = [] {
+        CheckScreenDepth();
+        CheckScreenSize();
+    };
+    steps.playStartupSound = [this] {
+        mPreferences.GetRecord().mLaunchCount = 0;
+        PlaySoundResource(kStartupSound);
+    };
+    steps.showSplash = [&, product] {
+        if (product == nullptr || product->GetSplashWindowID() == kNoMenu)
+            return;
+        splash = std::make_unique<StSplashWindow>(product->GetSplashWindowID(), this);
+        gSplashWindow = splash->GetWindow();
+        FillSplashCaptions(gSplashWindow, product->GetSplashVersionText());
+        splash->ShowAndPaint();
+    };
+    steps.makeTranslator = [] { MakeLanguageTranslator(LStr255(kTranslationNames, int16_t(1))); };
+    // 2.
+    steps.probeMachine = [] { InitPlatformCode(); };
+    steps.retitleAboutItem = [product, this] {
+        if (product == nullptr || !product->HasNameOverride() || mMenuBar == nullptr)
+            return;
+        LStr255 name;
+        product->GetProductName(name);
+        RetitleAboutItem(mMenuBar->FindMenu(gHelpMenuID), name);
+    };
+    // 3.-4.
+    steps.readPreferences = [&] {
+        mPreferences.SetProduct(product);
+        mPreferences.mDomePortsChanged = [this](int32_t first, int32_t second) {
+            SetDomePorts(first, second);
+            SetDomeViewPreference(mPreferences.GetRecord().mDrawSphere);
+        };
+        mPreferences.LocateFolders();
+        record = mPreferences.LoadUserPreferences();
+    };
+    // The user's edition folder exists once the preferences were looked for (a first run makes
+    // it): the keyed data file is kept there from the first run on.
+    steps.preferencesFileExists = [this] {
+        return mPreferences.UserPreferencesFileExists() || !mPreferences.GetFolders().edition.empty();
+    };
+    steps.openKeyedDataFile = [this] { mKeyedPreferences = mPreferences.OpenKeyedDataFile(); };
+    // 5.
+    steps.fillTrigTables = [] { FillChunkerTrigTables(); };
+    // 7.
+    steps.skipsCalendars = [product] { return product != nullptr && product->IsDomeRenderer(); };
+    // 8.
+    steps.applyPreferences = [&] {
+        mPreferences.ResetPreferences(false);
+        mPreferences.LoadStartupPreferences(record.get());
+        mPreferences.ReadInterfaceState(record.get());
+        mPreferences.StartSaveTimer();
+        mPreferencesLoaded = true;
+    };
+    steps.hasOpenGLProbePane = [] {
+        return gSplashWindow != nullptr && gSplashWindow->FindPaneByID(int32_t(FourCC("OpGL"))) != nullptr;
+    };
+    const SStartupSteps::Step probe = mStartupNeighbours.probeOpenGL;
+    if (probe)
+        steps.probeOpenGL = [&probeRan, probe] {
+            probe();
+            probeRan = true;
+        };
+    steps.warnAboutOpenGL = [&probeRan] { WarnAboutOpenGL(probeRan, true); };
+    steps.drawSplash = [&] {
+        if (splash != nullptr)
+            splash->DrawWhole();
+    };
+    // 9.
+    // The handler list (MakeLayerHandlers, TLHList::Initialize) waits for the solar system's
+    // planet handler: the stand-in the data-folder scan makes reads no planet data file, and the
+    // scan ends the program without one. Until then the slot decides.
+    const bool buildHandlerList = false;
+    if (!steps.makeLayerHandlers && buildHandlerList)
+        steps.makeLayerHandlers = [&] { MakeLayerHandlers(record.get()); };
+    if (!steps.makeDefaultOptions)
+        steps.makeDefaultOptions = [this] {
+            if (mLayerHandlers != nullptr && UOptions::GetProgramOptions() == nullptr)
+                UOptions::SetProgramOptions(new UOptions(*mLayerHandlers));
+        };
+    steps.applyShaderPolicy = [&useShaders] { ApplyShaderPolicy(useShaders); };
+    // 12.
+    steps.buildSoundMenu = [this] { BuildSoundMenu(); };
+    steps.countWindowMenuItems = [this] {
+        LMenu* windowMenu = mMenuBar != nullptr ? mMenuBar->FindMenu(gMenuIDs.window) : nullptr;
+        mWindowMenuBase = windowMenu != nullptr ? windowMenu->CountItems() : 0;
+    };
+    steps.deletePreferencesRecord = [&] { record.reset(); };
+    steps.startMouseTracker = [this] {
+        mMouseTracker = std::make_unique<LMouseTracker>();
+        mMouseTracker->AddToRepeaters();
+    };
+    // 13.
+    steps.bringSplashToFront = [&] {
+        if (splash != nullptr)
+            splash->BringToFront();
+    };
+    steps.endStartingUp = [this] { mStartingUp = false; };
+    steps.obeyCommandLine = [this] { ObeyCommandLine(); };
+    steps.closeSplash = [&] {
+        gSplashWindow = nullptr;
+        splash.reset();
+    };
+
+    RunStartupSequence(steps);
+    // The application takes the commands until a document's window takes the target.
+    if (GetTarget() == nullptr)
+        SwitchTarget(this);
+    testreport::Running();
+}
+
+void TXApplication::MakeLayerHandlers(TValueList* record)
+{
+    if (mLayerHandlers != nullptr)
+        return;
+    auto list = std::make_unique<TLHList>();
+    ScanHooks hooks;
+    hooks.alert = [](const std::string& message, const std::string& explanation, const std::string&) {
+        DoAlert(1, kDocumentAlerts, LStr255(message.c_str()), LStr255(explanation.c_str()), int16_t(25), kAlertHideButton,
+                kAlertHideButton);
+    };
+    hooks.exitProgram = [](int code) { ExitProgram(code); };
+    hooks.showProgress = [this](const std::string& text) { SetStatusPaneText(LStr255(text.c_str()), gSplashWindow); };
+    TValueList empty;
+    list->Initialize(record != nullptr ? *record : empty, hooks);
+    mLayerHandlers = list.release();
+    TLHList::SetProgramList(mLayerHandlers);
+}
+
+void TXApplication::ObeyCommandLine()
+{
+    const LStr255& text = CommandLineText();
+    const SStartupCommand command = ParseStartupCommandLine(std::string(text.Chars(), text.Length()));
+    FSSpec file{};
+    // A path that names no existing file gives a new document, as no path does.
+    if (command.path.empty() || NativePathNameToFSSpec(command.path.c_str(), &file, false) != noErr) {
+        MakeNewDocument();
+        return;
+    }
+    try {
+        if (command.print)
+            PrintDocument(file);
+        else
+            OpenDocumentFile(file);
+    } catch (const std::exception&) {
+        DoAlert(1, kDocumentAlerts, LStr255(kDocumentAlerts, kDocumentFailedText), LStr255(), int16_t(25),
+                kAlertHideButton, kAlertHideButton);
+        MakeNewDocument();
+    }
+}

@@ -1,0 +1,100 @@
+// The program's test report.
+
+#include "app/startup/TestReport.h"
+
+#include "foundation/services/FrameworkServices.h"
+#include "foundation/strings/LString.h"
+#include "framework/windows/LWindow.h"
+#include "platform/win32/WinFile.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+struct SReportSettings {
+    std::string path;
+    bool defaultAnswers = false;
+    bool installed = false;
+};
+
+SReportSettings& Settings()
+{
+    static SReportSettings settings = [] {
+        SReportSettings read;
+        if (const char* path = std::getenv("NOCTURO_TEST_REPORT"))
+            read.path = path;
+        if (const char* alerts = std::getenv("NOCTURO_TEST_ALERTS"))
+            read.defaultAnswers = std::string(alerts) == "default";
+        return read;
+    }();
+    return settings;
+}
+
+std::string Text(const LString& text)
+{
+    return std::string(text.Chars(), text.Length());
+}
+
+std::string AnswerText(OSType answer)
+{
+    std::string code(4, ' ');
+    for (int i = 0; i < 4; ++i)
+        code[size_t(i)] = char((answer >> (24 - 8 * i)) & 0xFF);
+    return code;
+}
+} // namespace
+
+namespace testreport {
+
+void Install()
+{
+    SReportSettings& settings = Settings();
+    if (settings.installed || (settings.path.empty() && !settings.defaultAnswers))
+        return;
+    settings.installed = true;
+    auto previous = std::make_shared<AlertHandler>();
+    *previous = SetAlertHandler([previous](const AlertRequest& request) -> OSType {
+        Line("alert " + Text(request.message));
+        OSType answer = kAlertAnswerOK;
+        if (!Settings().defaultAnswers) {
+            if (*previous)
+                answer = (*previous)(request);
+        }
+        Line("answer " + AnswerText(answer));
+        return answer;
+    });
+}
+
+bool IsOn()
+{
+    return !Settings().path.empty();
+}
+
+void Line(const std::string& line)
+{
+    if (IsOn())
+        win32::AppendPrivateLine(Settings().path.c_str(), line);
+}
+
+void Status(const LString& text)
+{
+    Line("status " + Text(text));
+}
+
+void Running()
+{
+    if (!IsOn())
+        return;
+    Line("running");
+    for (LWindow* window : LWindow::GetWindowList()) {
+        if (window == nullptr || !window->IsVisible())
+            continue;
+        LStr255 title;
+        window->GetText(title);
+        const TRect16 bounds = window->GetContentBounds();
+        Line("window " + Text(title) + " " + std::to_string(bounds.right - bounds.left) + "x" +
+             std::to_string(bounds.bottom - bounds.top));
+    }
+}
+} // namespace testreport

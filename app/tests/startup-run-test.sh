@@ -1,0 +1,98 @@
+#!/bin/sh
+# Runs the program as built, headless, in a temporary program folder beside the built data
+# folder, with a private user folder and the program's test report: a first run, a second run,
+# a damaged preferences file, and a shader marker left unset by an earlier run.
+# Usage: startup-run-test.sh <program> <resource file> <data folder>
+set -u
+program=$1
+resources=$2
+data=$3
+folder=$(mktemp -d "${TMPDIR:-/tmp}/nocturo-run.XXXXXX") || exit 1
+pid=""
+cleanup() {
+    if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+mkdir -m 700 "$folder/runtime" || exit 1
+mkdir "$folder/program" || exit 1
+export XDG_RUNTIME_DIR="$folder/runtime"
+export HOME="$folder/home" XDG_DATA_HOME="$folder/home/share"
+export NOCTURO_TEST_REPORT="$folder/report" NOCTURO_TEST_ALERTS=default
+cp "$program" "$folder/program/nocturo" || exit 1
+cp "$resources" "$folder/program/Win32Data.qtr" || exit 1
+ln -s "$data" "$folder/program/Data" || exit 1
+failed=0
+listing() { (cd "$folder/program" && ls -lA . && find -L Data -newer "$folder/program/nocturo" -print | sort); }
+listing >"$folder/listing-before"
+
+# One run to its running state, then SIGTERM; the report of the run is left in $folder/report.
+run() {
+    rm -f "$folder/report"
+    "$folder/program/nocturo" >"$folder/out" 2>"$folder/err" &
+    pid=$!
+    i=0
+    while ! grep -qx running "$folder/report" 2>/dev/null && kill -0 "$pid" 2>/dev/null && [ $i -lt 300 ]; do
+        sleep 0.1; i=$((i + 1))
+    done
+    if ! grep -qx running "$folder/report" 2>/dev/null; then
+        echo "$1: no running state; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
+        failed=1
+    fi
+    kill -TERM "$pid" 2>/dev/null
+    i=0
+    while kill -0 "$pid" 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    wait "$pid"
+    code=$?
+    pid=""
+    if [ "$code" -ne 0 ]; then echo "$1: exit code $code, expected 0"; failed=1; fi
+}
+
+launch_count() {
+    state=$(find "$XDG_DATA_HOME/Nocturo" -name "Launch State.txt" | head -1)
+    sed -n 's/.*key="Launch Count" value="\([0-9]*\)".*/\1/p' "$state" 2>/dev/null | head -1
+}
+
+# First run: the progress texts in their order, then running and no window (no documents yet),
+# nothing on standard error; afterwards the user files and a launch count of 1.
+run "first run"
+if [ -s "$folder/err" ]; then echo "first run: standard error was: $(cat "$folder/err")"; failed=1; fi
+statuses=$(grep '^status ' "$folder/report" | tr '\n' '|')
+case "$statuses" in
+    "status Starting up...|status Reading the preferences...|"*"status Looking for sounds...|") ;;
+    *) echo "first run: progress texts were: $statuses"; failed=1 ;;
+esac
+if [ "$(tail -n 1 "$folder/report")" != running ]; then
+    echo "first run: the report ends with: $(tail -n 1 "$folder/report")"; failed=1
+fi
+edition=$(dirname "$(find "$XDG_DATA_HOME/Nocturo" -name Preferences.txt | head -1)")
+for file in Preferences.txt "Launch Data.ncd" "Launch State.txt"; do
+    if [ ! -f "$edition/$file" ]; then echo "first run: no $file in the user folder"; failed=1; fi
+done
+if [ "$(launch_count)" != 1 ]; then echo "first run: launch count $(launch_count), expected 1"; failed=1; fi
+listing >"$folder/listing-after"
+if ! cmp -s "$folder/listing-before" "$folder/listing-after"; then
+    echo "first run: the program or data folder changed:"; diff "$folder/listing-before" "$folder/listing-after"; failed=1
+fi
+
+# Second run: a launch count of 2.
+run "second run"
+if [ "$(launch_count)" != 2 ]; then echo "second run: launch count $(launch_count), expected 2"; failed=1; fi
+
+# A damaged preferences file is set aside and the run still reaches its running state.
+printf '<NocturoValues>\n<Value key=' >"$edition/Preferences.txt"
+run "damaged preferences"
+if [ -s "$folder/err" ] && ! grep -q "set aside\|Preferences" "$folder/err"; then
+    echo "damaged preferences: standard error was: $(cat "$folder/err")"; failed=1
+fi
+if [ -z "$(find "$XDG_DATA_HOME" -path '*Set Aside*' -name 'Preferences.txt*')" ]; then
+    echo "damaged preferences: the damaged file was not set aside: $(find "$XDG_DATA_HOME")"; failed=1
+fi
+
+# A shader marker an earlier run left at "No" asks the question, and is "Yes" afterwards.
+policy="$edition/Shader State.txt"
+printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n<Value key="Sky_Shutdown" value="No">\r\n</NocturoValues>\r\n' >"$policy"
+run "shader marker"
+if ! grep -q '^alert ' "$folder/report"; then echo "shader marker: no question in the report: $(cat "$folder/report")"; failed=1; fi
+if ! grep -q 'key="Sky_Shutdown" value="Yes"' "$policy"; then echo "shader marker: the file is now: $(cat "$policy")"; failed=1; fi
+exit $failed

@@ -1,0 +1,82 @@
+// The start-up's own costs. SetStatusPaneText on the splash (420 x 260), with its flush, should
+// take at most 1 ms a text on one core; the sequence's own work, every slot but the splash,
+// captions and command-line parse empty, at most 30 ms.
+
+#include "app/ClassRegistration.h"
+#include "app/TXApplication.h"
+#include "app/editions/TFalconPlusProduct.h"
+#include "app/startup/SplashCaptions.h"
+#include "app/startup/StSplashWindow.h"
+#include "app/startup/StartupCommandLine.h"
+#include "app/startup/StartupSteps.h"
+#include "foundation/strings/LString.h"
+#include "framework/product/TProduct.h"
+#include "framework/windows/LWindow.h"
+#include "platform/quicktime/MacResources.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+bool RunApplication()
+{
+    return false;
+}
+
+namespace {
+
+TProduct* MakeProduct()
+{
+    return new TFalconPlusProduct(false);
+}
+
+TXApplication& Application()
+{
+    static TXApplication* const application = [] {
+        OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        RegisterClasses();
+        SetProductMaker(&MakeProduct);
+        GetProduct(true);
+        return new TXApplication();
+    }();
+    return *application;
+}
+
+void StatusPaneText(benchmark::State& state)
+{
+    TXApplication& application = Application();
+    StSplashWindow splash(3010, &application);
+    splash.ShowAndPaint();
+    const LStr255 texts[2] = {LStr255("Reading the data folder..."), LStr255("Making the layers...")};
+    int i = 0;
+    for (auto _ : state)
+        application.SetStatusPaneText(texts[(i++) & 1], splash.GetWindow());
+}
+BENCHMARK(StatusPaneText)->Unit(benchmark::kMicrosecond);
+
+void SequenceWithEmptySlots(benchmark::State& state)
+{
+    TXApplication& application = Application();
+    for (auto _ : state) {
+        std::unique_ptr<StSplashWindow> splash;
+        SStartupSteps steps;
+        steps.status = [&](int16_t item) { application.SetStatusPaneText(LStr255(int16_t(10041), item), gSplashWindow); };
+        steps.showSplash = [&] {
+            splash = std::make_unique<StSplashWindow>(3010, &application);
+            gSplashWindow = splash->GetWindow();
+            FillSplashCaptions(gSplashWindow, GetProduct(true)->GetSplashVersionText());
+            splash->ShowAndPaint();
+        };
+        steps.obeyCommandLine = [] { benchmark::DoNotOptimize(ParseStartupCommandLine("\"/home/pat/a.NCF\" /p")); };
+        steps.closeSplash = [&] {
+            gSplashWindow = nullptr;
+            splash.reset();
+        };
+        RunStartupSequence(steps);
+    }
+}
+BENCHMARK(SequenceWithEmptySlots)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
