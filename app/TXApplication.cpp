@@ -133,7 +133,6 @@ TXApplication::~TXApplication()
         mSoundResources = 0;
         mMouseTracker.reset();
         DeleteLanguageTranslator();
-        mMenuBar.reset();
     });
     if (sTXApplication == this)
         sTXApplication = nullptr;

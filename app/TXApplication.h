@@ -31,9 +31,6 @@ class LStr255;
 class LView;
 class LWindow;
 
-// The Help menu's id in the program's menu bar (kNoMenu until the menus are prepared).
-extern int16_t gHelpMenuID;
-
 // The dome settings are the application's own: the edition profile reads them while the
 // application object exists.
 class TXApplication : public LApplication, public LListener, public TDomeSettings {
@@ -51,7 +48,8 @@ public:
     // The edition's menu bar (bar 130 until the edition bars exist), without the Window menu's
     // placeholder item.
     void PrepareMenus() override;
-    LMenuBar* GetMenuBar() const { return mMenuBar.get(); }
+    // The edition's menu bar once the menus are prepared, else null.
+    LMenuBar* GetMenuBar() const;
     // Puts a progress text into the window's 'Stat' static text and draws it at once; nothing
     // without a window or such a pane.
     void SetStatusPaneText(const LStr255& text, LWindow* window);
@@ -202,7 +200,6 @@ private:
     MenuHandle mSoundMenu = nullptr; // owned
     bool mSoundFound = false;
     int16_t mSoundResources = 0;
-    std::unique_ptr<LMenuBar> mMenuBar;
     std::unique_ptr<LMouseTracker> mMouseTracker;
     SStartupSteps mStartupNeighbours;
     TLHList* mLayerHandlers = nullptr;

@@ -23,7 +23,9 @@
 #include "foundation/valuelist/TValueList.h"
 #include "framework/controls/LStaticText.h"
 #include "framework/menus/LMenuBar.h"
-#include "framework/menus/MenuIDs.h"
+#include "framework/menus/MenuRoleIDs.h"
+#include "app/editions/EditionMenuBar.h"
+#include "app/TProgramWindows.h"
 #include "framework/product/TProduct.h"
 #include "framework/shell/ShellGlobals.h"
 #include "framework/shell/WinMain.h"
@@ -40,16 +42,9 @@
 #include <cstdio>
 #include <exception>
 
-int16_t gHelpMenuID = kNoMenu;
-
 namespace {
 constexpr int16_t kProgressTexts = 10041;
 constexpr int16_t kStartupSound = 9031;
-constexpr int16_t kDefaultMenuBar = 130;
-// Bar 130's Window and Help menus.
-constexpr int16_t kBar130WindowMenu = 26;
-constexpr int16_t kBar130HelpMenu = 27;
-constexpr CommandT kWindowMenuPlaceholder = 101;
 constexpr int16_t kSoundMenuResource = 714;
 constexpr int16_t kFileNameParts = 10000;
 constexpr int16_t kSoundsFolderItem = 5;
@@ -69,17 +64,19 @@ void ReportStartupFailure(const char* what)
 
 void TXApplication::PrepareMenus()
 {
-    // The edition's own bar comes from TProduct::MakeMenuBar once the edition bars exist; this is
-    // its one call site. Until then every edition gets the fullest bar.
-    mMenuBar = std::make_unique<LMenuBar>(kDefaultMenuBar);
-    if (gMenuIDs.window == kNoMenu)
-        gMenuIDs.window = kBar130WindowMenu;
-    if (gHelpMenuID == kNoMenu)
-        gHelpMenuID = kBar130HelpMenu;
-    // The Window menu's placeholder item goes; the windows list themselves there.
-    if (LMenu* windowMenu = mMenuBar->FindMenu(gMenuIDs.window))
-        if (const int16_t placeholder = windowMenu->IndexOfCommand(kWindowMenuPlaceholder); placeholder > 0)
-            windowMenu->RemoveItem(placeholder);
+    // The edition's own bar with its menu roles; a profile that makes none gets the fullest bar.
+    if (TProduct* product = GetProduct(false))
+        product->MakeMenuBar();
+    if (GetEditionMenuBar() == nullptr)
+        editionmenus::MakeBar130(true);
+    // The Window menu's placeholder item goes; the windows list themselves after its fixed items.
+    RemoveWindowMenuPlaceholder();
+    GetProgramWindowMenu().RecordFixedItems();
+}
+
+LMenuBar* TXApplication::GetMenuBar() const
+{
+    return GetEditionMenuBar();
 }
 
 // ---- Progress texts ----
@@ -181,11 +178,11 @@ void TXApplication::RunStartUp()
     // 2.
     steps.probeMachine = [] { InitPlatformCode(); };
     steps.retitleAboutItem = [product, this] {
-        if (product == nullptr || !product->HasNameOverride() || mMenuBar == nullptr)
+        if (product == nullptr || !product->HasNameOverride() || GetMenuBar() == nullptr)
             return;
         LStr255 name;
         product->GetProductName(name);
-        RetitleAboutItem(mMenuBar->FindMenu(gHelpMenuID), name);
+        RetitleAboutItem(GetMenuBar()->FindMenu(MenuRoleIDs[MenuRole::Help]), name);
     };
     // 3.-4.
     steps.readPreferences = [&] {
@@ -245,7 +242,7 @@ void TXApplication::RunStartUp()
     // 12.
     steps.buildSoundMenu = [this] { BuildSoundMenu(); };
     steps.countWindowMenuItems = [this] {
-        LMenu* windowMenu = mMenuBar != nullptr ? mMenuBar->FindMenu(gMenuIDs.window) : nullptr;
+        LMenu* windowMenu = GetMenuBar() != nullptr ? GetMenuBar()->FindMenu(MenuRoleIDs[MenuRole::Window]) : nullptr;
         mWindowMenuBase = windowMenu != nullptr ? windowMenu->CountItems() : 0;
     };
     steps.deletePreferencesRecord = [&] { record.reset(); };
