@@ -14,12 +14,16 @@
 #include "foundation/strings/LString.h"
 #include "foundation/text/SmallText.h"
 #include "framework/draw/FontFaces.h"
+#include "framework/dialogs/DialogAlerts.h"
 #include "framework/draw/TFontFace.h"
 #include "framework/product/TProduct.h"
+#include "framework/shell/NightVision.h"
 #include "framework/shell/ShellGlobals.h"
 #include "layers/framework/TLHList.h"
 #include "math/TTimer.h"
+#include "skyview/ClassRegistration.h"
 #include "platform/win32/WinProcess.h"
+#include "platform/win32/WinUser.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -85,6 +89,7 @@ bool TApplicationMain::Run()
     // 1. (The drawing globals are made by the drawing port on first use.)
     // 2.-5.
     RegisterClasses();
+    InstallSceneFinders();
     LoadCharTranslationTables();
     InitDefaultFontFaces();
     ReadSystemInfo();
@@ -104,7 +109,16 @@ bool TApplicationMain::Run()
     auto application = std::make_unique<TXApplication>();
     InstallProgramWindows();
     InstallWindowNeighbours(*application);
+    // The alerts become the framework's own dialogs where someone can answer them; without a
+    // display they stay the message box, which writes to standard error and answers at once.
+    if (!win32::HasNoDisplay())
+        InstallDialogs();
     application->SetAboutWindowMaker(&TAboutWindow::Make);
+    // Night vision tints the screen red through the display's colour ramp, at the preferred level.
+    TXApplication::InstallRedFilter(
+        {[] { return FadeToRed(TXApplication::GetTXApplication()->GetPreferences().mNightVisionFactor); },
+         [] { FadeFromRed(TXApplication::GetTXApplication()->GetPreferences().mNightVisionFactor); },
+         [](double level) { SetRedTint(level); }});
     // 11. (The web gateway comes with the dome message server.)
     // 12.
     if (sFrameStopwatch == nullptr)

@@ -96,8 +96,9 @@ struct SApplicationNeighbours {
 };
 
 // The red filter of night vision: the program's windows pass through the display's colour ramp
-// on their way to the screen. Until the ramp exists, turning the filter on answers false.
+// on their way to the screen. Without a filter, turning it on answers false.
 struct SRedFilter {
     std::function<bool()> on;
     std::function<void()> off;
+    std::function<void(double level)> fade; // a new level while the filter is on
 };

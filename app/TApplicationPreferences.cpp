@@ -1,5 +1,6 @@
 #include "app/TApplicationPreferences.h"
 
+#include "app/TXApplication.h"
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/SafeReplace.h"
 #include "foundation/folders/ProgramFolders.h"
@@ -527,9 +528,9 @@ void TApplicationPreferences::NightVisionOff(bool mayAsk)
     mPrefs.mNightVision = false;
 }
 
-void TApplicationPreferences::ApplyNightVisionLevel(double)
+void TApplicationPreferences::ApplyNightVisionLevel(double level)
 {
-    // The level takes effect with the red tint (see NightVisionOn).
+    TXApplication::RedFilterFade(level);
 }
 
 void TApplicationPreferences::ReleaseStarTextures()

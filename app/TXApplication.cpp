@@ -72,6 +72,12 @@ void TXApplication::InstallRedFilter(SRedFilter filter)
     sRedFilter = std::move(filter);
 }
 
+void TXApplication::RedFilterFade(double level)
+{
+    if (sRedFilter.fade)
+        sRedFilter.fade(level);
+}
+
 void TXApplication::RunShutdownStep(const char* name, const std::function<void()>& step)
 {
     try {

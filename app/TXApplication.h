@@ -146,6 +146,8 @@ public:
     // The neighbours above the application (see ApplicationNeighbours.h).
     SApplicationNeighbours& Neighbours() { return mNeighbours; }
     static void InstallRedFilter(SRedFilter filter);
+    // The night-vision level changed while the filter is on.
+    static void RedFilterFade(double level);
 
     // The program's settings: the record and every other holder, read from a list, written,
     // saved (command 4007 and quitting save at once; RequestSave coalesces), checked and reset.

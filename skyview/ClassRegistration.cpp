@@ -4,7 +4,12 @@
 
 #include "framework/resources/ClassRegistry.h"
 #include "layers/options/OptionsRegistry.h"
+#include "skyview/scene/TScene.h"
+#include "skyview/scene/TScreenEnvironmentBuffer.h"
+#include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituationOptions.h"
+#include "skyview/window/TSceneScroller.h"
+#include "skyview/window/TSkyWindow.h"
 
 #include <new>
 
@@ -17,4 +22,20 @@ void RegisterSkyviewClasses()
     RegisterOptionsClass(TSituationOptions::kClassID, [](LStream* stream) -> TOptions* {
         return new TSituationOptions(stream);
     });
+    RegisterClassID(TScene::kClassID, TScene::CreateFromStream);
+    RegisterClassID(TSceneScroller::kClassID, TSceneScroller::CreateFromStream);
+    RegisterClassID(TSkyWindow::kClassID, TSkyWindow::CreateFromStream);
+    RegisterClassID(TControllerWindow::kClassID, TControllerWindow::CreateFromStream);
+    // The off-screen views of the framework draw into the rendering library's screen environment.
+    SetOffscreenBufferMaker(&TScreenEnvironmentBuffer::Make);
+}
+
+void InstallSceneFinders()
+{
+    SituationServices& services = GetSituationServices();
+    services.currentScene = []() -> TSituationScene* { return TScene::GetCurrentScene(); };
+    services.scenes = [] {
+        const std::vector<TScene*>& list = TScene::GetSceneList();
+        return std::vector<TSituationScene*>(list.begin(), list.end());
+    };
 }

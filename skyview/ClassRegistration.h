@@ -3,3 +3,6 @@
 // start-up, after the layers' classes).
 
 void RegisterSkyviewClasses();
+
+// Lets every situation find the current scene and the scenes that show it (once, at start-up).
+void InstallSceneFinders();

@@ -97,7 +97,10 @@ TEST_F(RegistryFixture, EveryProgramRegistrationIsInTheTableWithItsFamily)
     // A stored time never comes out of a view resource.
     EXPECT_EQ(CreateRegisteredObject(Code("FlTi"), kViewResourceFamilies, nullptr), nullptr);
     // An id of the table whose class does not exist yet answers null.
-    EXPECT_EQ(CreateRegisteredObject(Code("SkyW"), kViewResourceFamilies, nullptr), nullptr);
+    EXPECT_EQ(CreateRegisteredObject(Code("OEdi"), kViewResourceFamilies, nullptr), nullptr);
+    // The sky view's windows and panes are registered with the view family.
+    for (const char* id : {"SkyW", "ConW", "SSce", "Scen", "SiOp"})
+        EXPECT_TRUE(IsClassIDRegistered(Code(id))) << id;
     // The framework's ids survive the program's registrations.
     for (const char* id : {"pane", "view", "butn", "eras", "itab"})
         EXPECT_TRUE(IsClassIDRegistered(Code(id))) << id;

@@ -843,6 +843,10 @@ void ResetKeyStates();
 // is still waiting in the host: the window layer installs its input pump here.
 void SetHostInputPump(void (*pump)());
 
+// True when no person sees the windows (the host's offscreen or minimal platform, or no host
+// yet): message boxes then answer at once, and a program keeps its alerts from waiting.
+bool HasNoDisplay();
+
 // Message boxes without a person to answer them: the hook (when set) answers instead of any
 // dialog; it gets the text, the caption and the type. Without a hook, a headless run answers
 // the default button at once. Either way the text goes to standard error. Null removes the hook.

@@ -52,7 +52,8 @@ protected:
                                              ++mFilterStarts;
                                              return mFilterWorks;
                                          },
-                                         [this] { ++mFilterStops; }});
+                                         [this] { ++mFilterStops; },
+                                         [](double) {}});
     }
     void TearDown() override
     {

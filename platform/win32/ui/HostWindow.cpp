@@ -635,6 +635,11 @@ bool IsHeadless()
     return name == QLatin1String("offscreen") || name == QLatin1String("minimal") || name.isEmpty();
 }
 
+bool HasNoDisplay()
+{
+    return IsHeadless();
+}
+
 RECT ScreenRect()
 {
     if (QCoreApplication::instance() == nullptr || IsHeadless())

@@ -3,7 +3,7 @@
 // from the program's view resource 1060 the way documents build it.
 
 #include "skyview/scene/tests/SceneTestSupport.h"
-#include "skyview/window/SkyViewClasses.h"
+#include "skyview/ClassRegistration.h"
 #include "skyview/window/SkyWindowServices.h"
 #include "skyview/window/TSceneScroller.h"
 #include "skyview/window/TSkyWindow.h"
@@ -31,7 +31,7 @@ private:
 inline void EnsureSkyViewClasses()
 {
     static const bool registered = [] {
-        RegisterSkyViewClasses();
+        RegisterSkyviewClasses();
         return true;
     }();
     (void)registered;
