@@ -7,6 +7,7 @@
 #include "framework/menus/LMenuBar.h"
 #include "framework/menus/MenuTemplates.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,29 @@ std::unique_ptr<LMenuBar>& EditionBar()
 }
 
 using R = MenuRole;
+
+// File, Edit, Columns, the View menu with its five submenus, the Options menu's four submenus
+// and Presets, as bar 130 numbers them (bars 131, 132 and 134 keep those numbers), followed by a
+// bar's own roles.
+std::vector<SMenuRoleNumber> WithBar130Menus(std::initializer_list<SMenuRoleNumber> rest)
+{
+    std::vector<SMenuRoleNumber> roles = {{R::File, 0},
+                                          {R::Edit, 1},
+                                          {R::Columns, 2},
+                                          {R::View, 3},
+                                          {R::ViewSolarSystem, 4},
+                                          {R::ViewStars, 5},
+                                          {R::ViewConstellations, 6},
+                                          {R::ViewDeepSpace, 7},
+                                          {R::ViewOther, 8},
+                                          {R::OptionsSolarSystem, 15},
+                                          {R::OptionsStars, 16},
+                                          {R::OptionsDeepSpace, 17},
+                                          {R::OptionsOther, 18},
+                                          {R::Presets, 19}};
+    roles.insert(roles.end(), rest);
+    return roles;
+}
 
 } // namespace
 
@@ -86,26 +110,12 @@ void MakeBar129()
 // Falcon names the Theme submenu; Beacon has the same bar and leaves it unnamed.
 void MakeBar130(bool withTheme)
 {
-    std::vector<SMenuRoleNumber> roles = {{R::File, 0},
-                                          {R::Edit, 1},
-                                          {R::Columns, 2},
-                                          {R::View, 3},
-                                          {R::ViewSolarSystem, 4},
-                                          {R::ViewStars, 5},
-                                          {R::ViewConstellations, 6},
-                                          {R::ViewDeepSpace, 7},
-                                          {R::ViewOther, 8},
-                                          {R::OptionsSolarSystem, 15},
-                                          {R::OptionsStars, 16},
-                                          {R::OptionsDeepSpace, 17},
-                                          {R::OptionsOther, 18},
-                                          {R::Presets, 19},
-                                          {R::Theme, 22},
-                                          {R::Labels, 23},
-                                          {R::Favourites, 25},
-                                          {R::Window, 26},
-                                          {R::Help, 27},
-                                          {R::PlugInAbout, 28}};
+    std::vector<SMenuRoleNumber> roles = WithBar130Menus({{R::Theme, 22},
+                                                          {R::Labels, 23},
+                                                          {R::Favourites, 25},
+                                                          {R::Window, 26},
+                                                          {R::Help, 27},
+                                                          {R::PlugInAbout, 28}});
     if (!withTheme)
         std::erase_if(roles, [](const SMenuRoleNumber& entry) { return entry.role == R::Theme; });
     MakeEditionMenuBar(130, roles);
@@ -113,51 +123,23 @@ void MakeBar130(bool withTheme)
 
 void MakeBar131()
 {
-    MakeEditionMenuBar(131, {{R::File, 0},
-                             {R::Edit, 1},
-                             {R::Columns, 2},
-                             {R::View, 3},
-                             {R::ViewSolarSystem, 4},
-                             {R::ViewStars, 5},
-                             {R::ViewConstellations, 6},
-                             {R::ViewDeepSpace, 7},
-                             {R::ViewOther, 8},
-                             {R::OptionsSolarSystem, 15},
-                             {R::OptionsStars, 16},
-                             {R::OptionsDeepSpace, 17},
-                             {R::OptionsOther, 18},
-                             {R::Presets, 19},
-                             {R::Labels, 21},
-                             {R::Favourites, 23},
-                             {R::Window, 24},
-                             {R::Help, 25},
-                             {R::PlugInAbout, 26}});
+    MakeEditionMenuBar(131, WithBar130Menus({{R::Labels, 21},
+                                             {R::Favourites, 23},
+                                             {R::Window, 24},
+                                             {R::Help, 25},
+                                             {R::PlugInAbout, 26}}));
 }
 
 // Falcon Plus: bar 130's menus, and the only Cloudpath role.
 void MakeBar132()
 {
-    MakeEditionMenuBar(132, {{R::File, 0},
-                             {R::Edit, 1},
-                             {R::Columns, 2},
-                             {R::View, 3},
-                             {R::ViewSolarSystem, 4},
-                             {R::ViewStars, 5},
-                             {R::ViewConstellations, 6},
-                             {R::ViewDeepSpace, 7},
-                             {R::ViewOther, 8},
-                             {R::OptionsSolarSystem, 15},
-                             {R::OptionsStars, 16},
-                             {R::OptionsDeepSpace, 17},
-                             {R::OptionsOther, 18},
-                             {R::Presets, 19},
-                             {R::Theme, 22},
-                             {R::Labels, 23},
-                             {R::Cloudpath, 24},
-                             {R::Favourites, 25},
-                             {R::Window, 26},
-                             {R::Help, 27},
-                             {R::PlugInAbout, 28}});
+    MakeEditionMenuBar(132, WithBar130Menus({{R::Theme, 22},
+                                             {R::Labels, 23},
+                                             {R::Cloudpath, 24},
+                                             {R::Favourites, 25},
+                                             {R::Window, 26},
+                                             {R::Help, 27},
+                                             {R::PlugInAbout, 28}}));
 }
 
 // Moraine: the bar named "MBAR_TARN"; only File and Edit.
@@ -169,25 +151,11 @@ void MakeBar133()
 // Pavilion: bar 130 without the Options menu's Theme submenu.
 void MakeBar134()
 {
-    MakeEditionMenuBar(134, {{R::File, 0},
-                             {R::Edit, 1},
-                             {R::Columns, 2},
-                             {R::View, 3},
-                             {R::ViewSolarSystem, 4},
-                             {R::ViewStars, 5},
-                             {R::ViewConstellations, 6},
-                             {R::ViewDeepSpace, 7},
-                             {R::ViewOther, 8},
-                             {R::OptionsSolarSystem, 15},
-                             {R::OptionsStars, 16},
-                             {R::OptionsDeepSpace, 17},
-                             {R::OptionsOther, 18},
-                             {R::Presets, 19},
-                             {R::Labels, 22},
-                             {R::Favourites, 24},
-                             {R::Window, 25},
-                             {R::Help, 26},
-                             {R::PlugInAbout, 27}});
+    MakeEditionMenuBar(134, WithBar130Menus({{R::Labels, 22},
+                                             {R::Favourites, 24},
+                                             {R::Window, 25},
+                                             {R::Help, 26},
+                                             {R::PlugInAbout, 27}}));
 }
 
 // Outset Lite: file, labels, favourites, window and help only.
