@@ -2,6 +2,7 @@
 
 #include "app/documents/TNocturoDoc.h"
 
+#include "app/documents/StProgramReference.h"
 #include "app/documents/TConfirmCloseCompletion.h"
 
 #include "foundation/streams/LStream.h"
@@ -29,19 +30,6 @@ constexpr int16_t kApplicationKeys = 10108;
 constexpr CommandT cmd_GoHomeDefaultView = 6131;
 // Cross-fades longer than a minute are taken as a minute.
 constexpr double kLongestCrossFade = 60.0;
-
-// Sets a program-wide reference for a scope, and back to null however the scope ends.
-template <typename T>
-class StProgramReference {
-public:
-    StProgramReference(T*& reference, T* value) : mReference(reference) { mReference = value; }
-    ~StProgramReference() { mReference = nullptr; }
-    StProgramReference(const StProgramReference&) = delete;
-    StProgramReference& operator=(const StProgramReference&) = delete;
-
-private:
-    T*& mReference;
-};
 
 std::vector<TDocumentView*> AllViews()
 {

@@ -5,6 +5,7 @@
 #include "app/documents/TNocturoDoc.h"
 
 #include "app/documents/DocumentFileForm.h"
+#include "app/documents/StProgramReference.h"
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/FileTypes.h"
 #include "foundation/files/SafeReplace.h"
@@ -31,18 +32,6 @@ constexpr int16_t kRedoTexts = 11001;
 constexpr int16_t kUndoReadDocument = 59;
 constexpr int16_t kFilesCallerLine = 7;
 constexpr OSErr kFileBusy = -49;
-
-template <typename T>
-class StProgramReference {
-public:
-    StProgramReference(T*& reference, T* value) : mReference(reference) { mReference = value; }
-    ~StProgramReference() { mReference = nullptr; }
-    StProgramReference(const StProgramReference&) = delete;
-    StProgramReference& operator=(const StProgramReference&) = delete;
-
-private:
-    T*& mReference;
-};
 
 std::string TitleOfFile(const FSSpec& file)
 {
