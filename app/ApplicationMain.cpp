@@ -84,6 +84,17 @@ void TApplicationMain::ResetSystemInfoForTesting()
     gSystemInfoRead = false;
 }
 
+void TApplicationMain::InstallNightVisionFilter()
+{
+    auto level = [] {
+        TXApplication* application = TXApplication::GetTXApplication();
+        return application != nullptr ? application->GetPreferences().mNightVisionFactor : 0.5;
+    };
+    TXApplication::InstallRedFilter({[level] { return FadeToRed(level()); },
+                                     [level] { FadeFromRed(level()); },
+                                     [](double newLevel) { SetRedTint(newLevel); }});
+}
+
 bool TApplicationMain::Run()
 {
     // 1. (The drawing globals are made by the drawing port on first use.)
@@ -114,11 +125,7 @@ bool TApplicationMain::Run()
     if (!win32::HasNoDisplay())
         InstallDialogs();
     application->SetAboutWindowMaker(&TAboutWindow::Make);
-    // Night vision tints the screen red through the display's colour ramp, at the preferred level.
-    TXApplication::InstallRedFilter(
-        {[] { return FadeToRed(TXApplication::GetTXApplication()->GetPreferences().mNightVisionFactor); },
-         [] { FadeFromRed(TXApplication::GetTXApplication()->GetPreferences().mNightVisionFactor); },
-         [](double level) { SetRedTint(level); }});
+    InstallNightVisionFilter();
     // 11. (The web gateway comes with the dome message server.)
     // 12.
     if (sFrameStopwatch == nullptr)

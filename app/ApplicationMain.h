@@ -34,6 +34,10 @@ public:
     // Forgets the reading (tests).
     static void ResetSystemInfoForTesting();
 
+    // Night vision's red filter over the display's colour ramp, at the preferred level of the
+    // running application.
+    static void InstallNightVisionFilter();
+
     // The teardown after the run loop, steps a to i: the layer-handler list outlives the
     // application, the label font and the texture cache, and goes right after them.
     static void TearDown(std::unique_ptr<TXApplication> application);

@@ -9,12 +9,16 @@
 #include "foundation/text/SmallText.h"
 #include "foundation/valuelist/tests/ValueListTestSupport.h"
 #include "framework/product/TProduct.h"
+#include "framework/shell/NightVision.h"
 #include "layers/framework/TLHList.h"
 #include "layers/framework/TLayerHandler.h"
+#include "platform/win32/WinGdi.h"
 #include "platform/win32/WinProcess.h"
+#include "platform/win32/WinUser.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -205,6 +209,51 @@ TEST_F(ApplicationTest, NightVisionSwitchesThroughTheRedFilter)
     application.NightVisionOn();
     EXPECT_FALSE(application.IsNightVisionOn());
     SetAlertHandler(previous);
+}
+
+namespace {
+double sFadeNow = 0;
+double FadeClock()
+{
+    return sFadeNow;
+}
+
+// The blue entry 255 of the display's colour ramp.
+uint16_t BlueOfWhite()
+{
+    uint16_t ramp[3][256];
+    HDC dc = GetDC(nullptr);
+    EXPECT_TRUE(GetDeviceGammaRamp(dc, ramp));
+    ReleaseDC(nullptr, dc);
+    return ramp[2][255];
+}
+} // namespace
+
+TEST_F(ApplicationTest, NightVisionTintsTheColourRampAtThePreferredLevel)
+{
+    TXApplication application;
+    TApplicationMain::InstallNightVisionFilter();
+    SetRedFadeClock(&FadeClock);
+    sFadeNow = 100;
+    ASSERT_EQ(BlueOfWhite(), 65535);
+    application.GetPreferences().mNightVisionFactor = 0.5;
+
+    application.NightVisionOn();
+    ASSERT_TRUE(application.IsNightVisionOn());
+    sFadeNow += kRedFadeSeconds;
+    StepRedFade();
+    EXPECT_EQ(BlueOfWhite(), uint16_t(std::trunc(65535 * 0.5 * kRedTintPerIntensity)));
+    // A new level while it is on tints at once.
+    TXApplication::RedFilterFade(1.0);
+    EXPECT_EQ(BlueOfWhite(), uint16_t(std::trunc(65535 * 1.0 * kRedTintPerIntensity)));
+
+    // Off fades back to the saved, linear ramp.
+    application.NightVisionOff(false);
+    sFadeNow += kRedFadeSeconds;
+    StepRedFade();
+    EXPECT_FALSE(IsRedFadeRunning());
+    EXPECT_EQ(BlueOfWhite(), 65535);
+    SetRedFadeClock(nullptr);
 }
 
 TEST_F(ApplicationTest, AnimatingFollowsTheScenesTimeAndLocation)
