@@ -16,6 +16,7 @@
 #include "app/startup/TestReport.h"
 #include "app/TProductDrawerHost.h"
 #include "foundation/files/FileSpecs.h"
+#include "foundation/files/FileTypes.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/KeyedDataFile.h"
@@ -38,6 +39,7 @@
 #include "platform/powerplant/LException.h"
 #include "platform/quicktime/Files.h"
 #include "platform/win32/WinGdi.h"
+#include "stars/layer/TStarLH.h"
 
 #include <cstdio>
 #include <exception>
@@ -143,6 +145,8 @@ void TXApplication::StartUp()
 void TXApplication::RunStartUp()
 {
     testreport::Install();
+    // The program's own name endings, before the first file is told by its name.
+    LoadFileTypeExtensions();
     TProduct* product = GetProduct(true);
     // The OpenGL drawers ask the profile about contexts, texture budgets and mipmaps, and the
     // preference record about smoothing and text placement.
@@ -227,11 +231,9 @@ void TXApplication::RunStartUp()
             splash->DrawWhole();
     };
     // 9.
-    // The handler list (MakeLayerHandlers, TLHList::Initialize) waits for the solar system's
-    // planet handler: the stand-in the data-folder scan makes reads no planet data file, and the
-    // scan ends the program without one. Until then the slot decides.
-    const bool buildHandlerList = false;
-    if (!steps.makeLayerHandlers && buildHandlerList)
+    // The handler list from the data folder; without the planet data file the scan alerts and
+    // ends the program with 1.
+    if (!steps.makeLayerHandlers)
         steps.makeLayerHandlers = [&] { MakeLayerHandlers(record.get()); };
     if (!steps.makeDefaultOptions)
         steps.makeDefaultOptions = [this] {
@@ -281,6 +283,7 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     };
     hooks.exitProgram = [](int code) { ExitProgram(code); };
     hooks.showProgress = [this](const std::string& text) { SetStatusPaneText(LStr255(text.c_str()), gSplashWindow); };
+    InstallStarHandlerMaker(hooks);
     TValueList empty;
     list->Initialize(record != nullptr ? *record : empty, hooks);
     mLayerHandlers = list.release();

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the program as built, headless, in a temporary program folder beside the built data
 # folder, with a private user folder and the program's test report: a first run, a second run,
-# a damaged preferences file, and a shader marker left unset by an earlier run.
+# a damaged preferences file, a shader marker left unset by an earlier run, and a data folder
+# without the planet data file.
 # Usage: startup-run-test.sh <program> <resource file> <data folder>
 set -u
 program=$1
@@ -95,4 +96,31 @@ printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n<Val
 run "shader marker"
 if ! grep -q '^alert ' "$folder/report"; then echo "shader marker: no question in the report: $(cat "$folder/report")"; failed=1; fi
 if ! grep -q 'key="Sky_Shutdown" value="Yes"' "$policy"; then echo "shader marker: the file is now: $(cat "$policy")"; failed=1; fi
+
+# A data folder without the planet data file: the start-up alerts (10030/1) and ends with 1.
+rm "$folder/program/Data" && mkdir "$folder/program/Data" || exit 1
+for entry in "$data"/*; do
+    if [ "$(basename "$entry")" != Planets.ncd ]; then ln -s "$entry" "$folder/program/Data/" || exit 1; fi
+done
+rm -f "$folder/report"
+"$folder/program/nocturo" >"$folder/out" 2>"$folder/err" &
+pid=$!
+i=0
+while kill -0 "$pid" 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "without the planet data file: the program did not end"; failed=1
+else
+    wait "$pid"
+    code=$?
+    if [ "$code" -ne 1 ]; then echo "without the planet data file: exit code $code, expected 1"; failed=1; fi
+    pid=""
+fi
+if ! grep -qxF "alert Nocturo cannot find its planet data file, or the file is damaged. Please re-install Nocturo." \
+        "$folder/report" 2>/dev/null; then
+    echo "without the planet data file: report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
+    failed=1
+fi
+if grep -qx running "$folder/report" 2>/dev/null; then
+    echo "without the planet data file: the start-up went on to its running state"; failed=1
+fi
 exit $failed
