@@ -145,6 +145,8 @@ struct DocumentServices {
     // (it calls the completion's Answer when the user answers; it may leave it pending), the
     // application's quit state, and the Exit command.
     std::function<bool()> askToSave;
+    // The application's preference to show the button bar of new windows (10070/31); empty: off.
+    std::function<bool()> showsButtonBar;
     std::function<void(const std::string& message, const std::string& explanation,
                        const std::shared_ptr<TConfirmCloseCompletion>& completion)> askCloseQuestion;
     std::function<bool()> isQuitting;

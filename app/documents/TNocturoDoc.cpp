@@ -4,12 +4,16 @@
 
 #include "app/documents/StProgramReference.h"
 #include "app/documents/TConfirmCloseCompletion.h"
+#include "app/documents/TSkyDocumentWindow.h"
 
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
 #include "platform/powerplant/LException.h"
+#include "skyview/scene/TScene.h"
 #include "skyview/situation/TSituation.h"
+#include "skyview/window/TSceneScroller.h"
+#include "skyview/window/TSkyWindow.h"
 
 #include <algorithm>
 #include <chrono>
@@ -54,6 +58,92 @@ TNocturoDoc::TNocturoDoc(LCommander* superCommander)
     RestartStopwatch();
 }
 
+TNocturoDoc* TNocturoDoc::MakeNew(LCommander* superCommander)
+{
+    auto document = std::make_unique<TNocturoDoc>(superCommander);
+    document->MakeWindow();
+    document->ShowWindow();
+    return document.release();
+}
+
+TNocturoDoc* TNocturoDoc::MakeOpened(LCommander* superCommander, const FSSpec& file)
+{
+    auto document = std::make_unique<TNocturoDoc>(superCommander);
+    document->MakeWindow();
+    document->OpenFile(file, false, true); // a failure has shown its alert
+    document->ShowWindow();
+    return document.release();
+}
+
+void TNocturoDoc::MakeWindow()
+{
+    if (mSkyWindow != nullptr)
+        return;
+    RestartStopwatch();
+    TBaseWindow::SetDocumentUnderConstruction(this);
+    LWindow* made = nullptr;
+    try {
+        made = LWindow::CreateFromResource(kSkyWindowView, this);
+    } catch (...) {
+        TBaseWindow::SetDocumentUnderConstruction(nullptr);
+        throw;
+    }
+    TBaseWindow::SetDocumentUnderConstruction(nullptr);
+    auto* window = dynamic_cast<TSkyWindow*>(made);
+    if (window == nullptr) {
+        delete made;
+        ThrowError(err_NilPointer, "the view resource gives no sky window");
+    }
+    mSkyWindow = window;
+    SetWindowCommander(window);
+    if (TScene* scene = window->GetScene())
+        scene->InitScene(mSituation.get(), 0.0, 0.0, -1.0, -1.0);
+    if (TSceneScroller* scroller = window->GetScroller())
+        scroller->AttachToScene();
+    if (GetFile() == nullptr)
+        window->MakeUntitledTitle();
+    mSkyWindowSide = std::make_unique<TSkyDocumentWindow>(*window);
+    mWindow = mSkyWindowSide.get();
+    mSituation->SetModified(false);
+}
+
+void TNocturoDoc::ShowWindow()
+{
+    if (mSkyWindow == nullptr)
+        return;
+    auto& services = GetDocumentServices();
+    if (!(services.showsButtonBar && services.showsButtonBar()))
+        mSkyWindow->HideButtonBar();
+    mSkyWindow->Show();
+    mSkyWindow->ResizeBy(0, 0, true);
+    if (LPane* toolBar = mSkyWindow->FindPaneByID(FourCC("TolB")))
+        toolBar->Refresh();
+}
+
+void TNocturoDoc::SelectWindow()
+{
+    if (mWindow != nullptr)
+        mWindow->Select();
+}
+
+void TNocturoDoc::ApplyDefaultOptions(const FSSpec&)
+{
+    // The options files are read by the layers' defaults manager, which documents do not reach yet.
+}
+
+void TNocturoDoc::DeleteWindow()
+{
+    if (mSkyWindow == nullptr)
+        return;
+    if (mWindow == mSkyWindowSide.get())
+        mWindow = nullptr;
+    mSkyWindowSide.reset();
+    TSkyWindow* window = mSkyWindow;
+    mSkyWindow = nullptr;
+    SetWindowCommander(nullptr);
+    delete window;
+}
+
 std::unique_ptr<TNocturoDoc> TNocturoDoc::MakeForFile(LCommander* superCommander, const FSSpec& file)
 {
     auto document = std::make_unique<TNocturoDoc>(superCommander);
@@ -68,12 +158,15 @@ TNocturoDoc::~TNocturoDoc()
         gDocumentBeingApplied = nullptr;
     if (mPendingQuestion)
         mPendingQuestion->ForgetDocument();
+    if (mSkyWindow != nullptr)
+        mSkyWindow->Hide();
     sDocuments.erase(std::remove(sDocuments.begin(), sDocuments.end(), this), sDocuments.end());
     if (auto& services = GetDocumentServices(); sDocuments.empty() && services.lastDocumentClosed)
         services.lastDocumentClosed(*mSituation);
     if (gWebGatewayDocument == this)
         gWebGatewayDocument = nullptr;
     mSituation->SetSelection(nullptr);
+    DeleteWindow(); // the scene shows the situation until here
     mSituation.reset();
 }
 

@@ -4,11 +4,13 @@
 // binary document stream (undo snapshots and the older files of versions 2 to 20), applies a
 // saved state in full or in part, and runs the requests a local or remote list carries.
 
+#include "app/ApplicationDocuments.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "framework/shell/LSingleDoc.h"
 #include "platform/powerplant/LListener.h"
 #include "platform/quicktime/Files.h"
 #include "skyview/situation/SituationServices.h"
+#include "skyview/window/SkyWindowServices.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,12 +22,26 @@
 class LStr255;
 class LStream;
 class TSituation;
+class TSkyWindow;
 class TValueList;
 
-class TNocturoDoc : public LSingleDoc, public LListener, public TSituationDocument {
+class TNocturoDoc : public LSingleDoc,
+                    public LListener,
+                    public TSituationDocument,
+                    public IAppDocument,
+                    public TSkyWindowDocument {
 public:
-    // An untitled document under the commander.
+    // The sky window's view resource.
+    static constexpr int16_t kSkyWindowView = 1060;
+
+    // An untitled document under the commander, without a window.
     explicit TNocturoDoc(LCommander* superCommander);
+    // A new untitled document in its shown sky window. Raises nilP when the view resource gives
+    // no sky window (the document is gone then).
+    static TNocturoDoc* MakeNew(LCommander* superCommander);
+    // A document of the file in its shown sky window. A file that cannot be read shows its alert;
+    // the window still shows, with the state reached.
+    static TNocturoDoc* MakeOpened(LCommander* superCommander, const FSSpec& file);
     // A document of the file, or null when the file cannot be read (the alert shown once).
     static std::unique_ptr<TNocturoDoc> MakeForFile(LCommander* superCommander, const FSSpec& file);
     ~TNocturoDoc() override;
@@ -44,6 +60,14 @@ public:
     static void InstallSituationHook();
 
     TSituation& GetSituation() { return *mSituation; }
+    // The sky window, once made; owned by the document.
+    TSkyWindow* GetSkyWindow() const { return mSkyWindow; }
+    // Makes the sky window from its view resource, shows the situation in it and connects it to
+    // the document; nilP when the resource gives no sky window. Once per document.
+    void MakeWindow();
+    // Brings the finished window on screen: the button bar hidden unless the preference shows
+    // it, laid out again, the tool bar redrawn. Nothing without a window.
+    void ShowWindow();
     void SetWindow(TDocumentWindow* window) { mWindow = window; } // not owned
     TDocumentWindow* GetWindow() const { return mWindow; }
     // The first sky view that shows the document, or null.
@@ -127,7 +151,24 @@ public:
     void RestartStopwatch() override;
     void SendStateToDome() override;
 
+    // ---- IAppDocument ----
+    const FSSpec* GetFile() const override { return LSingleDoc::GetFile(); }
+    void SelectWindow() override;
+    void ObeyCommand(CommandT command) override { DoCommand(command, nullptr); }
+    void ReadFromFile(const FSSpec& file) override { OpenFile(file, false, true); }
+    // Unchanged documents may go; changed ones are saved in place or through the save dialog.
+    bool AskToSaveChanges() override { return !IsModified() || SaveInPlaceOrAsk(); }
+    void ApplyDefaultOptions(const FSSpec& optionsFile) override;
+    LCommander* AsCommander() override { return this; }
+
+    // ---- TSkyWindowDocument ----
+    TSituation* GetSituation() const override { return mSituation.get(); }
+    bool HasUnsavedChanges() const override { return IsModified(); }
+    void AttemptQuit(uint32_t saveOption) override { ConfirmQuitSelf(saveOption); }
+
 private:
+    void DeleteWindow();
+
     bool ReadBytes(const std::string& bytes, bool isDocumentType, bool fullApply, bool undoable,
                    bool setBounds, bool discardNotes, OSErr& outError);
     void ApplyText(TValueList& list, bool fullApply, bool setBounds);
@@ -144,6 +185,8 @@ private:
 
     std::unique_ptr<TSituation> mSituation;
     TDocumentWindow* mWindow = nullptr; // not owned
+    TSkyWindow* mSkyWindow = nullptr;    // owned, a sub-commander
+    std::unique_ptr<TDocumentWindow> mSkyWindowSide;
     std::string mTitle;
     double mStopwatchStart = 0;
     bool mReadingDefaultView = false;

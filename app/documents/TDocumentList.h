@@ -1,0 +1,22 @@
+#pragma once
+// The application's documents: the open documents in the order they were made, and making new
+// ones in their sky windows under the application.
+
+#include "app/ApplicationDocuments.h"
+
+class TDocumentList : public IAppDocumentList {
+public:
+    explicit TDocumentList(LCommander* application) : mApplication(application) {}
+
+    uint32_t CountDocuments() const override;
+    IAppDocument* GetDocument(uint32_t index) const override;
+    // Null (and nothing left behind) when the window cannot be made.
+    IAppDocument* MakeUntitled() override;
+    IAppDocument* MakeFromFile(const FSSpec& file) override;
+    // No scene takes an options file yet: false.
+    bool ApplyOptionsToCurrentScene(const FSSpec& optionsFile) override;
+    bool AskOpenFile(FSSpec& outFile) override;
+
+private:
+    LCommander* mApplication; // not owned
+};
