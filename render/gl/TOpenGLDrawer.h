@@ -156,8 +156,9 @@ public:
     bool ReadPixel(int32_t h, int32_t v, TGLColour& outColour);
     // The rectangle (pane-local) clipped to the frame; null outside a frame or when empty.
     std::unique_ptr<TCapturedImage> CaptureRect(const TRect32& rect);
-    // The same pixels in a new 32-bit ARGB off-screen world of the media layer (the caller
-    // disposes of it with DisposeGWorld); null where CaptureRect answers null or the world
+    // The same pixels, top row first, in a new BGRA world over the program's memory
+    // (CreateARGBOffscreen; no device context: read them through its pixel map). The caller
+    // releases it with DisposeOffscreen. Null where CaptureRect answers null or the world
     // cannot be made.
     GrafPort* CaptureRectToWorld(const TRect32& rect);
     // Pictures and movie media do not exist yet: null and -50.
@@ -166,6 +167,9 @@ public:
     int16_t AddFrameToMovie(void* media, const TRect16& rect, int32_t duration);
 
 private:
+    // The rectangle clipped to the frame and the viewport, and GL's lower-left corner of it;
+    // false outside a frame or when nothing is left.
+    bool FindCaptureArea(const TRect32& rect, TRect32& outArea, int32_t& outX, int32_t& outY);
     void CreateContext();
     void CreateChildWindow();
     void SetCurrentContext(HGLRC context);

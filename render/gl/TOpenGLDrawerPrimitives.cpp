@@ -6,6 +6,8 @@
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "render/gl/TGLPolygon.h"
 #include "render/gl/TOpenGLPane.h"
+#include "render/offscreen/TScreenEnvironment.h"
+#include "render/texture/TextureUpload.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -384,10 +386,11 @@ bool TOpenGLDrawer::ReadPixel(int32_t h, int32_t v, TGLColour& outColour)
     return true;
 }
 
-std::unique_ptr<TCapturedImage> TOpenGLDrawer::CaptureRect(const TRect32& rect)
+bool TOpenGLDrawer::FindCaptureArea(const TRect32& rect, TRect32& outArea, int32_t& outX,
+                                    int32_t& outY)
 {
     if (!IsDrawing() || mPane == nullptr)
-        return nullptr;
+        return false;
     TRect32 frame;
     mPane->GetFrameInLocal(frame);
     // Only what lies inside the frame (and the viewport) exists to be read.
@@ -395,16 +398,26 @@ std::unique_ptr<TCapturedImage> TOpenGLDrawer::CaptureRect(const TRect32& rect)
     glGetIntegerv(GL_VIEWPORT, viewport);
     TRect32 readable(frame.top, frame.left, frame.top + std::min(frame.GetSpan(false), viewport[3]),
                      frame.left + std::min(frame.GetSpan(true), viewport[2]));
-    TRect32 clipped;
-    rect.SetIntersection(readable, clipped);
-    if (clipped.IsEmpty())
+    rect.SetIntersection(readable, outArea);
+    if (outArea.IsEmpty())
+        return false;
+    // GL's lower-left corner of the area.
+    outX = outArea.left - frame.left;
+    outY = (frame.top + viewport[3]) - outArea.bottom;
+    return true;
+}
+
+std::unique_ptr<TCapturedImage> TOpenGLDrawer::CaptureRect(const TRect32& rect)
+{
+    TRect32 area;
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!FindCaptureArea(rect, area, x, y))
         return nullptr;
     auto image = std::make_unique<TCapturedImage>();
-    image->width = clipped.GetSpan(true);
-    image->height = clipped.GetSpan(false);
+    image->width = area.GetSpan(true);
+    image->height = area.GetSpan(false);
     image->pixels.assign(size_t(image->width) * size_t(image->height), 0u);
-    const GLint x = clipped.left - frame.left;
-    const GLint y = (frame.top + viewport[3]) - clipped.bottom;
     {
         StPackState pack(image->width);
         glReadPixels(x, y, image->width, image->height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
@@ -420,26 +433,34 @@ std::unique_ptr<TCapturedImage> TOpenGLDrawer::CaptureRect(const TRect32& rect)
 
 GrafPort* TOpenGLDrawer::CaptureRectToWorld(const TRect32& rect)
 {
-    const std::unique_ptr<TCapturedImage> image = CaptureRect(rect);
-    if (image == nullptr || image->width > 32767 || image->height > 32767)
+    TRect32 area;
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!FindCaptureArea(rect, area, x, y))
         return nullptr;
-    const Rect bounds{0, 0, int16_t(image->height), int16_t(image->width)};
+    const int32_t width = area.GetSpan(true);
+    const int32_t height = area.GetSpan(false);
     GWorldPtr world = nullptr;
-    if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr || world == nullptr)
+    if (!CreateARGBOffscreen(width, height, world, false, false))
         return nullptr;
     PixMapHandle map = GetGWorldPixMap(world);
-    LockPixels(map);
+    uint32_t type = 0;
+    uint32_t format = 0;
     auto* base = reinterpret_cast<uint8_t*>(GetPixBaseAddr(map));
     const size_t rowBytes = PixMapRowBytes(**map);
-    if (base == nullptr || rowBytes < size_t(image->width) * 4) {
-        UnlockPixels(map);
-        DisposeGWorld(world);
+    if (!GetGLPixelFormat(map, type, format) || base == nullptr || rowBytes % 4 != 0 ||
+        rowBytes < size_t(width) * 4) {
+        DisposeOffscreen(world);
         return nullptr;
     }
-    for (int32_t v = 0; v < image->height; ++v)
-        std::memcpy(base + size_t(v) * rowBytes, &image->pixels[size_t(v) * size_t(image->width)],
-                    size_t(image->width) * 4);
-    UnlockPixels(map);
+    {
+        StPackState pack(GLint(rowBytes / 4));
+        glReadPixels(x, y, width, height, GLenum(format), GLenum(type), base);
+    }
+    // GL rows run bottom up; the world's first row is the rectangle's top.
+    for (int32_t top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(base + size_t(top) * rowBytes, base + size_t(top) * rowBytes + rowBytes,
+                         base + size_t(bottom) * rowBytes);
     return world;
 }
 

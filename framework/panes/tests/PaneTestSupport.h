@@ -121,7 +121,19 @@ public:
     void SubImageChanged(LView* view) override { changed.push_back(view); }
 
     HDC dc() { return ::GetDC(GetOwnHWND()); }
-    COLORREF At(int x, int y) { return GetPixel(dc(), x, y) & 0xFFFFFF; }
+    // The window's pixel, read past the clip the last focused view left on the window's own
+    // context (GetPixel answers CLR_INVALID outside it, which must never pass for white).
+    COLORREF At(int x, int y)
+    {
+        HDC context = dc();
+        HRGN saved = CreateRectRgn(0, 0, 0, 0);
+        const bool clipped = GetClipRgn(context, saved) == 1;
+        SelectClipRgn(context, nullptr);
+        const COLORREF colour = GetPixel(context, x, y);
+        SelectClipRgn(context, clipped ? saved : nullptr);
+        DeleteObject(saved);
+        return colour == CLR_INVALID ? colour : colour & 0xFFFFFF;
+    }
     void Fill(COLORREF colour)
     {
         HBRUSH brush = CreateSolidBrush(colour);

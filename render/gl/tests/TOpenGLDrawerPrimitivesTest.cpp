@@ -4,6 +4,7 @@
 
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "render/gl/TGLPolygon.h"
+#include "render/offscreen/TScreenEnvironment.h"
 
 #include <cmath>
 
@@ -117,14 +118,30 @@ TEST_F(PrimitiveTest, CaptureComesTopRowFirstAndIsClippedToTheFrame)
     EXPECT_EQ(clipped->height, 30);
     EXPECT_EQ(D().CaptureRect(TRect32(200, 0, 300, 50)), nullptr);
     EXPECT_EQ(D().CaptureRect(TRect32(INT32_MIN, INT32_MIN, INT32_MIN + 5, INT32_MIN + 5)), nullptr);
-    // The same pixels in a media-layer world, as its device context reads them.
+    // The same pixels in a BGRA world over the program's memory, read through its pixel map.
     GrafPort* world = D().CaptureRectToWorld(TRect32(10, 10, 60, 110));
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->portRect.bottom - world->portRect.top, 50);
     EXPECT_EQ(world->portRect.right - world->portRect.left, 100);
-    EXPECT_EQ(GetPixel(GetGWorldDC(world), 0, 0) & 0xFFFFFFu, RGB(255, 0, 0));
-    EXPECT_EQ(GetPixel(GetGWorldDC(world), 99, 49) & 0xFFFFFFu, RGB(0, 0, 255));
-    DisposeGWorld(world);
+    PixMapHandle map = GetGWorldPixMap(world);
+    ASSERT_EQ(PixMapRowBytes(**map), 400u);
+    const auto* base = reinterpret_cast<const uint8_t*>(GetPixBaseAddr(map));
+    ASSERT_NE(base, nullptr);
+    auto rgb = [&](int h, int v) { // the B, G, R bytes as 0xRRGGBB
+        const uint8_t* p = base + size_t(v) * 400 + size_t(h) * 4;
+        return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+    };
+    for (int h : {0, 50, 99}) {
+        EXPECT_EQ(rgb(h, 0), 0xFF0000u) << h; // the rectangle's top row first
+        EXPECT_EQ(rgb(h, 25), 0u) << h;
+        EXPECT_EQ(rgb(h, 49), 0x0000FFu) << h;
+    }
+    DisposeOffscreen(world);
+    GrafPort* edge = D().CaptureRectToWorld(TRect32(-20, 150, 30, 400));
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->portRect.right - edge->portRect.left, kWidth - 150);
+    EXPECT_EQ(edge->portRect.bottom - edge->portRect.top, 30);
+    DisposeOffscreen(edge);
     EXPECT_EQ(D().CaptureRectToWorld(TRect32(200, 0, 300, 50)), nullptr);
     EXPECT_EQ(D().CaptureRectAsPicture(TRect32(0, 0, 10, 10)), nullptr);
     EXPECT_EQ(D().CaptureFrameAsPicture(), nullptr);
