@@ -172,8 +172,7 @@ bool UOptions::LoadOptionsFileByCommand(int32_t command)
         return false;
     if (!FindSettingsFile(kDataFolder, true, name, file) && !FindSettingsFile(kProgramFolder, false, name, file))
         return false;
-    LoadDefaultsFile(file, true);
-    return true;
+    return LoadDefaultsFile(file, true);
 }
 
 bool UOptions::ChooseAndLoadOptionsFile()

@@ -457,6 +457,8 @@ TEST_F(ManagerTest, SettingsFilesFromTheMenuTheDialogsAndThePrintRoutine)
     tree.Write("program/Options/Broken.nco", "<Value key=\"x");
     chosen = Spec(tree.Path("program/Options/Broken.nco"));
     EXPECT_FALSE(manager.ChooseAndLoadOptionsFile());
+    menus.Menu(gOptionsFileMenuID).AppendItem(LStr255("Broken"), 4703);
+    EXPECT_FALSE(manager.LoadOptionsFileByCommand(4703)) << "a file found but unreadable is not loaded";
     hasChosen = false;
     EXPECT_FALSE(manager.ChooseAndLoadOptionsFile());
 

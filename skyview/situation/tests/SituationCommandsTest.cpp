@@ -5,17 +5,27 @@
 
 #include "astro/TLocalizer.h"
 #include "bodies/dynamic/TDynamicPlanet.h"
+#include "foundation/files/FileTypes.h"
+#include "foundation/files/tests/FilesTestSupport.h"
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/services/FrameworkServices.h"
 #include "framework/shell/LAction.h"
 #include "bodies/planets/TStaticPlanet.h"
 #include "layers/agents/SmoothTransitions.h"
 #include "layers/options/LayerMenus.h"
+#include "layers/options/OptionsRegistry.h"
+#include "layers/options/UOptions.h"
+#include "layers/tests/TestLayers.h"
 #include "skyview/selection/TSelectionList.h"
+#include "skyview/situation/TSituationOptions.h"
 #include "skyview/undo/TMultiUndoer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -347,4 +357,192 @@ TEST_F(SituationCommands, ADialogWhoseViewCannotBeMadeOpensNothingAndRaisesNothi
     };
     EXPECT_NO_THROW(EXPECT_TRUE(situation.DoCommand(4002, nullptr)));
     EXPECT_EQ(0, adopted);
+}
+
+namespace {
+
+constexpr FourCharCode kTestLabelsKind = FourCC("TLSo");
+constexpr int32_t kLabelsHandler = 9100;
+
+using TestLabelOptions = layer_test::KindOptions<TLabelOptions>;
+
+TOptions* MakeTestLabelOptions(int32_t handlerID)
+{
+    return new TestLabelOptions(kTestLabelsKind, handlerID, 3000, "Test Labels");
+}
+
+// The program's real options manager over the situation's handlers (one of them with label
+// options) in a private folder layout, with the file dialogs answered by the test.
+class SettingsCommands : public SituationCommands
+{
+protected:
+    void SetUp() override
+    {
+        SituationCommands::SetUp();
+        setenv("HOME", tree.Path("home").c_str(), 1);
+        setenv("XDG_DATA_HOME", tree.Path("home/.local/share").c_str(), 1);
+        tree.MakeFolder("home");
+        tree.MakeFolder("program/Data");
+        tree.MakeFolder("program/Options");
+        RecordProgramFolderPath(tree.Path("program/nocturo").c_str());
+        ASSERT_TRUE(world.resources.IsOpen()) << "build the resource file (target nc_resources) first";
+        ResetProgramFoldersForTesting();
+        ASSERT_TRUE(LocateDataFolder());
+        LoadFileTypeExtensions();
+
+        TestLabelOptions::Register<kTestLabelsKind>();
+        RegisterOptionsClass(TSituationOptions::kClassID,
+                             [](LStream* stream) -> TOptions* { return new TSituationOptions(stream); });
+        TSituation::CreateDefaultOptions();
+        world.mHandlers.AddHandler(
+            new layer_test::TestHandler(kLabelsHandler, kLabelsHandler, &MakeTestLabelOptions, "Test Labels"));
+
+        UOptions::Hooks hooks;
+        hooks.askOpenFile = [this](const FSSpec&, FSSpec& outFile) {
+            ++dialogs;
+            outFile = chosen;
+            return hasChosen;
+        };
+        hooks.askSaveFile = [this](const LStr255&, const LStr255&, const FSSpec&, FSSpec& outFile) {
+            ++dialogs;
+            outFile = chosen;
+            return hasChosen;
+        };
+        UOptions::SetHooks(hooks);
+        manager = std::make_unique<UOptions>(world.mHandlers);
+        UOptions::SetProgramOptions(manager.get());
+
+        // A settings file that sets the labels' brightness, and one cut short.
+        TValueList values;
+        values.SetString(HandlerDefaults().MakeKey(10091, 5), LStr255("0.75"), false);
+        ASSERT_EQ(0, values.WriteFile(tree.Spec("program/Options/Bright.nco")));
+        tree.Write("program/Options/Broken.nco", "<Value key=\"x");
+    }
+    void TearDown() override
+    {
+        UOptions::SetProgramOptions(nullptr);
+        manager.reset();
+        UOptions::SetHooks(UOptions::Hooks{});
+        SetSituationOptionsPair(nullptr, nullptr);
+        ResetProgramFoldersForTesting();
+        UnregisterOptionsClass(kTestLabelsKind);
+        UnregisterOptionsClass(TSituationOptions::kClassID);
+    }
+    TOptions& HandlerDefaults() { return *world.mHandlers.GetHandler(kLabelsHandler)->GetDefaultOptions(); }
+    static TOptions& LayerOptions(TSituation& situation)
+    {
+        return *situation.FindLayerById(kLabelsHandler)->GetOptions();
+    }
+    static std::string UndoText(TSituation& situation)
+    {
+        return situation.GetUndoer()->GetActionAt(1)->GetUndoText().ToStdString();
+    }
+
+    nc_test::TempFolder tree;
+    std::unique_ptr<UOptions> manager;
+    FSSpec chosen{};
+    bool hasChosen = false;
+    int dialogs = 0;
+};
+
+} // namespace
+
+TEST_F(SettingsCommands, DefaultSettingsHideThePathsAndAreUndoneAndRedoneWhole)
+{
+    TSituation situation(nullptr, false);
+    TDynamicPlanet* earthBody = MakeBodies(situation);
+    earthBody->SetOrbitShown(true, false, 2147483646);
+    earthBody->SetPathShown(true, false, 2147483646);
+    LayerOptions(situation).SetBrightness(0.3);
+
+    EXPECT_TRUE(situation.DoCommand(4501, nullptr));
+    EXPECT_EQ(1.0, LayerOptions(situation).GetBrightness());
+    EXPECT_FALSE(situation.IsAnyOrbitOrPathShown());
+    EXPECT_TRUE(situation.IsModified());
+    ASSERT_EQ(1, situation.GetUndoer()->CountActions());
+    EXPECT_EQ(LStr255(int16_t(11000), int16_t(49)).ToStdString(), UndoText(situation));
+
+    situation.GetUndoer()->DoUndo();
+    EXPECT_EQ(0.3, LayerOptions(situation).GetBrightness());
+    situation.GetUndoer()->DoRedo();
+    EXPECT_EQ(1.0, LayerOptions(situation).GetBrightness());
+}
+
+TEST_F(SettingsCommands, SavedSettingsComeBackThroughTheirMenuItem)
+{
+    layer_test::StLayerMenus menus;
+    TSituation situation(nullptr, false);
+    LayerOptions(situation).SetBrightness(0.3);
+    hasChosen = true;
+    chosen = tree.Spec("program/Options/Mine.nco");
+    EXPECT_TRUE(situation.DoCommand(4503, nullptr));
+    EXPECT_TRUE(std::filesystem::exists(tree.Path("program/Options/Mine.nco")));
+    EXPECT_EQ(0, situation.GetUndoer()->CountActions());
+    EXPECT_EQ(0.3, HandlerDefaults().GetBrightness()) << "the handlers keep the situation's settings";
+
+    // Cancelling the save dialog writes nothing and still ends the command here.
+    hasChosen = false;
+    EXPECT_TRUE(situation.DoCommand(4503, nullptr));
+    EXPECT_EQ(2, dialogs);
+
+    menus.Menu(gOptionsFileMenuID).AppendItem(LStr255("Mine"), 4701);
+    LayerOptions(situation).SetBrightness(0.9);
+    EXPECT_TRUE(situation.DoCommand(4701, nullptr));
+    EXPECT_EQ(0.3, LayerOptions(situation).GetBrightness());
+    ASSERT_EQ(1, situation.GetUndoer()->CountActions());
+    situation.GetUndoer()->DoUndo();
+    EXPECT_EQ(0.9, LayerOptions(situation).GetBrightness());
+}
+
+// A settings file from the open dialog (4506) or from its menu item (4701 to 4749): applied as one
+// undoable step when it loads; otherwise the situation keeps its settings and nothing is posted.
+TEST_F(SettingsCommands, LoadingASettingsFileIsOneUndoableStepOnlyWhenItLoads)
+{
+    struct Row {
+        const char* what;
+        CommandT command;
+        const char* file; // chosen in the dialog, or named by the menu item; null: cancelled
+        bool loads;
+    };
+    const Row rows[] = {
+        {"chosen", 4506, "Bright.nco", true},
+        {"dialog cancelled", 4506, nullptr, false},
+        {"chosen but unreadable", 4506, "Broken.nco", false},
+        {"menu item", 4701, "Bright", true},
+        {"last menu item", 4749, "Bright.nco", true},
+        {"menu item of an unreadable file", 4725, "Broken", false},
+        {"menu item of a missing file", 4702, "Missing", false},
+        {"menu item outside the folder", 4703, "../Options/Bright", false},
+        {"no menu item", 4748, nullptr, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        layer_test::StLayerMenus menus;
+        const bool fromDialog = row.command == 4506;
+        hasChosen = fromDialog && row.file != nullptr;
+        if (hasChosen)
+            chosen = tree.Spec(std::string("program/Options/") + row.file);
+        if (!fromDialog && row.file != nullptr)
+            menus.Menu(gOptionsFileMenuID).AppendItem(LStr255(row.file), row.command);
+        dialogs = 0;
+
+        TSituation situation(nullptr, false);
+        LayerOptions(situation).SetBrightness(0.3);
+        EXPECT_TRUE(situation.DoCommand(row.command, nullptr));
+        EXPECT_EQ(fromDialog ? 1 : 0, dialogs);
+        if (!row.loads) {
+            EXPECT_EQ(0.3, LayerOptions(situation).GetBrightness());
+            EXPECT_EQ(0, situation.GetUndoer()->CountActions());
+            EXPECT_FALSE(situation.IsModified());
+            continue;
+        }
+        EXPECT_EQ(0.75, LayerOptions(situation).GetBrightness());
+        EXPECT_TRUE(situation.IsModified());
+        ASSERT_EQ(1, situation.GetUndoer()->CountActions());
+        EXPECT_EQ(LStr255(int16_t(11000), int16_t(49)).ToStdString(), UndoText(situation));
+        situation.GetUndoer()->DoUndo();
+        EXPECT_EQ(0.3, LayerOptions(situation).GetBrightness());
+        situation.GetUndoer()->DoRedo();
+        EXPECT_EQ(0.75, LayerOptions(situation).GetBrightness());
+    }
 }
