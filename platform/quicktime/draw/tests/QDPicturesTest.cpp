@@ -178,8 +178,7 @@ TEST_F(PicturesTest, MalformedPicturesAreRefusedAndDrawNothing)
     };
     std::vector<uint8_t> raw = Header(2, 3, "raw ");
     raw.resize(14 + 24, 0x55);
-    std::vector<uint8_t> shortRaw = raw;
-    shortRaw.pop_back();
+    const std::vector<uint8_t> shortRaw(raw.begin(), raw.end() - 1);
     std::vector<uint8_t> unknown = raw;
     unknown[10] = 'G';
     std::vector<uint8_t> huge = Header(32767, 32767, "raw ");
