@@ -8,14 +8,7 @@
 #include "platform/quicktime/Menus.h"
 #include "platform/win32/WinUser.h"
 
-namespace {
-LBevelButton::MenuTracker sTracker = nullptr;
-} // namespace
-
-void LBevelButton::SetMenuTracker(MenuTracker tracker)
-{
-    sTracker = tracker;
-}
+#include <string>
 
 LBevelButton::LBevelButton(LStream* stream) : LControl(stream)
 {
@@ -29,14 +22,29 @@ LBevelButton::LBevelButton(LStream* stream) : LControl(stream)
     TPoint16 point;
     stream->ReadPoint(point);
     stream->ReadUInt8();
+    mNativeMenu = CreatePopupMenu();
     if (MenuHandle menu = ::GetMenu(mMenuID)) {
         for (int16_t i = 1; i <= CountMenuItems(menu); ++i) {
             Str255 text;
             GetMenuItemText(menu, i, text);
-            mItems.emplace_back(reinterpret_cast<const char*>(text + 1), text[0]);
+            std::string chars(reinterpret_cast<const char*>(text + 1), text[0]);
+            MENUITEMINFOA info{};
+            info.cbSize = sizeof info;
+            info.fMask = MIIM_TYPE | MIIM_ID;
+            info.fType = MFT_STRING;
+            info.wID = UINT(i);
+            info.dwTypeData = chars.data();
+            info.cch = UINT(chars.size());
+            InsertMenuItemA(mNativeMenu, UINT(i - 1), TRUE, &info);
         }
         DisposeMenu(menu);
     }
+}
+
+LBevelButton::~LBevelButton()
+{
+    if (mNativeMenu != nullptr)
+        DestroyMenu(mNativeMenu);
 }
 
 LRegisteredObject* LBevelButton::CreateFromStream(LStream* stream)
@@ -51,18 +59,21 @@ void LBevelButton::ClickSelf(MouseDownRecord&)
     GetFrameLocation(h, v);
     POINT p{LONG(h), LONG(v)};
     ClientToScreen(owner, &p);
-    if (sTracker == nullptr || mItems.empty())
+    // The menu opens above the button, its bottom-left corner at the frame's top-left corner.
+    const BOOL tracked = GetMenuItemCount(mNativeMenu) > 0 &&
+                         TrackPopupMenu(mNativeMenu, TPM_LEFTALIGN | TPM_BOTTOMALIGN | TPM_LEFTBUTTON, int(p.x),
+                                        int(p.y), 0, owner, nullptr);
+    LView::ForgetFocus(nullptr); // the menu drew over the window
+    if (!tracked)
         return;
-    const int32_t chosen = sTracker(owner, p, mItems);
-    LView::ForgetFocus(nullptr);
-    if (chosen == 0) {
-        // Closed without a choice: the click that closed the menu does not reach the window.
-        MSG m;
-        PeekMessageA(&m, owner, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE);
+    MSG m{};
+    if (PeekMessageA(&m, owner, WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+        mValue = int32_t(m.wParam);
+        BroadcastValueMessage();
         return;
     }
-    mValue = chosen;
-    BroadcastValueMessage();
+    // Closed without a choice: the click that closed the menu does not reach the window.
+    PeekMessageA(&m, owner, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE);
 }
 
 void LBevelButton::DrawSelf()

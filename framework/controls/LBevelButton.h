@@ -5,9 +5,7 @@
 
 #include "foundation/strings/LString.h"
 #include "framework/panes/LControl.h"
-
-#include <string>
-#include <vector>
+#include "platform/win32/WinMenu.h"
 
 class LBevelButton : public LControl {
 public:
@@ -16,6 +14,9 @@ public:
     // The record: the control record (the value's low word the menu id), then two int16, the
     // title (translated, not drawn), five int16, a point and a byte, held without effect.
     explicit LBevelButton(LStream* stream);
+    ~LBevelButton() override;
+    LBevelButton(const LBevelButton&) = delete;
+    LBevelButton& operator=(const LBevelButton&) = delete;
     static LRegisteredObject* CreateFromStream(LStream* stream);
 
     void ClickSelf(MouseDownRecord& record) override;
@@ -24,17 +25,13 @@ public:
     virtual void SetCurrentItem(int16_t item) { mValue = item; }
     virtual int16_t GetCurrentItem() const { return int16_t(uint32_t(mValue) & 0xFFFF); }
 
-    // Shows the items as a popup menu with its bottom-left corner at a screen point, owned by a
-    // window; answers the chosen item's id, 0 when the menu closed without a choice. The menus
-    // of the window layer install it; without one a click shows nothing.
-    using MenuTracker = int32_t (*)(HWND owner, POINT screenPoint, const std::vector<std::string>& items);
-    static void SetMenuTracker(MenuTracker tracker);
-
-    const std::vector<std::string>& GetItems() const { return mItems; }
+    // The popup menu the button owns: one text item for each item of the menu resource, each
+    // with its 1-based position as its id.
+    HMENU GetNativeMenu() const { return mNativeMenu; }
     int16_t GetMenuResourceID() const { return mMenuID; }
 
 private:
     int16_t mMenuID = 0;
     LStr255 mTitle;
-    std::vector<std::string> mItems;
+    HMENU mNativeMenu = nullptr;
 };

@@ -246,7 +246,9 @@ bool LEditText::HandleKey(const FrameworkEvent& event)
     uint8_t action = kKeyActionInsert;
     if (c < 32 || c == 127)
         action = kKeyActionPassUp;
-    if (event.modifiers & kModifierAlt)
+    // Alt characters go up the chain; with Control too it is AltGr, which types text.
+    const bool altGr = (event.modifiers & kModifierAlt) && (event.modifiers & kModifierControl);
+    if ((event.modifiers & kModifierAlt) && !altGr)
         action = kKeyActionPassUp;
     else if (mKeyFilter != nullptr)
         action = mKeyFilter(event);

@@ -84,6 +84,73 @@ void LPopupButton::CalcTitleRect(TRect16& r)
 
 void LPopupButton::BuildFromMenu(MenuHandle menu, int32_t)
 {
+    std::vector<std::string> items;
+    const int16_t n = CountMenuItems(menu);
+    for (int16_t i = 1; i <= n; ++i) {
+        Str255 text;
+        GetMenuItemText(menu, i, text);
+        items.emplace_back(reinterpret_cast<const char*>(text + 1), text[0]);
+    }
+    BuildFromItems(items);
+}
+
+void LPopupButton::BuildFromNativeMenu(HMENU menu, int32_t)
+{
+    BuildFromItems(NativeMenuItemTexts(menu));
+}
+
+std::vector<std::string> LPopupButton::NativeMenuItemTexts(HMENU menu)
+{
+    std::vector<std::string> items;
+    const int count = menu == nullptr ? 0 : GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        char buffer[256] = {};
+        MENUITEMINFOA info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_TYPE;
+        info.dwTypeData = buffer;
+        info.cch = sizeof buffer;
+        if (!GetMenuItemInfoA(menu, UINT(position), TRUE, &info))
+            info.cch = 0;
+        if ((info.fType & MFT_SEPARATOR) != 0) {
+            items.emplace_back("-");
+            continue;
+        }
+        // "&&" is a literal "&", a single "&" marks the mnemonic; a tab starts the shortcut.
+        std::string text;
+        const size_t length = std::min<size_t>(info.cch, sizeof buffer - 1);
+        for (size_t i = 0; i < length && buffer[i] != '\t'; ++i) {
+            if (buffer[i] == '&' && i + 1 < length)
+                ++i;
+            else if (buffer[i] == '&')
+                break;
+            text.push_back(buffer[i]);
+        }
+        items.push_back(text.substr(0, 255));
+    }
+    return items;
+}
+
+void LPopupButton::TakeItemRange(int32_t count)
+{
+    mMinValue = 1;
+    mMaxValue = count;
+    SendMessageA(mNativeWindow, CB_SETCURSEL, WPARAM(mValue >= 1 && mValue <= count ? mValue - 1 : -1), 0);
+}
+
+void LPopupButton::SetItemsFromNativeMenu(HMENU menu)
+{
+    if (mNativeWindow == nullptr)
+        return;
+    for (int32_t i = CountItems(); i >= 1; --i)
+        SendMessageA(mNativeWindow, CB_DELETESTRING, WPARAM(i - 1), 0);
+    for (const std::string& item : NativeMenuItemTexts(menu))
+        AddItem(item);
+    TakeItemRange(CountItems());
+}
+
+void LPopupButton::BuildFromItems(const std::vector<std::string>& items)
+{
     if (mNativeWindow != nullptr)
         return; // built once
     const bool editable = mUserValue == 100;
@@ -93,16 +160,11 @@ void LPopupButton::BuildFromMenu(MenuHandle menu, int32_t)
     if (!GetFrameInPort(r))
         r = TRect16{0, 0, mFrameHeight, mFrameWidth};
     r.left = int16_t(r.left + mTitleWidth);
-    const int16_t n = CountMenuItems(menu);
-    std::vector<std::string> items;
+    const int32_t n = int32_t(items.size());
     int32_t widest = 0;
-    for (int16_t i = 1; i <= n; ++i) {
-        Str255 text;
-        GetMenuItemText(menu, i, text);
-        items.emplace_back(reinterpret_cast<const char*>(text + 1), text[0]);
-        if (!mFixedWidth)
-            widest = std::max(widest, TextWidthInTraits(LStr255(text)));
-    }
+    if (!mFixedWidth)
+        for (const std::string& item : items)
+            widest = std::max(widest, TextWidthInTraits(LStr255(item.data(), uint8_t(std::min<size_t>(item.size(), 255)))));
     if (!mFixedWidth) {
         const int32_t w = widest + GetSystemMetrics(SM_CXVSCROLL) + 20;
         if (w < r.right - r.left)
@@ -153,9 +215,7 @@ void LPopupButton::BuildFromMenu(MenuHandle menu, int32_t)
     SendMessageA(mNativeWindow, WM_SETFONT, reinterpret_cast<WPARAM>(GetFontForTextTraits(mTextTraitsID)), FALSE);
     for (const std::string& item : items)
         AddItem(item);
-    mMinValue = 1;
-    mMaxValue = n;
-    SendMessageA(mNativeWindow, CB_SETCURSEL, WPARAM(mValue >= 1 && mValue <= n ? mValue - 1 : -1), 0);
+    TakeItemRange(n);
 }
 
 void LPopupButton::AddItem(const std::string& text)

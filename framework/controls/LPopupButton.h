@@ -7,6 +7,10 @@
 #include "foundation/strings/LString.h"
 #include "framework/controls/LWin32Control.h"
 #include "platform/quicktime/Menus.h"
+#include "platform/win32/WinMenu.h"
+
+#include <string>
+#include <vector>
 
 class LStaticText;
 
@@ -30,6 +34,9 @@ public:
 
     // Makes the combo box and its items from a menu (null: no items). Built once.
     virtual void BuildFromMenu(MenuHandle menu, int32_t unused = 0);
+    // The same from a Win32 menu (null: no items). A separator item reads "-"; the mnemonic marks
+    // and any shortcut text after a tab are left out of the item texts. The menu stays the caller's.
+    virtual void BuildFromNativeMenu(HMENU menu, int32_t unused = 0);
     virtual void CalcTitleRect(TRect16& outRect);
     virtual void PlaceNativeControl(bool repaint);
 
@@ -38,6 +45,11 @@ public:
     void RemoveItem(int16_t item);
     void DeleteItem(int16_t item) { RemoveItem(item); }
     void RemoveAllItems();
+    // Replaces the items of a built popup by a Win32 menu's items, keeping the value and
+    // broadcasting nothing.
+    void SetItemsFromNativeMenu(HMENU menu);
+    // The item texts a Win32 menu gives a popup (see BuildFromNativeMenu).
+    static std::vector<std::string> NativeMenuItemTexts(HMENU menu);
     // At most 255 characters; empty outside 1..count.
     LString& GetItemText(int16_t item, LString& outText) const;
     // The user picked an item or edited the text; a pick of the separator "-" moves to a
@@ -53,6 +65,9 @@ public:
 protected:
     void InitMenu(int16_t initialItem);
     void AddItem(const std::string& text);
+    void BuildFromItems(const std::vector<std::string>& items);
+    // Minimum 1, maximum the count and the native selection on the value, without a broadcast.
+    void TakeItemRange(int32_t count);
     int32_t TextWidthInTraits(const LString& text) const;
 
     LStaticText* mTitlePane = nullptr; // owned by the superview

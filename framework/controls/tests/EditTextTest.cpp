@@ -96,6 +96,41 @@ TEST_F(EditFields, TypingBroadcastsOncePerCharacterAndDialogKeysGoUpTheChain)
     EXPECT_EQ(TextOf(hwnd), "ab");
 }
 
+TEST_F(EditFields, AltGrTypesTextWhileAltCharactersGoUpTheChain)
+{
+    LEditText* field = Make(600, "ab");
+    HWND hwnd = field->GetOwnHWND();
+    SetFocus(hwnd);
+    SendMessageA(hwnd, EM_SETSEL, 2, 2);
+    // AltGr is Control with the right Alt; its character is typed into the field.
+    std::vector<INPUT> altGr{win32::KeyInput(VK_LCONTROL), win32::KeyInput(VK_RMENU), win32::CharacterInput(u'@'),
+                             win32::CharacterInput(u'@', true), win32::KeyInput(VK_RMENU, true),
+                             win32::KeyInput(VK_LCONTROL, true)};
+    ASSERT_EQ(SendInput(UINT(altGr.size()), altGr.data(), int(sizeof(INPUT))), UINT(altGr.size()));
+    Pump();
+    EXPECT_EQ(TextOf(hwnd), "ab@");
+    EXPECT_TRUE(top.keys.empty());
+
+    // Alt alone makes a system key: nothing is typed.
+    std::vector<INPUT> alt{win32::KeyInput(VK_MENU), win32::KeyInput('X'), win32::KeyInput('X', true),
+                           win32::KeyInput(VK_MENU, true)};
+    ASSERT_EQ(SendInput(UINT(alt.size()), alt.data(), int(sizeof(INPUT))), UINT(alt.size()));
+    Pump();
+    EXPECT_EQ(TextOf(hwnd), "ab@");
+
+    // An Alt character that reaches the field anyway goes up the chain; with Control it is typed.
+    FrameworkEvent event;
+    event.kind = kEventKeyDown;
+    event.message = 'q';
+    event.modifiers = kModifierAlt;
+    EXPECT_TRUE(field->HandleKey(event));
+    EXPECT_EQ(top.keys, (std::vector<uint8_t>{'q'}));
+    event.modifiers = kModifierAlt | kModifierControl;
+    EXPECT_FALSE(field->HandleKey(event));
+    EXPECT_EQ(top.keys.size(), 1u);
+    win32::ResetKeyStates();
+}
+
 TEST_F(EditFields, EditingKeysStayInTheControlWhateverTheFilter)
 {
     LEditText* field = Make(600, "hello");

@@ -233,3 +233,128 @@ TEST_F(Popups, AnOldPopupRecordBecomesAPopupOnItsFirstItem)
 }
 
 } // namespace
+
+namespace {
+
+using namespace controltest;
+
+class NativeMenuPopups : public ::testing::Test {
+protected:
+    ~NativeMenuPopups() override
+    {
+        for (HMENU menu : mMenus)
+            DestroyMenu(menu);
+    }
+    LPopupButton* Make(int16_t initial)
+    {
+        PaneSettings s;
+        s.paneID = 9;
+        s.width = 200;
+        s.height = 20;
+        s.visible = true;
+        s.enabled = true;
+        s.left = 10;
+        s.top = 20;
+        s.superView = -1; // the default view
+        auto* popup = new LPopupButton(s, 510, kPopupWithoutMenu, -1, 0, 0, LStr255(""), initial);
+        popup->AddListener(&heard);
+        return popup;
+    }
+    // Items of a Win32 popup menu; "-" is a separator.
+    HMENU Menu(const std::vector<std::string>& items)
+    {
+        HMENU menu = CreatePopupMenu();
+        UINT id = 100;
+        for (const std::string& item : items)
+            AppendMenuA(menu, item == "-" ? MF_SEPARATOR : MF_STRING, id++, item == "-" ? nullptr : item.c_str());
+        mMenus.push_back(menu);
+        return menu;
+    }
+    static std::vector<std::string> Items(LPopupButton* popup)
+    {
+        std::vector<std::string> texts;
+        for (int16_t i = 1; i <= popup->CountItems(); ++i) {
+            LStr255 text;
+            popup->GetItemText(i, text);
+            texts.emplace_back(text.Chars(), text.Length());
+        }
+        return texts;
+    }
+    static LRESULT Selection(LPopupButton* popup) { return SendMessageA(popup->GetOwnHWND(), CB_GETCURSEL, 0, 0); }
+
+    HostView root;
+    Recorder heard;
+    std::vector<HMENU> mMenus;
+};
+
+TEST_F(NativeMenuPopups, AWin32MenuBuildsTheItemsAndStaysTheCallers)
+{
+    LPopupButton* popup = Make(3);
+    EXPECT_EQ(popup->GetOwnHWND(), nullptr);
+    HMENU menu = Menu({"&Sun", "-", "Moon\tCtrl+M", "R&&D", "Stars&"});
+    popup->BuildFromNativeMenu(menu);
+    ASSERT_NE(popup->GetOwnHWND(), nullptr);
+    // Mnemonic marks and shortcut texts are not item text; a separator reads as the popup's "-".
+    EXPECT_EQ(Items(popup), (std::vector<std::string>{"Sun", "-", "Moon", "R&D", "Stars"}));
+    EXPECT_EQ(popup->GetValue(), 3);
+    EXPECT_EQ(popup->GetMinValue(), 1);
+    EXPECT_EQ(popup->GetMaxValue(), 5);
+    EXPECT_EQ(Selection(popup), 2);
+    EXPECT_TRUE(heard.heard.empty());
+    EXPECT_TRUE(IsMenu(menu));
+    EXPECT_EQ(GetMenuItemCount(menu), 5);
+    // Built once: a second build changes nothing.
+    popup->BuildFromNativeMenu(Menu({"Other"}));
+    EXPECT_EQ(popup->CountItems(), 5);
+    delete popup;
+}
+
+TEST_F(NativeMenuPopups, ANullMenuBuildsAnEmptyPopup)
+{
+    LPopupButton* popup = Make(0);
+    popup->BuildFromNativeMenu(nullptr);
+    ASSERT_NE(popup->GetOwnHWND(), nullptr);
+    EXPECT_EQ(popup->CountItems(), 0);
+    EXPECT_EQ(popup->GetValue(), 1);
+    EXPECT_EQ(popup->GetMaxValue(), 0);
+    EXPECT_EQ(Selection(popup), -1);
+    delete popup;
+}
+
+TEST_F(NativeMenuPopups, ReplacingTheItemsKeepsTheValueAndBroadcastsNothing)
+{
+    struct Case {
+        int16_t value;
+        std::vector<std::string> items;
+        LRESULT selection;
+    };
+    const Case cases[] = {
+        {2, {"North", "East", "South", "West"}, 1},
+        {3, {"Up", "Down"}, -1}, // the value is outside the new items: nothing is selected
+        {1, {}, -1},
+    };
+    for (const Case& c : cases) {
+        LPopupButton* popup = Make(c.value);
+        popup->BuildFromNativeMenu(Menu({"A", "B", "C"}));
+        heard.heard.clear();
+        popup->SetItemsFromNativeMenu(Menu(c.items));
+        EXPECT_EQ(Items(popup), c.items);
+        EXPECT_EQ(popup->GetValue(), c.value);
+        EXPECT_EQ(popup->GetMinValue(), 1);
+        EXPECT_EQ(popup->GetMaxValue(), int32_t(c.items.size()));
+        EXPECT_EQ(Selection(popup), c.selection);
+        EXPECT_TRUE(heard.heard.empty());
+        delete popup;
+    }
+}
+
+TEST_F(NativeMenuPopups, ReplacingTheItemsOfAnUnbuiltPopupDoesNothing)
+{
+    LPopupButton* popup = Make(1);
+    popup->SetItemsFromNativeMenu(Menu({"A"}));
+    EXPECT_EQ(popup->GetOwnHWND(), nullptr);
+    EXPECT_EQ(popup->CountItems(), 0);
+    delete popup;
+}
+
+} // namespace

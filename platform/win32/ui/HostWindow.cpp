@@ -239,6 +239,8 @@ WPARAM MouseKeyFlags()
     return f;
 }
 
+bool sAltGrDown = false; // the host's AltGr key is held
+
 void SyncModifierKeys(Qt::KeyboardModifiers m)
 {
     auto sync = [](int vk, bool down) {
@@ -398,21 +400,30 @@ private:
 
     void OnKey(QKeyEvent* e, bool press)
     {
+        // AltGr types characters of its own level: while it is held, the host's Alt does not
+        // make the keys system keys (an edit field takes them as typed text).
+        if (e->key() == Qt::Key_AltGr) {
+            sAltGrDown = press;
+            return;
+        }
         int vk = VirtualKeyFor(e);
         if (vk == 0)
             return;
         // The modifiers as the host saw them, for keys other than the modifiers themselves; a
         // release still counts those held while the key was down.
         const bool modifier = vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU;
+        Qt::KeyboardModifiers held = e->modifiers();
+        if (sAltGrDown)
+            held.setFlag(Qt::AltModifier, false);
         if (press && !modifier)
-            SyncModifierKeys(e->modifiers());
+            SyncModifierKeys(held);
         int ansi = -1;
         QString text = e->text();
         if (press && text.size() == 1)
             ansi = AnsiFromChar(char32_t(text.at(0).unicode()));
         RouteKey(vk, press, e->isAutoRepeat(), DWORD(e->nativeScanCode() & 0xFF), ansi);
         if (!press && !modifier)
-            SyncModifierKeys(e->modifiers());
+            SyncModifierKeys(held);
     }
 };
 
@@ -605,8 +616,9 @@ void RouteKey(int vk, bool press, bool repeat, DWORD scan, int typedAnsi)
         lp |= LPARAM(1) << 30;
     if (!press)
         lp |= LPARAM(DWORD(1) << 31);
+    // Control with Alt is AltGr (as on Windows): what it types is a character, not a control code.
     DWORD typed = 0;
-    if (press && !control && typedAnsi >= 0x20 && typedAnsi != 0x7F)
+    if (press && (!control || alt) && typedAnsi >= 0x20 && typedAnsi != 0x7F)
         typed = DWORD(typedAnsi) + 1;
     MSG m{target, message, WPARAM(vk), lp, CurrentTimeMs(), sCursorPos, typed};
     PostInputMessage(m);
