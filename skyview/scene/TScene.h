@@ -243,8 +243,10 @@ private:
     std::unique_ptr<TCapturedImage> mCapturedOffscreen;
     bool mDrawingSuspended = false;
     bool mRedrawPending = false;
-    TOpenGLDrawer mDrawer;
+    // The pane stands before the drawer, so that the drawer, which still asks its pane for the
+    // window when it lets go of its context, is destroyed first.
     GLPane mGLPane{*this};
+    TOpenGLDrawer mDrawer;
     bool mCollectingNames = false;
     TTimer mTimer;
     double mOverlayScale = 1.0;
