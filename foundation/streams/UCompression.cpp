@@ -1,6 +1,8 @@
 // The compression settings and sequences over the media layer's component.
 #include "foundation/streams/UCompression.h"
 
+#include "platform/quicktime/MacResources.h"
+
 #include "foundation/services/ModalServices.h"
 #include "platform/powerplant/LException.h"
 #include "platform/quicktime/MacMemory.h"
@@ -34,6 +36,7 @@ UCompression::UCompression()
         spatial.codec = 0;
         spatial.spatialQuality = codecHighQuality;
         SCSetInfo(mComponent, scSpatialSettingsType, &spatial);
+        ReleaseResource(picture);
     }
 }
 
@@ -60,12 +63,18 @@ bool UCompression::RunDialog()
         jpeg.spatialQuality = codecHighQuality;
         SCSetInfo(mComponent, scSpatialSettingsType, &jpeg);
     }
-    if (PicHandle picture = GetPicture(kTestPictureID))
+    PicHandle picture = GetPicture(kTestPictureID);
+    if (picture != nullptr)
         SCSetTestImagePictHandle(mComponent, picture, nullptr, 1);
     OSErr result;
     {
         StModalDialog modal;
         result = SCRequestSequenceSettings(mComponent);
+    }
+    // The test image is the dialog's only; the resource goes back once it is answered.
+    if (picture != nullptr) {
+        SCSetTestImagePictHandle(mComponent, nullptr, nullptr, 1);
+        ReleaseResource(picture);
     }
     return result >= 0 && result != 1;
 }

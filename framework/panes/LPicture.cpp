@@ -1,6 +1,8 @@
 // The picture pane.
 #include "framework/panes/LPicture.h"
 
+#include "platform/quicktime/MacResources.h"
+
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/images/PictureFiles.h"
 #include "foundation/streams/LStream.h"
@@ -56,6 +58,7 @@ void LPicture::AdjustImageToPicture()
     SetRefreshAllWhenResized(false);
     if (PicHandle picture = GetPicture(mPictureID)) {
         const Rect frame = GetPictureFrame(picture);
+        ReleaseResource(picture);
         SetImageSize(frame.right - frame.left, frame.bottom - frame.top, false);
     }
 }
@@ -68,8 +71,10 @@ void LPicture::DrawSelf()
     if (source == kFromDataFile) {
         DrawDataFile(rect);
     } else if (source == kFromResource) {
-        if (PicHandle picture = GetPicture(mPictureID))
+        if (PicHandle picture = GetPicture(mPictureID)) {
             TCorvaneGDI::Instance().DrawPicture(picture, FRect(rect));
+            ReleaseResource(picture);
+        }
     } else {
         DrawBitmap(rect);
     }
