@@ -46,13 +46,9 @@ HRESULT TCorvaneDataObject::GetData(FORMATETC* format, STGMEDIUM* outMedium)
         return DV_E_FORMATETC;
     if (mBlock == nullptr)
         return E_UNEXPECTED;
-    const size_t size = GlobalSize(mBlock);
-    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+    HGLOBAL copy = OleDuplicateData(mBlock, format->cfFormat, 0);
     if (copy == nullptr)
         return STG_E_MEDIUMFULL;
-    std::memcpy(GlobalLock(copy), GlobalLock(mBlock), size);
-    GlobalUnlock(copy);
-    GlobalUnlock(mBlock);
     *outMedium = STGMEDIUM{TYMED_HGLOBAL, copy, nullptr};
     return S_OK;
 }

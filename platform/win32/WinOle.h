@@ -120,6 +120,9 @@ HRESULT RevokeDragDrop(HWND window);
 // Runs the drag until the source answers drop or cancel; timers and posted messages keep being
 // dispatched, mouse and key messages go to the drag. The effect is the target's answer to Drop.
 HRESULT DoDragDrop(IDataObject* data, IDropSource* source, DWORD okEffects, DWORD* outEffect);
+// A movable copy of a global memory block (the format and flags are accepted and ignored: every
+// block is copied byte for byte); null when the source is null or memory runs out.
+HANDLE OleDuplicateData(HANDLE source, UINT format, UINT flags);
 
 // A DROPFILES block: a 20-byte header, then the names (ANSI) each ending with a zero, then one
 // more zero.

@@ -68,13 +68,9 @@ public:
     {
         if (QueryGetData(format) != S_OK || out == nullptr)
             return DV_E_FORMATETC;
-        const size_t size = GlobalSize(mBlock);
-        HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+        HGLOBAL copy = OleDuplicateData(mBlock, CF_HDROP, 0);
         if (copy == nullptr)
             return STG_E_MEDIUMFULL;
-        std::memcpy(GlobalLock(copy), GlobalLock(mBlock), size);
-        GlobalUnlock(copy);
-        GlobalUnlock(mBlock);
         *out = STGMEDIUM{TYMED_HGLOBAL, copy, nullptr};
         return S_OK;
     }
@@ -188,6 +184,20 @@ UINT DragQueryFileA(HDROP drop, UINT index, LPSTR outName, UINT size)
     }
     GlobalUnlock(drop);
     return index == 0xFFFFFFFF ? count : answer;
+}
+
+HANDLE OleDuplicateData(HANDLE source, UINT, UINT)
+{
+    if (source == nullptr)
+        return nullptr;
+    const size_t size = GlobalSize(source);
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (copy == nullptr)
+        return nullptr;
+    std::memcpy(GlobalLock(copy), GlobalLock(source), size);
+    GlobalUnlock(copy);
+    GlobalUnlock(source);
+    return copy;
 }
 
 HRESULT DoDragDrop(IDataObject* data, IDropSource* source, DWORD okEffects, DWORD* outEffect)
