@@ -10,6 +10,7 @@
 #include "layers/catalogue/CustomHeader.h"
 #include "layers/catalogue/TLineCatalogueConverter.h"
 #include "layers/catalogue/TMetaChunkedDI.h"
+#include "layers/catalogue/tests/EveryChunk.h"
 #include "layers/framework/TLHList.h"
 #include "layers/framework/TLayerHandler.h"
 #include "layers/handlers/TDataFolderScan.h"
@@ -103,18 +104,6 @@ public:
     }
     int64_t sum = 0;
     int64_t count = 0;
-};
-
-class EveryChunk : public TChunker {
-public:
-    EveryChunk(const TChunkedDI& item, const TChunkGridTables& tables)
-        : TChunker(0, item.GetColumnCount(), item.GetRowCount(), tables, nullptr)
-    {
-        for (int32_t row = 0; row < item.GetRowCount(); ++row)
-            for (int32_t column = 0; column < item.GetColumnCount(); ++column)
-                MarkChunk(column, row);
-        SetCapFlags(true, true);
-    }
 };
 
 void BM_OpenMetaChunkedFile(benchmark::State& state)

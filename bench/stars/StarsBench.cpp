@@ -8,6 +8,7 @@
 #include "stars/layer/TStarOptions.h"
 
 #include "foundation/streams/LDataStream.h"
+#include "layers/catalogue/tests/EveryChunk.h"
 #include "platform/quicktime/MacResources.h"
 #include "render/chunker/TChunker.h"
 
@@ -51,18 +52,6 @@ class RecordCounter : public TChunkActionMixin {
 public:
     void Count(const uint8_t*, int32_t length, TChunkedLayer*) { records += length / 28; }
     int64_t records = 0;
-};
-
-class EveryChunk : public TChunker {
-public:
-    EveryChunk(const TChunkedDI& item, const TChunkGridTables& tables)
-        : TChunker(0, item.GetColumnCount(), item.GetRowCount(), tables, nullptr)
-    {
-        for (int32_t row = 0; row < item.GetRowCount(); ++row)
-            for (int32_t column = 0; column < item.GetColumnCount(); ++column)
-                MarkChunk(column, row);
-        SetCapFlags(true, true);
-    }
 };
 
 void DrawWholeCatalogue(benchmark::State& state)

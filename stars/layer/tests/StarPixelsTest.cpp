@@ -7,6 +7,7 @@
 #include "stars/layer/TStarOptions.h"
 
 #include "foundation/streams/LDataStream.h"
+#include "layers/catalogue/tests/EveryChunk.h"
 #include "render/chunker/TChunker.h"
 #include "render/gl/tests/DrawerTestSupport.h"
 #include "render/projection/TFlatProjector.h"
@@ -28,18 +29,6 @@ using drawertest::DrawerFrameTest;
 namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
-
-class EveryChunk : public TChunker {
-public:
-    EveryChunk(const TChunkedDI& item, const TChunkGridTables& tables)
-        : TChunker(0, item.GetColumnCount(), item.GetRowCount(), tables, nullptr)
-    {
-        for (int32_t row = 0; row < item.GetRowCount(); ++row)
-            for (int32_t column = 0; column < item.GetColumnCount(); ++column)
-                MarkChunk(column, row);
-        SetCapFlags(true, true);
-    }
-};
 
 // The print path's port: where each black oval goes.
 class RecordingPort : public StarCanvas {

@@ -19,6 +19,7 @@
 #include "foundation/files/LFileStream.h"
 #include "foundation/streams/LDataStream.h"
 #include "foundation/strings/LString.h"
+#include "layers/catalogue/tests/EveryChunk.h"
 #include "math/TCartesian.h"
 #include "platform/quicktime/MacResources.h"
 #include "render/chunker/TChunker.h"
@@ -72,18 +73,6 @@ std::unique_ptr<THTStarsDI> OpenItem(std::vector<uint8_t>& bytes)
     return std::make_unique<THTStarsDI>(std::make_unique<LDataStream>(bytes.data(), int32_t(bytes.size())),
         std::string(), header);
 }
-
-class EveryChunk : public TChunker {
-public:
-    EveryChunk(const TChunkedDI& item, const TChunkGridTables& tables)
-        : TChunker(0, item.GetColumnCount(), item.GetRowCount(), tables, nullptr)
-    {
-        for (int32_t row = 0; row < item.GetRowCount(); ++row)
-            for (int32_t column = 0; column < item.GetColumnCount(); ++column)
-                MarkChunk(column, row);
-        SetCapFlags(true, true);
-    }
-};
 
 class Sky : public StarSkyHost {
 public:
