@@ -90,6 +90,18 @@ void LOffscreenView::DrawOffscreen(RgnHandle updateRegion, bool withSubPanes)
 
         bool madeEnvironment = false;
         bool madeWorld = false;
+        // What this draw made goes again, however the draw ends.
+        auto releaseWorld = [&] {
+            if (madeWorld)
+                mOffscreenEnvironment->Configure(LOffscreenBuffer::kNone, bounds, Point{0, 0});
+            if (madeEnvironment) {
+                delete mOffscreenEnvironment;
+                mOffscreenEnvironment = nullptr;
+            }
+            SetEmptyRgn(mUpdateRegion);
+            mHasSavedWorld = false;
+            mOffscreenDC = nullptr;
+        };
         bool ready = mOffscreenEnvironment != nullptr && mOffscreenEnvironment->HasOffscreen();
         if (!ready) {
             if (mOffscreenEnvironment == nullptr) {
@@ -126,15 +138,7 @@ void LOffscreenView::DrawOffscreen(RgnHandle updateRegion, bool withSubPanes)
                 mDrawingOffscreen = false;
                 ForgetFocus(nullptr);
                 mOffscreenEnvironment->EndDraw();
-                if (madeWorld)
-                    mOffscreenEnvironment->Configure(LOffscreenBuffer::kNone, bounds, Point{0, 0});
-                if (madeEnvironment) {
-                    delete mOffscreenEnvironment;
-                    mOffscreenEnvironment = nullptr;
-                }
-                SetEmptyRgn(mUpdateRegion);
-                mHasSavedWorld = false;
-                mOffscreenDC = nullptr;
+                releaseWorld();
                 throw;
             }
             mDrawingOffscreen = false;
@@ -147,12 +151,8 @@ void LOffscreenView::DrawOffscreen(RgnHandle updateRegion, bool withSubPanes)
             if (gBlitReporter != nullptr)
                 gBlitReporter(this, blit.ElapsedMilliseconds());
         }
-        if (madeWorld)
-            mOffscreenEnvironment->Configure(LOffscreenBuffer::kNone, bounds, Point{0, 0});
-        if (madeEnvironment) {
-            delete mOffscreenEnvironment;
-            mOffscreenEnvironment = nullptr;
-        }
+        releaseWorld();
+        return;
     }
     SetEmptyRgn(mUpdateRegion);
     mHasSavedWorld = false;
