@@ -9,6 +9,7 @@
 #include "framework/draw/ThemeDrawing.h"
 #include "math/AngleMath.h"
 #include "math/WholeNumbers.h"
+#include "platform/quicktime/MacResources.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "platform/win32/WinGdi.h"
 #include "platform/win32/WinUser.h"
@@ -442,6 +443,7 @@ void TCorvaneGDI::DrawBitmapResource(int16_t id, const FRect& rect)
     if (mWindow == nullptr) {
         if (Handle picture = GetPicture(id)) {
             DrawPicture(picture, rect);
+            ReleaseResource(picture);
             return;
         }
     }
@@ -449,8 +451,10 @@ void TCorvaneGDI::DrawBitmapResource(int16_t id, const FRect& rect)
     const POINT device = ToDevicePoint(corner);
     if (DrawProgramBitmap(mDC, id, device.x, device.y))
         return;
-    if (Handle picture = GetPicture(id))
+    if (Handle picture = GetPicture(id)) {
         DrawPicture(picture, rect);
+        ReleaseResource(picture);
+    }
 }
 
 void TCorvaneGDI::DrawPicture(Handle picture, const FRect& rect)

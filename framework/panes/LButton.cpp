@@ -8,6 +8,7 @@
 #include "framework/draw/DrawingSavers.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/panes/ThemePrimitive.h"
+#include "platform/quicktime/MacResources.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 
 namespace {
@@ -97,8 +98,10 @@ void LButton::DrawGraphic(int16_t id)
         return;
     }
     if (mGraphicsKind == FourCC("PICT")) {
-        if (Handle picture = GetPicture(id))
+        if (Handle picture = GetPicture(id)) {
             port.DrawPicture(picture, FRect(frame));
+            ReleaseResource(picture);
+        }
         return;
     }
     if (mGraphicsKind == FourCC("ICON")) {

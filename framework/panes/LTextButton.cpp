@@ -8,6 +8,7 @@
 #include "framework/draw/TextLayout.h"
 #include "framework/resources/TextTraits.h"
 #include "platform/quicktime/QuickDraw.h"
+#include "platform/quicktime/MacResources.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 
 // ---- LTextButton ----
@@ -176,7 +177,10 @@ void LToggleButton::DrawGraphic(int16_t id)
         port.PlotIcon(id, FRect(frame), IsEnabledAndVisible() && IsActiveAndVisible() ? 0 : 1);
     else if (mGraphicsKind == FourCC("ICON"))
         port.PlotIcon(id, FRect(frame), 0);
-    else if (mGraphicsKind == FourCC("PICT"))
-        if (Handle picture = GetPicture(id))
+    else if (mGraphicsKind == FourCC("PICT")) {
+        if (Handle picture = GetPicture(id)) {
             port.DrawPicture(picture, FRect(frame));
+            ReleaseResource(picture);
+        }
+    }
 }
