@@ -134,6 +134,10 @@ void LPane::LocalToPortRect(TRect16& ioRect) const
     ioRect = TRect16{topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
 }
 
+// The pane whose ApplyColours is running on this thread: the top of a chain that is not a window
+// must not ask itself again.
+thread_local const LPane* LPane::sPaneApplyingColours = nullptr;
+
 bool LPane::ApplyThemeBackground(bool flag)
 {
     const int16_t brush = IsActiveAndVisible() ? mActiveThemeBackground : mInactiveThemeBackground;
@@ -143,7 +147,10 @@ bool LPane::ApplyThemeBackground(bool flag)
     }
     if (mSuperView != nullptr)
         return mSuperView->ApplyThemeBackground(flag);
-    ApplyColours();
+    // A pane at the top of its chain answers for the colours; when it is that very pane asking
+    // (a root that is not a window, with no theme brush), there is nothing further to apply.
+    if (sPaneApplyingColours != this)
+        ApplyColours();
     return false;
 }
 
@@ -794,7 +801,10 @@ void LPane::ApplyColours()
 {
     if (mSuperView != nullptr)
         mSuperView->ApplyColours();
+    const LPane* outer = sPaneApplyingColours;
+    sPaneApplyingColours = this;
     ApplyThemeBackground(false);
+    sPaneApplyingColours = outer;
 }
 
 void LPane::SetColours(const RGBColor* foreground, const RGBColor* background)

@@ -257,6 +257,7 @@ private:
     static TPoint16 sLastClickPoint;
     static int32_t sLastClickTime;
     static uint16_t sLastClickModifiers;
+    static thread_local const LPane* sPaneApplyingColours;
 };
 
 // Draws into a pane outside an update: selects the pane's window and prepares the pane; when

@@ -69,3 +69,14 @@ TEST(PanePort, ABitmapResourceDrawnInAPaneLandsAtItsPlace)
     EXPECT_EQ(root.Count(RGB(255, 0, 0)), 4);
     CloseResFile(refNum);
 }
+
+TEST(PanePort, ARootPaneWithoutThemeBrushAppliesItsColoursAndStops)
+{
+    // Neither a window nor a theme brush ends this chain: erasing must still come back.
+    LView root(Pane(1, 20, 20, 0, 0, {}, 0), Image(20, 20));
+    auto* child = new LPane(Pane(2, 10, 10, 0, 0, {}, 0));
+    child->PutInside(&root);
+    root.ApplyColours();
+    EXPECT_FALSE(child->ApplyThemeBackground(false));
+    child->EraseWithBackground(TRect16{0, 0, 10, 10});
+}
