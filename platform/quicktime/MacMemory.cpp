@@ -5,14 +5,17 @@
 
 #include "platform/quicktime/MemoryInternal.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace {
 
 constexpr uint32_t kLiveBlockTag = 0x48646C21; // "Hdl!"
 constexpr uint32_t kDeadBlockTag = 0x64656164; // "dead"
+constexpr Size kGrowthThreshold = 4096;
 
 struct HandleBlock
 {
@@ -142,15 +145,29 @@ void SetHandleSize(Handle h, Size newSize)
         Record(memFullErr);
         return;
     }
+    // A handle that grows a little at a time (a stream written record by record) would copy
+    // all its bytes on every step: past a few kilobytes it takes half as much again as it
+    // needs, and only what it needs when that much is not to be had.
+    Size wanted = newSize;
+    if (newSize >= kGrowthThreshold) {
+        const Size room = std::numeric_limits<Size>::max() - block->capacity;
+        const Size ample = block->capacity + std::min(block->capacity / 2, room);
+        if (ample > newSize)
+            wanted = ample;
+    }
     // realloc may move the bytes; the master pointer follows them.
-    auto* bytes = static_cast<char*>(std::realloc(block->master, size_t(newSize)));
+    auto* bytes = static_cast<char*>(std::realloc(block->master, size_t(wanted)));
+    if (bytes == nullptr && wanted != newSize) {
+        wanted = newSize;
+        bytes = static_cast<char*>(std::realloc(block->master, size_t(wanted)));
+    }
     if (bytes == nullptr) {
         Record(memFullErr);
         return;
     }
     block->master = bytes;
     block->size = newSize;
-    block->capacity = newSize;
+    block->capacity = wanted;
     Record(noErr);
 }
 

@@ -41,6 +41,35 @@ TEST(MacMemory, GrowingKeepsBytesAndMasterPointerFollows)
     DisposeHandle(h);
 }
 
+TEST(MacMemory, AHandleGrowingStepByStepTakesRoomAheadPastAFewKilobytes)
+{
+    // Written record by record, a big handle must not move on every step. The room it takes
+    // ahead shows through a lock: a locked block still grows within it, and no further.
+    Handle h = NewHandle(8192);
+    (*h)[8191] = 'x';
+    SetHandleSize(h, 8193); // half as much again as the 8192 it held
+    ASSERT_EQ(MemError(), noErr);
+    HLock(h);
+    char* const bytes = *h;
+    SetHandleSize(h, 12288);
+    EXPECT_EQ(MemError(), noErr);
+    EXPECT_EQ(*h, bytes);
+    EXPECT_EQ((*h)[8191], 'x');
+    SetHandleSize(h, 12289);
+    EXPECT_EQ(MemError(), memFullErr);
+    EXPECT_EQ(GetHandleSize(h), 12288);
+    HUnlock(h);
+    DisposeHandle(h);
+
+    Handle small = NewHandle(100); // small handles grow to what they are asked for
+    SetHandleSize(small, 101);
+    HLock(small);
+    SetHandleSize(small, 102);
+    EXPECT_EQ(MemError(), memFullErr);
+    HUnlock(small);
+    DisposeHandle(small);
+}
+
 TEST(MacMemory, LockedHandleKeepsItsAddress)
 {
     Handle h = NewHandle(8);
