@@ -13,6 +13,8 @@
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "render/colour/TGLColour.h"
 #include "render/projection/TProjector.h"
+#include "render/texture/StarTextures.h"
+#include "render/labels/TRealEstateRegistry.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/scene/TScreenEnvironmentBuffer.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr int32_t kBodiesBeforeOrder = 3000;
 constexpr int32_t kSolarSystemOrder = 10000;
+constexpr int32_t kEclipticGuidesOrder = 7000;
 
 int32_t gFrameCount = 0;
 
@@ -64,6 +67,7 @@ void TScene::SpendTime(const FrameworkEvent&)
     if (ModalWindowUp())
         return;
     RequestDraw(true);
+    RunTimedExport();
 }
 
 bool TScene::RequestDraw(bool now)
@@ -173,6 +177,7 @@ void TScene::DrawLayers(const TRect32& rect, uint8_t mode)
         if (services.pluginNotice)
             services.pluginNotice(*this, 0);
         DrawPasses(rect, mode == 2, useOpenGL);
+        DrawAfterLayers(rect, mode == 2, useOpenGL);
         mLastRenderTime = drawTimer.ElapsedMilliseconds();
         EndFrame(useOpenGL);
     } catch (...) {
@@ -204,10 +209,19 @@ void TScene::DrawPasses(const TRect32& rect, bool interactive, bool useOpenGL)
                 services.drawBodies(*this, rect, interactive);
             bodiesDrawn = true;
         }
-        if (order == kSolarSystemOrder && mSituation->GetOptions().IsWhiteSky())
-            InvertPicture();
+        if (order == kSolarSystemOrder) {
+            RunNamePassBeforeSolarSystem();
+            if (mSituation->GetOptions().IsWhiteSky())
+                InvertPicture();
+        }
         layer->Draw(this, rect, interactive);
+        FlushStarVertexArrays();
+        if (order == kSolarSystemOrder)
+            DrawNameLists(true);
+        else if (order == kEclipticGuidesOrder)
+            DrawUndrawnLabels();
     }
+    DrawUndrawnLabels();
 }
 
 void TScene::PrepareFrame(bool useOpenGL)
@@ -229,12 +243,15 @@ void TScene::PrepareFrame(bool useOpenGL)
         mDrawer.BeginSceneDrawing(this);
         // A frame starts on a known picture: the layers draw over black.
         mDrawer.Clear(TGLColour(0.0f, 0.0f, 0.0f, 1.0f));
-    } else if (TScreenEnvironment* environment = GetScreenEnvironment()) {
+    } else if (TScreenEnvironment* environment = GetScreenEnvironment();
+               environment != nullptr && !mRenderingCapture) {
         environment->BeginDraw();
         environment->FillBlack();
     }
     mInFrame = true;
-    mCollectingNames = true;
+    PrepareNameLists();
+    if (TRealEstateRegistry* registry = GetLabelRegistry())
+        registry->MarkAllUndrawn();
     mExactHit.Reset();
     mNearHit.Reset();
     // The location says whether this frame collects hit candidates, and where: a box round the
@@ -277,6 +294,7 @@ void TScene::EndFrame(bool useOpenGL)
             mCapturedOffscreen = std::move(image);
         }
     }
+    TakeFrameCaptures(frame, useOpenGL, false);
     const bool readBackWanted = mCaptureOffscreenRequested && useOpenGL;
     mCaptureOffscreenRequested = false;
 
@@ -296,9 +314,11 @@ void TScene::EndFrame(bool useOpenGL)
             InvertPicture();
         if (readBackWanted)
             mCapturedOffscreen = mDrawer.CaptureRect(frame);
+        TakeFrameCaptures(frame, useOpenGL, true);
         mDrawer.EndDrawing();
         mDrawer.SwapBuffers();
-    } else if (TScreenEnvironment* environment = GetScreenEnvironment()) {
+    } else if (TScreenEnvironment* environment = GetScreenEnvironment();
+               environment != nullptr && !mRenderingCapture) {
         environment->EndDraw();
     }
 }
@@ -438,13 +458,6 @@ std::unique_ptr<TCapturedImage> TScene::CaptureOffscreen()
     DrawNow();
     mCaptureOffscreenRequested = false;
     return std::move(mCapturedOffscreen);
-}
-
-void TScene::DrawNowOnce()
-{
-    if (OutsideDrawingBlocked())
-        return;
-    DrawNowWithMode(1);
 }
 
 // ---- Messages ----
