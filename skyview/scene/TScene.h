@@ -371,5 +371,6 @@ private:
     void RunNamePassBeforeSolarSystem();
     void DrawAfterLayers(const TRect32& rect, bool interactive, bool useOpenGL);
     void TakeFrameCaptures(const TRect32& frame, bool useOpenGL, bool atSwap);
+    void KeepDisplayStationProjection();
     mutable std::unique_ptr<TSceneDrawingExtras, TSceneDrawingExtrasDeleter> mExtras;
 };

@@ -9,6 +9,7 @@
 #include "framework/windows/WindowManager.h"
 #include "layers/framework/TLayer.h"
 #include "layers/framework/TLayerHandler.h"
+#include "layers/selection/TSelectionMessage.h"
 #include "platform/powerplant/TMessage.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "render/colour/TGLColour.h"
@@ -193,6 +194,7 @@ void TScene::DrawLayers(const TRect32& rect, uint8_t mode)
     mAverageFrameCost = mAverageFrameCost - mAverageFrameCost / 40.0 +
                         (mLastRenderTime + mLastFrameInterval) / 40.0;
     sFramePeriod.Start();
+    KeepDisplayStationProjection();
 }
 
 void TScene::DrawPasses(const TRect32& rect, bool interactive, bool useOpenGL)
@@ -475,6 +477,11 @@ void TScene::ListenToMessage(TMessage& message)
     case 10202:
     case 10203:
         ForceRedraw();
+        break;
+    case 10204: // an object leaves the selection: its layer names it again
+        if (auto* leaving = dynamic_cast<TSelectionMessage*>(&message);
+            leaving != nullptr && leaving->GetSelection() != nullptr)
+            RemoveNameOf(*leaving->GetSelection());
         break;
     case 10004:
         ForceRedraw();

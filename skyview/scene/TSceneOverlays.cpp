@@ -5,6 +5,7 @@
 #include "astro/location/TLocation.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/strings/LString.h"
+#include "framework/product/TProduct.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "render/gl/OpenGLRendererSlot.h"
 #include "render/projection/SaturatingCast.h"
@@ -207,4 +208,24 @@ void TScene::DrawWatermark(const TPoint32& corner, const TRect32& rect)
     const FRect source{float(texture.mBounds.top), float(texture.mBounds.left),
                        float(texture.mBounds.bottom), float(texture.mBounds.right)};
     texture.DrawRect(destination, source, 1.0, kWatermarkDrawMode, kMarkTransferMode);
+}
+
+// Display stations follow the fisheye preference at the end of each frame, keeping the gaze and
+// the field of view.
+void TScene::KeepDisplayStationProjection()
+{
+    TProduct* product = GetProduct(false);
+    if (product == nullptr || !product->IsDomeEdition() || mProjector == nullptr)
+        return;
+    const bool fisheye = mProjector->GetProjectionCommand() == kFisheyeProjection;
+    if (GetSceneServices().preferences.startInFisheye == fisheye)
+        return;
+    TPolar gaze;
+    mProjector->GetGazeDirection(gaze);
+    double width = 0.0;
+    double height = 0.0;
+    mProjector->GetFieldOfView(width, height, false);
+    SetProjection(fisheye ? kFlatProjection : kFisheyeProjection, gaze.latitude, gaze.longitude,
+                  width, height);
+    ApplyFlipMode();
 }

@@ -1,6 +1,7 @@
 #include "skyview/scene/tests/SceneTestSupport.h"
 
 #include "astro/TFlowingTime.h"
+#include "layers/selection/TSelectionMessage.h"
 #include "render/labels/TNameDrawer.h"
 #include "render/labels/TNameList.h"
 #include "render/labels/TRealEstatePatch.h"
@@ -222,6 +223,22 @@ TEST_F(SceneNamesTest, SelectedAndHitObjectsLoseTheirLayerNamesOthersKeepThem)
     sky.scene->RemoveNameOf(LayerObject("Deneb", 8000, 11));
     sky.scene->RemoveNameOf(LayerObject("Vega", 5000, 13));
     EXPECT_EQ(sky.scene->GetNameList(0)->GetCount(), 2);
+}
+
+TEST_F(SceneNamesTest, AnObjectLeavingTheSelectionTakesItsNameOutOfItsLayersList)
+{
+    NameLayer::sLists[8000] = {{0, true, {{FPoint{30, 30}, "Deneb", 1, 11}, {FPoint{60, 150}, "Altair", 2, 12}}}};
+    StSceneWindow sky(world.situation.get(), 300, 200);
+    sky.scene->DrawNow();
+    ASSERT_EQ(sky.scene->CountNameLists(), 1);
+    LayerObject altair("Altair", 8000, 12);
+    TSelectionMessage leaving(10204, &altair);
+    sky.scene->ListenToMessage(leaving);
+    ASSERT_EQ(sky.scene->GetNameList(0)->GetCount(), 1);
+    EXPECT_EQ(sky.scene->GetNameList(0)->GetFirst()->identifier, 11);
+    TSelectionMessage nothing(10204, nullptr);
+    sky.scene->ListenToMessage(nothing);
+    EXPECT_EQ(sky.scene->GetNameList(0)->GetCount(), 1);
 }
 
 TEST_F(SceneNamesTest, PlacedNamesShareOneRegistryAndTheMoreImportantOfTwoOverlappingWins)

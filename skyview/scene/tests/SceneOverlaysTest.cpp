@@ -203,4 +203,28 @@ TEST_F(SceneOverlaysTest, TheFeetShowBelowTheNadirOnlyInTallUnflippedPanes)
     GetSceneServices().feetTexture = nullptr;
 }
 
+TEST_F(SceneOverlaysTest, ADisplayStationFollowsTheFisheyePreferenceAtTheEndOfTheFrame)
+{
+    StSceneWindow sky(world.situation.get(), 200, 200);
+    SScenePreferences& preferences = GetSceneServices().preferences;
+    TSceneTestEdition edition;
+    struct {
+        bool station;
+        bool fisheye;
+        int32_t kind;
+    } const cases[] = {
+        {false, true, kFlatProjection},
+        {true, true, kFisheyeProjection},
+        {true, true, kFisheyeProjection},
+        {true, false, kFlatProjection},
+    };
+    for (const auto& c : cases) {
+        edition.dome = c.station;
+        preferences.startInFisheye = c.fisheye;
+        sky.scene->DrawNow();
+        EXPECT_EQ(sky.scene->GetProjector().GetProjectionCommand(), c.kind)
+            << c.station << " " << c.fisheye;
+    }
+}
+
 } // namespace
