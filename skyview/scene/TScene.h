@@ -132,7 +132,8 @@ public:
     void UpdateCrossFade();
     bool IsFading() const { return mFading; }
     bool IsOpenGLReady() const;
-    bool IsInvertedDrawing() const { return mPictureInverted; }
+    // Dark on light: the picture was inverted in this frame, or the scene prints.
+    bool IsInvertedDrawing() const { return mPictureInverted || mRenderingCapture; }
     bool IsDrawing() const { return mDrawing; }
     bool IsInFrame() const { return mInFrame; }
     TOpenGLDrawer& GetOpenGLDrawer() { return mDrawer; }
@@ -241,6 +242,10 @@ public:
     virtual void DrawOrientationMarks(const TRect32& rect);
     // The watermark with its bottom-right corner at the corner, sized by the rectangle's width.
     void DrawWatermark(const TPoint32& corner, const TRect32& rect);
+    // The highlight of a drop over the sky window: nested one-pixel frames inside the pane.
+    void SetDropHighlight(bool on) { mDropHighlight = on; }
+    bool IsDropHighlighted() const { return mDropHighlight; }
+    void DrawDropHighlight();
     // Lets go of the mark and watermark images every scene shares (looked up again at next use).
     static void ReleaseOverlayImages();
     bool IsPrinting() const { return mRenderingCapture; }
@@ -273,8 +278,8 @@ public:
     void* Capture(bool asPicture);
     // The scene as JPEG bytes in a new handle, or null.
     Handle CaptureAsJPEG();
-    // Draws the pane into the printing port.
-    void PrintPanelSelf();
+    // The printing framework's draw of the pane into the printing port (one panel).
+    void PrintPanelSelf(uint32_t across, uint32_t down) override;
     // Around draws outside the frame cycle: false when the pane cannot be drawn now.
     bool BeginImmediateDraw();
     void EndImmediateDraw();
@@ -373,4 +378,6 @@ private:
     void TakeFrameCaptures(const TRect32& frame, bool useOpenGL, bool atSwap);
     void KeepDisplayStationProjection();
     mutable std::unique_ptr<TSceneDrawingExtras, TSceneDrawingExtrasDeleter> mExtras;
+    bool mDropHighlight = false;
+    int16_t mDropBorderWidth = 2;
 };

@@ -169,7 +169,7 @@ void TScene::DrawNowOnce()
     DrawNowWithMode(1);
 }
 
-void TScene::PrintPanelSelf()
+void TScene::PrintPanelSelf(uint32_t, uint32_t)
 {
     StFlag printing(mRenderingCapture);
     TSceneDrawingExtras& extras = Extras();

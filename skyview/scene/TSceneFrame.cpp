@@ -310,6 +310,7 @@ void TScene::EndFrame(bool useOpenGL)
         services.pluginNotice(*this, 2);
     mNeedsFullRedraw = false;
     ++mFrameNumber;
+    DrawDropHighlight();
     if (useOpenGL) {
         UpdateCrossFade();
         if (mSituation->GetOptions().IsInvertedPicture())

@@ -1,10 +1,11 @@
 // What the scene draws over its layers: the feet picture and the printed frame, the marks of the
-// view's upward and downward poles, the watermark of exported pictures and movie frames, and the
-// location's head-up display.
+// view's upward and downward poles, the watermark of exported pictures and movie frames, the
+// location's head-up display and the highlight of a drop.
 
 #include "astro/location/TLocation.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/strings/LString.h"
+#include "foundation/text/ModifierKeys.h"
 #include "framework/product/TProduct.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "render/gl/OpenGLRendererSlot.h"
@@ -15,6 +16,7 @@
 #include "skyview/scene/TScene.h"
 #include "skyview/scene/TSceneDrawingExtras.h"
 #include "skyview/situation/TSituation.h"
+#include "skyview/window/TBaseWindow.h"
 #include "skyview/situation/TSituationOptions.h"
 
 #include <memory>
@@ -43,10 +45,12 @@ struct SOverlayImages {
     OSErr watermarkLookup = noErr;
 };
 
+// Kept to the end of the run and never destroyed at exit, when no OpenGL context is left to
+// let go of their textures.
 SOverlayImages& Images()
 {
-    static SOverlayImages sImages;
-    return sImages;
+    static auto* sImages = new SOverlayImages;
+    return *sImages;
 }
 
 void AttachFrameRenderer(TScene& scene)
@@ -228,4 +232,38 @@ void TScene::KeepDisplayStationProjection()
     SetProjection(fisheye ? kFlatProjection : kFisheyeProjection, gaze.latitude, gaze.longitude,
                   width, height);
     ApplyFlipMode();
+}
+
+void TScene::DrawDropHighlight()
+{
+    TProduct* product = GetProduct(false);
+    auto* window = dynamic_cast<TBaseWindow*>(GetOwnerWindow());
+    if (!mDropHighlight || (window != nullptr && window->GetWindowMode() == 8101) ||
+        (product != nullptr && product->IsDomeEdition()))
+        return;
+    TRect32 frame;
+    GetLocalFrame32(frame);
+    const TGLColour colour(0.2f, 0.6f, 1.0f, 1.0f);
+    if (IsOpenGLReady() && mDrawer.IsDrawing()) {
+        mDrawer.SetDrawMode(IsShiftKeyDown() ? 5 : 1);
+        for (int32_t i = 0; i <= mDropBorderWidth; ++i) {
+            const float top = float(frame.top + i), left = float(frame.left + i);
+            const float bottom = float(frame.bottom - i), right = float(frame.right - i);
+            if (bottom - top < 2.0f || right - left < 2.0f)
+                break;
+            mDrawer.FillRect(FRect{top, left, top + 1.0f, right}, colour);
+            mDrawer.FillRect(FRect{bottom - 1.0f, left, bottom, right}, colour);
+            mDrawer.FillRect(FRect{top, left, bottom, left + 1.0f}, colour);
+            mDrawer.FillRect(FRect{top, right - 1.0f, bottom, right}, colour);
+        }
+        return;
+    }
+    TCorvaneGDI& port = TCorvaneGDI::Instance();
+    port.SetPenSize(FPoint{1.0f, 1.0f});
+    port.SetForeColour(RGBColor{0x3333, 0x9999, 0xFFFF});
+    --frame.right;
+    --frame.bottom;
+    for (int32_t i = 0; i <= mDropBorderWidth; ++i)
+        port.FrameRect(FRect{float(frame.top + i), float(frame.left + i), float(frame.bottom - i),
+                             float(frame.right - i)});
 }

@@ -95,7 +95,7 @@ TEST_F(SceneCaptureTest, WhilePrintingNoCaptureOrDrawOnDemandIsMadeAndTheLayersK
         scene.DrawNowOnce();
         framesInside = scene.GetFrameNumber() - at;
     };
-    sky.scene->PrintPanelSelf();
+    sky.scene->PrintPanelSelf(1, 1);
     EXPECT_TRUE(printing);
     EXPECT_EQ(captured, nullptr);
     EXPECT_EQ(framesInside, 0);

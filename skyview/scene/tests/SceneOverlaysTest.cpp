@@ -227,4 +227,27 @@ TEST_F(SceneOverlaysTest, ADisplayStationFollowsTheFisheyePreferenceAtTheEndOfTh
     }
 }
 
+TEST_F(SceneOverlaysTest, ADropHighlightFramesThePaneWithBorderWidthPlusOneRings)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    sky.scene->SetDropHighlight(true);
+    std::unique_ptr<TCapturedImage> image = sky.scene->CaptureOffscreen();
+    ASSERT_NE(image, nullptr);
+    const uint32_t blue = RGB(*image, 0, 50);
+    EXPECT_NEAR(int((blue >> 16) & 0xFF), 51, 2);
+    EXPECT_NEAR(int((blue >> 8) & 0xFF), 153, 2);
+    EXPECT_EQ(blue & 0xFF, 0xFFu);
+    for (const int32_t i : {0, 1, 2}) {
+        EXPECT_EQ(RGB(*image, 100, i), blue) << i;
+        EXPECT_EQ(RGB(*image, 199 - i, 50), blue) << i;
+        EXPECT_EQ(RGB(*image, 150, 99 - i), blue) << i;
+    }
+    EXPECT_EQ(RGB(*image, 150, 3), 0u);
+    EXPECT_EQ(RGB(*image, 196, 50), 0u);
+    sky.scene->SetDropHighlight(false);
+    image = sky.scene->CaptureOffscreen();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(RGB(*image, 0, 50), 0u);
+}
+
 } // namespace
