@@ -280,6 +280,11 @@ public:
     Handle CaptureAsJPEG();
     // The printing framework's draw of the pane into the printing port (one panel).
     void PrintPanelSelf(uint32_t across, uint32_t down) override;
+    // The drawing target of draws outside the frame cycle: with OpenGL (or printing) the
+    // off-screen image is let go of and the answer is true; otherwise one is made for the bounds
+    // (false without a screen environment or when it cannot be made). Restore lets go of it.
+    bool ConfigureDrawTarget(const TRect16& bounds, int16_t depth);
+    void RestoreDrawTarget(const TRect16& bounds, int16_t depth);
     // Around draws outside the frame cycle: false when the pane cannot be drawn now.
     bool BeginImmediateDraw();
     void EndImmediateDraw();

@@ -68,6 +68,28 @@ bool TScene::IsColourPort() const
     return Extras().colourPort;
 }
 
+bool TScene::ConfigureDrawTarget(const TRect16& bounds, int16_t)
+{
+    TScreenEnvironment* environment = GetScreenEnvironment();
+    const Rect area{bounds.top, bounds.left, bounds.bottom, bounds.right};
+    if (IsOpenGLReady() || mRenderingCapture) {
+        if (environment != nullptr)
+            environment->Configure(TScreenEnvironment::kNoOffscreen, area, Point{0, 0}, nullptr);
+        return true;
+    }
+    if (environment == nullptr)
+        return false;
+    return environment->Configure(TScreenEnvironment::kOffscreen, area, Point{0, 0}, nullptr);
+}
+
+void TScene::RestoreDrawTarget(const TRect16& bounds, int16_t)
+{
+    if (TScreenEnvironment* environment = GetScreenEnvironment())
+        environment->Configure(TScreenEnvironment::kNoOffscreen,
+                               Rect{bounds.top, bounds.left, bounds.bottom, bounds.right},
+                               Point{0, 0}, nullptr);
+}
+
 bool TScene::BeginImmediateDraw()
 {
     if (!mInitialised || mSituation == nullptr || mProjector == nullptr || mDrawing)

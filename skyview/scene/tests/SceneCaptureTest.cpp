@@ -5,6 +5,7 @@
 #include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "platform/win32/WinGdi.h"
+#include "render/offscreen/TScreenEnvironment.h"
 #include "skyview/situation/ExportFolder.h"
 #include "skyview/situation/TSituationOptions.h"
 
@@ -116,6 +117,23 @@ TEST_F(SceneCaptureTest, AFailingDrawEndsTheCaptureAndTheNextOneWorks)
     auto picture = static_cast<Handle>(sky.scene->Capture(true));
     ASSERT_NE(picture, nullptr);
     DisposeHandle(picture);
+}
+
+TEST_F(SceneCaptureTest, TheDrawTargetIsAnOffscreenImageOnlyWithoutOpenGL)
+{
+    const TRect16 bounds{0, 0, 100, 200};
+    for (const bool openGL : {true, false}) {
+        GetSceneServices().preferences.useOpenGL = openGL;
+        StSceneWindow sky(world.situation.get(), 200, 100);
+        TScreenEnvironment* environment = sky.scene->GetScreenEnvironment();
+        ASSERT_NE(environment, nullptr);
+        EXPECT_TRUE(sky.scene->ConfigureDrawTarget(bounds, 32)) << openGL;
+        EXPECT_EQ(environment->HasOffscreen(), !openGL) << openGL;
+        sky.scene->RestoreDrawTarget(bounds, 32);
+        EXPECT_FALSE(environment->HasOffscreen()) << openGL;
+        // The next frame still draws and reads back.
+        EXPECT_NE(sky.scene->CaptureOffscreen(), nullptr) << openGL;
+    }
 }
 
 // ---- The timed export ----
