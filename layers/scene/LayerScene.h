@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class TNameList;
 class TSceneAssociationMixin;
 
 class LayerScene
@@ -21,4 +22,11 @@ public:
     virtual int32_t GetFrameNumber() const = 0;
     // Hundredths of a magnitude.
     virtual int16_t GetAutoLimitingMagnitude() = 0;
+
+    // ---- The label pass ----
+    // True while this draw collects name lists: a layer makes its list only then.
+    virtual bool IsCollectingNames() const { return false; }
+    // Takes over a filled list with the level of its names (null: nothing); a scene that is
+    // not collecting deletes it.
+    virtual void AddNameList(TNameList* list, double scale);
 };

@@ -6,8 +6,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
+class TLocation;
 class TScene;
+class TTexture;
 struct FrameworkEvent;
 class TValueList;
 struct TRect32;
@@ -23,6 +27,11 @@ struct SScenePreferences {
     bool watermarkAlways = false; // 10108/29
     double defaultAltitude = 25.0;  // degrees, the view reset's gaze
     double defaultAzimuth = 180.0;
+    // The label pass: boxes turned to the view centre, the marker beside names, and less
+    // important names drawn fainter.
+    bool turnedLabels = false;
+    int32_t labelMarkerStyle = 0;
+    bool dimLesserNames = true;
 };
 
 struct SceneServices {
@@ -40,6 +49,13 @@ struct SceneServices {
     std::function<void(TScene&, TValueList&)> handleDomeMessage;
     // The edition profile's sky-view keys; true when it took the key. Empty: none taken.
     std::function<bool(TScene&, const FrameworkEvent&)> handleSceneKey;
+    // The location's picture of the observer's feet, loaded; empty or null: none.
+    std::function<TTexture*(TLocation&)> feetTexture;
+    // The upload of an exported file to a URL (the network code); empty: nothing is sent.
+    std::function<bool(const std::string& path, const std::string& url)> uploadFile;
+    // The upload destinations the user confirmed in this program (kept in the user's own
+    // settings); empty: none.
+    std::function<std::vector<std::string>()> confirmedUploadDestinations;
     SScenePreferences preferences;
 };
 

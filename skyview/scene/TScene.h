@@ -25,8 +25,12 @@
 #include "render/projection/TRenderScene.h"
 #include "skyview/situation/SituationServices.h"
 
+#include "platform/quicktime/MacTypes.h"
+#include "platform/win32/WinTypes.h"
+
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TDomeLink;
@@ -37,6 +41,14 @@ class TSelection;
 class TSituation;
 class TScreenEnvironment;
 class TSceneAssociationMixin;
+class TNameList;
+class TRealEstateRegistry;
+class TLabelPassScene;
+struct FSSpec;
+struct TSceneDrawingExtras;
+struct TSceneDrawingExtrasDeleter {
+    void operator()(TSceneDrawingExtras* extras) const;
+};
 
 // Messages the scene broadcasts and answers.
 constexpr MessageT msg_SceneResized = 10006;
@@ -120,7 +132,8 @@ public:
     void UpdateCrossFade();
     bool IsFading() const { return mFading; }
     bool IsOpenGLReady() const;
-    bool IsInvertedDrawing() const { return mPictureInverted; }
+    // Dark on light: the picture was inverted in this frame, or the scene prints.
+    bool IsInvertedDrawing() const { return mPictureInverted || mRenderingCapture; }
     bool IsDrawing() const { return mDrawing; }
     bool IsInFrame() const { return mInFrame; }
     TOpenGLDrawer& GetOpenGLDrawer() { return mDrawer; }
@@ -145,7 +158,7 @@ public:
     TSelection* GetTrackedObject() const { return mTrackedObject; }
 
     // ---- Name and hit collection ----
-    bool IsCollectingNames() const { return mCollectingNames; }
+    bool IsCollectingNames() const override { return mCollectingNames; }
     // Offers the candidate to both records (the centre box A, the whole pane B); each keeps a
     // copy when it is strictly nearer than the one it holds and inside its rectangle. The scene
     // owns the candidate: it is deleted after the offer (also while hits are not collected).
@@ -200,6 +213,81 @@ public:
     bool IsAnotherFrameWanted() const { return mAnotherFrameWanted; }
     THitCandidate& GetExactHit() { return mExactHit; }
     THitCandidate& GetNearHit() { return mNearHit; }
+
+    // ---- Names, labels, overlays, timed export and captures ----
+    // (TSceneNames.cpp, TSceneOverlays.cpp, TSceneExport.cpp, TSceneCapture.cpp)
+    // Name lists: kept while nothing changed (no forced redraw, the same change counter, time not
+    // stopped), else deleted, with a new empty label registry, and collected again this frame.
+    void PrepareNameLists();
+    // Takes the list over while collecting (else deletes it); null: nothing.
+    void AddNameList(TNameList* list, double scale) override;
+    // Hides the names of the selected, fading and nearby objects and of the frame's hits.
+    void SuppressMarkedNames();
+    void PlaceNames();
+    void DrawNameLists(bool onlyKind6);
+    void DrawNameListsOfLayer(int32_t layerId);
+    void DrawNameOfKey(int32_t layerId, int32_t kind, int32_t key);
+    void RemoveNameOf(const TSelection& selection);
+    int32_t CountNameLists() const;
+    TNameList* GetNameList(int32_t index) const; // 0-based, null outside
+    int32_t GetNameStamp() const;
+    // The screen areas this picture's labels took (null before the first rebuild).
+    TRealEstateRegistry* GetLabelRegistry() const;
+    // The scene as the label pass sees it (text port, view, registry, turned names).
+    TLabelPassScene& GetLabelPass();
+    // Draws what the registry holds and has not drawn yet in this frame.
+    void DrawUndrawnLabels();
+
+    virtual void DrawOverlays(const TRect32& rect);
+    virtual void DrawOrientationMarks(const TRect32& rect);
+    // The watermark with its bottom-right corner at the corner, sized by the rectangle's width.
+    void DrawWatermark(const TPoint32& corner, const TRect32& rect);
+    // The highlight of a drop over the sky window: nested one-pixel frames inside the pane.
+    void SetDropHighlight(bool on) { mDropHighlight = on; }
+    bool IsDropHighlighted() const { return mDropHighlight; }
+    void DrawDropHighlight();
+    // Lets go of the mark and watermark images every scene shares (looked up again at next use).
+    static void ReleaseOverlayImages();
+    bool IsPrinting() const { return mRenderingCapture; }
+    // The printer's scales (1.0 on the screen): the pen's, and the labels' text.
+    double GetPrintScale() const { return mOverlayScale; }
+    double GetLabelPrintScale() const { return mLabelScale; }
+    bool IsDrawingOnDemand() const;
+    bool IsColourPort() const;
+
+    // The timed picture export of every scene: on or off for all, and whether any asks for it.
+    static bool AnyTimedExportOn();
+    static void SetTimedExportEnabled(bool on);
+    static bool IsTimedExportEnabled();
+    // Writes the scene as a picture file of the type (JPEG, high quality); false on failure.
+    bool WriteExportPicture(const FSSpec& file, uint32_t fileType);
+    bool WriteAuxiliaryFile(const FSSpec& file);
+    bool UploadExportFile(const FSSpec& file, const std::string& url);
+    // One export step when the interval has passed (a failure is reported once per situation and
+    // never stops the frames).
+    void RunTimedExport();
+    void RestartExportClock() { mExportClock.Start(); }
+    // Exports that failed since the scene was made (each first one after a success reported).
+    int32_t CountExportFailures() const;
+
+    // Captures: the next frame's picture (as a picture or a bitmap), taken by the caller.
+    void BeginCapture(bool asPicture);
+    Handle TakeCapturedPicture();
+    HBITMAP TakeCapturedBitmap(uint8_t& outFlag);
+    // One complete draw now and its image (a picture handle or a bitmap); null while printing.
+    void* Capture(bool asPicture);
+    // The scene as JPEG bytes in a new handle, or null.
+    Handle CaptureAsJPEG();
+    // The printing framework's draw of the pane into the printing port (one panel).
+    void PrintPanelSelf(uint32_t across, uint32_t down) override;
+    // The drawing target of draws outside the frame cycle: with OpenGL (or printing) the
+    // off-screen image is let go of and the answer is true; otherwise one is made for the bounds
+    // (false without a screen environment or when it cannot be made). Restore lets go of it.
+    bool ConfigureDrawTarget(const TRect16& bounds, int16_t depth);
+    void RestoreDrawTarget(const TRect16& bounds, int16_t depth);
+    // Around draws outside the frame cycle: false when the pane cannot be drawn now.
+    bool BeginImmediateDraw();
+    void EndImmediateDraw();
 
     // The screen environment the scene draws into without OpenGL (null before InitScene).
     TScreenEnvironment* GetScreenEnvironment() const;
@@ -288,4 +376,13 @@ private:
     bool mIsCopy = false;
     TCartesian mCentreDirection;
     TTimer mExportClock;
+    // ---- Names, labels, overlays, timed export and captures ----
+    TSceneDrawingExtras& Extras() const;
+    void RunNamePassBeforeSolarSystem();
+    void DrawAfterLayers(const TRect32& rect, bool interactive, bool useOpenGL);
+    void TakeFrameCaptures(const TRect32& frame, bool useOpenGL, bool atSwap);
+    void KeepDisplayStationProjection();
+    mutable std::unique_ptr<TSceneDrawingExtras, TSceneDrawingExtrasDeleter> mExtras;
+    bool mDropHighlight = false;
+    int16_t mDropBorderWidth = 2;
 };

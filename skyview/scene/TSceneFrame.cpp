@@ -9,10 +9,13 @@
 #include "framework/windows/WindowManager.h"
 #include "layers/framework/TLayer.h"
 #include "layers/framework/TLayerHandler.h"
+#include "layers/selection/TSelectionMessage.h"
 #include "platform/powerplant/TMessage.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "render/colour/TGLColour.h"
 #include "render/projection/TProjector.h"
+#include "render/texture/StarTextures.h"
+#include "render/labels/TRealEstateRegistry.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/scene/TScreenEnvironmentBuffer.h"
@@ -27,6 +30,7 @@ namespace {
 
 constexpr int32_t kBodiesBeforeOrder = 3000;
 constexpr int32_t kSolarSystemOrder = 10000;
+constexpr int32_t kEclipticGuidesOrder = 7000;
 
 int32_t gFrameCount = 0;
 
@@ -64,6 +68,7 @@ void TScene::SpendTime(const FrameworkEvent&)
     if (ModalWindowUp())
         return;
     RequestDraw(true);
+    RunTimedExport();
 }
 
 bool TScene::RequestDraw(bool now)
@@ -173,6 +178,7 @@ void TScene::DrawLayers(const TRect32& rect, uint8_t mode)
         if (services.pluginNotice)
             services.pluginNotice(*this, 0);
         DrawPasses(rect, mode == 2, useOpenGL);
+        DrawAfterLayers(rect, mode == 2, useOpenGL);
         mLastRenderTime = drawTimer.ElapsedMilliseconds();
         EndFrame(useOpenGL);
     } catch (...) {
@@ -188,6 +194,7 @@ void TScene::DrawLayers(const TRect32& rect, uint8_t mode)
     mAverageFrameCost = mAverageFrameCost - mAverageFrameCost / 40.0 +
                         (mLastRenderTime + mLastFrameInterval) / 40.0;
     sFramePeriod.Start();
+    KeepDisplayStationProjection();
 }
 
 void TScene::DrawPasses(const TRect32& rect, bool interactive, bool useOpenGL)
@@ -204,10 +211,19 @@ void TScene::DrawPasses(const TRect32& rect, bool interactive, bool useOpenGL)
                 services.drawBodies(*this, rect, interactive);
             bodiesDrawn = true;
         }
-        if (order == kSolarSystemOrder && mSituation->GetOptions().IsWhiteSky())
-            InvertPicture();
+        if (order == kSolarSystemOrder) {
+            RunNamePassBeforeSolarSystem();
+            if (mSituation->GetOptions().IsWhiteSky())
+                InvertPicture();
+        }
         layer->Draw(this, rect, interactive);
+        FlushStarVertexArrays();
+        if (order == kSolarSystemOrder)
+            DrawNameLists(true);
+        else if (order == kEclipticGuidesOrder)
+            DrawUndrawnLabels();
     }
+    DrawUndrawnLabels();
 }
 
 void TScene::PrepareFrame(bool useOpenGL)
@@ -229,12 +245,15 @@ void TScene::PrepareFrame(bool useOpenGL)
         mDrawer.BeginSceneDrawing(this);
         // A frame starts on a known picture: the layers draw over black.
         mDrawer.Clear(TGLColour(0.0f, 0.0f, 0.0f, 1.0f));
-    } else if (TScreenEnvironment* environment = GetScreenEnvironment()) {
+    } else if (TScreenEnvironment* environment = GetScreenEnvironment();
+               environment != nullptr && !mRenderingCapture) {
         environment->BeginDraw();
         environment->FillBlack();
     }
     mInFrame = true;
-    mCollectingNames = true;
+    PrepareNameLists();
+    if (TRealEstateRegistry* registry = GetLabelRegistry())
+        registry->MarkAllUndrawn();
     mExactHit.Reset();
     mNearHit.Reset();
     // The location says whether this frame collects hit candidates, and where: a box round the
@@ -277,6 +296,7 @@ void TScene::EndFrame(bool useOpenGL)
             mCapturedOffscreen = std::move(image);
         }
     }
+    TakeFrameCaptures(frame, useOpenGL, false);
     const bool readBackWanted = mCaptureOffscreenRequested && useOpenGL;
     mCaptureOffscreenRequested = false;
 
@@ -290,15 +310,18 @@ void TScene::EndFrame(bool useOpenGL)
         services.pluginNotice(*this, 2);
     mNeedsFullRedraw = false;
     ++mFrameNumber;
+    DrawDropHighlight();
     if (useOpenGL) {
         UpdateCrossFade();
         if (mSituation->GetOptions().IsInvertedPicture())
             InvertPicture();
         if (readBackWanted)
             mCapturedOffscreen = mDrawer.CaptureRect(frame);
+        TakeFrameCaptures(frame, useOpenGL, true);
         mDrawer.EndDrawing();
         mDrawer.SwapBuffers();
-    } else if (TScreenEnvironment* environment = GetScreenEnvironment()) {
+    } else if (TScreenEnvironment* environment = GetScreenEnvironment();
+               environment != nullptr && !mRenderingCapture) {
         environment->EndDraw();
     }
 }
@@ -440,13 +463,6 @@ std::unique_ptr<TCapturedImage> TScene::CaptureOffscreen()
     return std::move(mCapturedOffscreen);
 }
 
-void TScene::DrawNowOnce()
-{
-    if (OutsideDrawingBlocked())
-        return;
-    DrawNowWithMode(1);
-}
-
 // ---- Messages ----
 
 void TScene::ListenToMessage(TMessage& message)
@@ -462,6 +478,11 @@ void TScene::ListenToMessage(TMessage& message)
     case 10202:
     case 10203:
         ForceRedraw();
+        break;
+    case 10204: // an object leaves the selection: its layer names it again
+        if (auto* leaving = dynamic_cast<TSelectionMessage*>(&message);
+            leaving != nullptr && leaving->GetSelection() != nullptr)
+            RemoveNameOf(*leaving->GetSelection());
         break;
     case 10004:
         ForceRedraw();

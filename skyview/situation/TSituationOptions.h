@@ -94,6 +94,7 @@ public:
     const std::string& GetImageFile() const { return mImageFile; }
     bool SetImageFile(const std::string& name);
     bool IsImageToURL() const { return mImageToURL; }
+    void SetImageToURL(bool on) { mImageToURL = on; }
     const std::string& GetImageURL() const { return mImageURL; }
     void SetImageURL(const std::string& url);
     bool IsAuxiliaryToFile() const { return mAuxiliaryToFile; }

@@ -9,6 +9,7 @@
 
 #include "layers/catalogue/TMetaChunkedDI.h"
 #include "layers/scene/LayerScene.h"
+#include "render/labels/TNameList.h"
 #include "render/projection/TProjector.h"
 #include "render/projection/TRenderScene.h"
 
@@ -39,7 +40,7 @@ TStarLayer::TStarLayer(LayerSituation* situation, TLayerHandler* handler)
     mOptions = new TStarOptions();
 }
 
-TStarLayer::~TStarLayer() = default;
+TStarLayer::~TStarLayer() = default; // after the label list's type is known (TNameList.h)
 
 TStarOptions& TStarLayer::GetStarOptions() const { return *static_cast<TStarOptions*>(mOptions); }
 
@@ -100,6 +101,7 @@ void TStarLayer::SetScene(LayerScene* scene, bool printing)
     mLabelLimit = 2147483647;
     TStarOptions& options = GetStarOptions();
     mLabelsOn = options.GetLabelsShown();
+    BeginLabelList(scene);
     double away = mSkyHost->GetObserverPosition().Length() * kParsecsPerAU;
     mViewpointAway = away > 0.01;
     if (auto* render = dynamic_cast<TRenderScene*>(scene)) {
@@ -242,7 +244,4 @@ bool TStarLayer::WantsLabel(int16_t magnitude, bool& outFaint) const
     return mLabelsOn && int32_t(magnitude) + 100 < mLabelLimit;
 }
 
-void TStarLayer::AddStarLabel(const TCartesian&, const char*, int16_t, uint32_t, bool)
-{
-    // The scene's label list takes the labels once the sky window hands it to the layer.
-}
+// AddStarLabel: TStarLayerLabels.cpp

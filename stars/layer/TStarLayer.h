@@ -9,8 +9,10 @@
 #include "math/TCartesian.h"
 
 #include <cstdint>
+#include <memory>
 
 class StarCanvas;
+class TNameList;
 class StarSkyHost;
 class TGLColour;
 class TStarOptions;
@@ -68,6 +70,12 @@ public:
     int32_t GetDrawnCount() const { return mDrawnCount; }
     int32_t GetOutsideCount() const { return mOutsideCount; }
 
+    // ---- The scene's label pass (TStarLayerLabels.cpp) ----
+    // Draws the catalogues, then hands the frame's name list to the scene.
+    void Draw(LayerScene* scene, const TRect32& area, bool printing) override;
+    // The list the star labels of this draw go to; null unless the scene collects names.
+    TNameList* GetLabelList() const { return mLabelList.get(); }
+
     // The state the catalogues read while they draw.
     bool mViewpointAway = false;
     bool mMotionPass = false;
@@ -84,6 +92,9 @@ protected:
     int64_t mPendingRecords = 0;
 
 private:
+    void BeginLabelList(LayerScene* scene);
+
+    std::unique_ptr<TNameList> mLabelList;
     StarSkyHost* mSkyHost;
     StarCanvas* mCanvas = nullptr;
     bool mPrinting = false;

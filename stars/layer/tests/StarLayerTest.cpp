@@ -14,6 +14,8 @@
 #include "platform/quicktime/MacResources.h"
 #include "platform/quicktime/QuickDraw.h"
 #include "render/colour/TGLColour.h"
+#include "render/labels/TNameDrawer.h"
+#include "render/labels/TNameList.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +260,52 @@ TEST(StarOptionsCommands, MarksSwitchAsOneUndoableChange)
     EXPECT_EQ(options.GetToggleCommand(), 5201);
     EXPECT_EQ(options.GetOptionsCommand(), 5101);
     EXPECT_EQ(options.GetLabelsCommand(), 5121);
+}
+
+} // namespace
+
+namespace {
+
+// A scene that collects names and keeps what it is handed.
+class CollectingScene : public layer_test::FakeScene {
+public:
+    bool IsCollectingNames() const override { return collecting; }
+    void AddNameList(TNameList* list, double scale) override
+    {
+        lists.emplace_back(list);
+        scales.push_back(scale);
+    }
+    bool collecting = true;
+    std::vector<std::unique_ptr<TNameList>> lists;
+    std::vector<double> scales;
+};
+
+TEST(StarLabels, LabelsGoToTheFramesListWhichTheSceneGetsWhenTheLayerHasDrawn)
+{
+    UseResources();
+    TStarLayer layer(nullptr, nullptr);
+    RecordingCanvas canvas(StarCanvas::Path::OpenGL);
+    layer.SetCanvas(&canvas);
+    layer.GetStarOptions().GetLabelsSwitch().SetImmediately(true);
+    CollectingScene scene;
+    layer.SetScene(&scene, false);
+    ASSERT_NE(layer.GetLabelList(), nullptr);
+    layer.mDrawRect = FRect{0, 0, 100, 100};
+    layer.AddStarLabel(TCartesian(1.0, 0.05, -0.05), "Vega", 3, 77, false);
+    layer.AddStarLabel(TCartesian(-1.0, 0.0, 0.0), "Behind", 3, 78, false); // not projected
+    ASSERT_EQ(layer.GetLabelList()->GetCount(), 1);
+    EXPECT_EQ(layer.GetLabelList()->GetFirst()->key, 103);
+    EXPECT_EQ(layer.GetLabelList()->GetFirst()->identifier, 77);
+    EXPECT_EQ(layer.GetLabelList()->GetOwnerIdentifier(), TStarLayer::kID);
+    // Not collecting: no list, and labels go nowhere.
+    scene.collecting = false;
+    layer.SetScene(&scene, false);
+    EXPECT_EQ(layer.GetLabelList(), nullptr);
+    layer.AddStarLabel(TCartesian(1.0, 0.05, -0.05), "Vega", 3, 77, false);
+    scene.collecting = true;
+    layer.Draw(&scene, TRect32(0, 0, 100, 100), false);
+    ASSERT_EQ(scene.lists.size(), 1u);
+    EXPECT_EQ(layer.GetLabelList(), nullptr);
 }
 
 } // namespace
