@@ -114,6 +114,9 @@ TEST_F(SceneKeysTest, EachEditionMapsItsKeysToCommands)
         {'l', false, false, Key('x'), false, {}, ""},
         {'l', false, false, Key(' '), false, {}, ""},
         {'l', false, false, Key('5'), false, {}, ""},
+        {'l', false, false, Key('c'), true, {}, ""},
+        {'l', false, false, Key('I'), true, {}, ""},
+        {'l', true, false, Key('\t'), false, {}, ""}, // the time moves, the key goes on
         {'l', false, false, Key('e'), true, {6113}, ""},
         {'l', false, false, Key('k'), true, {6011}, ""},
         {'l', false, false, Key('L'), true, {5110}, ""},

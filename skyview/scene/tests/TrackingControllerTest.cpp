@@ -288,6 +288,15 @@ TEST_F(TrackingControllerTest, TheSpaceBarAndEscapeEndSmoothMotion)
     sky->scene->HandleKey(escape);
     EXPECT_FALSE(sky->scene->GetTracking().IsSmooth());
     EXPECT_EQ(world.application->keys.size(), 1u);
+    // ... and a flight, which then lands at its destination at the next step.
+    auto* there = new TPlanetLocation(kEarthID);
+    there->SetElevation(2500.0, false);
+    world.situation->SetLocation(there, false, true);
+    ASSERT_TRUE(world.situation->IsFlying());
+    sky->scene->HandleKey(escape);
+    world.situation->StepFlight(sky->scene);
+    EXPECT_FALSE(world.situation->IsFlying());
+    EXPECT_EQ(world.situation->GetLocation(), there);
 
     // The dome controller tells its peers first.
     std::vector<std::string> sent;
