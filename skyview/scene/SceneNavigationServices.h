@@ -71,9 +71,8 @@ struct SceneNavigationServices {
     // Moves a fixed-point observer's reference point to the position (frame 4, AU); false when
     // the location is not one.
     std::function<bool(TLocation&, const TCartesian&)> setStationaryReferencePoint;
-    // Dome networking is on for this program (the controller edition with the preference set),
-    // and the sender of the scene's stop-tracking message to the peers.
-    std::function<bool()> hasDomeNetworking;
+    // Sends the scene's stop-tracking message to the dome peers (asked only while the situation
+    // services report dome networking).
     std::function<void(TScene&, TValueList& message)> sendDomeMessage;
 
     // ---- Keys ----

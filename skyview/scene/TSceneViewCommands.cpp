@@ -61,6 +61,12 @@ TProduct* Product()
     return GetProduct(false);
 }
 
+bool DomeNetworking()
+{
+    const SituationServices& services = GetSituationServices();
+    return services.hasDomeNetworking && services.hasDomeNetworking();
+}
+
 // A spot converts its direction through the situation's localizer.
 bool ConvertForSituation(const void* context, int32_t fromFrame, int32_t toFrame,
                          const TCartesian& in, TCartesian& out)
@@ -304,7 +310,7 @@ void TScene::SetTrackedObject(TSelection* object, uint8_t lock, bool centring, b
 void TScene::StopTracking()
 {
     const SceneNavigationServices& services = GetSceneNavigationServices();
-    if (services.hasDomeNetworking && services.hasDomeNetworking() && services.sendDomeMessage) {
+    if (DomeNetworking() && services.sendDomeMessage) {
         TValueList message(true, 2);
         message.SetStringRes(10193, 4, LStr255(10194, 1), false);
         services.sendDomeMessage(*this, message);
@@ -493,7 +499,7 @@ void TScene::FollowTrackedLocation(const TSelection& object)
 void TScene::EndSmoothMotion()
 {
     const SceneNavigationServices& services = GetSceneNavigationServices();
-    if (services.hasDomeNetworking && services.hasDomeNetworking() && services.sendDomeMessage) {
+    if (DomeNetworking() && services.sendDomeMessage) {
         TValueList message(true, 2);
         message.SetStringRes(10193, 4, LStr255(10194, 1), false);
         const double fade = services.preferences.crossFadeSeconds;

@@ -300,7 +300,7 @@ TEST_F(TrackingControllerTest, TheSpaceBarAndEscapeEndSmoothMotion)
 
     // The dome controller tells its peers first.
     std::vector<std::string> sent;
-    GetSceneNavigationServices().hasDomeNetworking = [] { return true; };
+    GetSituationServices().hasDomeNetworking = [] { return true; };
     GetSceneNavigationServices().sendDomeMessage = [&sent](TScene&, TValueList& message) {
         LStr255 text;
         double fade = 0;
