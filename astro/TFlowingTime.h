@@ -85,6 +85,8 @@ public:
     // one second per second; with the preference, 10086/21 from the situation).
     virtual void PostGoToNowAction(TTimeSituation* situation, bool withRealTimeRate,
                                    bool withPreference);
+    // Restarts the flow from the current date at the current clock reading.
+    void RestartFlow();
 
 protected:
     bool mIsNow = false;
@@ -93,7 +95,6 @@ protected:
     TTimeStep mTimeStep;
 
 private:
-    void RestartFlow();
     void ReadOldStreamData(LStream& stream);
 
     double mFlowStartDate = kJulianDateJ2000;

@@ -4,6 +4,7 @@
 
 #include "framework/resources/ClassRegistry.h"
 #include "layers/options/OptionsRegistry.h"
+#include "skyview/scene/SceneKeys.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/scene/TScreenEnvironmentBuffer.h"
 #include "skyview/situation/SituationServices.h"
@@ -38,4 +39,6 @@ void InstallSceneFinders()
         const std::vector<TScene*>& list = TScene::GetSceneList();
         return std::vector<TSituationScene*>(list.begin(), list.end());
     };
+    // The sky view's shortcuts and the space bar's end of smooth motion.
+    InstallSceneKeys();
 }

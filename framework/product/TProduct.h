@@ -191,6 +191,8 @@ public:
     virtual void SetMouseDownInProgress(bool inProgress);
     virtual bool IsMouseDownInProgress() const;
     virtual bool GetDomeViewPreference() const { return false; }
+    // The sky view hands a settled tracked object's position to a fixed-point observer.
+    virtual bool FollowsTrackedWithLocation() const { return true; }
     virtual bool SkipsFrameRateReductions() const { return false; }
     virtual bool SyncsDocumentsToDome() const { return false; }
     // Default frame-cache mode of movies, 1 to 3.

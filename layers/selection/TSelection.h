@@ -44,6 +44,12 @@ public:
     // The direction in a frame of the situation (context); false when it has none.
     virtual bool GetPosition(int16_t frame, TPolar& outPosition, const void* context) const;
     virtual double GetAngularSize() const { return 0.0; }
+    // The angular width and height (radians) to show the object with; both the angular size
+    // unless the kind knows better.
+    virtual void GetAngularWidthAndHeight(double& outWidth, double& outHeight) const
+    {
+        outWidth = outHeight = GetAngularSize();
+    }
     virtual double GetMagnitude() const { return 99.0; }
 
     // Writes the object as record n of a value list, and its stream form (without class id).

@@ -262,6 +262,7 @@ void TScene::ConstructMembers()
 {
     // The hit records own their candidates: selections are deleted as selections.
     THitCandidate::SetCandidateDeleter([](TSelection* selection) { delete selection; });
+    InstallSpotFrameConverter();
     const SScenePreferences& preferences = GetSceneServices().preferences;
     mFlipCommand = preferences.flipCommand;
     mSavedTool = preferences.preferredTool;
@@ -368,6 +369,8 @@ TScene::~TScene()
     if (mOwnsTrackedObject)
         delete mTrackedObject;
     mTrackedObject = nullptr;
+    delete mLockedObject;
+    mLockedObject = nullptr;
     sSceneList.erase(std::remove(sSceneList.begin(), sSceneList.end(), this), sSceneList.end());
     delete mHomeProjector;
     mHomeProjector = nullptr;
@@ -567,21 +570,15 @@ void TScene::ResizeBy(int16_t dw, int16_t dh, bool refresh)
         UpdateProjectorSizes();
         Refresh();
         BroadcastMessage(msg_SceneResized);
-        SetFieldOfViewNow(fovW, fovH);
+        // The same angles over the new size.
+        mProjector->SetFieldOfView(fovW, fovH, true);
+        ForceRedraw();
     }
     if ((newW <= 0 || newH <= 0) && mDrawer.IsReady()) {
         PrepareDrawing(nullptr);
         mDrawer.MakeCurrent();
         mDrawer.EndDrawing();
     }
-}
-
-void TScene::SetFieldOfViewNow(double width, double height)
-{
-    if (mProjector == nullptr)
-        return;
-    mProjector->SetFieldOfView(width, height, true);
-    ForceRedraw();
 }
 
 void TScene::OnActivated()
@@ -721,6 +718,7 @@ void TScene::StartCrossFade(double seconds)
 void TScene::ResetView()
 {
     SetTrackedObject(nullptr);
+    SetZoomFitObject(nullptr);
     const SScenePreferences& preferences = GetSceneServices().preferences;
     mFlipCommand = preferences.flipCommand;
     ApplyFlipMode();
@@ -736,6 +734,15 @@ void TScene::ResetView()
 
 bool TScene::HandleKey(const FrameworkEvent& event)
 {
+    // Escape ends a glide or a flight where it is, and goes on as any key.
+    if ((event.message & 0xFF) == 27)
+        CancelSmoothMotion();
+    // A spaceship observer has keys of its own, and no other key goes anywhere.
+    bool result = false;
+    if (HandleSpaceshipKey(event, result))
+        return result;
+    if (HandleHorizonNodeKey(event))
+        return true;
     const SceneServices& services = GetSceneServices();
     if (services.handleSceneKey && services.handleSceneKey(*this, event))
         return true;
@@ -754,12 +761,3 @@ void TScene::OfferHitCandidate(float v, float h, double distance, TSelection* ca
     }
 }
 
-void TScene::SetTrackedObject(TSelection* object)
-{
-    if (object == mTrackedObject)
-        return;
-    if (mOwnsTrackedObject)
-        delete mTrackedObject;
-    mTrackedObject = object;
-    mOwnsTrackedObject = true;
-}

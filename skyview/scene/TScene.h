@@ -23,6 +23,7 @@
 #include "render/gl/TOpenGLPane.h"
 #include "render/projection/TProjectorHost.h"
 #include "render/projection/TRenderScene.h"
+#include "skyview/scene/TTrackingController.h"
 #include "skyview/situation/SituationServices.h"
 
 #include "platform/quicktime/MacTypes.h"
@@ -115,8 +116,6 @@ public:
     virtual void SetFrameTimer(double seconds);
     void UpdateFrameRate();
     double GetFrameRate() const { return mFrameRate; }
-    // Field of view now (radians); keeps the projector's clamp.
-    void SetFieldOfViewNow(double width, double height);
 
     // ---- Frame cycle ----
     void SpendTime(const FrameworkEvent& event) override;
@@ -152,10 +151,53 @@ public:
     bool HandleDomeMessage();
     bool IsDomePollRunning() const;
 
-    // ---- The tracked object ----
+    // ---- View commands, go-to and tracking ----
+    // Angles are radians here and degrees in value lists. Most of these write the change into a
+    // value list and hand it to the situation, which reads it back through ReadViewValues.
+    void SetFieldOfViewUndoable(double newWidth, double newHeight, double oldWidth,
+                                double oldHeight, int16_t listId, int16_t item);
+    // Field of view now (radians; negative: the default), not undoable, not sent to the dome.
+    void SetFieldOfViewNow(double width, double height);
+    void SetFieldOfViewFromValues(double widthDegrees, double heightDegrees, bool lock);
+    void ApplyFieldOfView(double width, double height, bool clamp);
+    void ZoomByFactor(bool zoomIn, double factor, bool recentre);
+    void ComputeZoomedFieldOfView(bool zoomIn, double factor, double& outWidth,
+                                  double& outHeight);
+    bool IsWideView() const;
+    void TrackViewCentre(int32_t frame);
+    // Takes the object over (null: stop tracking).
+    void GoToObject(TSelection* object, uint8_t lockMode, bool centring, bool dimDaylight,
+                    bool select, bool hideHorizon, bool thirdFlag, bool undoable, int16_t listId,
+                    int16_t item);
     // The scene takes the object (null stops tracking); the old one is deleted when owned.
-    void SetTrackedObject(TSelection* object);
+    void SetTrackedObject(TSelection* object, uint8_t lock = 0, bool centring = false,
+                          bool thirdFlag = false);
     TSelection* GetTrackedObject() const { return mTrackedObject; }
+    // Stops following (the dome peers are told first) and lets go of the controller's target.
+    void StopTracking();
+    // Takes the object over (null releases the lock).
+    void SetLockedObject(TSelection* object);
+    TSelection* GetLockedObject() const { return mLockedObject; }
+    void SetZoomFitObject(TSelection* object) { SetLockedObject(object); }
+    bool IsFollowingWithLocation() const { return mFollowWithLocation; }
+    TTrackingController& GetTracking() { return mTracking; }
+    const TTrackingController& GetTracking() const { return mTracking; }
+    // The per-frame tracking step, the lowest gaze latitude and the observer following.
+    void StepTracking();
+    double GetHorizonDip() const;
+    void FollowTrackedLocation(const TSelection& object);
+    // The space bar, the Escape key and the document's requests end smooth motion.
+    void EndSmoothMotion();
+    void EndSmoothMotionWithFade();
+    void CancelSmoothMotion();
+    // The commands the keys send to the scene (up the chain when the scene does not take them).
+    virtual bool ObeyCommand(int32_t command, void* param = nullptr);
+    // The keys of a spaceship observer (true when the observer is one; the key's result in
+    // outResult) and of a selected horizon node (true when it took the key).
+    bool HandleSpaceshipKey(const FrameworkEvent& event, bool& outResult);
+    bool HandleHorizonNodeKey(const FrameworkEvent& event);
+    // Spots of the sky convert their frames through their situation's localizer.
+    static void InstallSpotFrameConverter();
 
     // ---- Name and hit collection ----
     bool IsCollectingNames() const override { return mCollectingNames; }
@@ -176,10 +218,10 @@ public:
     TSituation* GetSituation() const override { return mSituation; }
     void StartCrossFade(double seconds) override;
     void ResetView() override;
-    void ReadViewValues(TValueList&) override {}
+    void ReadViewValues(TValueList& values) override;
     double GetFrameSeconds() const override { return mFrameTimer.GetFrameTime(); }
     void SetKeepAnimating() override { mAnotherFrameWanted = true; }
-    bool IsTrackingSettled() const override { return true; }
+    bool IsTrackingSettled() const override { return mTracking.IsSettled(this); }
 
     // ---- TRenderScene ----
     TProjector& GetProjector() override { return *mProjector; }
@@ -189,7 +231,7 @@ public:
     void GetObserverPosition(int32_t kind, TCartesian& outPosition) override;
 
     // ---- TTimeFlowScene ----
-    bool IsTimeHeld() const override { return false; }
+    bool IsTimeHeld() const override { return mTracking.IsInTransit(); }
     bool IsRecordingMovie() const override { return mRecordingMovie; }
     bool IsFullRedrawPending() const override { return mNeedsFullRedraw; }
     double GetLastDrawMilliseconds() const override { return mLastRenderTime; }
@@ -385,4 +427,9 @@ private:
     mutable std::unique_ptr<TSceneDrawingExtras, TSceneDrawingExtrasDeleter> mExtras;
     bool mDropHighlight = false;
     int16_t mDropBorderWidth = 2;
+
+    // ---- View commands, go-to and tracking ----
+    TTrackingController mTracking;
+    TSelection* mLockedObject = nullptr; // owned
+    bool mFollowWithLocation = false;
 };

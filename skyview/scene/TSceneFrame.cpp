@@ -236,6 +236,7 @@ void TScene::PrepareFrame(bool useOpenGL)
     mSituation->StepAgents();
     mSituation->PrepareNearbySearch();
     mSituation->StepFlight(this);
+    StepTracking();
     if (TLocation* location = mSituation->GetLocation())
         location->UpdateIfNeeded();
     const SceneServices& services = GetSceneServices();
@@ -309,6 +310,9 @@ void TScene::EndFrame(bool useOpenGL)
     if (services.pluginNotice)
         services.pluginNotice(*this, 2);
     mNeedsFullRedraw = false;
+    // A view still on its way to the tracked object asks for the next frame.
+    if (!mTracking.IsSettled(this))
+        mAnotherFrameWanted = true;
     ++mFrameNumber;
     DrawDropHighlight();
     if (useOpenGL) {

@@ -1,0 +1,7 @@
+#include "skyview/scene/SceneNavigationServices.h"
+
+SceneNavigationServices& GetSceneNavigationServices()
+{
+    static SceneNavigationServices sServices;
+    return sServices;
+}
