@@ -31,6 +31,7 @@ public:
     // The duration of the last frame, seconds.
     virtual double GetFrameSeconds() const = 0;
     virtual void SetKeepAnimating() = 0;
+    // Whether the view has come to rest on what it follows (a flight leaves a body only then).
     virtual bool IsTrackingSettled() const = 0;
     virtual void CloseAllSlides() {}
 };
@@ -72,8 +73,6 @@ struct SituationServices {
     std::function<bool()> hasEditionProfile;
     // Ends the program (the fatal start-up alert); std::exit when empty.
     std::function<void(int code)> exitProgram;
-    // A new stationary location made from nothing (the later locations code); empty: none.
-    std::function<TLocation*()> makeStationaryLocation;
     // Whether an options object is a guide layer's with its centre switch on (the guide layers
     // install it); empty: none is.
     std::function<bool(const void* options)> isCentredGuideOptions;
@@ -86,10 +85,10 @@ struct SituationServices {
     // the situation and made the scene's window its owner; null when the window is not of the
     // dialog's class. Empty while the program has no such dialogs.
     std::function<LListener*(LWindow* window, int16_t viewID, TSituation* situation)> adoptDialog;
-    // A location in space at a position (frame 4, AU) with an orientation and no motion: a
-    // spaceship or a fixed point (the later locations code); empty or null: none.
-    std::function<TLocation*(bool spaceship, const TCartesian& position, const TMatrix& orientation)>
-        makeSpaceLocation;
+    // A spaceship at a position (frame 4, AU) with an orientation and no motion (the spaceship
+    // code installs it); empty or null: a fixed point is made instead.
+    std::function<TLocation*(const TCartesian& position, const TMatrix& orientation)>
+        makeSpaceshipLocation;
     // The height (km) the solar-system layer lifts an observer by when it leaves the surface.
     std::function<double()> leaveSurfaceKilometres;
     // The head-up display plug-in: whether the edition reads its keys (10087/18, 19, 21), and

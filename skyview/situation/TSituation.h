@@ -250,6 +250,11 @@ public:
     // The bodies' display adjustments (10070/79 + n, n = 1 to 20, gaps allowed).
     void ReadBodyAdjustments(TValueList& list);
     void WriteBodyAdjustments(TValueList& list);
+    // The bodies' marked places (10176/1 + n + 10176/2, n = 1, 2, ... to the first gap). A
+    // complete state (reset) first clears every body's places, else only those the list's
+    // reset entries name.
+    void ReadBodyEntries(TValueList& list, bool reset);
+    void WriteBodyEntries(TValueList& list);
 
 private:
     bool AnswerOwnCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,
@@ -280,6 +285,8 @@ private:
     bool StepSpace(TSituationScene* scene);
     bool StepDescent(TSituationScene* scene);
     bool StepElevation(TPlanetLocation& here, double target, TSituationScene* scene);
+    // Where the destination stands now (frame 4) and how it looks; false without one.
+    bool LocateDestination(TCartesian& outPosition, TMatrix& outOrientation);
     static double SurfaceAngle(TPlanetLocation& here, TPlanetLocation& there);
     void FadeIn(TSelection* object);
     void FadeOut(TSelection* object);

@@ -71,12 +71,13 @@ public:
     }
     double GetFrameSeconds() const override { return frameSeconds; }
     void SetKeepAnimating() override { ++keepAnimating; }
-    bool IsTrackingSettled() const override { return true; }
+    bool IsTrackingSettled() const override { return trackingSettled; }
 
     TSituation* situation = nullptr;
     std::vector<double> crossFades;
     int resets = 0, viewReads = 0, keepAnimating = 0;
     bool failNextRead = false;
+    bool trackingSettled = true;
     double frameSeconds = 1.0 / 60.0;
 };
 
