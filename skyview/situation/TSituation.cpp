@@ -1388,7 +1388,8 @@ bool TSituation::StepElevation(TPlanetLocation& here, double target, TSituationS
     const double step = here.ComputeElevationStep(scene->GetFrameSeconds(), climbing);
     if (!(step != 0.0))
         return false; // no frame to step in
-    const double next = climbing ? std::clamp(e + step, e, target) : std::clamp(e + step, target, e);
+    const double next =
+        climbing ? std::clamp(e + step, e, target) : std::clamp(e + step, target, e);
     here.SetElevation(next, true);
     // A target the location's own limits keep it from (below its lowest elevation) ends the
     // phase where the location stopped, rather than stepping at it for ever.

@@ -269,12 +269,14 @@ TEST_F(SpaceFlight, LeavingTheSurfaceMakesAFixedPointWhereTheObserverWas)
     situation.LeaveSurface(false, false, 11000, 68);
     point = dynamic_cast<TStationaryLocation*>(situation.GetLocation());
     ASSERT_NE(nullptr, point);
-    EXPECT_NEAR(1e6 / kMetresPerUnit, Distance(start, PositionOf(point)), 1e-3 * 1e6 / kMetresPerUnit);
+    EXPECT_NEAR(1e6 / kMetresPerUnit, Distance(start, PositionOf(point)),
+                1e-3 * 1e6 / kMetresPerUnit);
     EXPECT_EQ(1, situation.GetUndoer()->CountActions()); // not undoable: nothing posted
 
     // With Shift down a spaceship is asked for; without one the fixed point stands in.
     int asked = 0;
-    GetSituationServices().makeSpaceshipLocation = [&](const TCartesian&, const TMatrix&) -> TLocation* {
+    GetSituationServices().makeSpaceshipLocation = [&](const TCartesian&,
+                                                       const TMatrix&) -> TLocation* {
         ++asked;
         return nullptr;
     };
