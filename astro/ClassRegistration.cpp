@@ -4,11 +4,14 @@
 
 #include "astro/TFlowingTime.h"
 #include "astro/location/TPlanetLocation.h"
+#include "astro/location/TStationaryLocation.h"
 #include "framework/resources/ClassCreator.h"
 
 void RegisterAstroClasses()
 {
     RegisterClassID(TPlanetLocation::kClassID, kClassFamilyLocation,
                     CreateRecordFromStream<TPlanetLocation, TLocation>);
+    RegisterClassID(TStationaryLocation::kClassID, kClassFamilyLocation,
+                    CreateRecordFromStream<TStationaryLocation, TLocation>);
     RegisterClassID(TFlowingTime::kClassID, kClassFamilyTime, CreateRecordFromStream<TFlowingTime, TTime>);
 }

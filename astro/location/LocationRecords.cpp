@@ -4,6 +4,7 @@
 
 #include "astro/location/StreamVersion.h"
 #include "astro/location/TPlanetLocation.h"
+#include "astro/location/TStationaryLocation.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/valuelist/TValueList.h"
 #include "platform/powerplant/LException.h"
@@ -34,6 +35,8 @@ TLocation* ReadLocationRecord(LStream& stream)
     const OSType classID = OSType(stream.ReadSInt32());
     if (classID == TPlanetLocation::kClassID)
         return CreatePlanetLocationFromStream(stream);
+    if (classID == TStationaryLocation::kClassID)
+        return new TStationaryLocation(stream);
     ThrowError(err_BadLocationRecord, "no location class for this record");
 }
 

@@ -2,6 +2,8 @@
 
 #include "astro/location/LocationServices.h"
 
+#include <cmath>
+
 namespace location_services {
 namespace {
 TLocationEdition* sEdition = nullptr;
@@ -10,6 +12,12 @@ TSceneryList* sSceneryList = nullptr;
 TLocationSelectionFactory* sSelectionFactory = nullptr;
 TLocationTextures* sTextures = nullptr;
 TPlanetDescription* sCatalogue = nullptr;
+SLocationMotion sMotion;
+
+double Usable(double factor)
+{
+    return std::isfinite(factor) && factor > 0.0 ? factor : 1.0;
+}
 } // namespace
 
 void SetEdition(TLocationEdition* edition) { sEdition = edition; }
@@ -35,5 +43,10 @@ TLocationTextures* GetTextures() { return sTextures; }
 
 void SetPlanetCatalogue(TPlanetDescription* root) { sCatalogue = root; }
 TPlanetDescription* GetPlanetCatalogue() { return sCatalogue; }
+
+void SetMotion(const SLocationMotion& motion) { sMotion = motion; }
+double GetTurnSpeed() { return Usable(sMotion.turnSpeed); }
+double GetClimbFactor() { return Usable(sMotion.climbFactor); }
+double GetDescentFactor() { return Usable(sMotion.descentFactor); }
 
 } // namespace location_services

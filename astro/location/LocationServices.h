@@ -114,4 +114,18 @@ TLocationTextures* GetTextures();
 void SetPlanetCatalogue(TPlanetDescription* root);
 TPlanetDescription* GetPlanetCatalogue();
 
+// The application's motion settings (each 1.0 until the application installs its own; values
+// that are not positive finite numbers count as 1.0): the speed of turns of fixed points, and
+// the rate factors of climbs and descents.
+struct SLocationMotion
+{
+    double turnSpeed = 1.0;
+    double climbFactor = 1.0;
+    double descentFactor = 1.0;
+};
+void SetMotion(const SLocationMotion& motion);
+double GetTurnSpeed();
+double GetClimbFactor();
+double GetDescentFactor();
+
 } // namespace location_services

@@ -146,3 +146,22 @@ int32_t TPlanetLocation::GetPanelID()
         return 2020;
     }
 }
+
+double TPlanetLocation::ComputeElevationAt(const TCartesian& position)
+{
+    if (mSituation == nullptr || mDynamicPlanet == nullptr || !std::isfinite(position.x) ||
+        !std::isfinite(position.y) || !std::isfinite(position.z))
+        return mElevation;
+    UpdateIfNeeded();
+    const double epoch = GetLightTimeEpoch();
+    TCartesian centre;
+    mDynamicPlanet->GetPositionAt(centre, 0.0, &epoch);
+    TMatrix precession;
+    mSituation->GetTime().GetPrecessionMatrix(precession, true);
+    centre.SetRotated(precession, TCartesian(centre));
+    TCartesian there;
+    TCartesian here;
+    SubtractVectors(there, position, centre);
+    SubtractVectors(here, mPosition, centre);
+    return mElevation + (there.Length() - here.Length()) * kMetresPerAU;
+}

@@ -21,6 +21,7 @@
 #include "math/TPolar.h"
 #include "platform/powerplant/LArrayIterator.h"
 
+#include <cmath>
 #include <cstring>
 
 int32_t gStreamVersion = kCurrentStreamVersion;
@@ -369,6 +370,18 @@ void TLocation::GetPosition(int32_t frame, TCartesian& out)
     out = mPosition;
     if (frame != kFrameJ2000 && mSituation != nullptr)
         mSituation->GetLocalizer().ConvertVector(kFrameJ2000, frame, out, out);
+}
+
+void TLocation::SetPosition(int32_t frame, const TCartesian& position)
+{
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z))
+        return;
+    TCartesian stored = position;
+    if (mSituation != nullptr && frame != kFrameJ2000)
+        mSituation->GetLocalizer().ConvertVector(frame, kFrameJ2000, stored, stored);
+    mPosition = stored;
+    BroadcastLocationMessage(msg_LocationChanged);
+    MarkForUpdate();
 }
 
 double TLocation::GetDistance()

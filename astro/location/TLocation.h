@@ -126,6 +126,15 @@ public:
     // Brings the location up to date, then the position in the frame (frame 4 without a
     // situation, whatever was asked).
     void GetPosition(int32_t frame, TCartesian& out);
+    // Stores the position, converted from the frame to frame 4 with the situation's frame
+    // converter (unconverted without a situation), sends 9600 and marks the location. A vector
+    // that is not finite is refused.
+    void SetPosition(int32_t frame, const TCartesian& position);
+    // The signed elevation change (metres) for one frame that lasted frameSeconds, at the speed
+    // law of ComputeElevationSpeed; Shift four times faster, Control four times slower; at least
+    // a centimetre. Below the surface a climb goes straight to 1 m and a descent does not move.
+    // No frame (a time that is not a finite number, or negative): 0.
+    double ComputeElevationStep(double frameSeconds, bool climbing);
     void UpdateIfNeeded();
     double GetDistance();
     void GetOrientationMatrix(TMatrix& out);

@@ -94,6 +94,10 @@ public:
 
     // Elevation rules.
     void StoreElevation(double metres, bool moveClock);
+    // The elevation (metres) an observer at the position (frame 4, AU) has above this
+    // location's surface point: measured from the body's centre along the line through the
+    // position. The present elevation without a situation or a body.
+    double ComputeElevationAt(const TCartesian& position);
     double GetMinimumOrbitElevation();
 
     // Scenery and the nearest-place cache.

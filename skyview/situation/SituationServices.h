@@ -31,8 +31,24 @@ public:
     // The duration of the last frame, seconds.
     virtual double GetFrameSeconds() const = 0;
     virtual void SetKeepAnimating() = 0;
+    // Whether the view has come to rest on what it follows (a flight leaves a body only then).
     virtual bool IsTrackingSettled() const = 0;
     virtual void CloseAllSlides() {}
+
+    // ---- Spaceship mode (each answers "nothing" until the scene gives its own) ----
+    // The matrix of the view's gaze, and aiming the gaze along a direction of a frame.
+    virtual void GetGazeMatrix(TMatrix& out) const;
+    virtual void SetGazeVector(int32_t frame, const TCartesian& direction);
+    // The projector's switch that lets the location's orientation turn the view.
+    virtual void SetOrientationSwitch(bool on);
+    // A copy of the object the view centres on (the centre box's hit, else the pane's); null
+    // when there is none.
+    virtual TSelection* CopyCentredObject();
+    // Follows the object (taken over; null stops following) and the one followed.
+    virtual void SetTrackedObject(TSelection* object, bool zoom, bool smooth, bool withLocation);
+    virtual const TSelection* GetTrackedObject() const;
+    // Raises the observer to the elevation in an animation drawn frame by frame.
+    virtual void FlyToElevation(TLocation& location, double metres);
 };
 
 // The situation's side of the document that owns it (the document implements it).
@@ -60,6 +76,7 @@ struct SSituationPreferences {
     uint32_t selectionLabelColour = 0x00FFFF00; // 10070/26
     // Old documents' options give way to the user's defaults files (10108/94).
     bool reloadDefaultsForOldDocuments = false;
+    double crossFadeSeconds = 0.0;      // 10108/75
 };
 
 struct SituationServices {
@@ -72,8 +89,6 @@ struct SituationServices {
     std::function<bool()> hasEditionProfile;
     // Ends the program (the fatal start-up alert); std::exit when empty.
     std::function<void(int code)> exitProgram;
-    // A new stationary location made from nothing (the later locations code); empty: none.
-    std::function<TLocation*()> makeStationaryLocation;
     // Whether an options object is a guide layer's with its centre switch on (the guide layers
     // install it); empty: none is.
     std::function<bool(const void* options)> isCentredGuideOptions;
@@ -86,12 +101,19 @@ struct SituationServices {
     // the situation and made the scene's window its owner; null when the window is not of the
     // dialog's class. Empty while the program has no such dialogs.
     std::function<LListener*(LWindow* window, int16_t viewID, TSituation* situation)> adoptDialog;
-    // A location in space at a position (frame 4, AU) with an orientation and no motion: a
-    // spaceship or a fixed point (the later locations code); empty or null: none.
-    std::function<TLocation*(bool spaceship, const TCartesian& position, const TMatrix& orientation)>
-        makeSpaceLocation;
+    // A spaceship at a position (frame 4, AU) with an orientation and no motion (the spaceship
+    // code installs it); empty or null: a fixed point is made instead.
+    std::function<TLocation*(const TCartesian& position, const TMatrix& orientation)>
+        makeSpaceshipLocation;
     // The height (km) the solar-system layer lifts an observer by when it leaves the surface.
     std::function<double()> leaveSurfaceKilometres;
+    // Spaceship mode: starting the ship (speed 0, the solar-system display switch saved and
+    // off, its periodical every 1/30 s) and stopping it (the switch put back); the program's
+    // keyboard shortcuts off (true) or back (false); a selection of the Sun. Empty: nothing.
+    std::function<void(TLocation* ship)> startSpaceship;
+    std::function<void(TLocation* ship)> stopSpaceship;
+    std::function<void(bool spaceship)> switchShortcuts;
+    std::function<TSelection*()> makeSunSelection;
     // The head-up display plug-in: whether the edition reads its keys (10087/18, 19, 21), and
     // clearing or setting its object (handed over; the position may be null). Empty: none.
     std::function<bool()> hudKeysEnabled;

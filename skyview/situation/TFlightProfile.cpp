@@ -20,10 +20,15 @@ TFlightProfile::TFlightProfile(double distanceAU, double speedFactor)
 
 double TFlightProfile::Step(double frameSeconds, double remainingAU)
 {
-    // Nothing left to go (or nothing sensible to step by): no move, and no 0/0 below.
-    if (!(remainingAU > 0.0) || !std::isfinite(remainingAU) || !(frameSeconds > 0.0) ||
-        !std::isfinite(frameSeconds))
+    if (!(frameSeconds > 0.0) || !std::isfinite(frameSeconds))
+        return 0.0; // no time to step by
+    const double scaled = frameSeconds * mSpeedFactor;
+    if (!(remainingAU > 0.0) || !std::isfinite(remainingAU)) {
+        // Nothing left to go: no move (and no 0/0 below), but the clock runs on, so the
+        // profile still finishes in its time.
+        mRemainingTime = std::clamp(mRemainingTime - scaled, 0.001, 100.0);
         return 0.0;
+    }
     const double elapsed = mTotalTime - mRemainingTime;
     if (remainingAU > mDistance / 2.0) {
         if (mSpeed < 6.0 * mDistance / mTotalTime) {
@@ -37,7 +42,6 @@ double TFlightProfile::Step(double frameSeconds, double remainingAU)
     if (!std::isfinite(mSpeed))
         mSpeed = 0.0;
     mSpeed = std::clamp(mSpeed, 0.0, 1e20);
-    const double scaled = frameSeconds * mSpeedFactor;
     double step = std::clamp(mSpeed * scaled, 0.0, remainingAU);
     step = std::clamp(step, 0.0, 0.02 * mDistance);
     mRemainingTime = std::clamp(mRemainingTime - scaled, 0.001, 100.0);

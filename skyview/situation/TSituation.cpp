@@ -7,13 +7,16 @@
 #include "astro/location/TLocation.h"
 #include "astro/location/TLocationMessage.h"
 #include "astro/location/TPlanetLocation.h"
+#include "astro/location/TStationaryLocation.h"
 #include "bodies/dynamic/DisplaySwitchRecords.h"
 #include "bodies/dynamic/TDynamicPlanet.h"
+#include "bodies/planets/NumberedKeys.h"
 #include "bodies/planets/TStaticPlanet.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/streams/TFastHandleStream.h"
 #include "foundation/strings/LString.h"
+#include "foundation/text/DelimitedFields.h"
 #include "foundation/text/ModifierKeys.h"
 #include "foundation/valuelist/TValueList.h"
 #include "framework/resources/ClassRegistry.h"
@@ -55,6 +58,9 @@ constexpr int16_t kOKTitle = 25;
 constexpr int16_t kUnknownBodyName = 15;
 constexpr int16_t kPreferenceKeys = 10070;
 constexpr int16_t kAdjustmentKey = 79;
+constexpr int16_t kGroupKeys = 10176; // numbered groups: a body's marked places
+constexpr int16_t kMarkedPrefix = 1;
+constexpr int16_t kMarkedHeader = 2;
 constexpr int16_t kProductTextList = 10031;
 constexpr int16_t kProductTextItem = 19;
 constexpr int16_t kViewKeys = 10086;
@@ -185,10 +191,8 @@ TLocation* MakeLocationOfKind(const LString& kind)
     if (SameText(kind, LStr255(kLocationKeys, kPlanetKind))) {
         return HomeLocationOrNull();
     }
-    if (SameText(kind, LStr255(kLocationKeys, kStationaryKind))) {
-        const auto& make = GetSituationServices().makeStationaryLocation;
-        return make ? make() : nullptr;
-    }
+    if (SameText(kind, LStr255(kLocationKeys, kStationaryKind)))
+        return new TStationaryLocation;
     (void)kSpaceshipKind; // spaceship locations come with their own code
     return nullptr;
 }
@@ -197,6 +201,8 @@ TLocation* MakeLocationFromStream(OSType classID, LStream& stream)
 {
     if (classID == TPlanetLocation::kClassID)
         return new TPlanetLocation(stream);
+    if (classID == TStationaryLocation::kClassID)
+        return new TStationaryLocation(stream);
     return nullptr;
 }
 
@@ -301,11 +307,7 @@ TLocation* TSituation::MakeFirstLocation()
     // No home location: a fixed point in space, as for a program without bodies. A situation
     // always has a location.
     std::fprintf(stderr, "Nocturo: no home location; the view starts at a fixed point in space\n");
-    const auto& make = GetSituationServices().makeStationaryLocation;
-    if (make)
-        if (TLocation* stationary = make())
-            return stationary;
-    return new TPlanetLocation(kEarthID);
+    return new TStationaryLocation;
 }
 
 TSituation::~TSituation()
@@ -752,6 +754,47 @@ void TSituation::WriteBodyAdjustments(TValueList& list)
     mRootBody->WriteDisplayDiameters(counter, list, false);
 }
 
+void TSituation::ReadBodyEntries(TValueList& list, bool reset)
+{
+    if (mRootBody == nullptr)
+        return;
+    // A complete state starts from no marked places; a change clears only the bodies it names.
+    if (reset)
+        mRootBody->ClearLocationMarkers(true);
+    else
+        mRootBody->ReadMarkerReset(list);
+    TStaticPlanet* catalogue = mRootBody->GetStaticPlanet();
+    if (catalogue == nullptr)
+        return;
+    // Each group has its header key, so there are never more groups than entries.
+    const int32_t most = list.GetCount();
+    for (int32_t n = 1; n <= most; ++n) {
+        LStr255 key;
+        LStr255 header;
+        if (!list.GetString(MakeNumberedKey(kGroupKeys, kMarkedPrefix, kMarkedHeader, key, n, 0),
+                            header))
+            break; // the groups end at the first gap
+        int32_t position = 1;
+        LStr255 name;
+        LStr255 field;
+        ReadCommaField(header, position, name, true);
+        ReadCommaField(header, position, field, true);
+        const int32_t kind = field.ToInteger();
+        ReadCommaField(header, position, field, true);
+        const int32_t count = field.ToInteger();
+        if (TStaticPlanet* body = catalogue->FindByNameAndKind(name, kind))
+            body->ReadMarkedLocations(list, n, count);
+    }
+}
+
+void TSituation::WriteBodyEntries(TValueList& list)
+{
+    if (mRootBody == nullptr)
+        return;
+    int32_t counter = 1;
+    mRootBody->WriteLocationMarkers(list, counter);
+}
+
 bool TSituation::IsOnBodyWithinElevation(double metres) const
 {
     auto* planet = dynamic_cast<TPlanetLocation*>(mLocation);
@@ -829,7 +872,7 @@ void TSituation::ReadValues(TValueList& list, bool reset)
     BroadcastMessage(msg_SelectionChanging);
     ReadBodyPaths(list);
     ReadBodyAdjustments(list);
-    (void)reset;
+    ReadBodyEntries(list, reset);
     mAgents.ReadFromValueList(list);
     LCommander::SetMenusNeedUpdate(true);
 }
@@ -975,6 +1018,7 @@ void TSituation::WriteValues(TValueList& list)
     if (mRootBody != nullptr)
         mRootBody->WriteOrbitSettingsTree(list, true);
     WriteBodyAdjustments(list);
+    WriteBodyEntries(list);
     mAgents.WriteToValueList(list);
 }
 
@@ -1338,14 +1382,18 @@ bool TSituation::StepElevation(TPlanetLocation& here, double target, TSituationS
     // Finished when e reaches the target, or when they are within 1e-5 of their size (at least
     // 1 m): a descent to sea level must end although (d - e) / (d + e) is then 0/0.
     const double tolerance = kFlightTolerance * std::max(std::fabs(target) + std::fabs(e), 1.0);
-    if (e == target || std::fabs(target - e) <= tolerance)
+    if (e == target || !(std::fabs(target - e) > tolerance) || scene == nullptr)
         return false;
-    const double frame = scene != nullptr ? scene->GetFrameSeconds() : 0.0;
-    const double factor =
-        TFlightProfile::SanitiseSpeedFactor(GetSituationServices().preferences.flightSpeed);
-    const double step = std::max(std::fabs(target - e) * std::min(1.0, 3.0 * frame * factor), tolerance);
-    here.SetElevation(target > e ? std::min(e + step, target) : std::max(e - step, target), true);
-    return true;
+    const bool climbing = target > e;
+    const double step = here.ComputeElevationStep(scene->GetFrameSeconds(), climbing);
+    if (!(step != 0.0))
+        return false; // no frame to step in
+    const double next =
+        climbing ? std::clamp(e + step, e, target) : std::clamp(e + step, target, e);
+    here.SetElevation(next, true);
+    // A target the location's own limits keep it from (below its lowest elevation) ends the
+    // phase where the location stopped, rather than stepping at it for ever.
+    return here.GetElevation() != e;
 }
 
 bool TSituation::StepRise(TSituationScene* scene)
@@ -1407,11 +1455,80 @@ bool TSituation::StepSurface(TSituationScene* scene)
     return true;
 }
 
-bool TSituation::StepSpace(TSituationScene*)
+bool TSituation::LocateDestination(TCartesian& outPosition, TMatrix& outOrientation)
 {
-    // Flights through space move a fixed point in space, which comes with the stationary and
-    // spaceship locations; until then a flight to another body goes straight to its descent.
-    return false;
+    // A copy of the destination placed in this situation for a moment, at the present time and
+    // with this situation's bodies, so that a place on a body moves with the body.
+    TLocation* probe = mDestination != nullptr ? mDestination->Clone() : nullptr;
+    if (probe == nullptr)
+        return false;
+    probe->SetSituation(this);
+    probe->GetPosition(kFrameJ2000, outPosition);
+    probe->GetOrientationMatrix(outOrientation);
+    probe->SetSituation(nullptr);
+    probe->Release();
+    return std::isfinite(outPosition.x) && std::isfinite(outPosition.y) &&
+           std::isfinite(outPosition.z);
+}
+
+bool TSituation::StepSpace(TSituationScene* scene)
+{
+    auto* hereOnBody = dynamic_cast<TPlanetLocation*>(mLocation);
+    auto* thereOnBody = dynamic_cast<TPlanetLocation*>(mDestination);
+    if (hereOnBody != nullptr && thereOnBody != nullptr &&
+        hereOnBody->GetBodyID() == thereOnBody->GetBodyID())
+        return false; // along the surface, not through space
+    if (scene == nullptr)
+        return false; // no frames to fly in
+    TCartesian target;
+    TMatrix targetOrientation;
+    if (!LocateDestination(target, targetOrientation))
+        return false;
+
+    if (hereOnBody != nullptr) {
+        // The body is left only once the view has come to rest.
+        if (!scene->IsTrackingSettled())
+            return true;
+        TCartesian position;
+        TMatrix orientation;
+        hereOnBody->GetPosition(kFrameJ2000, position);
+        hereOnBody->GetOrientationMatrix(orientation);
+        auto* point = new TStationaryLocation;
+        point->SetPosition(kFrameJ2000, position);
+        point->SetOrientationMatrix(orientation);
+        ReplaceLocation(point);
+    }
+    auto* point = dynamic_cast<TStationaryLocation*>(mLocation);
+    if (point == nullptr)
+        return false;
+    point->SetAutoRevolving(false); // a flight does not revolve about the centre
+    point->SetTargetOrientation(targetOrientation);
+
+    TCartesian here;
+    point->GetPosition(kFrameJ2000, here);
+    TCartesian toTarget;
+    SubtractVectors(toTarget, target, here);
+    const double distance = toTarget.Length();
+    if (!mFlightProfile) {
+        mFlightProfile = std::make_unique<TFlightProfile>(
+            distance, GetSituationServices().preferences.flightSpeed);
+        point->RestartTurning(); // the turn counts from the start of the phase
+    }
+    const double step = mFlightProfile->Step(scene->GetFrameSeconds(), distance);
+    if (step > 0.0 && distance > 0.0) {
+        toTarget.Scale(step / distance);
+        AddVectors(here, here, toTarget);
+        point->SetPosition(kFrameJ2000, here);
+    }
+    TLocationMessage changed(msg_LocationChanged, point);
+    BroadcastMessage(changed);
+    TLocationMessage took(msg_SituationTookLocation, point);
+    BroadcastMessage(took);
+    if (mFlightProfile->IsFinished()) {
+        mFlightProfile.reset();
+        return false;
+    }
+    return true;
 }
 
 bool TSituation::StepDescent(TSituationScene* scene)
@@ -1421,11 +1538,18 @@ bool TSituation::StepDescent(TSituationScene* scene)
         return false;
     auto* here = dynamic_cast<TPlanetLocation*>(mLocation);
     if (here == nullptr || here->GetBodyID() != there->GetBodyID()) {
-        TLocation* arrival = there->Clone();
-        ReplaceLocation(arrival);
-        here = dynamic_cast<TPlanetLocation*>(arrival);
-        if (here == nullptr)
+        // Arrival from space: on the destination's body, as high as the observer is now.
+        TCartesian from;
+        const bool placed = mLocation != nullptr;
+        if (placed)
+            mLocation->GetPosition(kFrameJ2000, from);
+        auto* arrival = dynamic_cast<TPlanetLocation*>(there->Clone());
+        if (arrival == nullptr)
             return false;
+        ReplaceLocation(arrival);
+        if (placed)
+            arrival->SetElevation(arrival->ComputeElevationAt(from), false);
+        here = arrival;
     }
     return StepElevation(*here, there->GetElevation(), scene);
 }
@@ -1453,11 +1577,15 @@ void TSituation::LeaveSurface(bool addToRecent, bool undoable, int16_t listId, i
     } else {
         mLocation->GetPosition(kFrameJ2000, position);
     }
-    if (!services.makeSpaceLocation)
-        return; // no locations in space in this program yet
-    TLocation* inSpace = services.makeSpaceLocation(IsShiftKeyDown(), position, orientation);
-    if (inSpace == nullptr)
-        return;
+    TLocation* inSpace = nullptr;
+    if (IsShiftKeyDown() && services.makeSpaceshipLocation)
+        inSpace = services.makeSpaceshipLocation(position, orientation);
+    if (inSpace == nullptr) {
+        auto* point = new TStationaryLocation;
+        point->SetPosition(kFrameJ2000, position);
+        point->SetOrientationMatrix(orientation);
+        inSpace = point;
+    }
     if (undoable)
         ApplyLocation(inSpace, addToRecent, false, nullptr, false, true, listId, item);
     else
@@ -1485,7 +1613,7 @@ void TSituation::ApplyLocation(TLocation* location, bool addToRecent, bool fly,
     location->WriteToValueList(*list);
     list->SetBoolRes(kLocationKeys, kFlyKey, fly, false);
     if (selection != nullptr && withSelection) {
-        selection->SetThirdFlag(true); // read back as the scene's tracked object
+        selection->SetCentring(true); // its record's centring flag (10107/42)
         selection->WriteValueList(*list, 0);
     }
     location->Release(); // the situation makes its own from the list

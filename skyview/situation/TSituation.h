@@ -149,6 +149,17 @@ public:
     void ApplyLocation(TLocation* location, bool addToRecent, bool fly, TSelection* selection,
                        bool withSelection, bool undoable, int16_t listId, int16_t item);
     TLocation* GetDestination() const { return mDestination; }
+    // ---- Spaceship mode ----
+    // Enters (on) or leaves the mode; true when it changed anything. Needs a scene, and a
+    // location that is not a spaceship to enter, a spaceship to leave.
+    bool SetSpaceshipMode(bool on, bool animate);
+    // Makes the ship look where the view looks (nothing unless the location is a spaceship).
+    void AlignSpaceshipToView();
+    bool IsSpaceshipMode() const { return mSpaceshipMode; }
+    // Asked by the operations that move the observer, acted on by the scene's next frame.
+    bool IsSpaceshipReentryPending() const { return mSpaceshipPending; }
+    void SetSpaceshipReentryPending(bool pending) { mSpaceshipPending = pending; }
+
     // Corrects a direction in a frame for the air's refraction at the observer.
     void ApplyRefraction(int32_t frame, TPolar& ioPosition);
 
@@ -208,7 +219,7 @@ public:
                                        int16_t item, std::unique_ptr<TValueList> record) override;
     TTime& GetTime() override;
     void GetOrientationMatrix(TMatrix& out) override;
-    bool IsInSpaceView() const override { return false; }
+    bool IsInSpaceView() const override { return mSpaceshipMode; }
     void SetHorizonEditMode(bool) override {}
     int32_t GetOrientationPreference() const override;
     LBroadcaster& GetBroadcaster() override { return *this; }
@@ -250,6 +261,11 @@ public:
     // The bodies' display adjustments (10070/79 + n, n = 1 to 20, gaps allowed).
     void ReadBodyAdjustments(TValueList& list);
     void WriteBodyAdjustments(TValueList& list);
+    // The bodies' marked places (10176/1 + n + 10176/2, n = 1, 2, ... to the first gap). A
+    // complete state (reset) first clears every body's places, else only those the list's
+    // reset entries name.
+    void ReadBodyEntries(TValueList& list, bool reset);
+    void WriteBodyEntries(TValueList& list);
 
 private:
     bool AnswerOwnCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,
@@ -280,7 +296,11 @@ private:
     bool StepSpace(TSituationScene* scene);
     bool StepDescent(TSituationScene* scene);
     bool StepElevation(TPlanetLocation& here, double target, TSituationScene* scene);
+    // Where the destination stands now (frame 4) and how it looks; false without one.
+    bool LocateDestination(TCartesian& outPosition, TMatrix& outOrientation);
     static double SurfaceAngle(TPlanetLocation& here, TPlanetLocation& there);
+    // The orientation that shows, with the gaze along local x, what the view shows now.
+    void OrientationFromView(TSituationScene& scene, TMatrix& out);
     void FadeIn(TSelection* object);
     void FadeOut(TSelection* object);
     void CloseSelectionChange(TSelection* object);
@@ -315,4 +335,7 @@ private:
     std::unique_ptr<TSituationBodies> mBodies;
     std::unique_ptr<TSelection> mRootBodySelection;
     std::unique_ptr<TSelection> mBody5Selection;
+    bool mSpaceshipMode = false;
+    bool mSpaceshipPending = false;
+    std::unique_ptr<LStream> mSavedSettings; // the options when the mode was entered
 };

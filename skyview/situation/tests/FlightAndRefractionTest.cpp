@@ -102,4 +102,13 @@ TEST(FlightProfile, NothingLeftOrNoTimeMovesNothing)
     EXPECT_EQ(0.0, profile.Step(0.0, 0.5));
     EXPECT_EQ(0.0, profile.Step(std::numeric_limits<double>::quiet_NaN(), 0.5));
     EXPECT_TRUE(std::isfinite(profile.GetSpeed()));
+
+    // Arrived early: the clock still runs out, so the flight ends in its time.
+    TFlightProfile arrived(1.0, 1.0);
+    int frames = 0;
+    while (!arrived.IsFinished() && frames < 1000) {
+        EXPECT_EQ(0.0, arrived.Step(0.1, 0.0));
+        ++frames;
+    }
+    EXPECT_NEAR(150, frames, 1);
 }

@@ -4,9 +4,12 @@
 // named directions, for the situation's tests.
 
 #include "astro/location/HomeLocation.h"
+#include "astro/TLocalizer.h"
 #include "astro/location/TPlanetLocation.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/valuelist/TValueList.h"
+#include "math/TCartesian.h"
+#include "math/TMatrix.h"
 #include "layers/framework/LayerServices.h"
 #include "layers/framework/TLHList.h"
 #include "layers/framework/TLayer.h"
@@ -71,12 +74,34 @@ public:
     }
     double GetFrameSeconds() const override { return frameSeconds; }
     void SetKeepAnimating() override { ++keepAnimating; }
-    bool IsTrackingSettled() const override { return true; }
+    bool IsTrackingSettled() const override { return trackingSettled; }
+    // Spaceship mode: aiming the gaze makes it the identity; the rise records where it ended.
+    void GetGazeMatrix(TMatrix& out) const override { out = gaze; }
+    void SetGazeVector(int32_t, const TCartesian&) override { gaze = TMatrix(); }
+    void SetOrientationSwitch(bool on) override { orientationSwitch = on; }
+    TSelection* CopyCentredObject() override { return centred ? centred->Clone() : nullptr; }
+    void SetTrackedObject(TSelection* object, bool, bool, bool) override { tracked.reset(object); }
+    const TSelection* GetTrackedObject() const override { return tracked.get(); }
+    void FlyToElevation(TLocation& location, double metres) override
+    {
+        flewTo = metres;
+        location.SetElevation(metres, true);
+        location.GetPosition(kFrameJ2000, risenPosition);
+        location.GetOrientationMatrix(risenOrientation);
+    }
 
     TSituation* situation = nullptr;
     std::vector<double> crossFades;
     int resets = 0, viewReads = 0, keepAnimating = 0;
     bool failNextRead = false;
+    bool trackingSettled = true;
+    TMatrix gaze;
+    bool orientationSwitch = false;
+    std::unique_ptr<TSelection> centred;
+    std::unique_ptr<TSelection> tracked;
+    double flewTo = 0.0;
+    TCartesian risenPosition;
+    TMatrix risenOrientation;
     double frameSeconds = 1.0 / 60.0;
 };
 

@@ -168,22 +168,28 @@ TEST_F(SituationFlight, LeavingTheSurfaceLiftsTheStartingPointAndKeepsTheElevati
     MakeBodies(situation);
     Here(situation)->SetElevation(10.0, false);
     std::vector<TCartesian> positions;
-    GetSituationServices().makeSpaceLocation = [&](bool, const TCartesian& position,
-                                                   const TMatrix&) -> TLocation* {
+    for (double lift : {0.0, 1000.0}) {
+        GetSituationServices().leaveSurfaceKilometres = [lift] { return lift; };
+        auto* ground = static_cast<TPlanetLocation*>(Here(situation)->Clone());
+        situation.SetLocation(ground, false, false);
+        ground->Retain(); // looked at after the situation has let it go
+        situation.LeaveSurface(false, false, 11000, 68);
+        TLocation* inSpace = situation.GetLocation();
+        ASSERT_EQ(kLocationKindStationary, inSpace->GetKind());
+        TCartesian position;
+        inSpace->GetPosition(kFrameJ2000, position);
         positions.push_back(position);
-        return nullptr; // no location in space: the observer stays
-    };
-    TLocation* before = situation.GetLocation();
-    situation.LeaveSurface(false, false, 11000, 68);
-    GetSituationServices().leaveSurfaceKilometres = [] { return 1000.0; };
-    situation.LeaveSurface(false, false, 11000, 68);
+        EXPECT_EQ(10.0, ground->GetElevation()); // the lift was only for the position
+        ground->Release();
+        // Back on the ground for the next round.
+        situation.SetLocation(new TPlanetLocation(kEarthID), false, false);
+        Here(situation)->SetElevation(10.0, false);
+    }
     ASSERT_EQ(2u, positions.size());
     const double dx = positions[1].x - positions[0].x;
     const double dy = positions[1].y - positions[0].y;
     const double dz = positions[1].z - positions[0].z;
     EXPECT_NEAR(1e6 / kMetresPerUnit, std::sqrt(dx * dx + dy * dy + dz * dz), 1e-3 * 1e6 / kMetresPerUnit);
-    EXPECT_EQ(before, situation.GetLocation());
-    EXPECT_EQ(10.0, Here(situation)->GetElevation());
 }
 
 TEST_F(SituationFlight, BodiesAreFoundByTheirShownNameAndUnknownNamesGiveTheEarth)
@@ -222,6 +228,47 @@ TEST_F(SituationFlight, BodyAdjustmentsRoundTripAndToleratesGaps)
     gaps.SetString(LStr255("Display Diameter 21"), LStr255("Earth, 3"), false);
     situation.ReadValues(gaps, false);
     EXPECT_EQ(200.0, earthBody->GetDisplayDiameter());
+    earth->SetParent(nullptr);
+}
+
+TEST_F(SituationFlight, MarkedPlacesTravelWithTheSettingsAndStopAtTheFirstGap)
+{
+    TSituation situation(nullptr, true);
+    MakeBodies(situation);
+    earth->SetName(LStr255("Earth").ConstTextPtr());
+    earth->SetKind(1);
+    earth->SetParent(sun.get()); // the catalogue's tree
+    const LStr255 none;
+    earth->AddMarkedLocation(LStr255("Camp"), none, TCartesian(1.0, 0.0, 0.0), 5.0, false);
+    earth->AddMarkedLocation(LStr255("Peak"), none, TCartesian(0.0, 1.0, 0.0), 0.0, false);
+    TValueList written;
+    situation.WriteValues(written);
+    LStr255 header;
+    ASSERT_TRUE(written.GetString(LStr255("MarkedPlaces1Header"), header));
+    EXPECT_EQ("Earth, 1, 2", header.ToStdString());
+
+    // A complete state replaces the places: gone before, back after.
+    earth->ClearMarkedLocations();
+    earth->AddMarkedLocation(LStr255("Stray"), none, TCartesian(0.0, 0.0, 1.0), 0.0, false);
+    situation.ReadValues(written, true);
+    EXPECT_EQ(2, earth->MarkedLocations().GetCount());
+    EXPECT_TRUE(earth->FindMarkedLocation(LStr255("Camp"), none, TCartesian(1.0, 0.0, 0.0)));
+    EXPECT_FALSE(earth->FindMarkedLocation(LStr255("Stray"), none, TCartesian(0.0, 0.0, 1.0)));
+
+    // A change adds to the places; its groups end at the first missing header, and names
+    // of no body and counts past the entries are skipped.
+    TValueList change;
+    change.SetString(LStr255("MarkedPlaces1Header"), LStr255("Earth, 1, 1000"), false);
+    change.SetString(LStr255("MarkedPlaces1Place_1"), LStr255("Ford, , 0.5, 0.5, 0, 0"), false);
+    change.SetString(LStr255("MarkedPlaces2Header"), LStr255("Vulcan, 1, 1"), false);
+    change.SetString(LStr255("MarkedPlaces2Place_1"), LStr255("Lost, , 1, 1, 1, 0"), false);
+    change.SetString(LStr255("MarkedPlaces4Header"), LStr255("Earth, 1, 1"), false);
+    change.SetString(LStr255("MarkedPlaces4Place_1"), LStr255("Beyond, , 0, 0.5, 0.5, 0"), false);
+    situation.ReadValues(change, false);
+    EXPECT_EQ(3, earth->MarkedLocations().GetCount());
+    EXPECT_TRUE(earth->FindMarkedLocation(LStr255("Ford"), none, TCartesian(0.5, 0.5, 0.0)));
+    EXPECT_FALSE(earth->FindMarkedLocation(LStr255("Beyond"), none, TCartesian(0.0, 0.5, 0.5)));
+    earth->ClearMarkedLocations();
     earth->SetParent(nullptr);
 }
 

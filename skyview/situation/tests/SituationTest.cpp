@@ -104,13 +104,9 @@ TEST(SituationDeathTest, WithoutAHomeLocationTheFirstLocationIsMadeAnyway)
             TLHList handlers;
             handlers.AddHandler(new TStandInLH(9000, 9000, "Stars"));
             TLHList::SetProgramList(&handlers);
-            int made = 0;
-            GetSituationServices().makeStationaryLocation = [&made]() -> TLocation* {
-                ++made;
-                return new TPlanetLocation(kEarthID);
-            };
             TSituation situation(nullptr, true);
-            std::exit(situation.GetLocation() != nullptr && made == 1 ? 0 : 2);
+            TLocation* first = situation.GetLocation();
+            std::exit(first != nullptr && first->GetKind() == kLocationKindStationary ? 0 : 2);
         },
         ::testing::ExitedWithCode(0), "no home location");
 }
