@@ -6,6 +6,7 @@
 #include "app/EditionChoice.h"
 #include "app/TAboutWindow.h"
 #include "app/editions/EditionMenuBar.h"
+#include "app/TProgramDocuments.h"
 #include "app/TProgramWindows.h"
 #include "app/TXApplication.h"
 #include "foundation/folders/ProgramFolders.h"
@@ -120,6 +121,8 @@ bool TApplicationMain::Run()
     auto application = std::make_unique<TXApplication>();
     InstallProgramWindows();
     InstallWindowNeighbours(*application);
+    // The documents: the start-up's last steps make the first one.
+    InstallProgramDocuments(*application);
     // The alerts become the framework's own dialogs where someone can answer them; without a
     // display they stay the message box, which writes to standard error and answers at once.
     if (!win32::HasNoDisplay())
@@ -148,7 +151,10 @@ void TApplicationMain::TearDown(std::unique_ptr<TXApplication> application)
     std::unique_ptr<TLHList> layerHandlers;
     if (application != nullptr)
         layerHandlers.reset(application->GetLayerHandlers()); // the destructor only forgets it
-    // b. The edition's menu bar goes with the application that used it.
+    // b. The documents still open go first, then the application and the edition's menu bar
+    // that it used.
+    if (application != nullptr)
+        RemoveProgramDocuments(*application);
     application.reset();
     DeleteEditionMenuBar();
     // c.

@@ -2,7 +2,7 @@
 // The application's documents: the open documents in the order they were made, and making new
 // ones in their sky windows under the application.
 
-#include "app/ApplicationDocuments.h"
+#include "app/documents/ApplicationDocuments.h"
 
 class TDocumentList : public IAppDocumentList {
 public:

@@ -70,7 +70,8 @@ TNocturoDoc* TNocturoDoc::MakeOpened(LCommander* superCommander, const FSSpec& f
 {
     auto document = std::make_unique<TNocturoDoc>(superCommander);
     document->MakeWindow();
-    document->OpenFile(file, false, true); // a failure has shown its alert
+    if (!document->OpenFile(file, false, true))
+        return nullptr; // the alert was shown; no window stays for a file that cannot be read
     document->ShowWindow();
     return document.release();
 }

@@ -18,6 +18,7 @@
 #include "math/TCartesian.h"
 #include "math/TTimer.h"
 #include "platform/powerplant/LBroadcaster.h"
+#include "platform/quicktime/Files.h"
 #include "platform/powerplant/LListener.h"
 #include "render/gl/TOpenGLDrawer.h"
 #include "render/gl/TOpenGLPane.h"
@@ -29,7 +30,9 @@
 #include <memory>
 #include <vector>
 
+class LStream;
 class TDomeLink;
+class TValueList;
 class TProjector;
 class LTimerTask;
 template <typename T> class TTimerTask;
@@ -163,7 +166,7 @@ public:
     TSituation* GetSituation() const override { return mSituation; }
     void StartCrossFade(double seconds) override;
     void ResetView() override;
-    void ReadViewValues(TValueList&) override {}
+    void ReadViewValues(TValueList& values) override { ReadState(values); }
     double GetFrameSeconds() const override { return mFrameTimer.GetFrameTime(); }
     void SetKeepAnimating() override { mAnotherFrameWanted = true; }
     bool IsTrackingSettled() const override { return true; }
@@ -203,6 +206,22 @@ public:
 
     // The screen environment the scene draws into without OpenGL (null before InitScene).
     TScreenEnvironment* GetScreenEnvironment() const;
+
+    // ---- The view's stored state (value lists and document streams) ----
+    // The mirror flip, the view centre and field of view (degrees), the tracked object as
+    // record 0, the media file and the associated objects' values.
+    void WriteState(TValueList& list);
+    // Keys that are absent leave their state; the flip is always applied again. The pane size
+    // keys resize the owner window; the field-of-view height follows the pane unless given.
+    void ReadState(TValueList& list);
+    // The binary view record of a document stream of the version, and back. A tracked object
+    // whose class is not a selection's raises err_ReadPastEnd (the record cannot be followed).
+    void WriteLegacyState(LStream& stream, int32_t version);
+    void ReadLegacyState(LStream& stream, int32_t version);
+    int32_t GetFlipCommand() const { return mFlipCommand; }
+    // The picture or movie file of the view, kept until the scene plays media.
+    const FSSpec& GetMediaFile() const { return mMediaFile; }
+    void SetMediaFileSpec(const FSSpec& file) { mMediaFile = file; }
 
 private:
     // The drawer's pane: the scene's frame and its child window.
@@ -288,4 +307,6 @@ private:
     bool mIsCopy = false;
     TCartesian mCentreDirection;
     TTimer mExportClock;
+    // The view's stored state.
+    FSSpec mMediaFile {};
 };
