@@ -9,9 +9,12 @@
 #include "app/documents/TSaveAsFavouriteOrTextFileCompletion.h"
 #include "app/documents/TSceneDocumentView.h"
 #include "foundation/files/TFileDialog.h"
+#include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/LString.h"
+#include "foundation/text/ModifierKeys.h"
 #include "framework/dialogs/TCompletionObject.h"
+#include "framework/product/TProduct.h"
 #include "framework/shell/LDocument.h"
 #include "skyview/window/TSkyWindow.h"
 
@@ -25,6 +28,9 @@ constexpr int16_t kSaveButtonTitle = 4;
 constexpr int16_t kDontSaveButtonTitle = 5;
 constexpr int16_t kFavouriteButtonTitle = 40;
 constexpr int16_t kFileButtonTitle = 41;
+constexpr int16_t kDataSubfolders = 5001;
+constexpr int16_t kDefaultsFolder = 7;
+constexpr int16_t kSpaceViewFile = 9;
 
 std::unique_ptr<TDocumentList> sDocumentList;
 
@@ -53,6 +59,27 @@ void AskAboutDocument(const std::string& message, const std::string& explanation
             window->SetCompletion(nullptr);
     }
     completion.Answer(answer);
+}
+
+// A view file by name: the user's own in the edition's folder first, else the one the data
+// folder ships with the defaults.
+bool FindViewFile(const LStr255& name, FSSpec& outFile)
+{
+    if (name.Length() == 0)
+        return false;
+    if (FindProductFile(name, outFile, false) == noErr)
+        return true;
+    return FindStandardFile(kDataFolder, LStr255(kDataSubfolders, kDefaultsFolder), name, outFile, false) == noErr;
+}
+
+bool FindDefaultViewFile(FSSpec& outFile)
+{
+    const TProduct* product = GetProduct(false);
+    if (product == nullptr)
+        return false;
+    LStr255 name;
+    product->GetDefaultViewFileName(name);
+    return FindViewFile(name, outFile);
 }
 
 bool AskSaveDocumentFile(const std::string& proposedName, FSSpec& outFile)
@@ -111,6 +138,11 @@ void InstallProgramDocuments(TXApplication& application)
     services.minimiseFrontDocumentWindow = [app] { app->MinimizeFrontWindow(); };
     services.restoreFrontDocumentWindow = [app] { app->RestoreFrontWindow(); };
     services.askOpenDocument = &AskOpenDocumentFile;
+    services.findDefaultViewFile = &FindDefaultViewFile;
+    services.findSpaceViewFile = [](FSSpec& outFile) {
+        return FindViewFile(LStr255(kDataSubfolders, kSpaceViewFile), outFile);
+    };
+    services.wantsSpaceDocument = [] { return IsShiftKeyDown() && IsControlKeyDown(); };
 }
 
 void RemoveProgramDocuments(TXApplication& application)

@@ -110,6 +110,10 @@ struct DocumentServices {
     std::function<bool()> isApplicationTarget;
     // The edition's default view file; false when it has none or it is missing.
     std::function<bool(FSSpec& outFile)> findDefaultViewFile;
+    // The view file of a space document, and whether a new document is to be one (Shift and
+    // Control held).
+    std::function<bool(FSSpec& outFile)> findSpaceViewFile;
+    std::function<bool()> wantsSpaceDocument;
     // Preferences: the cross-fade seconds (10108/75), the read-defaults switch (10108/94), the
     // dome peer's host and port.
     std::function<double()> crossFadeSeconds;

@@ -13,7 +13,7 @@ public:
     // Null (and nothing left behind) when the window cannot be made.
     IAppDocument* MakeUntitled() override;
     IAppDocument* MakeFromFile(const FSSpec& file) override;
-    // No scene takes an options file yet: false.
+    // The document of the current sky view takes the file's options; false without one.
     bool ApplyOptionsToCurrentScene(const FSSpec& optionsFile) override;
     bool AskOpenFile(FSSpec& outFile) override;
 

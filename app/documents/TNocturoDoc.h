@@ -37,8 +37,10 @@ public:
 
     // An untitled document under the commander, without a window.
     explicit TNocturoDoc(LCommander* superCommander);
-    // A new untitled document in its shown sky window. Raises nilP when the view resource gives
-    // no sky window (the document is gone then).
+    // A new untitled document in its shown sky window, filled from the edition's default view
+    // file (a space document's file with Shift and Control held); it stays untitled and
+    // unchanged. Raises nilP when the view resource gives no sky window (the document is gone
+    // then).
     static TNocturoDoc* MakeNew(LCommander* superCommander);
     // A document of the file in its shown sky window. A file that cannot be read shows its alert
     // and leaves no document and no window: null.
@@ -66,6 +68,10 @@ public:
     // Makes the sky window from its view resource, shows the situation in it and connects it to
     // the document; nilP when the resource gives no sky window. Once per document.
     void MakeWindow();
+    // Reads the default view file of a new document (no fade, no undo step, no window bounds);
+    // a missing file leaves the fresh situation. The document stays unchanged and untitled.
+    void FillFromDefaultView();
+    bool IsSpaceDocument() const { return mSpaceDocument; }
     // Brings the finished window on screen: the button bar hidden unless the preference shows
     // it, laid out again, the tool bar redrawn. Nothing without a window.
     void ShowWindow();
@@ -204,6 +210,7 @@ private:
     std::string mTitle;
     double mStopwatchStart = 0;
     bool mReadingDefaultView = false;
+    bool mSpaceDocument = false;
     std::shared_ptr<TDocumentQuestion> mPendingQuestion;
     TDocumentFavourites* mFavourites = nullptr; // not owned
 };

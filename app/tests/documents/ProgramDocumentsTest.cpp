@@ -189,6 +189,28 @@ TEST_F(ProgramDocumentsTest, AnOlderBinaryFileOpensWithItsView)
     EXPECT_TRUE(alerts.empty());
 }
 
+TEST_F(ProgramDocumentsTest, TheShippedViewFilesReadAsDocuments)
+{
+    struct Case {
+        const char* file;
+        double latitudeDegrees, longitudeDegrees, widthDegrees;
+    } cases[] = {{"Default View.NCF", 25, 180, 100}, {"Space View.NCF", 0, 0, 90}};
+    for (const Case& c : cases) {
+        FSSpec file {};
+        const std::string path = std::string(NC_PROGRAM_DIR) + "/Data/Defaults/" + c.file;
+        ASSERT_EQ(noErr, PathToFSSpec(path.c_str(), file, false)) << path;
+        ResetView();
+        ASSERT_TRUE(document->ReadDocument(file, false, false, false)) << c.file;
+        TProjector& projector = *Scene().GetProjectorPointer();
+        EXPECT_NEAR(c.latitudeDegrees, projector.GetLatitude() * 57.29577951308232, 1e-6) << c.file;
+        EXPECT_NEAR(c.longitudeDegrees, projector.GetLongitude() * 57.29577951308232, 1e-6) << c.file;
+        double width = 0, height = 0;
+        projector.GetFieldOfView(width, height, true);
+        EXPECT_NEAR(c.widthDegrees, width * 57.29577951308232, 1e-6) << c.file;
+    }
+    EXPECT_TRUE(alerts.empty());
+}
+
 TEST_F(ProgramDocumentsTest, TheViewRecordOfEachVersion)
 {
     // The mirror byte from version 4, the flip command from 9.
