@@ -9,6 +9,7 @@
 #include "app/TProgramDocuments.h"
 #include "app/TProgramWindows.h"
 #include "app/TXApplication.h"
+#include "app/documents/DomeLogs.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/CharTranslation.h"
@@ -165,6 +166,7 @@ void TApplicationMain::TearDown(std::unique_ptr<TXApplication> application)
     if (layerHandlers != nullptr && TLHList::GetProgramList() == layerHandlers.get())
         TLHList::SetProgramList(nullptr);
     layerHandlers.reset();
-    // f.-h. (The lens-flare drawer, the movies cache and the dome logs come with their
-    // subsystems.)
+    // f.-g. (The lens-flare drawer and the movies cache come with their subsystems.)
+    // h.
+    CloseDomeLogs();
 }
