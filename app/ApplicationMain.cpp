@@ -6,8 +6,10 @@
 #include "app/EditionChoice.h"
 #include "app/TAboutWindow.h"
 #include "app/editions/EditionMenuBar.h"
+#include "app/TProgramDocuments.h"
 #include "app/TProgramWindows.h"
 #include "app/TXApplication.h"
+#include "app/documents/DomeLogs.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/CharTranslation.h"
@@ -120,6 +122,8 @@ bool TApplicationMain::Run()
     auto application = std::make_unique<TXApplication>();
     InstallProgramWindows();
     InstallWindowNeighbours(*application);
+    // The documents: the start-up's last steps make the first one.
+    InstallProgramDocuments(*application);
     // The alerts become the framework's own dialogs where someone can answer them; without a
     // display they stay the message box, which writes to standard error and answers at once.
     if (!win32::HasNoDisplay())
@@ -148,7 +152,10 @@ void TApplicationMain::TearDown(std::unique_ptr<TXApplication> application)
     std::unique_ptr<TLHList> layerHandlers;
     if (application != nullptr)
         layerHandlers.reset(application->GetLayerHandlers()); // the destructor only forgets it
-    // b. The edition's menu bar goes with the application that used it.
+    // b. The documents still open go first, then the application and the edition's menu bar
+    // that it used.
+    if (application != nullptr)
+        RemoveProgramDocuments(*application);
     application.reset();
     DeleteEditionMenuBar();
     // c.
@@ -159,6 +166,7 @@ void TApplicationMain::TearDown(std::unique_ptr<TXApplication> application)
     if (layerHandlers != nullptr && TLHList::GetProgramList() == layerHandlers.get())
         TLHList::SetProgramList(nullptr);
     layerHandlers.reset();
-    // f.-h. (The lens-flare drawer, the movies cache and the dome logs come with their
-    // subsystems.)
+    // f.-g. (The lens-flare drawer and the movies cache come with their subsystems.)
+    // h.
+    CloseDomeLogs();
 }

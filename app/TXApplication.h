@@ -5,7 +5,7 @@
 // the rest of the start-up grow into it through the neighbours' slots (ApplicationNeighbours.h).
 
 #include "app/AboutWindow.h"
-#include "app/ApplicationDocuments.h"
+#include "app/documents/ApplicationDocuments.h"
 #include "app/ApplicationNeighbours.h"
 #include "app/TApplicationPreferences.h"
 #include "app/TDomeSettings.h"

@@ -15,6 +15,7 @@
 #include "app/startup/StartupTranslator.h"
 #include "app/startup/TestReport.h"
 #include "app/TProductDrawerHost.h"
+#include "astro/location/HomeLocation.h"
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/FileTypes.h"
 #include "foundation/folders/ProgramFolders.h"
@@ -241,6 +242,10 @@ void TXApplication::RunStartUp()
                 UOptions::SetProgramOptions(new UOptions(*mLayerHandlers));
         };
     steps.applyShaderPolicy = [&useShaders] { ApplyShaderPolicy(useShaders); };
+    // 10. The home location from the record (or from the computer's time zone), before the
+    // plug-in manager and before the first document's situation needs it.
+    if (!steps.readRecordSettings)
+        steps.readRecordSettings = [&] { InitHomeLocation(record.get()); };
     // 12.
     steps.buildSoundMenu = [this] { BuildSoundMenu(); };
     steps.countWindowMenuItems = [this] {
@@ -303,8 +308,8 @@ void TXApplication::ObeyCommandLine()
     try {
         if (command.print)
             PrintDocument(file);
-        else
-            OpenDocumentFile(file);
+        else if (OpenDocumentFile(file) == nullptr && CountDocuments() == 0)
+            MakeNewDocument(); // a file that could not be read has shown its alert
     } catch (const std::exception&) {
         DoAlert(1, kDocumentAlerts, LStr255(kDocumentAlerts, kDocumentFailedText), LStr255(), int16_t(25),
                 kAlertHideButton, kAlertHideButton);

@@ -57,6 +57,18 @@ public:
 };
 
 class TConfirmCloseCompletion;
+class TNocturoDoc;
+class TSaveAsFavouriteOrTextFileCompletion;
+
+// The favourites browser linked to a document (the saved views).
+class TDocumentFavourites {
+public:
+    virtual ~TDocumentFavourites() = default;
+    virtual void AddFavourite(TNocturoDoc& document) = 0;
+    virtual void AddFolder() = 0;
+    // Saves the document as a favourite (asking whether to replace one of its name).
+    virtual void SaveFavourite(TNocturoDoc& document) = 0;
+};
 
 // A graph view attached to a sky view.
 class TDocumentGraph {
@@ -98,6 +110,10 @@ struct DocumentServices {
     std::function<bool()> isApplicationTarget;
     // The edition's default view file; false when it has none or it is missing.
     std::function<bool(FSSpec& outFile)> findDefaultViewFile;
+    // The view file of a space document, and whether a new document is to be one (Shift and
+    // Control held).
+    std::function<bool(FSSpec& outFile)> findSpaceViewFile;
+    std::function<bool()> wantsSpaceDocument;
     // Preferences: the cross-fade seconds (10108/75), the read-defaults switch (10108/94), the
     // dome peer's host and port.
     std::function<double()> crossFadeSeconds;
@@ -149,6 +165,11 @@ struct DocumentServices {
     std::function<bool()> showsButtonBar;
     std::function<void(const std::string& message, const std::string& explanation,
                        const std::shared_ptr<TConfirmCloseCompletion>& completion)> askCloseQuestion;
+    // The question how to save a document without a file while a favourites browser is linked
+    // to it (list 10032 items 38 to 41), with its completion; like the closing question.
+    std::function<void(const std::string& message, const std::string& explanation,
+                       const std::shared_ptr<TSaveAsFavouriteOrTextFileCompletion>& completion)>
+        askFavouriteQuestion;
     std::function<bool()> isQuitting;
     std::function<void()> cancelQuit;
     std::function<void()> exitProgram;

@@ -14,11 +14,10 @@ void TConfirmCloseCompletion::Finish(TNocturoDoc& document)
 
 void TConfirmCloseCompletion::Answer(OSType answer)
 {
-    TNocturoDoc* document = mDocument;
-    mDocument = nullptr;
+    TNocturoDoc* document = TakeDocument();
     if (document == nullptr)
         return; // the document is gone: only the window is released
-    document->ReleaseQuestion();
+    document->ReleaseQuestion(this);
     auto& services = GetDocumentServices();
     auto cancelQuit = [&services] {
         if (services.cancelQuit)

@@ -32,7 +32,16 @@ IAppDocument* TDocumentList::MakeFromFile(const FSSpec& file)
     }
 }
 
-bool TDocumentList::ApplyOptionsToCurrentScene(const FSSpec&) { return false; }
+bool TDocumentList::ApplyOptionsToCurrentScene(const FSSpec& optionsFile)
+{
+    auto& services = GetDocumentServices();
+    TDocumentView* current = services.currentView ? services.currentView() : nullptr;
+    TNocturoDoc* document = current != nullptr ? TNocturoDoc::FindDocumentForSituation(current->GetSituation()) : nullptr;
+    if (document == nullptr)
+        return false;
+    document->ApplyDefaultOptions(optionsFile);
+    return true;
+}
 
 bool TDocumentList::AskOpenFile(FSSpec& outFile)
 {

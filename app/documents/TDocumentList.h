@@ -2,7 +2,7 @@
 // The application's documents: the open documents in the order they were made, and making new
 // ones in their sky windows under the application.
 
-#include "app/ApplicationDocuments.h"
+#include "app/documents/ApplicationDocuments.h"
 
 class TDocumentList : public IAppDocumentList {
 public:
@@ -13,7 +13,7 @@ public:
     // Null (and nothing left behind) when the window cannot be made.
     IAppDocument* MakeUntitled() override;
     IAppDocument* MakeFromFile(const FSSpec& file) override;
-    // No scene takes an options file yet: false.
+    // The document of the current sky view takes the file's options; false without one.
     bool ApplyOptionsToCurrentScene(const FSSpec& optionsFile) override;
     bool AskOpenFile(FSSpec& outFile) override;
 

@@ -9,6 +9,7 @@
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
+#include "layers/options/UOptions.h"
 #include "platform/powerplant/LException.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/TSituation.h"
@@ -62,15 +63,31 @@ TNocturoDoc* TNocturoDoc::MakeNew(LCommander* superCommander)
 {
     auto document = std::make_unique<TNocturoDoc>(superCommander);
     document->MakeWindow();
+    document->FillFromDefaultView();
     document->ShowWindow();
     return document.release();
+}
+
+void TNocturoDoc::FillFromDefaultView()
+{
+    auto& services = GetDocumentServices();
+    mSpaceDocument = services.wantsSpaceDocument && services.wantsSpaceDocument();
+    const auto& find = mSpaceDocument ? services.findSpaceViewFile : services.findDefaultViewFile;
+    FSSpec file {};
+    if (find && find(file))
+        ReadDocument(file, false, false, false); // a file that cannot be read leaves the fresh state
+    // Without its file a space document would start in a spaceship, and the all-sky image
+    // layers would follow their handler's switch: neither the ship's location nor the all-sky
+    // image handler exists yet, so the fresh situation stays as it is.
+    SetModified(false);
 }
 
 TNocturoDoc* TNocturoDoc::MakeOpened(LCommander* superCommander, const FSSpec& file)
 {
     auto document = std::make_unique<TNocturoDoc>(superCommander);
     document->MakeWindow();
-    document->OpenFile(file, false, true); // a failure has shown its alert
+    if (!document->OpenFile(file, false, true))
+        return nullptr; // the alert was shown; no window stays for a file that cannot be read
     document->ShowWindow();
     return document.release();
 }
@@ -126,9 +143,15 @@ void TNocturoDoc::SelectWindow()
         mWindow->Select();
 }
 
-void TNocturoDoc::ApplyDefaultOptions(const FSSpec&)
+void TNocturoDoc::ApplyDefaultOptions(const FSSpec& optionsFile)
 {
-    // The options files are read by the layers' defaults manager, which documents do not reach yet.
+    UOptions* manager = UOptions::GetProgramOptions();
+    if (manager == nullptr)
+        return;
+    // The file's options become the defaults (a file that cannot be read changes nothing), and
+    // every layer of the situation takes them.
+    if (manager->LoadDefaultsFile(optionsFile, false))
+        manager->ApplyDefaultsToSituation(mSituation.get(), true);
 }
 
 void TNocturoDoc::DeleteWindow()

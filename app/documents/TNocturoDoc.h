@@ -4,7 +4,7 @@
 // binary document stream (undo snapshots and the older files of versions 2 to 20), applies a
 // saved state in full or in part, and runs the requests a local or remote list carries.
 
-#include "app/ApplicationDocuments.h"
+#include "app/documents/ApplicationDocuments.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "framework/shell/LSingleDoc.h"
 #include "platform/powerplant/LListener.h"
@@ -23,6 +23,7 @@ class LStr255;
 class LStream;
 class TSituation;
 class TSkyWindow;
+class TDocumentQuestion;
 class TValueList;
 
 class TNocturoDoc : public LSingleDoc,
@@ -36,11 +37,13 @@ public:
 
     // An untitled document under the commander, without a window.
     explicit TNocturoDoc(LCommander* superCommander);
-    // A new untitled document in its shown sky window. Raises nilP when the view resource gives
-    // no sky window (the document is gone then).
+    // A new untitled document in its shown sky window, filled from the edition's default view
+    // file (a space document's file with Shift and Control held); it stays untitled and
+    // unchanged. Raises nilP when the view resource gives no sky window (the document is gone
+    // then).
     static TNocturoDoc* MakeNew(LCommander* superCommander);
-    // A document of the file in its shown sky window. A file that cannot be read shows its alert;
-    // the window still shows, with the state reached.
+    // A document of the file in its shown sky window. A file that cannot be read shows its alert
+    // and leaves no document and no window: null.
     static TNocturoDoc* MakeOpened(LCommander* superCommander, const FSSpec& file);
     // A document of the file, or null when the file cannot be read (the alert shown once).
     static std::unique_ptr<TNocturoDoc> MakeForFile(LCommander* superCommander, const FSSpec& file);
@@ -65,6 +68,10 @@ public:
     // Makes the sky window from its view resource, shows the situation in it and connects it to
     // the document; nilP when the resource gives no sky window. Once per document.
     void MakeWindow();
+    // Reads the default view file of a new document (no fade, no undo step, no window bounds);
+    // a missing file leaves the fresh situation. The document stays unchanged and untitled.
+    void FillFromDefaultView();
+    bool IsSpaceDocument() const { return mSpaceDocument; }
     // Brings the finished window on screen: the button bar hidden unless the preference shows
     // it, laid out again, the tool bar redrawn. Nothing without a window.
     void ShowWindow();
@@ -138,9 +145,18 @@ public:
     // True when the document was closed (and deleted).
     bool ConfirmQuitSelf(uint32_t saveOption) override;
     bool IsQuestionPending() const { return mPendingQuestion != nullptr; }
+    // The favourites browser linked to the document (not owned; null: none).
+    TDocumentFavourites* GetFavouritesBrowser() const { return mFavourites; }
+    void SetFavouritesBrowser(TDocumentFavourites* favourites) { mFavourites = favourites; }
     // Saves in place, or through the save dialog when untitled; false when not saved.
     bool SaveInPlaceOrAsk();
     void ReleaseQuestion() { mPendingQuestion.reset(); }
+    // Forgets the question when it is the pending one.
+    void ReleaseQuestion(const TDocumentQuestion* question)
+    {
+        if (mPendingQuestion.get() == question)
+            mPendingQuestion.reset();
+    }
 
     // The dome buttons of the tool bar, the close value message and the time's notices.
     void ListenToMessage(TMessage& message) override;
@@ -156,8 +172,10 @@ public:
     void SelectWindow() override;
     void ObeyCommand(CommandT command) override { DoCommand(command, nullptr); }
     void ReadFromFile(const FSSpec& file) override { OpenFile(file, false, true); }
-    // Unchanged documents may go; changed ones are saved in place or through the save dialog.
-    bool AskToSaveChanges() override { return !IsModified() || SaveInPlaceOrAsk(); }
+    // Unchanged documents may go, and changed ones when the ask-to-save preference is off;
+    // otherwise the closing question decides: true once saved or when the changes may go,
+    // false when cancelled, when the save failed or while a question is pending.
+    bool AskToSaveChanges() override;
     void ApplyDefaultOptions(const FSSpec& optionsFile) override;
     LCommander* AsCommander() override { return this; }
 
@@ -177,6 +195,8 @@ private:
     bool WriteDocumentFile(const FSSpec& target);
     void ReportReadFailure(OSErr error);
     void Ask(const std::string& message, const std::string& explanation, std::function<void()> then = {});
+    void AskFavouriteOrFile();
+    void Save();
     void OpenIntoWindow();
     void Revert();
     void ToggleWhiteSky();
@@ -190,7 +210,9 @@ private:
     std::string mTitle;
     double mStopwatchStart = 0;
     bool mReadingDefaultView = false;
-    std::shared_ptr<TConfirmCloseCompletion> mPendingQuestion;
+    bool mSpaceDocument = false;
+    std::shared_ptr<TDocumentQuestion> mPendingQuestion;
+    TDocumentFavourites* mFavourites = nullptr; // not owned
 };
 
 // A state to the dome peer as part 2 (only for a view in a sky window), requests as part 1.

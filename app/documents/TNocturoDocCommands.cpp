@@ -5,6 +5,7 @@
 
 #include "app/documents/DocumentFileForm.h"
 #include "app/documents/TConfirmCloseCompletion.h"
+#include "app/documents/TSaveAsFavouriteOrTextFileCompletion.h"
 #include "foundation/streams/TFastHandleStream.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
@@ -62,7 +63,7 @@ bool TNocturoDoc::DoCommand(CommandT command, void* ioParam)
             if (mWindow != nullptr)
                 mWindow->Select();
         } else {
-            SaveInPlaceOrAsk();
+            Save();
         }
         return true;
     case cmd_SaveAs:
@@ -96,12 +97,21 @@ bool TNocturoDoc::DoCommand(CommandT command, void* ioParam)
         SendDocument(FindView(), services.peerHost ? services.peerHost() : std::string("127.0.0.1"),
                      services.peerPort ? services.peerPort() : 56895);
         return true;
-    case cmd_NewCalendarEvent:
     case cmd_AddFavourite:
+        if (mFavourites != nullptr)
+            mFavourites->AddFavourite(*this);
+        return true;
     case cmd_AddFavouriteFolder:
+        if (mFavourites != nullptr)
+            mFavourites->AddFolder();
+        return true;
     case cmd_SaveFavourite:
+        if (mFavourites != nullptr)
+            mFavourites->SaveFavourite(*this);
+        return true;
+    case cmd_NewCalendarEvent:
     case cmd_RefreshFavourites:
-        return true; // no favourites browser or Go menu is linked to the document
+        return true; // no calendar-event dialog or Go menu is linked to the document
     default:
         if (command >= cmd_FirstSavedView && command <= cmd_LastSavedView)
             return true;
@@ -122,12 +132,14 @@ void TNocturoDoc::GetCommandStatus(CommandT command, bool& outEnabled, bool& out
     case cmd_RefreshFavourites:
         outEnabled = true;
         return;
+    case cmd_AddFavourite:
+    case cmd_AddFavouriteFolder:
+        outEnabled = mFavourites != nullptr;
+        return;
     case cmd_PageSetup:
     case cmd_Print:
     case cmd_PrintOne:
     case cmd_NewCalendarEvent:
-    case cmd_AddFavourite:
-    case cmd_AddFavouriteFolder:
         return;
     case cmd_WhiteSky:
         outEnabled = outUsesMark = true;
@@ -160,6 +172,49 @@ bool TNocturoDoc::DoSaveAs()
 }
 
 bool TNocturoDoc::SaveInPlaceOrAsk() { return GetFile() != nullptr ? DoSave() : DoSaveAs(); }
+
+void TNocturoDoc::Save()
+{
+    if (GetFile() != nullptr) {
+        // A favourite goes back into the favourites through the browser.
+        if (GetFileFlag() != 0 && mFavourites != nullptr)
+            mFavourites->SaveFavourite(*this);
+        else
+            DoSave();
+    } else if (mFavourites == nullptr) {
+        DoSaveAs();
+    } else {
+        AskFavouriteOrFile();
+    }
+}
+
+void TNocturoDoc::AskFavouriteOrFile()
+{
+    auto& services = GetDocumentServices();
+    if (mWindow != nullptr)
+        mWindow->Select();
+    auto question = std::make_shared<TSaveAsFavouriteOrTextFileCompletion>(this);
+    mPendingQuestion = question;
+    if (services.askFavouriteQuestion)
+        services.askFavouriteQuestion(WithName(38, mTitle), WithName(39, mTitle), question);
+    else
+        question->Answer(kAnswerCancel);
+}
+
+bool TNocturoDoc::AskToSaveChanges()
+{
+    if (!IsModified() || !AskToSave())
+        return true;
+    if (IsQuestionPending()) {
+        if (mWindow != nullptr)
+            mWindow->Select();
+        return false;
+    }
+    // The answer may come later than this call: what it says is kept apart from the document.
+    auto mayGo = std::make_shared<bool>(false);
+    Ask(WithName(2, mTitle), LStr255(kQuestions, 3).ToStdString(), [mayGo] { *mayGo = true; });
+    return *mayGo;
+}
 
 void TNocturoDoc::DoRevert()
 {

@@ -21,6 +21,7 @@
 #include "skyview/undo/TMultiUndoer.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -32,6 +33,28 @@ constexpr int16_t kRedoTexts = 11001;
 constexpr int16_t kUndoReadDocument = 59;
 constexpr int16_t kFilesCallerLine = 7;
 constexpr OSErr kFileBusy = -49;
+constexpr int32_t kTextStep = 64 * 1024;
+// A save buffer above this is given back after the save.
+constexpr int32_t kLargestKeptSaveBuffer = 4 * 1024 * 1024;
+
+std::unique_ptr<TFastHandleStream> sSaveBuffer;
+
+// The text of a save is put together in one buffer kept from save to save (saves happen on the
+// main thread only, one at a time): its memory is in place already when the next save comes.
+TFastHandleStream& SaveBuffer()
+{
+    if (sSaveBuffer == nullptr)
+        sSaveBuffer = std::make_unique<TFastHandleStream>(kTextStep);
+    sSaveBuffer->SetLength(0);
+    sSaveBuffer->SetMarker(0, streamFrom_Start);
+    return *sSaveBuffer;
+}
+
+void ReleaseLargeSaveBuffer()
+{
+    if (sSaveBuffer != nullptr && sSaveBuffer->GetAllocatedSize() > kLargestKeptSaveBuffer)
+        sSaveBuffer.reset();
+}
 
 std::string TitleOfFile(const FSSpec& file)
 {
@@ -106,15 +129,12 @@ bool TNocturoDoc::WriteDocumentFile(const FSSpec& target)
         }
         placement.WriteValue(list, kFrameKeys, 1);
         WriteDocument(&list);
-        TFastHandleStream text(2000);
+        TFastHandleStream& text = SaveBuffer();
         if (!list.Write(text, kValueListWords, kFilesCallerLine))
             result = paramErr; // an entry was left out: the file would not hold the document
-        else {
-            text.SetMarker(0, streamFrom_Start);
-            std::string bytes(std::size_t(text.GetLength()), '\0');
-            text.ReadBlock(bytes.data(), int32_t(bytes.size()));
-            result = ReplaceFileContents(target, bytes.data(), int32_t(bytes.size()));
-        }
+        else
+            result = ReplaceFileContents(target, *text.GetDataHandle(), text.GetLength());
+        ReleaseLargeSaveBuffer();
     } catch (...) {
         result = CodeOf(std::current_exception());
     }

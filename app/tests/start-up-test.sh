@@ -109,7 +109,12 @@ else
     wait "$first"
     code=$?
     if [ "$code" -ne 0 ]; then echo "the run ended with exit code $code, expected 0"; failed=1; fi
-    if [ -s "$folder/err" ]; then echo "the run wrote to standard error: $(cat "$folder/err")"; failed=1; fi
+    # Standard error holds only the two refused documents' alerts (the file handed over was
+    # missing at first, then three bytes that are no document).
+    refused="Error: The file could not be read. Nothing was changed."
+    if [ "$(grep -cvxF "$refused" "$folder/err")" != 0 ] || [ "$(grep -cxF "$refused" "$folder/err")" != 2 ]; then
+        echo "the run wrote to standard error: $(cat "$folder/err")"; failed=1
+    fi
 fi
 first=""
 exit $failed

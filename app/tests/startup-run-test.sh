@@ -54,8 +54,9 @@ launch_count() {
     sed -n 's/.*key="Launch Count" value="\([0-9]*\)".*/\1/p' "$state" 2>/dev/null | head -1
 }
 
-# First run: the progress texts in their order, then running and no window (no documents yet),
-# nothing on standard error; afterwards the user files and a launch count of 1.
+# First run: the progress texts in their order, then running and one window, the first
+# document's sky window, nothing on standard error; afterwards the user files and a launch count
+# of 1.
 run "first run"
 if [ -s "$folder/err" ]; then echo "first run: standard error was: $(cat "$folder/err")"; failed=1; fi
 statuses=$(grep '^status ' "$folder/report" | tr '\n' '|')
@@ -63,8 +64,13 @@ case "$statuses" in
     "status Starting up...|status Reading the preferences...|"*"status Looking for sounds...|") ;;
     *) echo "first run: progress texts were: $statuses"; failed=1 ;;
 esac
-if [ "$(tail -n 1 "$folder/report")" != running ]; then
-    echo "first run: the report ends with: $(tail -n 1 "$folder/report")"; failed=1
+after=$(sed -n '/^running$/,$p' "$folder/report" | sed 1d)
+case "$after" in
+    "window "*[0-9]x[0-9]*) ;;
+    *) echo "first run: after running the report has: $after"; failed=1 ;;
+esac
+if [ "$(printf '%s\n' "$after" | grep -c '^window ')" != 1 ]; then
+    echo "first run: not one document window after running: $after"; failed=1
 fi
 edition=$(dirname "$(find "$XDG_DATA_HOME/Nocturo" -name Preferences.txt | head -1)")
 for file in Preferences.txt "Launch Data.ncd" "Launch State.txt"; do

@@ -17,6 +17,7 @@
 #include "foundation/valuelist/ValuePairComparators.h"
 #include "platform/quicktime/MacMemory.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -169,7 +170,14 @@ bool TValueList::Write(LStream& stream, int16_t inListID, int16_t inIndex)
 
     std::string_view previousGroup;
     bool wroteAll = true;
-    out.reserve(out.size() + size_t(GetCount()) * 48);
+    // Room for every line at once (the tags and quotes add about 30 bytes to a line; escaping
+    // rarely more), so the text is put together without copying it again as it grows.
+    size_t room = out.size();
+    for (int32_t i = 1; i <= GetCount(); ++i) {
+        const TValuePair& pair = *GetPairAt(i);
+        room += KeyText(pair).size() + size_t(std::max<int32_t>(pair.ValueSize(), 0)) + 40;
+    }
+    out.reserve(room);
     for (int32_t i = 1; i <= GetCount(); ++i) {
         const TValuePair& pair = *GetPairAt(i);
         const std::string_view key = KeyText(pair);

@@ -240,4 +240,8 @@ void SetVolumeRootsForTesting(const std::string* roots, int count);
 // followed through a symbolic link, made with mode 0600 when missing, appended as one write.
 // False when it cannot be opened or written.
 bool AppendPrivateLine(const char* path, const std::string& line);
+
+// Makes a new empty file with mode 0600, never through a symbolic link; false when something is
+// at the path already or it cannot be made.
+bool CreatePrivateFile(const char* path);
 } // namespace win32

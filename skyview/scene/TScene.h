@@ -18,6 +18,7 @@
 #include "math/TCartesian.h"
 #include "math/TTimer.h"
 #include "platform/powerplant/LBroadcaster.h"
+#include "platform/quicktime/Files.h"
 #include "platform/powerplant/LListener.h"
 #include "render/gl/TOpenGLDrawer.h"
 #include "render/gl/TOpenGLPane.h"
@@ -34,7 +35,9 @@
 #include <string>
 #include <vector>
 
+class LStream;
 class TDomeLink;
+class TValueList;
 class TProjector;
 class LTimerTask;
 template <typename T> class TTimerTask;
@@ -173,6 +176,8 @@ public:
     void SetTrackedObject(TSelection* object, uint8_t lock = 0, bool centring = false,
                           bool thirdFlag = false);
     TSelection* GetTrackedObject() const { return mTrackedObject; }
+    // The view centre, zoom lock, field of view and tracked object of an applied value list.
+    void ReadViewCommandValues(TValueList& values);
     // Stops following (the dome peers are told first) and lets go of the controller's target.
     void StopTracking();
     // Takes the object over (null releases the lock).
@@ -218,7 +223,7 @@ public:
     TSituation* GetSituation() const override { return mSituation; }
     void StartCrossFade(double seconds) override;
     void ResetView() override;
-    void ReadViewValues(TValueList& values) override;
+    void ReadViewValues(TValueList& values) override { ReadState(values); }
     double GetFrameSeconds() const override { return mFrameTimer.GetFrameTime(); }
     void SetKeepAnimating() override { mAnotherFrameWanted = true; }
     bool IsTrackingSettled() const override { return mTracking.IsSettled(this); }
@@ -334,6 +339,22 @@ public:
     // The screen environment the scene draws into without OpenGL (null before InitScene).
     TScreenEnvironment* GetScreenEnvironment() const;
 
+    // ---- The view's stored state (value lists and document streams) ----
+    // The mirror flip, the view centre and field of view (degrees), the tracked object as
+    // record 0, the media file and the associated objects' values.
+    void WriteState(TValueList& list);
+    // Keys that are absent leave their state; the flip is always applied again. The pane size
+    // keys resize the owner window; the field-of-view height follows the pane unless given.
+    void ReadState(TValueList& list);
+    // The binary view record of a document stream of the version, and back. A tracked object
+    // whose class is not a selection's raises err_ReadPastEnd (the record cannot be followed).
+    void WriteLegacyState(LStream& stream, int32_t version);
+    void ReadLegacyState(LStream& stream, int32_t version);
+    int32_t GetFlipCommand() const { return mFlipCommand; }
+    // The picture or movie file of the view, kept until the scene plays media.
+    const FSSpec& GetMediaFile() const { return mMediaFile; }
+    void SetMediaFileSpec(const FSSpec& file) { mMediaFile = file; }
+
 private:
     // The drawer's pane: the scene's frame and its child window.
     class GLPane : public TOpenGLPane
@@ -432,4 +453,6 @@ private:
     TTrackingController mTracking;
     TSelection* mLockedObject = nullptr; // owned
     bool mFollowWithLocation = false;
+    // The view's stored state.
+    FSSpec mMediaFile {};
 };

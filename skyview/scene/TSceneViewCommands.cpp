@@ -334,7 +334,7 @@ void TScene::SetLockedObject(TSelection* object)
 
 // ---- The view's part of a value list ----
 
-void TScene::ReadViewValues(TValueList& values)
+void TScene::ReadViewCommandValues(TValueList& values)
 {
     if (mProjector == nullptr)
         return;

@@ -4,6 +4,7 @@
 #include "app/documents/tests/DocumentTestSupport.h"
 
 #include "app/documents/TConfirmCloseCompletion.h"
+#include "app/documents/TSaveAsFavouriteOrTextFileCompletion.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
 
@@ -77,7 +78,144 @@ protected:
     int quitCancels = 0, exits = 0, openDialogs = 0;
 };
 
+// A favourites browser that records what it is asked.
+class FakeFavourites : public TDocumentFavourites {
+public:
+    void AddFavourite(TNocturoDoc&) override { calls.push_back("add"); }
+    void AddFolder() override { calls.push_back("folder"); }
+    void SaveFavourite(TNocturoDoc& document) override
+    {
+        calls.push_back("save");
+        saved = &document;
+    }
+    std::vector<std::string> calls;
+    TNocturoDoc* saved = nullptr;
+};
+
 } // namespace
+
+TEST_F(DocumentCommands, AskToSaveChangesAnswersWhetherTheChangesMayGoAndNeverCloses)
+{
+    struct Case {
+        bool askToSave, withFile, modified;
+        OSType answer; // 0: left pending
+        bool saveChoice;
+        bool mayGo, stillModified;
+        size_t questions, saveDialogs;
+        int quitCancels;
+    } cases[] = {
+        {true, true, false, kAnswerSave, true, true, false, 0, 0, 0},      // unchanged
+        {false, true, true, kAnswerSave, true, true, true, 0, 0, 0},       // not asked
+        {true, true, true, kAnswerSave, true, true, false, 1, 0, 0},       // saved in place
+        {true, false, true, kAnswerSave, true, true, false, 1, 1, 0},      // through the dialog
+        {true, false, true, kAnswerSave, false, false, true, 1, 1, 1},     // dialog cancelled
+        {true, true, true, kAnswerDontSave, true, true, true, 1, 0, 0},    // the changes may go
+        {true, true, true, kAnswerCancel, true, false, true, 1, 0, 1},     // cancelled
+        {true, true, true, 0, true, false, true, 1, 0, 0},                 // not answered yet
+    };
+    for (const Case& c : cases) {
+        TNocturoDoc* document = MakeDocument(c.withFile, c.modified);
+        askToSave = c.askToSave;
+        answer = c.answer;
+        saveChoice = c.saveChoice;
+        questions.clear();
+        saveDialogs.clear();
+        quitCancels = 0;
+        const std::string row = std::to_string(&c - cases);
+        EXPECT_EQ(c.mayGo, document->AskToSaveChanges()) << row;
+        ASSERT_TRUE(IsOpen(document)) << row;
+        EXPECT_EQ(c.stillModified, document->IsModified()) << row;
+        EXPECT_EQ(c.questions, questions.size()) << row;
+        EXPECT_EQ(c.saveDialogs, saveDialogs.size()) << row;
+        EXPECT_EQ(c.quitCancels, quitCancels) << row;
+        if (c.answer == 0) {
+            // A second call while the question is pending asks nothing and lets nothing go.
+            EXPECT_FALSE(document->AskToSaveChanges());
+            EXPECT_EQ(1u, questions.size());
+            pending->Answer(kAnswerDontSave); // too late for the caller: nothing happens to it
+            EXPECT_TRUE(IsOpen(document));
+            EXPECT_FALSE(document->IsQuestionPending());
+        }
+        delete document;
+    }
+    EXPECT_EQ(0, exits);
+}
+
+TEST_F(DocumentCommands, SaveWithAFavouritesBrowserAsksHowAnUntitledDocumentIsSaved)
+{
+    std::vector<std::string> favouriteQuestions;
+    std::shared_ptr<TSaveAsFavouriteOrTextFileCompletion> favouritePending;
+    GetDocumentServices().askFavouriteQuestion =
+        [&](const std::string& message, const std::string& explanation,
+            const std::shared_ptr<TSaveAsFavouriteOrTextFileCompletion>& completion) {
+            favouriteQuestions.push_back(message + " | " + explanation);
+            favouritePending = completion;
+        };
+    FakeFavourites favourites;
+    struct Case {
+        OSType answer;
+        bool browserGoneFirst;
+        std::vector<std::string> calls;
+        size_t saveDialogs;
+    } cases[] = {
+        {kAnswerSave, false, {"save"}, 0},
+        {kAnswerDontSave, false, {}, 1},
+        {kAnswerCancel, false, {}, 0},
+        {kAnswerSave, true, {}, 0}, // the browser went while the question was asked
+    };
+    for (const Case& c : cases) {
+        TNocturoDoc* document = MakeDocument(false, true);
+        document->SetFavouritesBrowser(&favourites);
+        favourites.calls.clear();
+        favouriteQuestions.clear();
+        saveDialogs.clear();
+        document->DoCommand(cmd_Save, nullptr);
+        ASSERT_EQ(1u, favouriteQuestions.size());
+        EXPECT_TRUE(saveDialogs.empty());
+        EXPECT_TRUE(document->IsQuestionPending());
+        document->DoCommand(cmd_Save, nullptr); // pending: only brings the window forward
+        EXPECT_EQ(1u, favouriteQuestions.size());
+        if (c.browserGoneFirst)
+            document->SetFavouritesBrowser(nullptr);
+        favouritePending->Answer(c.answer);
+        EXPECT_FALSE(document->IsQuestionPending());
+        EXPECT_EQ(c.calls, favourites.calls) << c.answer;
+        EXPECT_EQ(c.saveDialogs, saveDialogs.size()) << c.answer;
+        if (!c.calls.empty()) {
+            EXPECT_EQ(document, favourites.saved);
+        }
+        delete document;
+    }
+}
+
+TEST_F(DocumentCommands, TheFavouritesCommandsGoToTheBrowser)
+{
+    TNocturoDoc* document = MakeDocument(true, true);
+    FakeFavourites favourites;
+    auto enabled = [&](CommandT command) {
+        bool on = false, usesMark = false;
+        uint16_t mark = 0;
+        unsigned char name[256] = {};
+        document->GetCommandStatus(command, on, usesMark, mark, name);
+        return on;
+    };
+    EXPECT_FALSE(enabled(7911));
+    EXPECT_FALSE(enabled(7912));
+    document->DoCommand(7911, nullptr);
+    document->SetFavouritesBrowser(&favourites);
+    EXPECT_TRUE(enabled(7911));
+    EXPECT_TRUE(enabled(7912));
+    document->DoCommand(7911, nullptr);
+    document->DoCommand(7912, nullptr);
+    document->DoCommand(7914, nullptr);
+    // A document of its own file saves into it; a favourite's file goes back through the browser.
+    document->DoCommand(cmd_Save, nullptr);
+    EXPECT_FALSE(document->IsModified());
+    document->SetFile(*document->GetFile(), 1);
+    document->SetModified(true);
+    document->DoCommand(cmd_Save, nullptr);
+    EXPECT_EQ((std::vector<std::string>{"add", "folder", "save", "save"}), favourites.calls);
+}
 
 TEST_F(DocumentCommands, EachAnswerOfTheCloseQuestion)
 {

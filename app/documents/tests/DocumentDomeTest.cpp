@@ -3,12 +3,23 @@
 
 #include "app/documents/tests/DocumentTestSupport.h"
 
+#include "app/documents/DomeLogs.h"
+#include "foundation/files/FileSpecs.h"
+#include "foundation/files/LFileStream.h"
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/services/FrameworkServices.h"
+#include "framework/product/TProduct.h"
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/powerplant/TMessage.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
 
 using namespace document_test;
 
@@ -166,4 +177,100 @@ TEST_F(DocumentDome, TheDocumentGoesOnlyOnEditionsThatShareIt)
     EXPECT_EQ(0, sent[0].senderPort);
     EXPECT_FALSE(sent[0].values->GetString(LStr255("FakeViewField"), text));
     EXPECT_TRUE(sent[0].values->GetStringRes(10193, 3, text));
+}
+
+// The dome logs in a private user folder.
+class DomeLogs : public ::testing::Test {
+protected:
+    DomeLogs()
+    {
+        setenv("HOME", home.Path("home").c_str(), 1);
+        setenv("XDG_DATA_HOME", home.Path("share").c_str(), 1);
+        ResetProgramFoldersForTesting();
+        RecordProgramFolderPath(NC_PROGRAM_DIR "/nocturo");
+        EXPECT_TRUE(LocateDataFolder());
+        CloseDomeLogs();
+    }
+    ~DomeLogs() override
+    {
+        CloseDomeLogs();
+        ResetProgramFoldersForTesting();
+    }
+    static std::string UserFolder()
+    {
+        int16_t volume = 0;
+        int32_t folderId = 0;
+        LStr255 path;
+        GetUserFolder(volume, folderId, path);
+        return fs::path(path.ToStdString()).lexically_normal().parent_path().string();
+    }
+    static std::string PathOf(LFileStream* log)
+    {
+        FSSpec file {};
+        log->GetSpecifier(file);
+        return FSSpecPath(file);
+    }
+
+    StDocumentWorld world;
+    nc_test::TempFolder home;
+};
+
+TEST_F(DomeLogs, EachRunStartsBothLogsAfreshAndPrivate)
+{
+    ASSERT_EQ(0u, UserFolder().rfind(home.Path("share"), 0)) << UserFolder();
+    LFileStream* received = GetDomeReceiveLog();
+    ASSERT_NE(received, nullptr);
+    EXPECT_EQ(received, GetDomeReceiveLog()); // kept for the run
+    const std::string receivedPath = PathOf(received);
+    EXPECT_EQ(fs::path(UserFolder()), fs::path(receivedPath).parent_path());
+    EXPECT_EQ("Dome Received.log", fs::path(receivedPath).filename().string());
+
+    LFileStream* sent = GetDomeSendLog();
+    ASSERT_NE(sent, nullptr);
+    const std::string sentPath = PathOf(sent);
+    // The edition's folder (the user folder itself for a run without an edition profile).
+    const TProduct* product = GetProduct(false);
+    const std::string editionFolder = product != nullptr ? LStr255(product->GetStringListID(), 3).ToStdString() : "";
+    EXPECT_EQ(fs::path(UserFolder()) / editionFolder / "", fs::path(sentPath).parent_path() / "");
+    EXPECT_EQ("Dome Sent.log", fs::path(sentPath).filename().string());
+    for (const std::string& path : {receivedPath, sentPath})
+        EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write,
+                  fs::status(path).permissions() & fs::perms::all) << path;
+
+    // The next run: what an earlier run logged goes, in each direction on its own first use.
+    const char entry[] = "\r\n\r\n----\r\n2026-01-01 00:00\r\n----\r\n";
+    int32_t count = int32_t(sizeof entry - 1);
+    sent->PutBytes(entry, count);
+    CloseDomeLogs();
+    CloseDomeLogs(); // a second close does nothing
+    EXPECT_EQ(uintmax_t(sizeof entry - 1), fs::file_size(sentPath));
+    ASSERT_NE(GetDomeReceiveLog(), nullptr);
+    EXPECT_EQ(uintmax_t(sizeof entry - 1), fs::file_size(sentPath)); // the other direction untouched
+    ASSERT_NE(GetDomeSendLog(), nullptr);
+    EXPECT_EQ(0u, fs::file_size(sentPath));
+}
+
+TEST_F(DomeLogs, ALogThatCannotBeMadeAnswersNullAndIsTriedAgain)
+{
+    // A folder in the log's place can be neither deleted as a file nor replaced.
+    const std::string blocked = UserFolder() + "/Dome Received.log";
+    fs::create_directories(blocked);
+    EXPECT_EQ(nullptr, GetDomeReceiveLog());
+    EXPECT_EQ(nullptr, GetDomeReceiveLog());
+    fs::remove(blocked);
+    EXPECT_NE(nullptr, GetDomeReceiveLog());
+
+    // A link planted in the log's place is replaced by a file of the user's own; its target
+    // stays as it was.
+    CloseDomeLogs();
+    const std::string target = home.Path("elsewhere.txt");
+    { std::ofstream(target) << "keep"; }
+    fs::remove(blocked);
+    fs::create_symlink(target, blocked);
+    ASSERT_NE(nullptr, GetDomeReceiveLog());
+    EXPECT_FALSE(fs::is_symlink(blocked));
+    std::ifstream in(target);
+    std::string kept;
+    in >> kept;
+    EXPECT_EQ("keep", kept);
 }

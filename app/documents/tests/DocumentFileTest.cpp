@@ -329,3 +329,41 @@ TEST_F(DocumentFile, ASaveKeepsTheModeAndTheLinkAndALongNameSavesBesideItself)
     EXPECT_EQ("other", world.folder.Read("Other.NCF"));
     EXPECT_EQ(4, int(std::distance(fs::directory_iterator(world.folder.Root()), fs::directory_iterator())));
 }
+
+TEST_F(DocumentFile, ANewDocumentIsFilledFromItsDefaultViewFileAndStaysUntitledAndUnchanged)
+{
+    const std::string header = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<NocturoValues>\n";
+    world.folder.Write("Default View.NCF", header + "<Value key=\"FakeViewField\" value=\"31\">\n</NocturoValues>\n");
+    world.folder.Write("Space View.NCF", header + "<Value key=\"FakeViewField\" value=\"47\">\n</NocturoValues>\n");
+    world.folder.Write("Broken View.NCF", header + "<Value key=\"FakeViewField\" value=\"5");
+    bool space = false;
+    std::string defaultName = "Default View.NCF";
+    auto& services = GetDocumentServices();
+    services.wantsSpaceDocument = [&] { return space; };
+    services.findDefaultViewFile = [&](FSSpec& outFile) {
+        outFile = world.folder.Spec(defaultName.c_str());
+        return fs::exists(FSSpecPath(outFile));
+    };
+    services.findSpaceViewFile = [&](FSSpec& outFile) {
+        outFile = world.folder.Spec("Space View.NCF");
+        return true;
+    };
+    struct Case {
+        bool space;
+        const char* defaultFile;
+        int32_t field; // the view's state afterwards (7 as made)
+    } cases[] = {{false, "Default View.NCF", 31}, {true, "Default View.NCF", 47},
+                 {false, "Missing View.NCF", 7}, {false, "Broken View.NCF", 7}};
+    for (const Case& c : cases) {
+        view.field = 7;
+        space = c.space;
+        defaultName = c.defaultFile;
+        document.FillFromDefaultView();
+        EXPECT_EQ(c.field, view.field) << c.defaultFile << " " << c.space;
+        EXPECT_EQ(c.space, document.IsSpaceDocument());
+        EXPECT_EQ(nullptr, document.GetFile());
+        EXPECT_FALSE(document.IsModified());
+        EXPECT_EQ("", document.GetTitle());
+    }
+    EXPECT_TRUE(world.alerts.empty()); // a missing or broken default view is no error
+}

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the application tests: the edition they run as, and a document list of fakes.
 
-#include "app/ApplicationDocuments.h"
+#include "app/documents/ApplicationDocuments.h"
 #include "app/editions/TLumenProduct.h"
 
 #include <cstring>

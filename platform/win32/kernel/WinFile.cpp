@@ -583,3 +583,14 @@ bool win32::AppendPrivateLine(const char* path, const std::string& line)
     ::close(fd);
     return done == bytes.size();
 }
+
+bool win32::CreatePrivateFile(const char* path)
+{
+    if (path == nullptr || *path == 0)
+        return false;
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}

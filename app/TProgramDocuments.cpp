@@ -1,0 +1,156 @@
+// The documents in the running program.
+
+#include "app/TProgramDocuments.h"
+
+#include "app/TXApplication.h"
+#include "app/documents/TConfirmCloseCompletion.h"
+#include "app/documents/TDocumentList.h"
+#include "app/documents/TNocturoDoc.h"
+#include "app/documents/TSaveAsFavouriteOrTextFileCompletion.h"
+#include "app/documents/TSceneDocumentView.h"
+#include "foundation/files/TFileDialog.h"
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/services/FrameworkServices.h"
+#include "foundation/strings/LString.h"
+#include "foundation/text/ModifierKeys.h"
+#include "framework/dialogs/TCompletionObject.h"
+#include "framework/product/TProduct.h"
+#include "framework/shell/LDocument.h"
+#include "skyview/window/TSkyWindow.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int16_t kDocumentAlerts = 10030;
+constexpr int16_t kQuestions = 10032;
+constexpr int16_t kSaveButtonTitle = 4;
+constexpr int16_t kDontSaveButtonTitle = 5;
+constexpr int16_t kFavouriteButtonTitle = 40;
+constexpr int16_t kFileButtonTitle = 41;
+constexpr int16_t kDataSubfolders = 5001;
+constexpr int16_t kDefaultsFolder = 7;
+constexpr int16_t kSpaceViewFile = 9;
+
+std::unique_ptr<TDocumentList> sDocumentList;
+
+// The closing question while it is asked: the window counts as busy and the timers wait.
+class TCloseQuestion : public TCompletionObject {
+public:
+    TCloseQuestion() : TCompletionObject(nullptr) { EnsureTimerSuspender(); }
+};
+
+// A question about a document asked through the program's alert: its first button titled by
+// the first item of list 10032, Cancel, its third button titled by the other item. The answer goes
+// to the document's completion once the window is released.
+void AskAboutDocument(const std::string& message, const std::string& explanation, TDocumentQuestion& completion,
+                      int16_t firstTitle, int16_t thirdTitle)
+{
+    TNocturoDoc* document = completion.GetDocument();
+    LWindow* window = document != nullptr ? document->GetSkyWindow() : nullptr;
+    OSType answer = kAlertAnswerCancel;
+    {
+        TCloseQuestion asking;
+        if (window != nullptr)
+            window->SetCompletion(&asking);
+        answer = DoAlert(0, kQuestions, LStr255(message.c_str()), LStr255(explanation.c_str()), firstTitle,
+                         kAlertKeepTitle, thirdTitle, window != nullptr ? window->GetOwnHWND() : nullptr);
+        if (window != nullptr && window->GetCompletion() == &asking)
+            window->SetCompletion(nullptr);
+    }
+    completion.Answer(answer);
+}
+
+// A view file by name: the user's own in the edition's folder first, else the one the data
+// folder ships with the defaults.
+bool FindViewFile(const LStr255& name, FSSpec& outFile)
+{
+    if (name.Length() == 0)
+        return false;
+    if (FindProductFile(name, outFile, false) == noErr)
+        return true;
+    return FindStandardFile(kDataFolder, LStr255(kDataSubfolders, kDefaultsFolder), name, outFile, false) == noErr;
+}
+
+bool FindDefaultViewFile(FSSpec& outFile)
+{
+    const TProduct* product = GetProduct(false);
+    if (product == nullptr)
+        return false;
+    LStr255 name;
+    product->GetDefaultViewFileName(name);
+    return FindViewFile(name, outFile);
+}
+
+bool AskSaveDocumentFile(const std::string& proposedName, FSSpec& outFile)
+{
+    TFileDialog dialog;
+    dialog.SetTypeFilter(FourCC("TEXT"));
+    LStr255 name;
+    return dialog.AskSaveFile(outFile, name, LStr255(proposedName.c_str()));
+}
+
+bool AskOpenDocumentFile(FSSpec& outFile)
+{
+    TFileDialog dialog;
+    dialog.SetTypeFilter(FourCC("TEXT"));
+    LStr255 name;
+    return dialog.AskOpenFile(outFile, name);
+}
+
+} // namespace
+
+void InstallProgramDocuments(TXApplication& application)
+{
+    sDocumentList = std::make_unique<TDocumentList>(&application);
+    application.SetDocumentList(sDocumentList.get());
+    TNocturoDoc::InstallSituationHook();
+    TSceneDocumentView::InstallSceneViews();
+    LDocument::AskSaveFileHook() = &AskSaveDocumentFile;
+
+    TXApplication* app = &application;
+    auto& services = GetDocumentServices();
+    services.alert = [](int16_t message, int16_t explanation) {
+        DoAlert(1, kDocumentAlerts, LStr255(kDocumentAlerts, message),
+                explanation != 0 ? LStr255(kDocumentAlerts, explanation) : LStr255());
+    };
+    services.isApplicationTarget = [app] { return LCommander::GetTarget() == app; };
+    services.crossFadeSeconds = [app] { return app->GetPreferences().mCrossFade; };
+    services.reloadUserDefaultsAfterRead = [app] { return app->GetPreferences().mPrefB94; };
+    services.peerHost = [app] { return app->GetPreferences().mServerHost.ToStdString(); };
+    services.peerPort = [app] { return app->GetPreferences().mServerPort; };
+    services.writePreferences = [app](TValueList& list) { app->WritePreferences(list); };
+    services.askToSave = [app] { return app->GetPreferences().mSaveOption; };
+    services.showsButtonBar = [app] { return app->GetPreferences().mPrefA31; };
+    services.askCloseQuestion = [](const std::string& message, const std::string& explanation,
+                                   const std::shared_ptr<TConfirmCloseCompletion>& completion) {
+        AskAboutDocument(message, explanation, *completion, kSaveButtonTitle, kDontSaveButtonTitle);
+    };
+    services.askFavouriteQuestion = [](const std::string& message, const std::string& explanation,
+                                       const std::shared_ptr<TSaveAsFavouriteOrTextFileCompletion>& completion) {
+        AskAboutDocument(message, explanation, *completion, kFavouriteButtonTitle, kFileButtonTitle);
+    };
+    services.isQuitPending = [app] { return app->IsQuitPending(); };
+    services.isQuitting = [app] { return app->GetState() == LApplication::kQuitting || app->IsQuitPending(); };
+    services.cancelQuit = [app] { app->SetQuitPending(false); };
+    services.exitProgram = [app] { app->DispatchCommand(cmd_Quit, nullptr); };
+    services.startQuit = services.exitProgram;
+    services.minimiseFrontDocumentWindow = [app] { app->MinimizeFrontWindow(); };
+    services.restoreFrontDocumentWindow = [app] { app->RestoreFrontWindow(); };
+    services.askOpenDocument = &AskOpenDocumentFile;
+    services.findDefaultViewFile = &FindDefaultViewFile;
+    services.findSpaceViewFile = [](FSSpec& outFile) {
+        return FindViewFile(LStr255(kDataSubfolders, kSpaceViewFile), outFile);
+    };
+    services.wantsSpaceDocument = [] { return IsShiftKeyDown() && IsControlKeyDown(); };
+}
+
+void RemoveProgramDocuments(TXApplication& application)
+{
+    while (!TNocturoDoc::GetDocuments().empty())
+        delete TNocturoDoc::GetDocuments().back();
+    application.SetDocumentList(nullptr);
+    sDocumentList.reset();
+    LDocument::AskSaveFileHook() = nullptr;
+    GetDocumentServices() = DocumentServices();
+}

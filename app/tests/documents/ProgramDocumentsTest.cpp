@@ -1,0 +1,286 @@
+// The documents as the program installs them, over real sky windows and scenes: a new document
+// finds its view among the scenes, a saved or older binary file gives its view back to the scene,
+// and the question about unsaved changes goes through the program's alert.
+
+#include "app/TProgramDocuments.h"
+#include "astro/TLocalizer.h"
+#include "app/TXApplication.h"
+#include "app/documents/TNocturoDoc.h"
+#include "app/documents/TSceneDocumentView.h"
+#include "app/tests/application/ApplicationFakes.h"
+#include "foundation/files/FileSpecs.h"
+#include "foundation/files/FileTypes.h"
+#include "foundation/files/tests/FilesTestSupport.h"
+#include "foundation/services/FrameworkServices.h"
+#include "foundation/streams/TFastHandleStream.h"
+#include "foundation/strings/LString.h"
+#include "foundation/valuelist/TValueList.h"
+#include "platform/powerplant/LException.h"
+#include "skyview/situation/TSituation.h"
+#include "render/projection/TProjector.h"
+#include "skyview/window/tests/SkyWindowTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace scene_test;
+
+namespace {
+
+constexpr double kLatitude = 0.3;
+constexpr double kLongitude = 1.25;
+constexpr double kWidth = 0.6;
+
+class ProgramDocumentsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_test::EnsureSkyViewClasses();
+        SetProductMaker(&apptest::MakeTestProduct);
+        GetProduct(true);
+        LoadFileTypeExtensions();
+        apptest::sMaxDocuments = 10;
+        mApplication = std::make_unique<TXApplication>();
+        mApplication->SetStartingUp(false);
+        mApplication->SetSpareMemorySource([] { return int64_t(100'000'000); });
+        InstallProgramDocuments(*mApplication);
+        mPreviousAlerts = SetAlertHandler([this](const AlertRequest& request) {
+            alerts.push_back(request.message.ToStdString());
+            lastRequest = {request.titleListId, request.okTitle, request.cancelTitle, request.otherTitle};
+            windowBusyDuringAlert = document != nullptr && document->GetSkyWindow()->GetCompletion() != nullptr;
+            ownerWasTheWindow = document != nullptr && request.owner == document->GetSkyWindow()->GetOwnHWND();
+            return answer;
+        });
+        document = static_cast<TNocturoDoc*>(mApplication->MakeNewDocument());
+        ASSERT_NE(document, nullptr);
+        windowtest::Drain();
+    }
+    void TearDown() override
+    {
+        SetAlertHandler(mPreviousAlerts);
+        RemoveProgramDocuments(*mApplication);
+        GetSkyWindowServices() = SkyWindowServices();
+        windowtest::Drain();
+    }
+
+    TScene& Scene() { return *document->GetSkyWindow()->GetScene(); }
+
+    // The scene's view turned away from where a new document looks.
+    void TurnView()
+    {
+        TProjector& projector = *Scene().GetProjectorPointer();
+        const int32_t frame = document->GetSituation().GetLocalizer().GetOrientationFrame();
+        projector.SetGazeLatitude(frame, kLatitude, false);
+        projector.SetGazeLongitude(frame, kLongitude, true);
+        Scene().SetFieldOfViewNow(kWidth, kWidth / 2);
+    }
+    void ExpectTurnedView(const char* how)
+    {
+        TProjector& projector = *Scene().GetProjectorPointer();
+        EXPECT_NEAR(kLatitude, projector.GetLatitude(), 1e-9) << how;
+        EXPECT_NEAR(kLongitude, projector.GetLongitude(), 1e-9) << how;
+        double width = 0, height = 0;
+        projector.GetFieldOfView(width, height, true);
+        EXPECT_NEAR(kWidth, width, 1e-9) << how;
+    }
+    void ResetView()
+    {
+        TProjector& projector = *Scene().GetProjectorPointer();
+        const int32_t frame = document->GetSituation().GetLocalizer().GetOrientationFrame();
+        projector.SetGazeLatitude(frame, -0.5, false);
+        projector.SetGazeLongitude(frame, 0.1, true);
+        Scene().SetFieldOfViewNow(1.0, 0.5);
+        ASSERT_GT(std::abs(projector.GetLatitude() - kLatitude), 0.1);
+    }
+
+    StSceneWorld mWorld;
+    nc_test::TempFolder folder;
+    std::unique_ptr<TXApplication> mApplication;
+    AlertHandler mPreviousAlerts;
+    TNocturoDoc* document = nullptr;
+    OSType answer = kAlertAnswerOK;
+    std::vector<std::string> alerts;
+    std::vector<int16_t> lastRequest;
+    bool windowBusyDuringAlert = false, ownerWasTheWindow = false;
+};
+
+TEST_F(ProgramDocumentsTest, ANewDocumentFindsItsViewAmongTheScenes)
+{
+    TDocumentView* view = document->FindView();
+    ASSERT_NE(view, nullptr);
+    auto* sceneView = dynamic_cast<TSceneDocumentView*>(view);
+    ASSERT_NE(sceneView, nullptr);
+    EXPECT_EQ(&sceneView->GetScene(), document->GetSkyWindow()->GetScene());
+    EXPECT_EQ(view->GetSituation(), &document->GetSituation());
+    EXPECT_EQ(view, TSceneDocumentView::ViewOfScene(&Scene())); // one side per scene
+    EXPECT_EQ(TNocturoDoc::FindDocumentForSituation(&document->GetSituation()), document);
+    EXPECT_FALSE(document->IsModified());
+
+    // A scene that goes takes its side with it.
+    auto* second = static_cast<TNocturoDoc*>(mApplication->MakeNewDocument());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(2u, TSceneDocumentView::ViewsOfScenes().size());
+    delete second;
+    EXPECT_EQ(1u, TSceneDocumentView::ViewsOfScenes().size());
+}
+
+TEST_F(ProgramDocumentsTest, ASavedFileAndTheStreamGiveTheViewBackToTheScene)
+{
+    TurnView();
+    const FSSpec file = folder.Spec("View.NCF");
+    ASSERT_TRUE(document->SaveAs(file, FourCC("****")));
+    std::ifstream in(FSSpecPath(file));
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const char* key : {"MirrorFlip", "GazeLatitude", "GazeLongitude", "FieldOfView"})
+        EXPECT_NE(std::string::npos, text.str().find(std::string("key=\"") + key + "\"")) << key;
+
+    ResetView();
+    ASSERT_TRUE(document->OpenFile(file, false, true));
+    ExpectTurnedView("the value-list file");
+    EXPECT_TRUE(alerts.empty());
+
+    // The document stream of the undo snapshots, at the newest version.
+    TFastHandleStream stream(2000);
+    document->WriteStream(stream, 33);
+    ResetView();
+    stream.SetMarker(0, streamFrom_Start);
+    document->ReadStream(stream, 33);
+    ExpectTurnedView("the document stream");
+}
+
+TEST_F(ProgramDocumentsTest, AnOlderBinaryFileOpensWithItsView)
+{
+    // A version-19 file laid out word by word: the version, the situation's block of that version
+    // (the time's class and Julian date, the old time-step record, the location's own record, the
+    // orientation, no selected objects, the options, two empty body parts), one view and the
+    // scene's record of that version.
+    TurnView();
+    TSituation& situation = document->GetSituation();
+    TFastHandleStream bytes(2000);
+    bytes.WriteSInt32(19);
+    bytes.WriteSInt32(int32_t(FourCC("FlTi")));
+    bytes.WriteDouble(2451545.0);
+    bytes.WriteUInt8(0);
+    bytes.WriteDouble(0.0);
+    bytes.WriteSInt32(3);
+    bytes.WriteSInt8(5);
+    bytes.WriteDouble(1.0);
+    situation.GetLocation()->WriteToStream(bytes, 19);
+    bytes.WriteSInt32(4805);
+    bytes.WriteSInt32(0);
+    situation.GetOptions().WriteStream(bytes, 19);
+    bytes.WriteSInt32(0);
+    bytes.WriteSInt32(0);
+    bytes.WriteSInt32(1);
+    Scene().WriteLegacyState(bytes, 19);
+    const FSSpec file = folder.Spec("Old.NCF");
+    {
+        std::string content(size_t(bytes.GetLength()), '\0');
+        bytes.SetMarker(0, streamFrom_Start);
+        bytes.ReadBlock(content.data(), int32_t(content.size()));
+        std::ofstream(FSSpecPath(file), std::ios::binary) << content;
+    }
+    ResetView();
+    ASSERT_TRUE(document->OpenFile(file, false, true));
+    ExpectTurnedView("a version-19 file");
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(ProgramDocumentsTest, TheShippedViewFilesReadAsDocuments)
+{
+    struct Case {
+        const char* file;
+        double latitudeDegrees, longitudeDegrees, widthDegrees;
+    } cases[] = {{"Default View.NCF", 25, 180, 100}, {"Space View.NCF", 0, 0, 90}};
+    for (const Case& c : cases) {
+        FSSpec file {};
+        const std::string path = std::string(NC_PROGRAM_DIR) + "/Data/Defaults/" + c.file;
+        ASSERT_EQ(noErr, PathToFSSpec(path.c_str(), file, false)) << path;
+        ResetView();
+        ASSERT_TRUE(document->ReadDocument(file, false, false, false)) << c.file;
+        TProjector& projector = *Scene().GetProjectorPointer();
+        EXPECT_NEAR(c.latitudeDegrees, projector.GetLatitude() * 57.29577951308232, 1e-6) << c.file;
+        EXPECT_NEAR(c.longitudeDegrees, projector.GetLongitude() * 57.29577951308232, 1e-6) << c.file;
+        double width = 0, height = 0;
+        projector.GetFieldOfView(width, height, true);
+        EXPECT_NEAR(c.widthDegrees, width * 57.29577951308232, 1e-6) << c.file;
+    }
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(ProgramDocumentsTest, TheViewRecordOfEachVersion)
+{
+    // The mirror byte from version 4, the flip command from 9.
+    struct Case {
+        int32_t version;
+        int mirror; // -1: no byte
+        int32_t flip; // 0: no word
+        int32_t expected;
+    } cases[] = {{3, -1, 0, 5812}, {8, 1, 0, 5809}, {8, 0, 0, 5812}, {9, 1, 5810, 5810}, {30, 0, 5811, 5811}};
+    for (const Case& c : cases) {
+        TFastHandleStream record(200);
+        if (c.mirror >= 0)
+            record.WriteUInt8(uint8_t(c.mirror));
+        if (c.flip != 0)
+            record.WriteSInt32(c.flip);
+        for (double value : {kLatitude, kLongitude, kWidth, kWidth / 2})
+            record.WriteDouble(value);
+        record.WriteSInt32(0); // no tracked object
+        if (c.version >= 27)
+            record.WriteSInt32(3); // the tool
+        if (c.version >= 30) {
+            record.WriteSInt32(0);
+            record.WriteSInt32(0);
+            record.WriteUInt8(0);
+        }
+        const int32_t length = record.GetLength();
+        ResetView();
+        record.SetMarker(0, streamFrom_Start);
+        Scene().ReadLegacyState(record, c.version);
+        EXPECT_EQ(length, record.GetMarker()) << c.version;
+        EXPECT_EQ(c.expected, Scene().GetFlipCommand()) << c.version;
+        ExpectTurnedView("a view record");
+    }
+
+    // A tracked object whose class is not a selection's cannot be followed: the record is refused.
+    TFastHandleStream record(200);
+    for (double value : {kLatitude, kLongitude, kWidth, kWidth / 2})
+        record.WriteDouble(value);
+    record.WriteSInt32(1);
+    record.WriteSInt32(int32_t(FourCC("Scen")));
+    record.SetMarker(0, streamFrom_Start);
+    EXPECT_THROW(Scene().ReadLegacyState(record, 3), LException);
+    EXPECT_EQ(nullptr, Scene().GetTrackedObject());
+}
+
+TEST_F(ProgramDocumentsTest, TheUnsavedChangesQuestionGoesThroughTheProgramsAlert)
+{
+    const FSSpec file = folder.Spec("Asked.NCF");
+    ASSERT_TRUE(document->SaveAs(file, FourCC("****")));
+    struct Case {
+        OSType answer;
+        bool mayGo, stillModified;
+    } cases[] = {{kAlertAnswerOK, true, false}, {kAlertAnswerOther, true, true}, {kAlertAnswerCancel, false, true}};
+    for (const Case& c : cases) {
+        document->SetModified(true);
+        answer = c.answer;
+        alerts.clear();
+        mApplication->SetQuitPending(true);
+        EXPECT_EQ(c.mayGo, document->AskToSaveChanges()) << c.answer;
+        ASSERT_EQ(1u, alerts.size());
+        EXPECT_EQ(c.stillModified, document->IsModified()) << c.answer;
+        EXPECT_EQ((std::vector<int16_t>{10032, 4, kAlertKeepTitle, 5}), lastRequest);
+        EXPECT_TRUE(windowBusyDuringAlert);
+        EXPECT_TRUE(ownerWasTheWindow);
+        EXPECT_EQ(nullptr, document->GetSkyWindow()->GetCompletion());
+        EXPECT_FALSE(document->IsQuestionPending());
+        EXPECT_EQ(c.answer != kAlertAnswerCancel, mApplication->IsQuitPending()) << c.answer;
+        EXPECT_EQ(1u, TNocturoDoc::GetDocuments().size());
+    }
+    mApplication->SetQuitPending(false);
+}
+
+} // namespace
