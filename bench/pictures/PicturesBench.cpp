@@ -8,6 +8,9 @@
 #include "platform/quicktime/draw/QDImport.h"
 #include "platform/win32/WinGdi.h"
 #include "platform/win32/WinUser.h"
+#include "platform/win32/ui/GammaRamp.h"
+
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -102,5 +105,34 @@ void NightVisionPresentedImage(benchmark::State& state)
     DestroyWindow(window);
 }
 BENCHMARK(NightVisionPresentedImage)->Unit(benchmark::kMillisecond);
+
+// The ramp alone, as the host applies it to a presented 1920 x 1080 image (the case above reads
+// one composed pixel, which composes only that pixel).
+void NightVisionRampOnAFullHDImage(benchmark::State& state)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    std::mt19937 random(20261215);
+    for (int y = 0; y < kHeight; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < kWidth; ++x)
+            row[x] = 0xFF000000u | (random() & 0x00FFFFFFu);
+    }
+    uint16_t ramp[3][256];
+    for (int i = 0; i < 256; ++i) {
+        ramp[0][i] = uint16_t(i * 257 * 65 / 100);
+        ramp[1][i] = ramp[2][i] = uint16_t(i * 257 * 3 / 10);
+    }
+    HDC screen = GetDC(nullptr);
+    SetDeviceGammaRamp(screen, ramp);
+    for (auto _ : state) {
+        win32::ApplyPresentationRamp(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    for (int i = 0; i < 256; ++i)
+        ramp[0][i] = ramp[1][i] = ramp[2][i] = uint16_t(i * 257);
+    SetDeviceGammaRamp(screen, ramp);
+    ReleaseDC(nullptr, screen);
+}
+BENCHMARK(NightVisionRampOnAFullHDImage)->Unit(benchmark::kMillisecond);
 
 } // namespace

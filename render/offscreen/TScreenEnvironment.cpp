@@ -489,6 +489,39 @@ void TScreenEnvironment::GetPixelColour(int16_t x, int16_t y, RGBColor& outColou
     }
 }
 
+void TScreenEnvironment::ReadOpaquePixels(int32_t width, int32_t height, uint32_t* outPixels)
+{
+    if (width <= 0 || height <= 0 || outPixels == nullptr)
+        return;
+    // Local coordinates are 16-bit: beyond them GetPixelColour's coordinates wrap, and only the
+    // pixel-by-pixel path gives the same answer.
+    const bool whole32BitRows = mKind == kOffscreen && mPixelBase != nullptr && mDepthShift == 2 &&
+                                GetPixelFormat() == kBGRAPixelFormat && width <= 32768 && height <= 32768;
+    for (int32_t v = 0; v < height; ++v) {
+        uint32_t* out = outPixels + size_t(v) * size_t(width);
+        if (whole32BitRows) {
+            // The row lies in the image from its first pixel to its last: one run of memory.
+            const int64_t first = PixelOffset(0, v);
+            const int64_t last = PixelOffset(width - 1, v);
+            if (first >= 0 && last >= 0) {
+                const uint8_t* from = mPixelBase + first;
+                for (int32_t h = 0; h < width; ++h) {
+                    uint32_t value;
+                    std::memcpy(&value, from + size_t(h) * 4, 4);
+                    out[h] = 0xFF000000u | (value & 0x00FFFFFFu);
+                }
+                continue;
+            }
+        }
+        for (int32_t h = 0; h < width; ++h) {
+            RGBColor colour;
+            GetPixelColour(int16_t(h), int16_t(v), colour);
+            out[h] = 0xFF000000u | (uint32_t(colour.red >> 8) << 16) | (uint32_t(colour.green >> 8) << 8) |
+                     uint32_t(colour.blue >> 8);
+        }
+    }
+}
+
 void TScreenEnvironment::SubtractColour(RGBColor colour)
 {
     if (mKind != kOffscreen || mPixelBase == nullptr)

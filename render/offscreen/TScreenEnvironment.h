@@ -90,6 +90,10 @@ public:
     void AddPixel(int16_t x, int16_t y, uint32_t value);
     uint32_t GetPixel(int16_t x, int16_t y, uint8_t** outAddress);
     void GetPixelColour(int16_t x, int16_t y, RGBColor& outColour);
+    // The colours of the width x height pixels from local (0, 0), row by row, as opaque
+    // 0xFFRRGGBB values: what GetPixelColour gives for each, with the top 8 bits of each channel.
+    // 32-bit rows are copied whole; other formats go pixel by pixel.
+    void ReadOpaquePixels(int32_t width, int32_t height, uint32_t* outPixels);
     // Darkens every pixel of the image memory by the colour (16 and 32 bits).
     void SubtractColour(RGBColor colour);
     void FillBlack();

@@ -286,14 +286,7 @@ void TScene::EndFrame(bool useOpenGL)
             image->width = frame.right - frame.left;
             image->height = frame.bottom - frame.top;
             image->pixels.resize(size_t(std::max(0, image->width)) * size_t(std::max(0, image->height)));
-            for (int32_t v = 0; v < image->height; ++v)
-                for (int32_t h = 0; h < image->width; ++h) {
-                    RGBColor colour;
-                    environment->GetPixelColour(int16_t(h), int16_t(v), colour);
-                    image->pixels[size_t(v) * size_t(image->width) + size_t(h)] =
-                        0xFF000000u | (uint32_t(colour.red >> 8) << 16) |
-                        (uint32_t(colour.green >> 8) << 8) | uint32_t(colour.blue >> 8);
-                }
+            environment->ReadOpaquePixels(image->width, image->height, image->pixels.data());
             mCapturedOffscreen = std::move(image);
         }
     }

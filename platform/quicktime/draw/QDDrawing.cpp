@@ -366,6 +366,48 @@ void GetFontInfo(FontInfo* outInfo)
     });
 }
 
+namespace {
+
+// An unscaled, unmasked copy between two 32-bit maps a row at a time: the pixels the general
+// loop below would copy, cut to both maps' bounds. False (nothing done) when the maps share
+// memory, where that loop's pixel order matters, unless the copy is onto the same pixels.
+bool CopySameSizeRows(const PixMap* source, const PixMap* destination, const Rect& sourceRect,
+                      const Rect& destinationRect)
+{
+    const uint32_t srcRow = PixMapRowBytes(*source);
+    const uint32_t dstRow = PixMapRowBytes(*destination);
+    const Rect& sb = source->bounds;
+    const Rect& db = destination->bounds;
+    const auto* srcFirst = reinterpret_cast<const uint8_t*>(source->baseAddr);
+    const auto* srcEnd = srcFirst + size_t(std::max(0, sb.bottom - sb.top)) * srcRow;
+    const auto* dstFirst = reinterpret_cast<const uint8_t*>(destination->baseAddr);
+    const auto* dstEnd = dstFirst + size_t(std::max(0, db.bottom - db.top)) * dstRow;
+    const bool shared = srcFirst < dstEnd && dstFirst < srcEnd;
+    if (shared) {
+        const bool ontoItself = srcFirst == dstFirst && srcRow == dstRow && sb.top == db.top && sb.left == db.left &&
+                                sourceRect.top == destinationRect.top && sourceRect.left == destinationRect.left;
+        return ontoItself; // every pixel copied onto itself: nothing changes
+    }
+    // Destination columns x (0-based in the rectangle) that land inside both maps.
+    const int32_t dx = int32_t(destinationRect.left), sx = int32_t(sourceRect.left);
+    const int32_t w = int32_t(destinationRect.right) - dx;
+    const int32_t x0 = std::max({0, int32_t(db.left) - dx, int32_t(sb.left) - sx});
+    const int32_t x1 = std::min({w, int32_t(db.right) - dx, int32_t(sb.right) - sx});
+    const int32_t h = int32_t(destinationRect.bottom) - int32_t(destinationRect.top);
+    for (int32_t y = 0; y < h && x0 < x1; ++y) {
+        const int32_t dv = int32_t(destinationRect.top) + y;
+        const int32_t sv = int32_t(sourceRect.top) + y;
+        if (dv < db.top || dv >= db.bottom || sv < sb.top || sv >= sb.bottom)
+            continue;
+        std::memcpy(destination->baseAddr + size_t(dv - db.top) * dstRow + size_t(dx + x0 - db.left) * 4,
+                    source->baseAddr + size_t(sv - sb.top) * srcRow + size_t(sx + x0 - sb.left) * 4,
+                    size_t(x1 - x0) * 4);
+    }
+    return true;
+}
+
+} // namespace
+
 void CopyBits(const PixMap* source, const PixMap* destination, const Rect* sourceRect,
               const Rect* destinationRect, int16_t, RgnHandle mask)
 {
@@ -384,6 +426,11 @@ void CopyBits(const PixMap* source, const PixMap* destination, const Rect* sourc
     const uint32_t dstRow = PixMapRowBytes(*destination);
     const Rect& sb = source->bounds;
     const Rect& db = destination->bounds;
+    if (sw == dw && sh == dh && mask == nullptr && CopySameSizeRows(source, destination, *sourceRect, *destinationRect)) {
+        if (const PixMap* recording = PictureRecordingTarget(destination))
+            CopyBits(source, recording, sourceRect, destinationRect, 0, mask);
+        return;
+    }
     for (int y = 0; y < dh; ++y) {
         const int dv = destinationRect->top + y;
         if (dv < db.top || dv >= db.bottom)

@@ -110,10 +110,12 @@ bool EncodeImageFile(const uint32_t* pixels, int32_t width, int32_t height, OSTy
     case kQTFileTypeBMP: format = "bmp"; break;
     default: return false;
     }
-    // The pixels as they are, viewed as opaque 32-bit rows; then 24-bit for the writers.
+    // The pixels as they are, viewed as opaque 32-bit rows; then 24-bit for the writers. The
+    // JPEG writer takes the red, green and blue of each 32-bit pixel row by row itself, the same
+    // samples, without a converted copy of the whole image.
     QImage image(reinterpret_cast<const uchar*>(pixels), width, height, int(width) * 4,
                  QImage::Format_RGB32);
-    QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    QImage rgb = fileType == kQTFileTypeJPEG ? image : image.convertToFormat(QImage::Format_RGB888);
     if (rgb.isNull())
         return false;
     QByteArray bytes;

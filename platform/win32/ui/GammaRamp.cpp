@@ -64,6 +64,11 @@ BOOL SetDeviceGammaRamp(HDC dc, LPVOID ramp)
 
 namespace win32 {
 
+bool IsPresentationRampIdentity()
+{
+    return TheRamp().identity;
+}
+
 void ApplyPresentationRamp(QImage& image)
 {
     Ramp& r = TheRamp();
@@ -72,18 +77,22 @@ void ApplyPresentationRamp(QImage& image)
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32 &&
         image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_RGB32);
-    uint8_t table[3][256];
+    // Each channel's table holds the mapped value already in its place in the pixel.
+    uint32_t red[256], green[256], blue[256];
     {
         std::lock_guard guard(r.lock);
-        std::memcpy(table, r.table, sizeof table);
+        for (int i = 0; i < 256; ++i) {
+            red[i] = uint32_t(r.table[0][i]) << 16;
+            green[i] = uint32_t(r.table[1][i]) << 8;
+            blue[i] = r.table[2][i];
+        }
     }
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto* p = reinterpret_cast<uint32_t*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const uint32_t v = p[x];
-            p[x] = (v & 0xFF000000u) | uint32_t(table[0][(v >> 16) & 0xFF]) << 16 |
-                   uint32_t(table[1][(v >> 8) & 0xFF]) << 8 | table[2][v & 0xFF];
+            p[x] = (v & 0xFF000000u) | red[(v >> 16) & 0xFF] | green[(v >> 8) & 0xFF] | blue[v & 0xFF];
         }
     }
 }

@@ -7,5 +7,7 @@ namespace win32 {
 
 // Maps each channel of the image through the ramp (nothing to do for the identity ramp).
 void ApplyPresentationRamp(QImage& image);
+// The ramp maps every value to itself (as at start).
+bool IsPresentationRampIdentity();
 
 } // namespace win32

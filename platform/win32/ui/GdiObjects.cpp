@@ -6,12 +6,24 @@
 
 #include <algorithm>
 #include <cstring>
+#include <malloc.h>
 #include <mutex>
 #include <unordered_set>
 
 namespace win32::gdi {
 
 namespace {
+
+// Window images, bitmaps, worlds and frames are megabytes each and come and go with every dialog,
+// picture and capture. The allocator would hand such blocks back to the system at each release
+// and fault every page in again at the next use, which costs far more than filling or copying
+// them. Blocks up to 32 MB therefore come from the heap, and up to 128 MB of freed heap is kept
+// for the next image. Set when the program loads, before the first image.
+[[maybe_unused]] const bool sImageMemoryKept = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+    return true;
+}();
 
 // Never destroyed: DCs and objects may still be deleted by other objects' destructors at exit.
 std::unordered_set<const void*>& LiveObjects()

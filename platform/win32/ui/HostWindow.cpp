@@ -273,11 +273,17 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        QPainter p(this);
+        const QPoint at(-mWindow->insets.left, -mWindow->insets.top + MenuStripHeight(mWindow));
+        if (::win32::IsPresentationRampIdentity()) {
+            // Nothing to map: the windows' images go straight onto the surface.
+            ComposeOnto(mWindow, p, at);
+            return;
+        }
         QImage composed;
         ComposeInto(mWindow, composed);
         ::win32::ApplyPresentationRamp(composed);
-        QPainter p(this);
-        p.drawImage(QPoint(-mWindow->insets.left, -mWindow->insets.top + MenuStripHeight(mWindow)), composed);
+        p.drawImage(at, composed);
     }
 
     void resizeEvent(QResizeEvent*) override { Guarded([this] { FollowHostGeometry(); }); }

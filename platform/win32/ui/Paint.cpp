@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -176,6 +177,13 @@ void ComposeInto(Window* top, QImage& image)
     ComposeChildren(top, painter, QPoint(top->insets.left, top->insets.top));
 }
 
+void ComposeOnto(Window* top, QPainter& painter, QPoint at)
+{
+    EnsureSurface(top);
+    painter.drawImage(at, top->surface->Image());
+    ComposeChildren(top, painter, at + QPoint(top->insets.left, top->insets.top));
+}
+
 void MarkHostDirty(Window* top);
 
 void RequestHostRepaint(Window* w)
@@ -184,6 +192,35 @@ void RequestHostRepaint(Window* w)
         MarkHostDirty(top);
 }
 
+namespace {
+
+// The composed pixels of the rectangle (client coordinates of the top level) as presented:
+// the top level's own pixels as they are, its children drawn over them in z-order, then the
+// gamma ramp. What lies outside the top level's image reads 0.
+QImage ComposedClientArea(Window* top, const QRect& area)
+{
+    EnsureSurface(top);
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(0u);
+    const QImage& own = top->surface->Image();
+    const QRect inOwn = QRect(area.topLeft() + QPoint(top->insets.left, top->insets.top), area.size()) & own.rect();
+    if (!inOwn.isEmpty()) {
+        const int dx = inOwn.left() - top->insets.left - area.left();
+        const int dy = inOwn.top() - top->insets.top - area.top();
+        for (int y = 0; y < inOwn.height(); ++y)
+            std::memcpy(image.scanLine(dy + y) + size_t(dx) * 4, own.constScanLine(inOwn.top() + y) + size_t(inOwn.left()) * 4,
+                        size_t(inOwn.width()) * 4);
+    }
+    {
+        QPainter painter(&image);
+        ComposeChildren(top, painter, -area.topLeft());
+    }
+    ApplyPresentationRamp(image); // what the screen shows
+    return image;
+}
+
+} // namespace
+
 // For tests and screenshots: the composed image of a window's top level, client area only.
 QImage ComposedClientImage(HWND hwnd)
 {
@@ -191,18 +228,16 @@ QImage ComposedClientImage(HWND hwnd)
     Window* top = TopOf(w);
     if (top == nullptr)
         return {};
-    QImage all;
-    ComposeInto(top, all);
-    ApplyPresentationRamp(all); // what the screen shows
-    return all.copy(top->insets.left, top->insets.top, std::max(top->ClientWidth(), 1), std::max(top->ClientHeight(), 1));
+    return ComposedClientArea(top, QRect(0, 0, std::max(top->ClientWidth(), 1), std::max(top->ClientHeight(), 1)));
 }
 
 COLORREF GetComposedPixel(HWND topLevel, int x, int y)
 {
-    QImage image = ComposedClientImage(topLevel);
-    if (image.isNull() || x < 0 || y < 0 || x >= image.width() || y >= image.height())
+    Window* top = TopOf(WindowFromHandle(topLevel));
+    if (top == nullptr || x < 0 || y < 0 || x >= std::max(top->ClientWidth(), 1) || y >= std::max(top->ClientHeight(), 1))
         return 0xFFFFFFFF;
-    QRgb p = image.pixel(x, y);
+    // Only the one pixel is composed.
+    const QRgb p = ComposedClientArea(top, QRect(x, y, 1, 1)).pixel(0, 0);
     return RGB(BYTE(qRed(p)), BYTE(qGreen(p)), BYTE(qBlue(p)));
 }
 

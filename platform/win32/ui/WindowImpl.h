@@ -10,6 +10,8 @@
 #include <vector>
 
 class QImage;
+class QPainter;
+class QPoint;
 
 namespace win32 {
 
@@ -84,6 +86,7 @@ void OnWindowResized(Window* w);
 void ReleaseWindowPaintState(Window* w);
 Window* NextWindowNeedingPaint(HWND within); // within a window and its children, or anywhere
 void ComposeInto(Window* top, QImage& image); // the top level and its children in z-order
+void ComposeOnto(Window* top, QPainter& painter, QPoint at); // the same, drawn with the top level's (0, 0) at `at`
 void RequestHostRepaint(Window* w);
 
 // Host (HostWindow.cpp).

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -262,4 +263,38 @@ TEST(ScreenEnvironment, BitmapHeadersForEveryFormat)
     EXPECT_EQ(info->bmiHeader.biClrUsed, 2u);
     EXPECT_EQ((reinterpret_cast<uint8_t*>(info) + 40)[4], 0x30);
     delete[] reinterpret_cast<uint8_t*>(info);
+}
+
+// The frame read-back takes whole 32-bit rows; every pixel must be what GetPixelColour reads
+// there, also where a wider read runs past a row (into the next row) or past the image (the
+// first pixel), in every format and with the local origin moved.
+TEST(ScreenEnvironment, OpaquePixelsAreThePixelColoursRowByRow)
+{
+    struct Case {
+        uint32_t format;
+        int16_t size;
+        Point origin;
+        int32_t width, height; // of the read; the image is 8 x 4
+    } cases[] = {{kBGRAPixelFormat, 32, {0, 0}, 8, 4},  {kBGRAPixelFormat, 32, {0, 0}, 11, 6},
+                 {kBGRAPixelFormat, 32, {2, 3}, 8, 4},  {kBGRAPixelFormat, 32, {-2, -1}, 8, 4},
+                 {kL565PixelFormat, 16, {0, 0}, 9, 5}, {kL555PixelFormat, 16, {1, 1}, 8, 4}};
+    for (const Case& c : cases) {
+        Env e(c.format, c.size, 8, 4, c.origin);
+        ASSERT_TRUE(e.ok);
+        uint32_t n = 0;
+        for (int16_t y = 0; y < 4; ++y)
+            for (int16_t x = 0; x < 8; ++x)
+                e.environment.SetPixel(int16_t(x - c.origin.h), int16_t(y - c.origin.v), 0xA1B2C3D4u * ++n);
+        std::vector<uint32_t> read(size_t(c.width) * size_t(c.height), 0);
+        e.environment.ReadOpaquePixels(c.width, c.height, read.data());
+        for (int32_t v = 0; v < c.height; ++v)
+            for (int32_t h = 0; h < c.width; ++h) {
+                RGBColor colour;
+                e.environment.GetPixelColour(int16_t(h), int16_t(v), colour);
+                const uint32_t want = 0xFF000000u | (uint32_t(colour.red >> 8) << 16) |
+                                      (uint32_t(colour.green >> 8) << 8) | uint32_t(colour.blue >> 8);
+                ASSERT_EQ(read[size_t(v) * size_t(c.width) + size_t(h)], want)
+                    << c.format << " origin " << c.origin.h << "," << c.origin.v << " at " << h << "," << v;
+            }
+    }
 }

@@ -136,6 +136,62 @@ TEST(QDCopyBits, StretchesAndClipsToTheMask)
     DisposeRgn(mask);
 }
 
+// The unscaled copy goes a row at a time; it must land exactly the pixels the pixel-by-pixel
+// rule lands: each destination pixel inside the destination's bounds whose source pixel lies
+// inside the source's bounds.
+TEST(QDCopyBits, UnscaledCopiesLandWhereThePixelRuleLandsThem)
+{
+    const struct {
+        Rect sourceBounds, targetBounds, from, to;
+    } cases[] = {
+        {{0, 0, 6, 7}, {0, 0, 9, 8}, {0, 0, 6, 7}, {1, 2, 7, 9}},        // inside
+        {{0, 0, 6, 7}, {0, 0, 9, 8}, {-2, -3, 4, 4}, {5, 6, 11, 13}},    // cut on every side
+        {{10, 20, 16, 27}, {-5, -4, 4, 4}, {9, 18, 14, 25}, {-7, -6, -2, 1}}, // moved bounds
+        {{0, 0, 6, 7}, {0, 0, 9, 8}, {0, 0, 6, 7}, {20, 20, 26, 27}},    // nothing lands
+    };
+    for (const auto& c : cases) {
+        World source(c.sourceBounds);
+        World target(c.targetBounds);
+        World expected(c.targetBounds);
+        const PixMap& s = source.world->portPixMap;
+        const PixMap& e = expected.world->portPixMap;
+        for (int v = 0; v < c.sourceBounds.bottom - c.sourceBounds.top; ++v)
+            for (int h = 0; h < c.sourceBounds.right - c.sourceBounds.left; ++h)
+                reinterpret_cast<uint32_t*>(s.baseAddr + size_t(v) * PixMapRowBytes(s))[h] = uint32_t(0x010203 * (v * 16 + h + 1));
+        for (int y = 0; y < c.to.bottom - c.to.top; ++y)
+            for (int x = 0; x < c.to.right - c.to.left; ++x) {
+                const int dv = c.to.top + y, dh = c.to.left + x, sv = c.from.top + y, sh = c.from.left + x;
+                if (dv < c.targetBounds.top || dv >= c.targetBounds.bottom || dh < c.targetBounds.left ||
+                    dh >= c.targetBounds.right || sv < c.sourceBounds.top || sv >= c.sourceBounds.bottom ||
+                    sh < c.sourceBounds.left || sh >= c.sourceBounds.right)
+                    continue;
+                reinterpret_cast<uint32_t*>(e.baseAddr + size_t(dv - c.targetBounds.top) * PixMapRowBytes(e))[dh - c.targetBounds.left] =
+                    reinterpret_cast<const uint32_t*>(s.baseAddr + size_t(sv - c.sourceBounds.top) * PixMapRowBytes(s))[sh - c.sourceBounds.left];
+            }
+        CopyBits(&s, &target.world->portPixMap, &c.from, &c.to, srcCopy, nullptr);
+        for (int v = 0; v < c.targetBounds.bottom - c.targetBounds.top; ++v)
+            for (int h = 0; h < c.targetBounds.right - c.targetBounds.left; ++h)
+                ASSERT_EQ(Pixel(target.world, h, v), Pixel(expected.world, h, v)) << h << "," << v << " to.left " << c.to.left;
+    }
+}
+
+// Within one map the pixel order of the copy shows: a copy one pixel to the right repeats the
+// first source pixel along the row, as the pixel-by-pixel rule does.
+TEST(QDCopyBits, ACopyWithinOneMapKeepsThePixelOrder)
+{
+    World w(Rect{0, 0, 1, 5});
+    auto* row = reinterpret_cast<uint32_t*>(w.world->portPixMap.baseAddr);
+    for (int h = 0; h < 5; ++h)
+        row[h] = uint32_t(h + 1);
+    const Rect from{0, 0, 1, 4}, to{0, 1, 1, 5}, same{0, 0, 1, 5};
+    CopyBits(&w.world->portPixMap, &w.world->portPixMap, &same, &same, srcCopy, nullptr);
+    for (int h = 0; h < 5; ++h)
+        EXPECT_EQ(Pixel(w.world, h, 0), uint32_t(h + 1)) << "onto itself nothing changes";
+    CopyBits(&w.world->portPixMap, &w.world->portPixMap, &from, &to, srcCopy, nullptr);
+    for (int h = 0; h < 5; ++h)
+        EXPECT_EQ(Pixel(w.world, h, 0), 1u) << h;
+}
+
 TEST(QDMisc, TicksAndImagesThatDoNotDecode)
 {
     const uint32_t first = TickCount();

@@ -145,3 +145,70 @@ TEST_F(WindowDC, BeginPaintConfinesDrawingToTheInvalidArea)
     EXPECT_EQ(win32::GetComposedPixel(top, 60, 60), kWhite);
     DestroyWindow(top);
 }
+
+// The composed pixel of every point of a captioned window over a small tree of children: one
+// clipped by its parent, a transparent one (drawn below its opaque siblings) and a hidden one,
+// against what the tree should show, with the identity ramp and with one that halves red.
+TEST_F(WindowDC, EveryComposedPixelShowsTheTopmostWindowThere)
+{
+    HWND top = Make("GdiTestCommon", WS_OVERLAPPEDWINDOW);
+    const struct {
+        HWND parent;
+        DWORD style, exStyle;
+        RECT rect; // in the parent's client area
+        COLORREF colour;
+    } tree[] = {
+        {top, WS_CHILD | WS_VISIBLE, 0, {10, 10, 70, 50}, kRed},
+        {nullptr, WS_CHILD | WS_VISIBLE, 0, {40, 20, 80, 60}, kBlue}, // inside the red one, cut by it
+        {top, WS_CHILD | WS_VISIBLE, WS_EX_TRANSPARENT, {50, 30, 110, 80}, RGB(0, 255, 0)},
+        {top, WS_CHILD, 0, {0, 0, 120, 90}, RGB(0, 0, 0)},
+    };
+    HWND made[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const auto& w = tree[i];
+        HWND parent = w.parent != nullptr ? w.parent : made[0];
+        made[i] = CreateWindowExA(w.exStyle, "GdiTestCommon", "", w.style, int(w.rect.left), int(w.rect.top),
+                                  int(w.rect.right - w.rect.left), int(w.rect.bottom - w.rect.top), parent,
+                                  nullptr, nullptr, nullptr);
+        ASSERT_NE(made[i], nullptr);
+        HDC dc = GetDC(made[i]);
+        Fill(dc, RECT{0, 0, 1000, 1000}, w.colour);
+        ReleaseDC(made[i], dc);
+    }
+    HDC dc = GetDC(top);
+    Fill(dc, RECT{0, 0, 1000, 1000}, kWhite);
+    ReleaseDC(top, dc);
+    RECT client{};
+    GetClientRect(top, &client);
+    auto expected = [](int x, int y) {
+        auto in = [x, y](RECT r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; };
+        COLORREF c = kWhite;
+        if (in(RECT{50, 30, 110, 80}))
+            c = RGB(0, 255, 0);
+        if (in(RECT{10, 10, 70, 50}))
+            c = in(RECT{50, 30, 90, 70}) ? kBlue : kRed;
+        return c;
+    };
+    WORD identity[3][256], halfRed[3][256];
+    for (int i = 0; i < 256; ++i) {
+        identity[0][i] = identity[1][i] = identity[2][i] = WORD(i * 257);
+        halfRed[0][i] = WORD(i / 2 * 257);
+        halfRed[1][i] = halfRed[2][i] = WORD(i * 257);
+    }
+    HDC screen = GetDC(nullptr);
+    for (bool ramp : {false, true}) {
+        SetDeviceGammaRamp(screen, ramp ? halfRed : identity);
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x) {
+                COLORREF want = expected(x, y);
+                if (ramp)
+                    want = RGB(GetRValue(want) / 2, GetGValue(want), GetBValue(want));
+                ASSERT_EQ(win32::GetComposedPixel(top, x, y), want) << x << "," << y << " ramp " << ramp;
+            }
+    }
+    SetDeviceGammaRamp(screen, identity);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(win32::GetComposedPixel(top, -1, 0), CLR_INVALID);
+    EXPECT_EQ(win32::GetComposedPixel(top, int(client.right), 0), CLR_INVALID);
+    DestroyWindow(top);
+}
