@@ -18,11 +18,16 @@
 #include "framework/draw/FontFaces.h"
 #include "framework/dialogs/DialogAlerts.h"
 #include "framework/draw/TFontFace.h"
+#include "framework/draw/ThemeImages.h"
 #include "framework/product/TProduct.h"
 #include "framework/shell/NightVision.h"
 #include "framework/shell/ShellGlobals.h"
+#include "framework/windows/FoundationServices.h"
+#include "framework/windows/ThemeServices.h"
 #include "layers/framework/TLHList.h"
 #include "math/TTimer.h"
+#include "render/gl/TOpenGLDrawer.h"
+#include "render/texture/TTexture.h"
 #include "skyview/ClassRegistration.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
@@ -37,6 +42,12 @@ bool gSystemInfoRead = false;
 TFontFace* gLabelFont = nullptr;
 
 namespace {
+// The theme's questions answered by the program: OpenGL drawing by the application's
+// preference; the theme index and theme folders come with the themes.
+int16_t FirstTheme() { return 0; }
+bool NoThemeFolder(const LString&, FSSpec&) { return false; }
+const ThemeServices kThemeServices{&IsOpenGLDrawingOn, &FirstTheme, &NoThemeFolder};
+
 constexpr int16_t kStartupAlerts = 10030;
 constexpr int16_t kDataFolderMissingText = 2;
 constexpr int16_t kDataFolderMissingExplanation = 3;
@@ -130,6 +141,13 @@ bool TApplicationMain::Run()
         InstallDialogs();
     application->SetAboutWindowMaker(&TAboutWindow::Make);
     InstallNightVisionFilter();
+    // The foundation's image and dialog routines draw through the port and bracket their
+    // dialogs with the window manager; image buttons and the theme's elements draw from
+    // textures.
+    InstallFoundationServices();
+    InstallTextureButtonImages();
+    SetThemeServices(&kThemeServices);
+    InstallThemeImages();
     // 11. (The web gateway comes with the dome message server.)
     // 12.
     if (sFrameStopwatch == nullptr)
@@ -161,6 +179,7 @@ void TApplicationMain::TearDown(std::unique_ptr<TXApplication> application)
     // c.
     delete gLabelFont;
     gLabelFont = nullptr;
+    DisposeThemePictures();
     // d. (No texture cache yet.)
     // e.
     if (layerHandlers != nullptr && TLHList::GetProgramList() == layerHandlers.get())

@@ -32,7 +32,9 @@
 #include "framework/panes/LOffscreenView.h"
 #include "framework/panes/RadioGroups.h"
 #include "framework/panes/SmallControls.h"
+#include "framework/windows/LPrintout.h"
 #include "framework/windows/LWindow.h"
+#include "framework/windows/LWindowThemeAttachment.h"
 
 void RegisterFrameworkClasses()
 {
@@ -49,6 +51,7 @@ void RegisterFrameworkClasses()
     RegisterClassID(LView::kClassID, LView::CreateFromStream);
     RegisterClassID(LOffscreenView::kClassID, LOffscreenView::CreateFromStream);
     RegisterClassID(LWindow::kClassID, LWindow::CreateFromStream);
+    RegisterClassID(LPrintout::kClassID, LPrintout::CreateFromStream);
     RegisterClassID(LDialogBox::kClassID, LDialogBox::CreateFromStream);
     RegisterClassID(LRadioGroup::kClassID, LRadioGroup::CreateFromStream);
     RegisterClassID(LTabGroup::kClassID, LTabGroup::CreateFromStream);
@@ -68,6 +71,8 @@ void RegisterFrameworkClasses()
     RegisterClassID(LRadioGroupView::kClassID, LRadioGroupView::CreateFromStream);
     RegisterClassID(LMultiPanelView::kClassID, LMultiPanelView::CreateFromStream);
     RegisterClassID(LScrollerView::kClassID, LScrollerView::CreateFromStream);
+    RegisterClassID(LWindowThemeAttachment::kClassID, kClassFamilyAttachment,
+                    LWindowThemeAttachment::CreateFromStream);
     RegisterClassID(LTabsControl::kClassID, LTabsControl::CreateFromStream);
     RegisterClassID(LTabsControl::kImplementationClassID, kClassFamilyControlImplementation,
                     LTabsControl::CreateFromStream);

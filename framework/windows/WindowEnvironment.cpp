@@ -2,6 +2,8 @@
 
 #include "framework/windows/WindowEnvironment.h"
 
+#include "framework/windows/LPrintout.h"
+
 namespace {
 
 WindowEnvironment sDefaultEnvironment;
@@ -10,6 +12,8 @@ MenuBarProvider sMenuBarProvider = nullptr;
 MenuBarDetacher sMenuBarDetacher = nullptr;
 
 } // namespace
+
+bool WindowEnvironment::IsPrinting() const { return LPrintout::IsPrintingInProgress(); }
 
 void SetWindowEnvironment(WindowEnvironment* environment)
 {

@@ -20,7 +20,8 @@ public:
     virtual void RememberActiveWindow(LWindow*) {}
     virtual void ForgetWindow(LWindow*) {}
     // While a print job runs, paints validate without drawing.
-    virtual bool IsPrinting() const { return false; }
+    // (The default: while a printout's job runs.)
+    virtual bool IsPrinting() const;
     // The theme's alternate colours (text, background), when the theme uses them.
     virtual bool GetAlternateColours(RGBColor&, RGBColor&) const { return false; }
     // Sky windows never get dialog handling; a sky document window with shown scroll bars

@@ -7,6 +7,7 @@
 #include "platform/win32/WinUser.h"
 
 #include <string>
+#include <vector>
 
 using LPOFNHOOKPROC = UINT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 
@@ -98,6 +99,16 @@ struct FileDialogRequest {
 using FileDialogHook = bool (*)(const FileDialogRequest& request, std::string& outPath,
                                 DWORD& outFilterIndex);
 void SetFileDialogHook(FileDialogHook hook);
+
+// The image-compression settings the media layer asks for: the codec (an index into the names
+// given), the quality (0 to 100) and the frame rate (frames a second, 1 to 240). True for OK with
+// the choices; false for cancel, and always headless (the media layer's hook answers there).
+struct CompressionChoice {
+    int codecIndex = 0;
+    int quality = 75;
+    double framesPerSecond = 30.0;
+};
+bool AskCompressionSettings(const std::vector<std::string>& codecNames, CompressionChoice& ioChoice);
 
 // Whether a name matches one of a filter's ";"-separated patterns ("*" and "?"), in any case.
 bool MatchesFilterPatterns(const std::string& name, const std::string& patterns);

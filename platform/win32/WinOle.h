@@ -145,5 +145,8 @@ namespace win32 {
 // through its registered target as a data object offering CF_HDROP. Answers whether the target
 // took the drop. The host calls it; tests call it directly.
 bool DeliverFileDrop(const std::vector<std::string>& paths, POINT screenPoint);
+// Whether a drop at the screen point would reach a registered target (the host asks while files
+// are dragged over the program's windows).
+bool HasFileDropTargetAt(POINT screenPoint);
 
 } // namespace win32

@@ -545,6 +545,22 @@ public:
     {
         mTexture.DrawInRect(rect, int16_t(transferMode), opacity);
     }
+    bool IsLoaded() const override { return mTexture.IsLoaded(); }
+    void Purge() override { mTexture.Purge(); }
+    bool Reload() override { return mTexture.Reload(gTextureTemplatePixMap, true, 0); }
+    bool LoadFileIfNeeded(const FSSpec& file) override
+    {
+        if (mTexture.IsLoaded() && mTexture.HoldsFile(file))
+            return true;
+        return mTexture.LoadFile(file, 2, gTextureTemplatePixMap, 0, false);
+    }
+    TRect16 GetImageBounds() const override { return mTexture.mBounds; }
+    void DrawRect(const FRect& destination, const FRect& source, float opacity,
+                  int32_t transferMode) override
+    {
+        mTexture.DrawRect(destination, source, opacity, TransferModeToDrawMode(transferMode),
+                          int16_t(transferMode));
+    }
 
 private:
     TTexture mTexture;

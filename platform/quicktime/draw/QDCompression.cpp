@@ -2,8 +2,12 @@
 #include "platform/quicktime/draw/QDCompression.h"
 
 #include "platform/quicktime/MacMemory.h"
+#include "platform/win32/WinDialogs.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 struct StandardCompression {
@@ -167,13 +171,36 @@ OSErr SCSetTestImagePictHandle(StandardCompression* c, PicHandle picture, const 
     return noErr;
 }
 
+// Without a hook the user answers the layer's settings dialog: the codec, the spatial quality
+// (0 to 1024 shown as 0 to 100) and the frame rate.
+static bool AskWithSettingsDialog(SCSpatialSettings& ioSpatial, SCTemporalSettings& ioTemporal)
+{
+    static const OSType kCodecs[] = {kCodecPhotoJPEG, kCodecPNG, kCodecRaw};
+    const std::vector<std::string> names{"Photo - JPEG", "PNG", "None"};
+    win32::CompressionChoice choice;
+    for (int i = 0; i < 3; ++i)
+        if (kCodecs[i] == ioSpatial.codecType)
+            choice.codecIndex = i;
+    choice.quality = int(std::min<CodecQ>(ioSpatial.spatialQuality, codecLosslessQuality) * 100 /
+                         codecLosslessQuality);
+    choice.framesPerSecond = double(ioTemporal.frameRate) / 65536.0;
+    if (!win32::AskCompressionSettings(names, choice))
+        return false;
+    ioSpatial.codecType = kCodecs[std::clamp(choice.codecIndex, 0, 2)];
+    ioSpatial.spatialQuality = CodecQ(std::clamp(choice.quality, 0, 100)) * codecLosslessQuality / 100;
+    ioTemporal.frameRate = Fixed(std::lround(std::clamp(choice.framesPerSecond, 1.0, 240.0) * 65536.0));
+    return true;
+}
+
 OSErr SCRequestSequenceSettings(StandardCompression* c)
 {
     if (c == nullptr)
         return badComponentInstance;
     SCSpatialSettings spatial = c->spatial;
     SCTemporalSettings temporal = c->temporal;
-    if (sDialogHook == nullptr || !sDialogHook(spatial, temporal))
+    const bool chosen = sDialogHook != nullptr ? sDialogHook(spatial, temporal)
+                                               : AskWithSettingsDialog(spatial, temporal);
+    if (!chosen)
         return scUserCancelled;
     // What the dialog offers is what the component takes.
     if (SpatialInRange(spatial))

@@ -4,6 +4,7 @@
 #include "platform/quicktime/draw/QDComponent.h"
 
 #include "platform/quicktime/MacMemory.h"
+#include "platform/win32/WinDialogs.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -20,6 +21,31 @@ namespace {
 
 int64_t sFailAfterBytes = -1;
 ExportImageDialogHook sExportDialogHook = nullptr;
+
+// Without a hook the user chooses the file in the save dialog, and the format by its filter.
+bool AskWithSaveDialog(std::string& outPath, OSType& outFileType)
+{
+    static const char kFilter[] = "PNG image\0*.png\0JPEG image\0*.jpg;*.jpeg\0"
+                                  "TIFF image\0*.tif;*.tiff\0BMP image\0*.bmp\0"
+                                  "Picture\0*.pct;*.pict\0";
+    static const OSType kTypes[] = {kQTFileTypePNG, kQTFileTypeJPEG, kQTFileTypeTIFF,
+                                    kQTFileTypeBMP, kQTFileTypePicture};
+    char path[4096] = "";
+    OPENFILENAMEA record{};
+    record.lStructSize = sizeof record;
+    record.lpstrFilter = kFilter;
+    record.nFilterIndex = 1;
+    record.lpstrFile = path;
+    record.nMaxFile = sizeof path;
+    record.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOREADONLYRETURN;
+    record.lpstrDefExt = "png";
+    if (!GetSaveFileNameA(&record))
+        return false;
+    const DWORD index = record.nFilterIndex >= 1 && record.nFilterIndex <= 5 ? record.nFilterIndex : 1;
+    outPath = path;
+    outFileType = kTypes[index - 1];
+    return true;
+}
 
 bool PathOfSpec(const FSSpec* file, std::string& outPath)
 {
@@ -278,7 +304,9 @@ OSErr GraphicsImportDoExportImageFileDialog(GraphicsImportComponent importer, co
         return badComponentInstance;
     std::string path;
     OSType fileType = 0;
-    if (sExportDialogHook == nullptr || !sExportDialogHook(path, fileType) || path.empty())
+    const bool chosen = sExportDialogHook != nullptr ? sExportDialogHook(path, fileType)
+                                                     : AskWithSaveDialog(path, fileType);
+    if (!chosen || path.empty())
         return userCanceledErr;
     PicHandle picture = nullptr;
     if (const OSErr result = GraphicsImportGetAsPicture(importer, &picture); result != noErr)

@@ -3,6 +3,7 @@
 // read from there, so that text moves between this program and others.
 
 #include "platform/win32/WinControls.h"
+#include "platform/win32/WinHostClipboard.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -38,6 +39,7 @@ struct Clipboard {
     bool heldElsewhere = false;
     const win32::HostTextClipboard* host = nullptr;
     const win32::ClipboardBitmapSupport* bitmaps = nullptr;
+    const win32::HostImageClipboard* hostImage = nullptr;
     bool dibMadeFromBitmap = false;
 };
 
@@ -63,6 +65,47 @@ void FreeFormats(Clipboard& c)
         FreeFormat(c, entry.first, entry.second);
     c.formats.clear();
     c.dibMadeFromBitmap = false;
+}
+
+// A block holding the bytes.
+HGLOBAL BytesBlock(const std::vector<uint8_t>& bytes)
+{
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    if (block == nullptr)
+        return nullptr;
+    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+    GlobalUnlock(block);
+    return block;
+}
+
+// The packed DIB's image goes to the host's clipboard too.
+void WriteHostImage(Clipboard& c, HGLOBAL dib)
+{
+    if (c.hostImage == nullptr || c.hostImage->write == nullptr || dib == nullptr)
+        return;
+    const size_t size = GlobalSize(dib);
+    const void* bytes = GlobalLock(dib);
+    if (bytes != nullptr)
+        c.hostImage->write(bytes, size);
+    GlobalUnlock(dib);
+}
+
+// An image another program put on the host's clipboard becomes the clipboard's CF_DIB.
+HGLOBAL TakeForeignImage(Clipboard& c)
+{
+    std::vector<uint8_t> dib;
+    if (c.hostImage == nullptr || c.hostImage->read == nullptr || !c.hostImage->read(dib) ||
+        dib.empty())
+        return nullptr;
+    HGLOBAL block = BytesBlock(dib);
+    if (block == nullptr)
+        return nullptr;
+    auto old = c.formats.find(CF_DIB);
+    if (old != c.formats.end())
+        GlobalFree(old->second);
+    c.formats[CF_DIB] = block;
+    c.dibMadeFromBitmap = false;
+    return block;
 }
 
 // A block holding text and its terminating zero.
@@ -200,6 +243,20 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
     } else if (format == CF_DIB) {
         c.dibMadeFromBitmap = false;
     }
+    if (format == CF_DIB) {
+        WriteHostImage(c, data);
+    } else if (format == CF_BITMAP && c.hostImage != nullptr && c.bitmaps != nullptr &&
+               c.bitmaps->toPackedDIB != nullptr) {
+        // The bitmap's DIB stands for CF_DIB here and is the host's image.
+        if (HGLOBAL dib = c.bitmaps->toPackedDIB(data)) {
+            auto old = c.formats.find(CF_DIB);
+            if (old != c.formats.end())
+                GlobalFree(old->second);
+            c.formats[CF_DIB] = dib;
+            c.dibMadeFromBitmap = true;
+            WriteHostImage(c, dib);
+        }
+    }
     if (format == CF_TEXT && c.host != nullptr && c.host->write != nullptr) {
         const size_t size = GlobalSize(data);
         const auto* bytes = static_cast<const char*>(GlobalLock(data));
@@ -229,6 +286,9 @@ HANDLE GetClipboardData(UINT format)
             c.formats[CF_TEXT] = block;
         return block;
     }
+    if (format == CF_DIB)
+        if (HGLOBAL foreign = TakeForeignImage(c))
+            return foreign;
     auto found = c.formats.find(format);
     if (found == c.formats.end() && format == CF_DIB && c.formats.count(CF_BITMAP) != 0 &&
         c.bitmaps != nullptr && c.bitmaps->toPackedDIB != nullptr) {
@@ -250,6 +310,11 @@ BOOL IsClipboardFormatAvailable(UINT format)
         std::string text;
         return c.host->read(text) ? TRUE : FALSE;
     }
+    if (format == CF_DIB && c.hostImage != nullptr && c.hostImage->read != nullptr) {
+        std::vector<uint8_t> dib;
+        if (c.hostImage->read(dib))
+            return TRUE;
+    }
     if (format == CF_DIB && c.formats.count(CF_BITMAP) != 0 && c.bitmaps != nullptr &&
         c.bitmaps->toPackedDIB != nullptr)
         return TRUE;
@@ -270,6 +335,13 @@ void SetClipboardBitmapSupport(const ClipboardBitmapSupport* support)
     Clipboard& c = TheClipboard();
     std::lock_guard guard(c.lock);
     c.bitmaps = support;
+}
+
+void SetHostImageClipboard(const HostImageClipboard* host)
+{
+    Clipboard& c = TheClipboard();
+    std::lock_guard guard(c.lock);
+    c.hostImage = host;
 }
 
 void SetHostTextClipboard(const HostTextClipboard* host)

@@ -3,6 +3,7 @@
 // timers keep going. Headless, the hook answers; without one the answer is cancel.
 #include "platform/win32/WinDialogs.h"
 
+#include "platform/win32/ui/PrinterDC.h"
 #include "platform/win32/ui/QtHost.h"
 #include "platform/win32/ui/WindowImpl.h"
 
@@ -223,6 +224,10 @@ BOOL RunFileDialog(OPENFILENAMEA* record, bool save)
 BOOL GetOpenFileNameA(OPENFILENAMEA* ioRecord) { return RunFileDialog(ioRecord, false); }
 BOOL GetSaveFileNameA(OPENFILENAMEA* ioRecord) { return RunFileDialog(ioRecord, true); }
 DWORD CommDlgExtendedError() { return sLastError; }
+
+namespace win32 {
+void SetCommonDialogError(DWORD error) { sLastError = error; }
+} // namespace win32
 
 LPITEMIDLIST SHBrowseForFolderA(BROWSEINFOA* info)
 {

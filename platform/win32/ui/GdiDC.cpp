@@ -3,6 +3,7 @@
 
 #include "platform/win32/WinUser.h"
 #include "platform/win32/ui/GdiSurface.h"
+#include "platform/win32/ui/PrinterDC.h"
 #include "platform/win32/ui/WindowImpl.h"
 
 #include <algorithm>
@@ -168,6 +169,8 @@ HDC CreateCompatibleDC(HDC hdc)
 
 BOOL DeleteDC(HDC hdc)
 {
+    if (win32::DeletePrinterDC(hdc))
+        return TRUE;
     DCObject* dc = FindDC(hdc);
     if (!dc || !dc->memory)
         return FALSE; // window DCs go back through ReleaseDC/EndPaint
@@ -223,6 +226,8 @@ BOOL GdiFlush()
 
 int GetDeviceCaps(HDC hdc, int index)
 {
+    if (int printer = 0; win32::PrinterDeviceCaps(hdc, index, printer))
+        return printer;
     DCObject* dc = FindDC(hdc);
     if (!dc)
         return 0;

@@ -2,6 +2,7 @@
 // CF_TEXT (Windows-1252 here, Unicode there) and its beep. Input-method commits become WM_CHAR.
 
 #include "platform/win32/ui/ClipboardBitmaps.h"
+#include "platform/win32/ui/HostClipboard.h"
 #include "platform/win32/WinControls.h"
 #include "platform/win32/WinText.h"
 #include "platform/win32/ui/QtHost.h"
@@ -55,13 +56,12 @@ void WriteHostText(const std::string& text)
     std::u16string wide(text.size(), u'\0');
     const int n = text.empty() ? 0 : MultiByteToWideChar(1252, 0, text.data(), int(text.size()), wide.data(), int(wide.size()));
     wide.resize(size_t(std::max(n, 0)));
-    clipboard->setText(QString::fromUtf16(wide.data(), qsizetype(wide.size())));
+    win32::WriteHostClipboardText(QString::fromUtf16(wide.data(), qsizetype(wide.size())));
 }
 
 void ClearHostText()
 {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->clear();
+    win32::ClearHostClipboard();
 }
 
 void HostBeep()
@@ -80,6 +80,7 @@ void InstallHostServices()
 {
     SetHostTextClipboard(&kHostClipboard);
     InstallClipboardBitmaps();
+    InstallHostImageClipboard();
     SetBeepSound(HostBeep);
 }
 

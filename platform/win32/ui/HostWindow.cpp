@@ -7,6 +7,7 @@
 #include "platform/win32/WinText.h"
 #include "platform/win32/ui/GammaRamp.h"
 #include "platform/win32/ui/GdiSurface.h"
+#include "platform/win32/ui/HostDrops.h"
 #include "platform/win32/ui/QtHost.h"
 #include "platform/win32/ui/WindowImpl.h"
 
@@ -329,6 +330,14 @@ protected:
             e->accept();
             return true;
         }
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::DragLeave:
+        case QEvent::Drop:
+            // Files dragged here from other programs.
+            if (HandleHostDrag(this, e))
+                return true;
+            break;
         case QEvent::WindowActivate:
             if (!IsHeadless() && GetActiveWindow() != mWindow->handle)
                 Guarded([&] { ActivateFromInput(mWindow, WA_ACTIVE); });

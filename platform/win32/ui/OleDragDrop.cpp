@@ -328,4 +328,10 @@ bool DeliverFileDrop(const std::vector<std::string>& paths, POINT screenPoint)
     return effect != DROPEFFECT_NONE;
 }
 
+bool HasFileDropTargetAt(POINT screenPoint)
+{
+    HWND top = nullptr;
+    return TargetAt(screenPoint, top) != nullptr;
+}
+
 } // namespace win32
