@@ -92,7 +92,9 @@ TEST_F(StarBrowser, TheCutsItemFollowsTheStarItemsOnlyWithAdvancedFeatures)
         const auto& items = menus.Menu(gOptionsStarsMenuID).items;
         ASSERT_EQ(items.size(), advanced ? 2u : 1u);
         EXPECT_EQ(items[0].command, 5101);
-        EXPECT_EQ(items[0].text, "Stars...");
+        LStr255 name;
+        options.GetDisplayName(name);
+        EXPECT_EQ(items[0].text, name.ToStdString() + "...");
         if (advanced) {
             EXPECT_EQ(items[1].command, 4502);
             LStr255 text;
