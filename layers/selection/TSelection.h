@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <string>
 
+class LayerScene;
 class LStream;
 class TValueList;
+struct FPoint;
 struct TCartesian;
 struct TPolar;
 
@@ -22,6 +24,9 @@ class TSelection : public LBroadcaster
 {
 public:
     TSelection() = default;
+    // A selection with its base values: a type code, a value (the catalogue selections keep the
+    // id of the layer handler whose objects they stand for) and an identifier.
+    TSelection(int16_t typeCode, int32_t value, int32_t identifier);
     TSelection(const TSelection& other);
     TSelection& operator=(const TSelection&) = delete;
     ~TSelection() override;
@@ -43,6 +48,7 @@ public:
     virtual bool Get3DPosition(TCartesian& outPosition) const;
     // The direction in a frame of the situation (context); false when it has none.
     virtual bool GetPosition(int16_t frame, TPolar& outPosition, const void* context) const;
+    // Radians.
     virtual double GetAngularSize() const { return 0.0; }
     // The angular width and height (radians) to show the object with; both the angular size
     // unless the kind knows better.
@@ -51,6 +57,12 @@ public:
         outWidth = outHeight = GetAngularSize();
     }
     virtual double GetMagnitude() const { return 99.0; }
+    // The unit direction in the J2000 equatorial frame; false when the object has none.
+    virtual bool GetNativePosition(TCartesian& outDirection) const;
+    // The window point of the native direction through the scene's projector and the object's
+    // size in pixels (its angular size at the projector's scale); true when the point lies in the
+    // scene's view. Nothing is written to the point when the scene cannot project the object.
+    virtual bool GetScreenPosition(LayerScene* scene, FPoint& outPoint, float& outSize) const;
 
     // Writes the object as record n of a value list, and its stream form (without class id).
     virtual void WriteValueList(TValueList& list, int32_t record) const;
@@ -58,6 +70,10 @@ public:
 
     // Adds the object's selected-object label to the scene; nothing in the base.
     virtual void AddSelectedLabel(void* scene, uint32_t colour) { (void)scene; (void)colour; }
+
+    int16_t GetTypeCode() const { return mTypeCode; }
+    int32_t GetValue() const { return mValue; }
+    int32_t GetIdentifier() const { return mIdentifier; }
 
     bool IsLocked() const { return mLocked; }
     void SetLocked(bool on) { mLocked = on; }
@@ -71,7 +87,13 @@ public:
     TFadingBoolean& GetFade() { return mFade; }
     const TFadingBoolean& GetFade() const { return mFade; }
 
+protected:
+    void SetValue(int32_t value) { mValue = value; }
+
 private:
+    int16_t mTypeCode = 0;
+    int32_t mValue = 0;
+    int32_t mIdentifier = 0;
     TFadingBoolean mFade;
     bool mLocked = false;
     bool mCentring = false;

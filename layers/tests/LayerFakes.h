@@ -271,6 +271,9 @@ public:
     void GetColour(RGBColor& outColour) const override { outColour = colour; }
     void SetColour(const RGBColor& newColour) override { colour = newColour; }
     PanelControl* FindPaneInWindow(int32_t paneID) override { return window ? window(paneID) : nullptr; }
+    double GetMaximum() const override { return maximum; }
+    bool IsClosingBroadcast() const override { return closing; }
+    void BuildAllPages() override { ++pagesBuilt; }
 
     // What a user's change sends.
     void Broadcast()
@@ -285,6 +288,9 @@ public:
     double lower = 0.0;
     std::string text;
     RGBColor colour{0, 0, 0};
+    double maximum = 1e300;
+    bool closing = false;
+    int pagesBuilt = 0;
     std::function<PanelControl*(int32_t)> window;
 
 private:

@@ -8,17 +8,21 @@
 
 namespace {
 
-constexpr int32_t kStarMenuGroup = 9000;
+// The panel switch's key among the keys every options object has.
+constexpr int16_t kPanelSwitchKey = 2;
+// The keys of the six faint-catalogue class switches.
+constexpr int16_t kFaintClassKeys = 10196;
 
 void ReadColour(LStream& stream, RGBColor& colour) { stream.ReadRGBColor(colour); }
 
 } // namespace
 
-TStarOptions::TStarOptions() : TMagnitudeOptions(kStarMenuGroup) { SetDefaults(); }
+TStarOptions::TStarOptions() : TMagnitudeOptions(kOptionsGroup) { SetDefaults(); }
 
 void TStarOptions::SetDefaults()
 {
     TMagnitudeOptions::SetDefaults();
+    mPanelSwitchA = true;
     mLabelStyle = 1;
     mMaxStarLabels = 14;
     mProperMotionOn = true;
@@ -43,6 +47,7 @@ void TStarOptions::SetDefaults()
     mVectorColour2 = {0x6666, 0x5555, 0x4444};
     mBinaryMarkColour = {0xBBBB, 0x9999, 0x8000};
     mMarkColour2 = {0, 0, 0};
+    mExoplanetMarkColour = {0xFFFF, 0x4444, 0x2222};
 }
 
 void TStarOptions::ReadValueList(TValueList& values)
@@ -71,6 +76,14 @@ void TStarOptions::ReadValueList(TValueList& values)
     values.GetBool(MakeKey(kKeyList, 19), mVectorThresholdOn);
     values.GetLong(MakeKey(kKeyList, 20), mVectorThreshold);
     fading(21, mMarkExoplanetHosts);
+    values.GetColor(MakeKey(kKeyList, 15), mVectorColour);
+    values.GetColor(MakeKey(kKeyList, 16), mVectorColour2);
+    values.GetColor(MakeKey(kKeyList, 17), mBinaryMarkColour);
+    values.GetColor(MakeKey(kKeyList, 18), mMarkColour2);
+    values.GetColor(MakeKey(kKeyList, 22), mExoplanetMarkColour);
+    for (int16_t i = 0; i < 6; ++i)
+        values.GetBool(MakeKey(kFaintClassKeys, int16_t(i + 1)), mShowFaintClass[i]);
+    values.GetBool(MakeKey(TOptions::kKeyList, kPanelSwitchKey), mPanelSwitchA);
 }
 
 void TStarOptions::WriteValueList(TValueList& values)
@@ -93,6 +106,14 @@ void TStarOptions::WriteValueList(TValueList& values)
     values.SetBool(MakeKey(kKeyList, 19), mVectorThresholdOn, false);
     values.SetLong(MakeKey(kKeyList, 20), mVectorThreshold, false);
     values.SetBool(MakeKey(kKeyList, 21), mMarkExoplanetHosts.GetState(), false);
+    values.SetColor(MakeKey(kKeyList, 15), mVectorColour, false);
+    values.SetColor(MakeKey(kKeyList, 16), mVectorColour2, false);
+    values.SetColor(MakeKey(kKeyList, 17), mBinaryMarkColour, false);
+    values.SetColor(MakeKey(kKeyList, 18), mMarkColour2, false);
+    values.SetColor(MakeKey(kKeyList, 22), mExoplanetMarkColour, false);
+    for (int16_t i = 0; i < 6; ++i)
+        values.SetBool(MakeKey(kFaintClassKeys, int16_t(i + 1)), mShowFaintClass[i], false);
+    values.SetBool(MakeKey(TOptions::kKeyList, kPanelSwitchKey), mPanelSwitchA, false);
 }
 
 void TStarOptions::ReadStream(LStream& stream, int32_t version)
@@ -121,6 +142,7 @@ void TStarOptions::ReadStream(LStream& stream, int32_t version)
     ReadColour(stream, mBinaryMarkColour);
     ReadColour(stream, mMarkColour2);
     mMarkExoplanetHosts.ReadStream(stream);
+    ReadColour(stream, mExoplanetMarkColour);
 }
 
 void TStarOptions::WriteStream(LStream& stream, int32_t version) const
@@ -149,6 +171,7 @@ void TStarOptions::WriteStream(LStream& stream, int32_t version) const
     stream.WriteRGBColor(mBinaryMarkColour);
     stream.WriteRGBColor(mMarkColour2);
     mMarkExoplanetHosts.WriteStream(stream);
+    stream.WriteRGBColor(mExoplanetMarkColour);
 }
 
 void TStarOptions::CopyFrom(LayerSituation* situation, const TOptions& other)
@@ -180,6 +203,7 @@ void TStarOptions::CopyFrom(LayerSituation* situation, const TOptions& other)
     mVectorColour2 = star->mVectorColour2;
     mBinaryMarkColour = star->mBinaryMarkColour;
     mMarkColour2 = star->mMarkColour2;
+    mExoplanetMarkColour = star->mExoplanetMarkColour;
 }
 
 void TStarOptions::FindCommandStatus(LayerSituation* situation, int32_t command, bool& outEnabled, bool& outUsesMark,

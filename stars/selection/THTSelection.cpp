@@ -5,6 +5,7 @@
 #include "foundation/streams/LStream.h"
 #include "foundation/text/SmallText.h"
 #include "foundation/valuelist/TValueList.h"
+#include "math/TCartesian.h"
 
 #include <cstring>
 
@@ -19,13 +20,15 @@ bool HasDirection(const HTStarRecord& record)
 
 } // namespace
 
-THTSelection::THTSelection(const HTStarRecord& record, const LString& auxText) : mRecord(record)
+THTSelection::THTSelection(const HTStarRecord& record, const LString& auxText)
+    : TStarSelection(kTypeCode, kHandlerID, kIdentifier), mRecord(record)
 {
     mName = auxText;
 }
 
-THTSelection::THTSelection(const THTSelection& other) : TSelection(other), mRecord(other.mRecord)
+THTSelection::THTSelection(const THTSelection& other) : TStarSelection(other), mRecord(other.mRecord)
 {
+    SetValue(kHandlerID);
     mName = other.mName;
 }
 
@@ -72,6 +75,14 @@ bool THTSelection::IsEqual(const TSelection& other) const
     return star != nullptr && std::memcmp(&star->mRecord, &mRecord, HTStarRecord::kSize) == 0;
 }
 
+bool THTSelection::GetNativePosition(TCartesian& outDirection) const
+{
+    if (!HasDirection(mRecord))
+        return false;
+    mRecord.GetDirection(outDirection);
+    return true;
+}
+
 std::string THTSelection::GetName() const
 {
     LStr255 label;
@@ -81,7 +92,7 @@ std::string THTSelection::GetName() const
 
 void THTSelection::WriteStream(LStream& stream) const
 {
-    stream.WriteSInt32(kHandlerID);
+    stream.WriteSInt32(GetValue());
     mRecord.WriteStream(stream);
     stream.WritePString(mName);
 }

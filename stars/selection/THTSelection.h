@@ -4,14 +4,14 @@
 // the text as a length-prefixed string; value-list form: the record's seven entries and the text
 // as hexadecimal digits.
 
-#include "layers/selection/TSelection.h"
 #include "stars/catalogue/HTStarRecord.h"
+#include "stars/selection/TStarSelection.h"
 
 #include "foundation/strings/LString.h"
 
 #include <cstdint>
 
-class THTSelection : public TSelection {
+class THTSelection : public TStarSelection {
 public:
     static constexpr OSType kClassID = FourCC("HipS");
     static constexpr int32_t kHandlerID = 9000;
@@ -30,7 +30,8 @@ public:
     OSType GetClassID() const override { return kClassID; }
     std::string GetName() const override;
     int32_t GetCatalogueIndex() const override { return int32_t(mRecord.GetCatalogueKey()); }
-    int32_t GetSourceLayerID() const override { return kHandlerID; }
+    // The record's stored (J2000) direction.
+    bool GetNativePosition(TCartesian& outDirection) const override;
     double GetMagnitude() const override { return mRecord.GetMagnitude() / 100.0; }
     void WriteValueList(TValueList& list, int32_t record) const override;
     void WriteStream(LStream& stream) const override;

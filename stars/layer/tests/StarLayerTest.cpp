@@ -262,6 +262,48 @@ TEST(StarOptionsCommands, MarksSwitchAsOneUndoableChange)
     EXPECT_EQ(options.GetLabelsCommand(), 5121);
 }
 
+TEST(StarOptionsForms, ColoursClassesAndThePanelSwitchRoundTrip)
+{
+    UseResources();
+    TStarOptions options;
+    options.SetNameAndNumber(9000, LStr255("Stars"));
+    options.mVectorColour = {1, 2, 3};
+    options.mVectorColour2 = {4, 5, 6};
+    options.mBinaryMarkColour = {7, 8, 9};
+    options.mMarkColour2 = {10, 11, 12};
+    options.mExoplanetMarkColour = {13, 14, 15};
+    options.mShowFaintClass[0] = false;
+    options.mShowFaintClass[4] = true;
+    options.mPanelSwitchA = false;
+    TValueList values;
+    options.WriteValueList(values);
+    TStarOptions fromList;
+    fromList.SetNameAndNumber(9000, LStr255("Stars"));
+    fromList.ReadValueList(values);
+    EXPECT_EQ(fromList.mVectorColour.blue, 3);
+    EXPECT_EQ(fromList.mVectorColour2.red, 4);
+    EXPECT_EQ(fromList.mBinaryMarkColour.green, 8);
+    EXPECT_EQ(fromList.mMarkColour2.blue, 12);
+    EXPECT_EQ(fromList.mExoplanetMarkColour.red, 13);
+    EXPECT_FALSE(fromList.mShowFaintClass[0]);
+    EXPECT_TRUE(fromList.mShowFaintClass[4]);
+    EXPECT_FALSE(fromList.mPanelSwitchA);
+
+    // The stream's star part is 150 bytes and ends with the exoplanet marks' colour; the panel
+    // switch is not in it.
+    LHandleStream base;
+    options.TMagnitudeOptions::WriteStream(base, 30);
+    LHandleStream stream;
+    options.WriteStream(stream, 30);
+    EXPECT_EQ(stream.GetLength() - base.GetLength(), 150);
+    stream.SetMarker(4, streamFrom_Start);
+    TStarOptions fromStream;
+    fromStream.ReadStream(stream, 30);
+    EXPECT_EQ(fromStream.mExoplanetMarkColour.blue, 15);
+    EXPECT_TRUE(fromStream.mPanelSwitchA);
+    EXPECT_EQ(stream.GetMarker(), stream.GetLength());
+}
+
 } // namespace
 
 namespace {
