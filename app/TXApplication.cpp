@@ -5,6 +5,7 @@
 
 #include "app/DDEService.h"
 #include "app/startup/StartupTranslator.h"
+#include "app/startup/TCalendarStartupThread.h"
 #include "app/TProductDrawerHost.h"
 #include "app/TQuitPeriodical.h"
 #include "foundation/services/FrameworkServices.h"
@@ -123,6 +124,8 @@ TXApplication::~TXApplication()
     });
     // 9. The layer-handler list is forgotten, not deleted: the application main deletes it.
     RunShutdownStep("forget layer handlers", [this] { mLayerHandlers = nullptr; });
+    // 11. Calendars still loading stop after their current step; their thread is joined.
+    RunShutdownStep("stop calendar loading", [this] { mCalendarLoading.reset(); });
     // 10.-13. (The state lists, the calendar, theme and 3D managers, the grid tables and the
     // capture buffers come with their subsystems.)
     // 14. The keyed data file.

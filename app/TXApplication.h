@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+class TCalendarStartupThread;
 class TKeyedDataFile;
 class TLHList;
 class TValueList;
@@ -203,6 +204,8 @@ private:
     bool mSoundFound = false;
     int16_t mSoundResources = 0;
     std::unique_ptr<LMouseTracker> mMouseTracker;
+    // The calendars loading on their own thread (joined when it goes).
+    std::unique_ptr<TCalendarStartupThread> mCalendarLoading;
     SStartupSteps mStartupNeighbours;
     TLHList* mLayerHandlers = nullptr;
     TApplicationPreferences mPreferences;

@@ -6,13 +6,17 @@
 #include "app/TXApplication.h"
 
 #include "app/startup/ChunkerTrigTables.h"
+#include "app/startup/ScanAlert.h"
 #include "app/startup/SoundMenu.h"
 #include "app/startup/SplashCaptions.h"
-#include "app/startup/StSplashWindow.h"
+#include "app/startup/SplashWindow.h"
+#include "app/startup/StartupCalendars.h"
 #include "app/startup/StartupChecks.h"
 #include "app/startup/StartupCommandLine.h"
+#include "app/startup/StartupDomePools.h"
 #include "app/startup/StartupShaderPolicy.h"
 #include "app/startup/StartupTranslator.h"
+#include "app/startup/TCalendarStartupThread.h"
 #include "app/startup/TestReport.h"
 #include "app/TProductDrawerHost.h"
 #include "astro/location/HomeLocation.h"
@@ -24,6 +28,7 @@
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
 #include "framework/controls/LStaticText.h"
+#include "framework/dialogs/StDialogHandler.h"
 #include "framework/menus/LMenuBar.h"
 #include "framework/menus/MenuRoleIDs.h"
 #include "app/editions/EditionMenuBar.h"
@@ -153,7 +158,11 @@ void TXApplication::RunStartUp()
     // preference record about smoothing and text placement.
     TProductDrawerHost::Install(&mPreferences.GetRecord());
 
-    std::unique_ptr<StSplashWindow> splash;
+    // The splash window's handler: it deletes the window when the start-up ends, however it ends.
+    std::unique_ptr<StDialogHandler> splash;
+    struct SplashReference {
+        ~SplashReference() { gSplashWindow = nullptr; }
+    } splashReference;
     std::unique_ptr<TValueList> record;
     bool probeRan = false;
     bool useShaders = true;
@@ -174,10 +183,11 @@ void TXApplication::RunStartUp()
     steps.showSplash = [&, product] {
         if (product == nullptr || product->GetSplashWindowID() == kNoMenu)
             return;
-        splash = std::make_unique<StSplashWindow>(product->GetSplashWindowID(), this);
-        gSplashWindow = splash->GetWindow();
+        splash = std::make_unique<StDialogHandler>(SplashWindowResourceID(product->GetSplashWindowID()), this);
+        gSplashWindow = splash->GetDialog();
+        PrepareSplashWindow(gSplashWindow);
         FillSplashCaptions(gSplashWindow, product->GetSplashVersionText());
-        splash->ShowAndPaint();
+        ShowSplashWindow(gSplashWindow);
     };
     steps.makeTranslator = [] { MakeLanguageTranslator(LStr255(kTranslationNames, int16_t(1))); };
     // 2.
@@ -227,10 +237,7 @@ void TXApplication::RunStartUp()
             probeRan = true;
         };
     steps.warnAboutOpenGL = [&probeRan] { WarnAboutOpenGL(probeRan, true); };
-    steps.drawSplash = [&] {
-        if (splash != nullptr)
-            splash->DrawWhole();
-    };
+    steps.drawSplash = [] { DrawWholeSplashWindow(gSplashWindow); };
     // 9.
     // The handler list from the data folder; without the planet data file the scan alerts and
     // ends the program with 1.
@@ -246,6 +253,19 @@ void TXApplication::RunStartUp()
     // plug-in manager and before the first document's situation needs it.
     if (!steps.readRecordSettings)
         steps.readRecordSettings = [&] { InitHomeLocation(record.get()); };
+    // 11. The calendars as the edition asks (the loading thread is the application's until the
+    // calendar manager keeps it) and the dome server's pools, once their subsystems are there.
+    if (!steps.loadCalendars && steps.calendars != nullptr)
+        steps.loadCalendars = [this, product, calendars = steps.calendars] {
+            const bool later = product != nullptr && product->IsDomeRenderer();
+            const bool atOnce = product != nullptr && product->IsDomeController();
+            mCalendarLoading = LoadStartupCalendars(CalendarLoadingFor(later, atOnce), *calendars, MainWindow);
+        };
+    if (!steps.prepareDomePools && steps.domeServer != nullptr)
+        steps.prepareDomePools = [this, product, server = steps.domeServer] {
+            PrepareDomePools(product != nullptr && product->IsDomeEdition(), mPreferences.GetRecord().mDomeValue138,
+                             *server);
+        };
     // 12.
     steps.buildSoundMenu = [this] { BuildSoundMenu(); };
     steps.countWindowMenuItems = [this] {
@@ -258,10 +278,7 @@ void TXApplication::RunStartUp()
         mMouseTracker->AddToRepeaters();
     };
     // 13.
-    steps.bringSplashToFront = [&] {
-        if (splash != nullptr)
-            splash->BringToFront();
-    };
+    steps.bringSplashToFront = [] { BringSplashWindowToFront(gSplashWindow); };
     steps.endStartingUp = [this] { mStartingUp = false; };
     steps.obeyCommandLine = [this] { ObeyCommandLine(); };
     steps.closeSplash = [&] {
@@ -282,10 +299,7 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
         return;
     auto list = std::make_unique<TLHList>();
     ScanHooks hooks;
-    hooks.alert = [](const std::string& message, const std::string& explanation, const std::string&) {
-        DoAlert(1, kDocumentAlerts, LStr255(message.c_str()), LStr255(explanation.c_str()), int16_t(25), kAlertHideButton,
-                kAlertHideButton);
-    };
+    hooks.alert = &ShowScanAlert;
     hooks.exitProgram = [](int code) { ExitProgram(code); };
     hooks.showProgress = [this](const std::string& text) { SetStatusPaneText(LStr255(text.c_str()), gSplashWindow); };
     InstallStarHandlerMaker(hooks);

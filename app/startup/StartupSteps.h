@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <functional>
 
+class IStartupCalendars;
+class IStartupDomeServer;
+
 struct SStartupSteps {
     using Step = std::function<void()>;
     using Query = std::function<bool()>;
@@ -88,6 +91,12 @@ struct SStartupSteps {
     Step setUpCurrentTheme;
     Step obeyCommandLine;
     Step closeSplash;
+
+    // The services of the neighbours whose steps the start-up carries out itself, installed by
+    // their subsystems (null while they do not exist; not owned): the calendar manager for step
+    // 11's calendars, the dome message server for its pools.
+    IStartupCalendars* calendars = nullptr;
+    IStartupDomeServer* domeServer = nullptr;
 };
 
 // Runs the steps in their order. The three guarded groups catch the framework's exception only:

@@ -6,11 +6,14 @@
 #include "app/TXApplication.h"
 #include "app/editions/TFalconPlusProduct.h"
 #include "app/startup/SplashCaptions.h"
-#include "app/startup/StSplashWindow.h"
+#include "app/startup/SplashWindow.h"
 #include "app/startup/StartupCommandLine.h"
 #include "app/startup/StartupSteps.h"
+#include "framework/dialogs/StDialogHandler.h"
 #include "foundation/strings/LString.h"
 #include "framework/product/TProduct.h"
+#include "framework/shell/ShellGlobals.h"
+#include "framework/shell/WinMain.h"
 #include "framework/windows/LWindow.h"
 #include "platform/quicktime/MacResources.h"
 
@@ -35,6 +38,8 @@ TXApplication& Application()
     static TXApplication* const application = [] {
         OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
         RegisterClasses();
+        RegisterFrameworkWindowClasses();
+        MainWindow = CreateMainWindow();
         SetProductMaker(&MakeProduct);
         GetProduct(true);
         return new TXApplication();
@@ -45,12 +50,13 @@ TXApplication& Application()
 void StatusPaneText(benchmark::State& state)
 {
     TXApplication& application = Application();
-    StSplashWindow splash(3010, &application);
-    splash.ShowAndPaint();
+    StDialogHandler splash(SplashWindowResourceID(3010), &application);
+    PrepareSplashWindow(splash.GetDialog());
+    ShowSplashWindow(splash.GetDialog());
     const LStr255 texts[2] = {LStr255("Reading the data folder..."), LStr255("Making the layers...")};
     int i = 0;
     for (auto _ : state)
-        application.SetStatusPaneText(texts[(i++) & 1], splash.GetWindow());
+        application.SetStatusPaneText(texts[(i++) & 1], splash.GetDialog());
 }
 BENCHMARK(StatusPaneText)->Unit(benchmark::kMicrosecond);
 
@@ -58,14 +64,15 @@ void SequenceWithEmptySlots(benchmark::State& state)
 {
     TXApplication& application = Application();
     for (auto _ : state) {
-        std::unique_ptr<StSplashWindow> splash;
+        std::unique_ptr<StDialogHandler> splash;
         SStartupSteps steps;
         steps.status = [&](int16_t item) { application.SetStatusPaneText(LStr255(int16_t(10041), item), gSplashWindow); };
         steps.showSplash = [&] {
-            splash = std::make_unique<StSplashWindow>(3010, &application);
-            gSplashWindow = splash->GetWindow();
+            splash = std::make_unique<StDialogHandler>(SplashWindowResourceID(3010), &application);
+            gSplashWindow = splash->GetDialog();
+            PrepareSplashWindow(gSplashWindow);
             FillSplashCaptions(gSplashWindow, GetProduct(true)->GetSplashVersionText());
-            splash->ShowAndPaint();
+            ShowSplashWindow(gSplashWindow);
         };
         steps.obeyCommandLine = [] { benchmark::DoNotOptimize(ParseStartupCommandLine("\"/home/pat/a.NCF\" /p")); };
         steps.closeSplash = [&] {

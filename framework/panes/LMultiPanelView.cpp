@@ -5,6 +5,7 @@
 #include "foundation/streams/LStream.h"
 #include "framework/panes/ViewResources.h"
 #include "framework/shell/LCommander.h"
+#include "platform/powerplant/LAttachment.h"
 
 #include <algorithm>
 
@@ -40,10 +41,28 @@ LView* LMultiPanelView::CreatePanel(uint16_t index)
 {
     if (index == 0 || index > mPanels.size())
         return nullptr;
-    LPane* pane = CreatePanesFromResource(mPanels[index - 1].resourceId, this, mCommanderAtEntry);
-    auto* view = dynamic_cast<LView*>(pane);
-    if (view == nullptr)
-        delete pane;
+    // The panel goes inside before its controls make their native windows, also when the root
+    // of its view resource names no superview of its own.
+    LView::SetDefaultView(this);
+    LCommander::SetDefaultCommander(mCommanderAtEntry);
+    LAttachable::SetDefaultAttachable(nullptr);
+    LRegisteredObject* built = BuildObjectsFromResource(kViewResourceType, mPanels[index - 1].resourceId);
+    auto* view = dynamic_cast<LView*>(built);
+    if (view == nullptr) {
+        delete built;
+        return nullptr;
+    }
+    if (view->GetSuperView() != this)
+        view->PutInside(this);
+    try {
+        view->CreateNativeWindow();
+        view->CompleteCreation();
+    } catch (...) {
+        delete view;
+        throw;
+    }
+    if (view->GetVisibleState() == TriState::On)
+        view->Refresh();
     return view;
 }
 

@@ -33,6 +33,7 @@ public:
     explicit LColorEraseAttachment(LStream* stream);
     static LRegisteredObject* CreateFromStream(LStream* stream);
     void ExecuteSelf(MessageT message, void* ioParam) override;
+    const RGBColor& GetColour() const { return mColour; }
 
 private:
     RGBColor mColour{65535, 65535, 65535};

@@ -88,6 +88,16 @@ TEST_F(ShaderPolicyTest, CancelTurnsTheShadersOffAndKeepsMarksAndLog)
     EXPECT_TRUE(LogExists());
 }
 
+TEST_F(ShaderPolicyTest, WithoutAPolicyFileNothingAsksAndNoFileIsMade)
+{
+    AlertRecorder alerts;
+    bool useShaders = true;
+    ApplyShaderPolicy(useShaders);
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_TRUE(useShaders);
+    EXPECT_EQ(mFolders.ProductFilePath(kPolicyFile), "") << "the policy file is read, never made";
+}
+
 TEST_F(ShaderPolicyTest, WithoutAQuestionTheSwitchDecidesAboutTheLog)
 {
     WriteLog();

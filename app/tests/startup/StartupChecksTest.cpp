@@ -1,6 +1,7 @@
 // The start-up's machine checks: screen depth and size, the platform code, the movie services
 // and the OpenGL warnings.
 
+#include "app/startup/ScanAlert.h"
 #include "app/startup/StartupChecks.h"
 #include "app/tests/startup/StartupTestSupport.h"
 #include "framework/product/TProduct.h"
@@ -26,6 +27,17 @@ protected:
     }
     void TearDown() override { StartupMachine() = {}; }
 };
+
+TEST_F(StartupChecksTest, TheScanAlertsKeepTheButtonTheScanAsksFor)
+{
+    AlertRecorder alerts;
+    // The missing planet data file ends the program: its button says so; the others are OK.
+    ShowScanAlert("No planet data file.", "", Text(10030, 25));
+    ShowScanAlert("A damaged catalogue.", "It is passed over.", "");
+    ASSERT_EQ(alerts.alerts.size(), 2u);
+    EXPECT_EQ(alerts.alerts[0], "No planet data file.||25/32767");
+    EXPECT_EQ(alerts.alerts[1], "A damaged catalogue.|It is passed over.|32766/32767");
+}
 
 TEST_F(StartupChecksTest, ScreenSizeBelow1024By768Asks)
 {

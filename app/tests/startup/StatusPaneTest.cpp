@@ -2,9 +2,10 @@
 
 #include "app/ClassRegistration.h"
 #include "app/TXApplication.h"
-#include "app/startup/StSplashWindow.h"
+#include "app/startup/SplashWindow.h"
 #include "app/tests/application/ApplicationFakes.h"
 #include "app/tests/startup/StartupTestSupport.h"
+#include "framework/dialogs/StDialogHandler.h"
 #include "framework/product/TProduct.h"
 #include "framework/shell/ShellGlobals.h"
 #include "framework/shell/WinMain.h"
@@ -34,8 +35,9 @@ protected:
         MainWindow = main;
         startuptest::UseStartupTestProduct();
         mApplication = std::make_unique<TXApplication>();
-        mSplash = std::make_unique<StSplashWindow>(3010, mApplication.get());
-        mSplash->ShowAndPaint();
+        mSplash = std::make_unique<StDialogHandler>(SplashWindowResourceID(3010), mApplication.get());
+        PrepareSplashWindow(Window());
+        ShowSplashWindow(Window());
         LPane* stat = Window()->FindPaneByID(int32_t(FourCC("Stat")));
         ASSERT_NE(stat, nullptr);
         ASSERT_TRUE(stat->GetFrameInLocal(mFrame));
@@ -46,7 +48,7 @@ protected:
         mSplash.reset();
         mApplication.reset();
     }
-    LWindow* Window() const { return mSplash->GetWindow(); }
+    LWindow* Window() const { return mSplash->GetDialog(); }
     // The window's own pixels (what the screen gets composed from).
     COLORREF Pixel(int x, int y) const { return GetPixel(Window()->GetWindowDC(), x, y); }
     // The pixels in the frame from x onwards that differ from the background.
@@ -60,7 +62,7 @@ protected:
     }
 
     std::unique_ptr<TXApplication> mApplication;
-    std::unique_ptr<StSplashWindow> mSplash;
+    std::unique_ptr<StDialogHandler> mSplash;
     TRect16 mFrame;
     COLORREF mBackground = 0;
 };

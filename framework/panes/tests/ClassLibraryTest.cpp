@@ -154,6 +154,32 @@ TEST_F(LibraryFixture, TheMultiPanelViewMakesPanelsLazilyAndSwitchesByItsMessage
     CloseResFile(refNum);
 }
 
+TEST_F(LibraryFixture, APanelWhoseRootNamesNoSuperviewGoesInsideTheMultiPanelView)
+{
+    RegisterFrameworkClasses();
+    StreamWriter panel;
+    panel.Put16(0).Object("view").PaneRecord(51, 100, 100, 0, 0, 0).ViewRecord(100, 100).EndObject();
+    panel.Tag("end.");
+    std::vector<uint8_t> file;
+    std::string error;
+    ASSERT_TRUE(BuildResourceFile({{kViewResourceType, 702, panel.bytes()}}, file, error)) << error;
+    int16_t refNum = 0;
+    ASSERT_EQ(OpenResourceFileFromMemory(file.data(), file.size(), &refNum), 0);
+
+    StreamWriter w;
+    w.PaneRecord(10, 100, 100).ViewRecord(100, 100);
+    w.Put16(1).Put16(702).Put16(1).Put32(0).Put8(0);
+    LDataStream stream(w.bytes().data(), int32_t(w.bytes().size()));
+    auto* view = new LMultiPanelView(&stream);
+    view->CompleteCreation();
+    LView* made = view->GetPanel(1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetSuperView(), view) << "the panel is one of the view's own sub-panes";
+    EXPECT_EQ(view->FindPaneByID(51), made);
+    delete view; // with its panel
+    CloseResFile(refNum);
+}
+
 TEST_F(LibraryFixture, TheScrollerBarsFollowTheImageAndMovingOneScrollsPinned)
 {
     StreamWriter w;

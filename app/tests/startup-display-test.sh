@@ -1,0 +1,191 @@
+#!/bin/sh
+# Runs the program as built on virtual X screens (xvfb-run, Qt's xcb platform) with real alert
+# windows answered by xdotool, and the screen read back with xwd and ImageMagick:
+# - on 1024 x 768 no alert appears and the run reaches its running state;
+# - with a shader marker an earlier run left at "No" the shader question holds the splash on
+#   screen: the splash shows its own background away from its texts, and text in its title and
+#   its progress pane; Return answers, the run reaches its running state and the splash is gone;
+# - on 1023 x 768 the screen-size alert appears: Escape goes on to the running state, Return in
+#   a second run ends the program with 1.
+# A run that reaches its running state ends with SIGTERM and exit code 0. Every wait is a poll
+# with a bound. A missing tool fails the test.
+# Usage: startup-display-test.sh <program> <resource file> <data folder>
+set -u
+failed=0
+pid=""
+# The splash view's background (its erase colour 8224 10280 16448).
+blue="#202840"
+
+# Polls a condition every 0.1 s for at most $1 tenths of a second.
+wait_for() {
+    limit=$1
+    shift
+    i=0
+    while ! "$@" && [ $i -lt "$limit" ]; do sleep 0.1; i=$((i + 1)); done
+    "$@"
+}
+alive() { kill -0 "$pid" 2>/dev/null; }
+dead() { ! alive; }
+running() { grep -qx running "$folder/report" 2>/dev/null; }
+alerted() { grep -q '^alert ' "$folder/report" 2>/dev/null; }
+
+start() {
+    rm -f "$folder/report"
+    "$folder/program/nocturo" >"$folder/out" 2>"$folder/err" &
+    pid=$!
+}
+# Ends a run with SIGTERM: it must end with 0.
+finish() {
+    kill -TERM "$pid" 2>/dev/null
+    if ! wait_for 100 dead; then
+        echo "$1: SIGTERM did not end the program"; failed=1
+        kill -9 "$pid" 2>/dev/null
+    fi
+    wait "$pid"
+    code=$?
+    pid=""
+    if [ "$code" -ne 0 ]; then echo "$1: exit code $code after SIGTERM, expected 0"; failed=1; fi
+}
+# The program's visible windows, one "id width height x y" a line.
+windows() {
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        echo "$id $WIDTH $HEIGHT $X $Y"
+    done
+}
+# The alert: the program's visible window that is not the splash (420 x 260).
+alert_shown() {
+    line=$(windows | awk '!($2 == 420 && $3 == 260) { print; exit }')
+    [ -n "$line" ] || return 1
+    set -- $line
+    alert_id=$1 AW=$2 AH=$3 AX=$4 AY=$5
+}
+# Waits (at most 20 s) for the alert to stand on the screen: its id, size and position in
+# alert_id, AW, AH, AX and AY.
+find_alert() {
+    timeout 20 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1 || return 1
+    wait_for 200 alert_shown
+}
+# The visible splash window (420 x 260): its id and position in splash_id, SX and SY.
+find_splash() {
+    line=$(windows | awk '$2 == 420 && $3 == 260 { print; exit }')
+    [ -n "$line" ] || return 1
+    set -- $line
+    splash_id=$1 SX=$4 SY=$5
+}
+no_splash() { ! find_splash; }
+# Answers the alert with a key.
+answer() {
+    xdotool windowfocus --sync "$alert_id" 2>/dev/null
+    xdotool key "$1"
+}
+# The pixels of the screen shot's rectangle (width height x y) that are not the splash's
+# background, leaving out the alert's rectangle.
+ink() {
+    convert "$folder/screen.xwd" -crop "$1x$2+$3+$4" +repage txt:- |
+        awk -v x0="$3" -v y0="$4" -v ax="$AX" -v ay="$AY" -v aw="$AW" -v ah="$AH" -v blue="$blue" '
+            /^#/ { next }
+            { split($1, at, /[,:]/); x = at[1] + x0; y = at[2] + y0
+              if (x >= ax && x < ax + aw && y >= ay && y < ay + ah) next
+              if (toupper($0) !~ toupper(blue)) n++ }
+            END { print n + 0 }'
+}
+
+# ---- The cases, each on a screen of its own ----
+
+# 1024 x 768: no alert; the first run also makes the user folder.
+case_no_alert() {
+    start
+    wait_for 300 running
+    if ! running; then echo "1024 x 768: no running state; report: $(cat "$folder/report" 2>/dev/null)"; failed=1; fi
+    if alerted; then echo "1024 x 768: an alert appeared: $(grep '^alert ' "$folder/report")"; failed=1; fi
+    finish "1024 x 768"
+}
+
+# A shader marker left at "No": the question holds the splash on the screen.
+case_shader_question() {
+    edition=$(dirname "$(find "$XDG_DATA_HOME/Nocturo" -name Preferences.txt | head -n 1)")
+    printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n<Value key="Sky_Shutdown" value="No">\r\n</NocturoValues>\r\n' \
+        >"$edition/Shader State.txt"
+    start
+    if ! find_alert; then
+        echo "shader question: no alert window; report: $(cat "$folder/report" 2>/dev/null)"; failed=1
+        return
+    fi
+    if ! find_splash; then echo "shader question: the splash is not on the screen"; failed=1; return; fi
+    xwd -root -silent >"$folder/screen.xwd" || { echo "shader question: xwd failed"; failed=1; return; }
+    # Away from the texts: the splash's corners show its own background.
+    if [ "$(ink 12 12 $((SX + 2)) $((SY + 2)))" != 0 ] || [ "$(ink 12 12 $((SX + 406)) $((SY + 246)))" != 0 ]; then
+        echo "shader question: the splash's corners are not its background"; failed=1
+    fi
+    # The title ('1111', 380 x 28 at 20, 24) and the latest progress text ('Stat', 380 x 18 at
+    # 20, 190) hold text pixels.
+    if [ "$(ink 380 28 $((SX + 20)) $((SY + 24)))" = 0 ]; then echo "shader question: no title on the splash"; failed=1; fi
+    if [ "$(ink 380 18 $((SX + 20)) $((SY + 190)))" = 0 ]; then
+        echo "shader question: no progress text on the splash"; failed=1
+    fi
+    answer Return
+    wait_for 300 running
+    if ! running; then echo "shader question: no running state after Return; report: $(cat "$folder/report")"; failed=1; fi
+    if ! grep -qx 'answer ok  ' "$folder/report"; then echo "shader question: not answered OK: $(cat "$folder/report")"; failed=1; fi
+    if ! wait_for 50 no_splash; then echo "shader question: the splash is still on the screen"; failed=1; fi
+    if ! grep -q 'key="Sky_Shutdown" value="Yes"' "$edition/Shader State.txt"; then
+        echo "shader question: the marker is now: $(cat "$edition/Shader State.txt")"; failed=1
+    fi
+    finish "shader question"
+}
+
+# 1023 x 768: the size alert; Escape goes on, Return ends the program with 1.
+case_small_screen() {
+    start
+    if ! find_alert; then echo "1023 x 768: no size alert; report: $(cat "$folder/report" 2>/dev/null)"; failed=1; return; fi
+    answer Escape
+    wait_for 300 running
+    if ! running; then echo "1023 x 768: no running state after Escape; report: $(cat "$folder/report")"; failed=1; fi
+    finish "1023 x 768, Escape"
+
+    start
+    if ! find_alert; then echo "1023 x 768: no size alert in the second run"; failed=1; return; fi
+    answer Return
+    wait_for 100 dead
+    if alive; then echo "1023 x 768: Return did not end the program"; failed=1; return; fi
+    wait "$pid"
+    code=$?
+    pid=""
+    if [ "$code" -ne 1 ]; then echo "1023 x 768: exit code $code after Return, expected 1"; failed=1; fi
+    if running; then echo "1023 x 768: the start-up went on after Return"; failed=1; fi
+}
+
+# ---- Inside xvfb-run: one case on its screen ----
+if [ "${1:-}" = --inside ]; then
+    folder=$3
+    trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi' EXIT
+    "case_$2"
+    exit $failed
+fi
+
+program=$1
+resources=$2
+data=$3
+for tool in xvfb-run xdotool xwd convert timeout; do
+    if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
+done
+folder=$(mktemp -d "${TMPDIR:-/tmp}/nocturo-display.XXXXXX") || exit 1
+trap 'rm -rf "$folder"' EXIT
+mkdir -m 700 "$folder/runtime" || exit 1
+mkdir "$folder/program" || exit 1
+export XDG_RUNTIME_DIR="$folder/runtime"
+export HOME="$folder/home" XDG_DATA_HOME="$folder/home/share"
+export NOCTURO_TEST_REPORT="$folder/report" QT_QPA_PLATFORM=xcb
+unset NOCTURO_TEST_ALERTS
+cp "$program" "$folder/program/nocturo" || exit 1
+cp "$resources" "$folder/program/Win32Data.qtr" || exit 1
+ln -s "$data" "$folder/program/Data" || exit 1
+
+on_screen() {
+    xvfb-run -a -s "-screen 0 $1x24" sh "$0" --inside "$2" "$folder" || failed=1
+}
+on_screen 1024x768 no_alert
+on_screen 1280x1024 shader_question
+on_screen 1023x768 small_screen
+exit $failed
