@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the program as built on virtual X screens (xvfb-run, Qt's xcb platform) with real alert
 # windows answered by xdotool, and the screen read back with xwd and ImageMagick:
-# - on 1024 x 768 no alert appears and the run reaches its running state;
+# - on 1024 x 768 no alert appears, the run reaches its running state and the first document's
+#   window shows its own pixels;
 # - with a shader marker an earlier run left at "No" the shader question holds the splash on
 #   screen: the splash shows its own background away from its texts, and text in its title and
 #   its progress pane; Return answers, the run reaches its running state and the splash is gone;
@@ -74,6 +75,14 @@ find_splash() {
     splash_id=$1 SX=$4 SY=$5
 }
 no_splash() { ! find_splash; }
+# The first document's window: the program's visible window of at least 300 x 200 that is not
+# the splash; its size and position in DW, DH, DX and DY.
+document_shown() {
+    line=$(windows | awk '$2 >= 300 && $3 >= 200 && !($2 == 420 && $3 == 260) { print; exit }')
+    [ -n "$line" ] || return 1
+    set -- $line
+    DW=$2 DH=$3 DX=$4 DY=$5
+}
 # Answers the alert with a key.
 answer() {
     xdotool windowfocus --sync "$alert_id" 2>/dev/null
@@ -99,6 +108,16 @@ case_no_alert() {
     wait_for 300 running
     if ! running; then echo "1024 x 768: no running state; report: $(cat "$folder/report" 2>/dev/null)"; failed=1; fi
     if alerted; then echo "1024 x 768: an alert appeared: $(grep '^alert ' "$folder/report")"; failed=1; fi
+    # The first document's window stands on the screen with pixels of its own: the server's
+    # root pattern is half white, a sky window hardly any.
+    if wait_for 100 document_shown; then
+        xwd -root -silent >"$folder/screen.xwd" || { echo "1024 x 768: xwd failed"; failed=1; }
+        white=$(convert "$folder/screen.xwd" -crop "${DW}x${DH}+${DX}+${DY}" +repage txt:- |
+            awk '/^#/ { next } { n++ } toupper($0) ~ /#FFFFFF/ { w++ } END { print (n > 0 ? int(100 * w / n) : 100) }')
+        if [ "$white" -ge 25 ]; then echo "1024 x 768: the document window shows the root ($white% white)"; failed=1; fi
+    else
+        echo "1024 x 768: no document window; windows: $(windows | tr '\n' ';')"; failed=1
+    fi
     finish "1024 x 768"
 }
 
