@@ -27,6 +27,18 @@ struct Entry
 
 struct ResourceFile
 {
+    ResourceFile() = default;
+    ResourceFile(const ResourceFile&) = delete;
+    ResourceFile& operator=(const ResourceFile&) = delete;
+    // A file still open when the program ends gives back the resources it loaded; a file closed
+    // before has given them back already.
+    ~ResourceFile()
+    {
+        for (Entry& entry : entries)
+            if (entry.loaded != nullptr)
+                quicktime_internal::FreeHandleBlock(entry.loaded);
+    }
+
     int16_t refNum;
     std::vector<uint8_t> bytes;
     std::vector<Entry> entries; // sorted by (type, id)

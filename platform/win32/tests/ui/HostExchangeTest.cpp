@@ -71,6 +71,11 @@ protected:
     }
     void TearDown() override
     {
+        // The clipboard owns what the tests put there until it is emptied.
+        if (OpenClipboard(nullptr)) {
+            EmptyClipboard();
+            CloseClipboard();
+        }
         RevokeDragDrop(mWindow);
         DestroyWindow(mWindow);
     }
