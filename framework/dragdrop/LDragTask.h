@@ -25,7 +25,7 @@ public:
 
 private:
     RgnHandle mDragRegion = nullptr;
-    MSG mStartEvent;
+    [[maybe_unused]] MSG mStartEvent;
     std::unique_ptr<TCorvaneDataObject> mData;
     ULONG mReferences = 1;
 };

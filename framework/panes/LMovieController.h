@@ -18,6 +18,6 @@ public:
     MovieController GetController() const { return mController; }
 
 private:
-    Movie mMovie;                        // not owned
+    [[maybe_unused]] Movie mMovie;                     // not owned
     MovieController mController = nullptr; // none without a movie layer
 };

@@ -175,7 +175,7 @@ public:
     // The scene takes the object (null stops tracking); the old one is deleted when owned.
     void SetTrackedObject(TSelection* object, uint8_t lock = 0, bool centring = false,
                           bool thirdFlag = false);
-    TSelection* GetTrackedObject() const { return mTrackedObject; }
+    TSelection* GetTrackedObject() const override { return mTrackedObject; }
     // The view centre, zoom lock, field of view and tracked object of an applied value list.
     void ReadViewCommandValues(TValueList& values);
     // Stops following (the dome peers are told first) and lets go of the controller's target.

@@ -35,7 +35,6 @@ constexpr int32_t kNoFlip = 5812;
 constexpr int32_t kTrackedObjectFollows = 1;
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int8_t kFixedStyle = 1;
 constexpr int16_t kAngleDigits = 18;
 
