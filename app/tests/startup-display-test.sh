@@ -2,7 +2,7 @@
 # Runs the program as built on virtual X screens (xvfb-run, Qt's xcb platform) with real alert
 # windows answered by xdotool, and the screen read back with xwd and ImageMagick:
 # - on 1024 x 768 no alert appears, the run reaches its running state and the first document's
-#   window shows its own pixels;
+#   window shows its own pixels, with stars in its sky;
 # - with a shader marker an earlier run left at "No" the shader question holds the splash on
 #   screen: the splash shows its own background away from its texts, and text in its title and
 #   its progress pane; Return answers, the run reaches its running state and the splash is gone;
@@ -83,6 +83,14 @@ document_shown() {
     set -- $line
     DW=$2 DH=$3 DX=$4 DY=$5
 }
+# The sky of the first document's window shows stars: at least 20 bright pixels inside the
+# window, 60 pixels away from its menu bar, scroll bars and edges.
+stars_shown() {
+    xwd -root -silent >"$folder/sky.xwd" || return 1
+    bright=$(convert "$folder/sky.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
+        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
+    [ "${bright:-0}" -ge 20 ]
+}
 # Answers the alert with a key.
 answer() {
     xdotool windowfocus --sync "$alert_id" 2>/dev/null
@@ -115,6 +123,7 @@ case_no_alert() {
         white=$(convert "$folder/screen.xwd" -crop "${DW}x${DH}+${DX}+${DY}" +repage txt:- |
             awk '/^#/ { next } { n++ } toupper($0) ~ /#FFFFFF/ { w++ } END { print (n > 0 ? int(100 * w / n) : 100) }')
         if [ "$white" -ge 25 ]; then echo "1024 x 768: the document window shows the root ($white% white)"; failed=1; fi
+        if ! wait_for 100 stars_shown; then echo "1024 x 768: no stars in the sky (${bright:-0} bright pixels)"; failed=1; fi
     else
         echo "1024 x 768: no document window; windows: $(windows | tr '\n' ';')"; failed=1
     fi

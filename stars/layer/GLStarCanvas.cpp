@@ -1,9 +1,12 @@
 #include "stars/layer/GLStarCanvas.h"
 
 #include "framework/draw/TCorvaneGDI.h"
+#include "layers/scene/LayerScene.h"
 #include "platform/quicktime/QuickDraw.h"
+#include "render/gl/OpenGLRendererSlot.h"
 #include "render/gl/TOpenGLDrawer.h"
 #include "render/projection/TProjector.h"
+#include "render/projection/TRenderScene.h"
 
 namespace {
 
@@ -51,4 +54,16 @@ void PortStarCanvas::PaintOval(const FRect& rect)
 void PortStarCanvas::DrawLine(const FPoint& from, const FPoint& to, const TGLColour& colour)
 {
     mPort.DrawLine(from, to, colour, 1.0f, 0);
+}
+
+std::unique_ptr<StarCanvas> MakeSceneStarCanvas(LayerScene* scene, bool printing)
+{
+    auto* render = dynamic_cast<TRenderScene*>(scene);
+    if (render == nullptr)
+        return nullptr;
+    if (printing)
+        return std::make_unique<PortStarCanvas>(TCorvaneGDI::Instance(), render->GetProjector());
+    if (TOpenGLDrawer* drawer = GetOpenGLRenderer())
+        return std::make_unique<GLStarCanvas>(*drawer, render->GetProjector());
+    return nullptr;
 }

@@ -5,6 +5,9 @@
 
 #include "stars/layer/StarCanvas.h"
 
+#include <memory>
+
+class LayerScene;
 class TCorvaneGDI;
 class TOpenGLDrawer;
 class TProjector;
@@ -36,3 +39,8 @@ private:
     TCorvaneGDI& mPort;
     TProjector& mProjector;
 };
+
+// The canvas of one draw of the layer in a sky view: the drawing port when printing, else the
+// OpenGL drawer whose frame is open. Null when the scene has no projector or no drawer is attached
+// (without OpenGL nothing draws star discs on screen yet).
+std::unique_ptr<StarCanvas> MakeSceneStarCanvas(LayerScene* scene, bool printing);

@@ -2,6 +2,7 @@
 // catalogues through AddStarLabel and handed to the scene when the layer has drawn.
 #include "stars/layer/TStarLayer.h"
 
+#include "stars/layer/GLStarCanvas.h"
 #include "stars/layer/TStarOptions.h"
 
 #include "framework/draw/TFontFace.h"
@@ -49,6 +50,21 @@ void TStarLayer::AddStarLabel(const TCartesian& direction, const char* text, int
 
 void TStarLayer::Draw(LayerScene* scene, const TRect32& area, bool printing)
 {
+    // A canvas given from outside stays; otherwise each draw takes the scene's for its duration.
+    std::unique_ptr<StarCanvas> frameCanvas;
+    if (mCanvas == nullptr) {
+        frameCanvas = MakeSceneStarCanvas(scene, printing);
+        mCanvas = frameCanvas.get();
+    }
+    struct Forget {
+        StarCanvas*& canvas;
+        const StarCanvas* own;
+        ~Forget()
+        {
+            if (own != nullptr)
+                canvas = nullptr;
+        }
+    } forget{mCanvas, frameCanvas.get()};
     TChunkedLayer::Draw(scene, area, printing);
     if (mLabelList == nullptr)
         return;

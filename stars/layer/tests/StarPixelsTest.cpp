@@ -8,9 +8,12 @@
 
 #include "foundation/streams/LDataStream.h"
 #include "layers/catalogue/tests/EveryChunk.h"
+#include "layers/scene/LayerScene.h"
 #include "render/chunker/TChunker.h"
+#include "render/gl/OpenGLRendererSlot.h"
 #include "render/gl/tests/DrawerTestSupport.h"
 #include "render/projection/TFlatProjector.h"
+#include "render/projection/TRenderScene.h"
 #include "render/projection/tests/FakeProjectorHost.h"
 #include "render/texture/StarTextures.h"
 
@@ -206,6 +209,63 @@ TEST_F(StarPixels, StarsShowWithoutTheStarImages)
     EXPECT_GT(lit, 0);
     EXPECT_LE(std::fabs(h - p.h), 1.0);
     EXPECT_LE(std::fabs(v - p.v), 1.0);
+}
+
+// A sky view's scene as the layer sees it: the layer machinery's side and the rendering side.
+class CanvasScene : public LayerScene, public TRenderScene {
+public:
+    explicit CanvasScene(TProjector& projector) : mProjector(projector) {}
+    void AddAssociation(TSceneAssociationMixin*) override {}
+    void RemoveAssociation(TSceneAssociationMixin*) override {}
+    void ForceRedraw() override {}
+    int32_t GetFrameNumber() const override { return 1; }
+    int16_t GetAutoLimitingMagnitude() override { return 600; }
+    TProjector& GetProjector() override { return mProjector; }
+    void GetViewRect(FRect& r) const override { r = FRect(0, 0, float(drawertest::kHeight), float(drawertest::kWidth)); }
+    void FillRing(const FPoint&, float, float, const TGLColour&) override {}
+    void GetObserverPosition(int32_t, TCartesian& p) override { p = TCartesian(0, 0, 0); }
+
+private:
+    TProjector& mProjector;
+};
+
+class PlainScene : public LayerScene {
+public:
+    void AddAssociation(TSceneAssociationMixin*) override {}
+    void RemoveAssociation(TSceneAssociationMixin*) override {}
+    void ForceRedraw() override {}
+    int32_t GetFrameNumber() const override { return 1; }
+    int16_t GetAutoLimitingMagnitude() override { return 600; }
+};
+
+// Each draw of the layer in a sky view takes its canvas from the scene: the port when printing,
+// the drawer whose frame is open on screen, none without a projector or a drawer.
+TEST_F(StarPixels, TheSceneGivesEachDrawItsCanvas)
+{
+    CanvasScene scene(*projector);
+    PlainScene plain;
+    D().BeginSceneDrawing(nullptr);
+    SetOpenGLRenderer(&D());
+    ASSERT_EQ(GetOpenGLRenderer(), &D());
+    auto onScreen = MakeSceneStarCanvas(&scene, false);
+    ASSERT_NE(onScreen, nullptr);
+    EXPECT_EQ(onScreen->GetPath(), StarCanvas::Path::OpenGL);
+    auto printed = MakeSceneStarCanvas(&scene, true);
+    ASSERT_NE(printed, nullptr);
+    EXPECT_EQ(printed->GetPath(), StarCanvas::Path::Port);
+    EXPECT_EQ(MakeSceneStarCanvas(&plain, false), nullptr);
+    EXPECT_EQ(MakeSceneStarCanvas(nullptr, false), nullptr);
+
+    // The canvas draws: Sirius lights its place through the scene's projector.
+    D().Clear(TGLColour(0, 0, 0, 1));
+    Draw(*onScreen, false);
+    double h = 0, v = 0;
+    int lit = 0;
+    Brightest(Expected("Sirius"), h, v, lit);
+    EXPECT_GT(lit, 0);
+
+    SetOpenGLRenderer(nullptr);
+    EXPECT_EQ(MakeSceneStarCanvas(&scene, false), nullptr);
 }
 
 } // namespace
