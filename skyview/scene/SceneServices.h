@@ -56,6 +56,15 @@ struct SceneServices {
     // The upload destinations the user confirmed in this program (kept in the user's own
     // settings); empty: none.
     std::function<std::vector<std::string>()> confirmedUploadDestinations;
+    // The plug-in manager's notices about the scene: operation 13 (the location), 43 (the
+    // details of a location on the Earth), 34 (the situation's time) and 6 (the view); the host
+    // reads what it sends from the scene. Empty: the program has no plug-in manager.
+    std::function<void(TScene&, int32_t operation)> pluginOperation;
+    // The application preference that makes the info panel refresh itself; empty: ignored.
+    std::function<void(bool on)> setInfoPanelAutoRefresh;
+    // Ends the movie the scene records (the media code): closes the file and, when asked and the
+    // open-after-export preference is on, opens it. Empty: nothing to close.
+    std::function<void(TScene&, bool openAfterwards)> finishMovieRecording;
     SScenePreferences preferences;
 };
 

@@ -273,6 +273,7 @@ void TScene::SetRunTimeState()
     mFrameNumber = kFirstFrameNumber;
     mAgentsBusy = false;
     mRecordingMovie = false;
+    mRecordingPaused = false;
     mDrawing = false;
     mCollectingNames = false;
     mFading = false;

@@ -172,9 +172,11 @@ public:
     void GoToObject(TSelection* object, uint8_t lockMode, bool centring, bool dimDaylight,
                     bool select, bool hideHorizon, bool thirdFlag, bool undoable, int16_t listId,
                     int16_t item);
-    // The scene takes the object (null stops tracking); the old one is deleted when owned.
-    void SetTrackedObject(TSelection* object, uint8_t lock = 0, bool centring = false,
-                          bool thirdFlag = false);
+    // The scene takes the object (null stops tracking); the old one is deleted when owned. Lock
+    // fits the zoom to the object, centring slews smoothly to it, and the third flag keeps the
+    // observer where it is instead of following the object with the location.
+    void SetTrackedObject(TSelection* object, bool lock = false, bool centring = false,
+                          bool thirdFlag = false) override;
     TSelection* GetTrackedObject() const override { return mTrackedObject; }
     // The view centre, zoom lock, field of view and tracked object of an applied value list.
     void ReadViewCommandValues(TValueList& values);
@@ -227,6 +229,13 @@ public:
     double GetFrameSeconds() const override { return mFrameTimer.GetFrameTime(); }
     void SetKeepAnimating() override { mAnotherFrameWanted = true; }
     bool IsTrackingSettled() const override { return mTracking.IsSettled(this); }
+    // Spaceship mode (TSceneSpaceship.cpp): the gaze, the projector's orientation switch, the
+    // object the view centres on and the animated rise of the observer.
+    void GetGazeMatrix(TMatrix& out) const override;
+    void SetGazeVector(int32_t frame, const TCartesian& direction) override;
+    void SetOrientationSwitch(bool on) override;
+    TSelection* CopyCentredObject() override;
+    void FlyToElevation(TLocation& location, double metres) override;
 
     // ---- TRenderScene ----
     TProjector& GetProjector() override { return *mProjector; }
@@ -238,6 +247,13 @@ public:
     // ---- TTimeFlowScene ----
     bool IsTimeHeld() const override { return mTracking.IsInTransit(); }
     bool IsRecordingMovie() const override { return mRecordingMovie; }
+    // While paused no frame is added to the movie.
+    bool IsRecordingPaused() const { return mRecordingPaused; }
+    void SetRecordingPaused(bool paused) { mRecordingPaused = paused; }
+    // Ends a recording in progress (the movie is opened afterwards when asked and preferred).
+    void StopMovieRecording(bool openAfterwards);
+    // The media code marks the recording it started.
+    void SetRecordingMovie(bool recording) { mRecordingMovie = recording; }
     bool IsFullRedrawPending() const override { return mNeedsFullRedraw; }
     double GetLastDrawMilliseconds() const override { return mLastRenderTime; }
     int32_t GetTimeLimitKind() const override;
@@ -415,6 +431,7 @@ private:
     TSelection* mTrackedObject = nullptr;
     bool mOwnsTrackedObject = true;
     bool mRecordingMovie = false;
+    bool mRecordingPaused = false;
     bool mFadeCaptureWanted = false;
     uint32_t mFadeTexture = 0;
     TTimer mFadeTimer;

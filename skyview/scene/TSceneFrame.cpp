@@ -464,16 +464,38 @@ std::unique_ptr<TCapturedImage> TScene::CaptureOffscreen()
 
 void TScene::ListenToMessage(TMessage& message)
 {
-    switch (message.GetMessage()) {
-    case 9600:
-    case 9601:
+    SceneServices& services = GetSceneServices();
+    auto tellPlugins = [this, &services](int32_t operation) {
+        if (services.pluginOperation)
+            services.pluginOperation(*this, operation);
+    };
+    const MessageT number = message.GetMessage();
+    const bool valueIsOne = message.GetData1() == 1;
+    switch (number) {
+    case 9600: // the location changed
+        ForceRedraw();
+        tellPlugins(13);
+        break;
+    case 9601: // the location's details changed
+        ForceRedraw();
+        if (mSituation != nullptr && mSituation->GetLocation() != nullptr &&
+            mSituation->GetLocation()->IsOnEarth())
+            tellPlugins(43);
+        break;
+    case 9701: // the time changed: the plug-ins hear of it, the frame timer draws it
+        tellPlugins(34);
+        break;
+    case 10005: // the view changed
+        tellPlugins(6);
+        ForceRedraw();
+        break;
     case 9700:
-    case 10005:
     case 10014:
     case 10199:
     case 13000:
     case 10202:
     case 10203:
+    case FourCC("Moon"):
         ForceRedraw();
         break;
     case 10204: // an object leaves the selection: its layer names it again
@@ -507,7 +529,46 @@ void TScene::ListenToMessage(TMessage& message)
             mDrawingSuspended = true;
         }
         break;
+    case FourCC("Home"): // the home buttons and the home zoom run the scene's commands
+        DoCommand(6130, nullptr);
+        break;
+    case FourCC("HomT"):
+        DoCommand(6131, nullptr);
+        break;
+    case FourCC("SFOV"):
+        DoCommand(6102, nullptr);
+        break;
+    case FourCC("QTPa"):
+        if (valueIsOne)
+            mRecordingPaused = true;
+        break;
+    case FourCC("QTRe"):
+        if (valueIsOne)
+            mRecordingPaused = false;
+        break;
+    case FourCC("QTSt"):
+        if (valueIsOne)
+            StopMovieRecording(true);
+        break;
+    case FourCC("SysT"): // the time control's "now": the step included, the cross-fade not
+        if (mSituation != nullptr && mSituation->GetFlowingTime() != nullptr)
+            mSituation->GetFlowingTime()->PostGoToNowAction(mSituation, true, false);
+        break;
+    case FourCC("refA"):
+        if (services.setInfoPanelAutoRefresh)
+            services.setInfoPanelAutoRefresh(message.GetData1() != 0);
+        break;
     default:
         break;
     }
+}
+
+void TScene::StopMovieRecording(bool openAfterwards)
+{
+    if (!mRecordingMovie)
+        return;
+    mRecordingMovie = false;
+    mRecordingPaused = false;
+    if (GetSceneServices().finishMovieRecording)
+        GetSceneServices().finishMovieRecording(*this, openAfterwards);
 }
