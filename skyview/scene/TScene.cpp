@@ -582,6 +582,12 @@ void TScene::ResizeBy(int16_t dw, int16_t dh, bool refresh)
     }
 }
 
+void TScene::OnCreationComplete()
+{
+    mOwnerWindow = GetOwnerWindow();
+    LOffscreenView::OnCreationComplete();
+}
+
 void TScene::OnActivated()
 {
     if (mCanBeCurrent)

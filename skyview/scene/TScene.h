@@ -266,6 +266,11 @@ public:
     void SetSceneKind(uint8_t kind) { mSceneKind = kind; }
     int16_t GetFrameThickness() const { return mFrameThickness; }
     bool CanBeCurrent() const { return mCanBeCurrent; }
+    // The window that held the scene when its layout was complete; the scene asks it to close
+    // when the scene goes while standing in another window. A controller window clears it.
+    void OnCreationComplete() override;
+    LWindow* GetWindowLink() const { return mOwnerWindow; }
+    void ClearWindowLink() { mOwnerWindow = nullptr; }
     uint8_t GetSavedTool() const { return mSavedTool; }
     void SetSavedTool(uint8_t tool) { mSavedTool = tool; }
     uint8_t GetPortUpdateMode() const { return mPortUpdateMode; }
