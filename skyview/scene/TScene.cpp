@@ -461,6 +461,7 @@ void TScene::SetProjection(int32_t kind, double gazeA, double gazeB, double widt
         return;
     TProjector* home = MakeProjector(kind, float(h), float(w), homeGaze, 0.0, host);
     projector->Initialise(width, height);
+    projector->SetFlipMode(mFlipCommand); // a mirrored view stays mirrored in the new projection
     home->Initialise(-1.0, -1.0);
     if (mProjector != nullptr)
         mProjector->RemoveListener(this);
