@@ -119,6 +119,8 @@ public:
     virtual void SetFrameTimer(double seconds);
     void UpdateFrameRate();
     double GetFrameRate() const { return mFrameRate; }
+    // The running average of the drawing time of a frame (milliseconds, 1/40 of each new frame).
+    double GetAverageDrawMilliseconds() const { return mAverageFrameCost; }
 
     // ---- Frame cycle ----
     void SpendTime(const FrameworkEvent& event) override;

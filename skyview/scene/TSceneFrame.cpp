@@ -191,8 +191,8 @@ void TScene::DrawLayers(const TRect32& rect, uint8_t mode)
     mDrawing = false;
     static TTimer sFramePeriod;
     mLastFrameInterval = std::min(100.0, sFramePeriod.ElapsedMilliseconds());
-    mAverageFrameCost = mAverageFrameCost - mAverageFrameCost / 40.0 +
-                        (mLastRenderTime + mLastFrameInterval) / 40.0;
+    // The average cost of drawing alone: the pause between frames is not part of it.
+    mAverageFrameCost = mAverageFrameCost - mAverageFrameCost / 40.0 + mLastRenderTime / 40.0;
     sFramePeriod.Start();
     KeepDisplayStationProjection();
 }
