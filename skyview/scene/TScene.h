@@ -141,6 +141,10 @@ public:
     bool IsDrawing() const { return mDrawing; }
     bool IsInFrame() const { return mInFrame; }
     TOpenGLDrawer& GetOpenGLDrawer() { return mDrawer; }
+    // Panes drawn inside the scene while it draws a frame find its drawer here and draw through
+    // OpenGL: the drawer is attached to the port and its port renderer answered (null when the
+    // drawer is not ready or has no frame open).
+    TPortRenderer* FindAncestorContext() const override;
     // Draws once now and hands over the frame read back at its end (null on failure).
     std::unique_ptr<TCapturedImage> CaptureOffscreen();
     void DrawNowOnce();

@@ -13,6 +13,7 @@
 #include "platform/powerplant/TMessage.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "render/colour/TGLColour.h"
+#include "render/gl/OpenGLRendererSlot.h"
 #include "render/projection/TProjector.h"
 #include "render/texture/StarTextures.h"
 #include "render/labels/TRealEstateRegistry.h"
@@ -447,6 +448,18 @@ void TScene::UpdateCrossFade()
     mDrawer.ForgetBoundTexture();
     mDrawer.ApplyDrawModePreset(1); // the whole preset again, whatever the cache held
     mDrawer.DisableTexturing();
+}
+
+// ---- The drawing context of the panes inside ----
+
+TPortRenderer* TScene::FindAncestorContext() const
+{
+    // The drawer is a part of the scene that drawing changes; asking for it does not.
+    auto* drawer = const_cast<TOpenGLDrawer*>(&mDrawer);
+    if (!drawer->IsReady() || !drawer->IsFrameOpen())
+        return nullptr;
+    SetOpenGLRenderer(drawer);
+    return GetOpenGLPortRenderer();
 }
 
 // ---- Read-back ----

@@ -1,5 +1,6 @@
 #include "skyview/scene/tests/SceneTestSupport.h"
 
+#include "framework/draw/TCorvaneGDI.h"
 #include "math/TTimer.h"
 #include "skyview/situation/TSituationOptions.h"
 
@@ -138,6 +139,31 @@ TEST_F(SceneFrameTest, TheAverageDrawTimeCountsTheDrawingAloneNotThePauseBetween
     QuadLayer::onDraw = nullptr;
     EXPECT_NEAR(sky.scene->GetAverageDrawMilliseconds(), expected, 1e-6);
     EXPECT_NEAR(sky.scene->GetLastDrawMilliseconds(), 10.0, 1e-6);
+}
+
+TEST_F(SceneFrameTest, APaneInsideTheSceneDrawsThroughOpenGLOnlyWhileAFrameIsOpen)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    ASSERT_TRUE(sky.scene->IsOpenGLReady());
+    PaneSettings settings;
+    settings.paneID = FourCC("Insi");
+    settings.width = 20;
+    settings.height = 20;
+    settings.visible = true;
+    settings.enabled = true;
+    auto* inside = new LPane(settings);
+    inside->PutInside(sky.scene);
+    bool attachedInFrame = false;
+    QuadLayer::onDraw = [&](TScene&) {
+        inside->PrepareDrawing();
+        attachedInFrame = TCorvaneGDI::Instance().GetOpenGLRenderer() != nullptr;
+    };
+    sky.scene->DrawNow();
+    QuadLayer::onDraw = nullptr;
+    EXPECT_TRUE(attachedInFrame);
+    EXPECT_EQ(sky.scene->FindAncestorContext(), nullptr); // no frame open now
+    inside->PrepareDrawing();
+    EXPECT_EQ(TCorvaneGDI::Instance().GetOpenGLRenderer(), nullptr);
 }
 
 TEST_F(SceneFrameTest, ARequestFromInsideAFrameMakesNoNestedFrameButAnotherOneWanted)
