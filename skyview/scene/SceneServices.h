@@ -14,6 +14,7 @@ class TScene;
 class TTexture;
 struct FrameworkEvent;
 class TValueList;
+struct TRect16;
 struct TRect32;
 
 struct SScenePreferences {
@@ -25,6 +26,7 @@ struct SScenePreferences {
     uint8_t preferredTool = 0;
     bool orientationMarks = true; // 10070/44
     bool watermarkAlways = false; // 10108/29
+    int32_t mediumUpdate = 1423925; // 10108/31: not 0, the attached medium is updated each frame
     double defaultAltitude = 25.0;  // degrees, the view reset's gaze
     double defaultAzimuth = 180.0;
     // The label pass: boxes turned to the view centre, the marker beside names, and less
@@ -65,6 +67,21 @@ struct SceneServices {
     // Ends the movie the scene records (the media code): closes the file and, when asked and the
     // open-after-export preference is on, opens it. Empty: nothing to close.
     std::function<void(TScene&, bool openAfterwards)> finishMovieRecording;
+    // ---- The frame's neighbours that later code supplies (empty: none) ----
+    // The medium attached to the scene (a picture or movie shown with the sky): its per-frame
+    // update, run while preference 10108/31 is not 0.
+    std::function<void(TScene&)> updateMedium;
+    // Adds the recording rectangle of this frame to the movie being recorded (from the drawer
+    // with OpenGL, else from the screen environment); not 0: the movie takes no more frames.
+    std::function<int32_t(TScene&, const TRect16& rect, bool useOpenGL)> appendMovieFrame;
+    // The recording's own marks over a frame while a movie is recorded.
+    std::function<void(TScene&)> drawRecordingOverlay;
+    // The feedback a mouse tracker draws over the frame while it tracks through the scene.
+    std::function<void(TScene&)> drawTrackerFeedback;
+    // The slide player: its slides over the frame (before the cross-fade), and its step after
+    // the frame went to the screen. OpenGL frames only.
+    std::function<void(TScene&)> drawSlides;
+    std::function<void(TScene&)> slidesAfterFrame;
     SScenePreferences preferences;
 };
 

@@ -260,6 +260,11 @@ public:
     void StopMovieRecording(bool openAfterwards);
     // The media code marks the recording it started.
     void SetRecordingMovie(bool recording) { mRecordingMovie = recording; }
+    // The part of the pane the movie records (local coordinates).
+    void SetRecordingRect(const TRect16& rect) { mRecordingRect = rect; }
+    const TRect16& GetRecordingRect() const { return mRecordingRect; }
+    // A frame that goes into the movie: recording, not paused, and drawn in full.
+    bool IsMovieFrame() const { return mRecordingMovie && !mRecordingPaused && mNeedsFullRedraw; }
     bool IsFullRedrawPending() const override { return mNeedsFullRedraw; }
     double GetLastDrawMilliseconds() const override { return mLastRenderTime; }
     int32_t GetTimeLimitKind() const override;
@@ -443,6 +448,7 @@ private:
     bool mOwnsTrackedObject = true;
     bool mRecordingMovie = false;
     bool mRecordingPaused = false;
+    TRect16 mRecordingRect;
     bool mFadeCaptureWanted = false;
     uint32_t mFadeTexture = 0;
     TTimer mFadeTimer;

@@ -308,8 +308,14 @@ void TScene::EndFrame(bool useOpenGL)
     if (!mTracking.IsSettled(this))
         mAnotherFrameWanted = true;
     ++mFrameNumber;
+    if (services.drawTrackerFeedback)
+        services.drawTrackerFeedback(*this);
+    if (mRecordingMovie && !mRenderingCapture && services.drawRecordingOverlay)
+        services.drawRecordingOverlay(*this);
     DrawDropHighlight();
     if (useOpenGL) {
+        if (services.drawSlides)
+            services.drawSlides(*this);
         UpdateCrossFade();
         if (mSituation->GetOptions().IsInvertedPicture())
             InvertPicture();
@@ -318,6 +324,8 @@ void TScene::EndFrame(bool useOpenGL)
         TakeFrameCaptures(frame, useOpenGL, true);
         mDrawer.EndDrawing();
         mDrawer.SwapBuffers();
+        if (services.slidesAfterFrame)
+            services.slidesAfterFrame(*this);
     } else if (TScreenEnvironment* environment = GetScreenEnvironment();
                environment != nullptr && !mRenderingCapture) {
         environment->EndDraw();
