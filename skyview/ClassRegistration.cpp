@@ -9,6 +9,7 @@
 #include "skyview/scene/TScreenEnvironmentBuffer.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituationOptions.h"
+#include "skyview/window/TControllerWindow.h"
 #include "skyview/window/TSceneScroller.h"
 #include "skyview/window/TSkyWindow.h"
 

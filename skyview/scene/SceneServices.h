@@ -14,6 +14,7 @@ class TScene;
 class TTexture;
 struct FrameworkEvent;
 class TValueList;
+struct TRect16;
 struct TRect32;
 
 struct SScenePreferences {
@@ -25,6 +26,7 @@ struct SScenePreferences {
     uint8_t preferredTool = 0;
     bool orientationMarks = true; // 10070/44
     bool watermarkAlways = false; // 10108/29
+    int32_t mediumUpdate = 1423925; // 10108/31: not 0, the attached medium is updated each frame
     double defaultAltitude = 25.0;  // degrees, the view reset's gaze
     double defaultAzimuth = 180.0;
     // The label pass: boxes turned to the view centre, the marker beside names, and less
@@ -56,6 +58,30 @@ struct SceneServices {
     // The upload destinations the user confirmed in this program (kept in the user's own
     // settings); empty: none.
     std::function<std::vector<std::string>()> confirmedUploadDestinations;
+    // The plug-in manager's notices about the scene: operation 13 (the location), 43 (the
+    // details of a location on the Earth), 34 (the situation's time) and 6 (the view); the host
+    // reads what it sends from the scene. Empty: the program has no plug-in manager.
+    std::function<void(TScene&, int32_t operation)> pluginOperation;
+    // The application preference that makes the info panel refresh itself; empty: ignored.
+    std::function<void(bool on)> setInfoPanelAutoRefresh;
+    // Ends the movie the scene records (the media code): closes the file and, when asked and the
+    // open-after-export preference is on, opens it. Empty: nothing to close.
+    std::function<void(TScene&, bool openAfterwards)> finishMovieRecording;
+    // ---- The frame's neighbours that later code supplies (empty: none) ----
+    // The medium attached to the scene (a picture or movie shown with the sky): its per-frame
+    // update, run while preference 10108/31 is not 0.
+    std::function<void(TScene&)> updateMedium;
+    // Adds the recording rectangle of this frame to the movie being recorded (from the drawer
+    // with OpenGL, else from the screen environment); not 0: the movie takes no more frames.
+    std::function<int32_t(TScene&, const TRect16& rect, bool useOpenGL)> appendMovieFrame;
+    // The recording's own marks over a frame while a movie is recorded.
+    std::function<void(TScene&)> drawRecordingOverlay;
+    // The feedback a mouse tracker draws over the frame while it tracks through the scene.
+    std::function<void(TScene&)> drawTrackerFeedback;
+    // The slide player: its slides over the frame (before the cross-fade), and its step after
+    // the frame went to the screen. OpenGL frames only.
+    std::function<void(TScene&)> drawSlides;
+    std::function<void(TScene&)> slidesAfterFrame;
     SScenePreferences preferences;
 };
 

@@ -273,6 +273,7 @@ void TScene::SetRunTimeState()
     mFrameNumber = kFirstFrameNumber;
     mAgentsBusy = false;
     mRecordingMovie = false;
+    mRecordingPaused = false;
     mDrawing = false;
     mCollectingNames = false;
     mFading = false;
@@ -460,6 +461,7 @@ void TScene::SetProjection(int32_t kind, double gazeA, double gazeB, double widt
         return;
     TProjector* home = MakeProjector(kind, float(h), float(w), homeGaze, 0.0, host);
     projector->Initialise(width, height);
+    projector->SetFlipMode(mFlipCommand); // a mirrored view stays mirrored in the new projection
     home->Initialise(-1.0, -1.0);
     if (mProjector != nullptr)
         mProjector->RemoveListener(this);
@@ -579,6 +581,12 @@ void TScene::ResizeBy(int16_t dw, int16_t dh, bool refresh)
         mDrawer.MakeCurrent();
         mDrawer.EndDrawing();
     }
+}
+
+void TScene::OnCreationComplete()
+{
+    mOwnerWindow = GetOwnerWindow();
+    LOffscreenView::OnCreationComplete();
 }
 
 void TScene::OnActivated()

@@ -119,6 +119,8 @@ public:
     virtual void SetFrameTimer(double seconds);
     void UpdateFrameRate();
     double GetFrameRate() const { return mFrameRate; }
+    // The running average of the drawing time of a frame (milliseconds, 1/40 of each new frame).
+    double GetAverageDrawMilliseconds() const { return mAverageFrameCost; }
 
     // ---- Frame cycle ----
     void SpendTime(const FrameworkEvent& event) override;
@@ -139,6 +141,10 @@ public:
     bool IsDrawing() const { return mDrawing; }
     bool IsInFrame() const { return mInFrame; }
     TOpenGLDrawer& GetOpenGLDrawer() { return mDrawer; }
+    // Panes drawn inside the scene while it draws a frame find its drawer here and draw through
+    // OpenGL: the drawer is attached to the port and its port renderer answered (null when the
+    // drawer is not ready or has no frame open).
+    TPortRenderer* FindAncestorContext() const override;
     // Draws once now and hands over the frame read back at its end (null on failure).
     std::unique_ptr<TCapturedImage> CaptureOffscreen();
     void DrawNowOnce();
@@ -172,9 +178,11 @@ public:
     void GoToObject(TSelection* object, uint8_t lockMode, bool centring, bool dimDaylight,
                     bool select, bool hideHorizon, bool thirdFlag, bool undoable, int16_t listId,
                     int16_t item);
-    // The scene takes the object (null stops tracking); the old one is deleted when owned.
-    void SetTrackedObject(TSelection* object, uint8_t lock = 0, bool centring = false,
-                          bool thirdFlag = false);
+    // The scene takes the object (null stops tracking); the old one is deleted when owned. Lock
+    // fits the zoom to the object, centring slews smoothly to it, and the third flag keeps the
+    // observer where it is instead of following the object with the location.
+    void SetTrackedObject(TSelection* object, bool lock = false, bool centring = false,
+                          bool thirdFlag = false) override;
     TSelection* GetTrackedObject() const override { return mTrackedObject; }
     // The view centre, zoom lock, field of view and tracked object of an applied value list.
     void ReadViewCommandValues(TValueList& values);
@@ -227,6 +235,13 @@ public:
     double GetFrameSeconds() const override { return mFrameTimer.GetFrameTime(); }
     void SetKeepAnimating() override { mAnotherFrameWanted = true; }
     bool IsTrackingSettled() const override { return mTracking.IsSettled(this); }
+    // Spaceship mode (TSceneSpaceship.cpp): the gaze, the projector's orientation switch, the
+    // object the view centres on and the animated rise of the observer.
+    void GetGazeMatrix(TMatrix& out) const override;
+    void SetGazeVector(int32_t frame, const TCartesian& direction) override;
+    void SetOrientationSwitch(bool on) override;
+    TSelection* CopyCentredObject() override;
+    void FlyToElevation(TLocation& location, double metres) override;
 
     // ---- TRenderScene ----
     TProjector& GetProjector() override { return *mProjector; }
@@ -238,6 +253,18 @@ public:
     // ---- TTimeFlowScene ----
     bool IsTimeHeld() const override { return mTracking.IsInTransit(); }
     bool IsRecordingMovie() const override { return mRecordingMovie; }
+    // While paused no frame is added to the movie.
+    bool IsRecordingPaused() const { return mRecordingPaused; }
+    void SetRecordingPaused(bool paused) { mRecordingPaused = paused; }
+    // Ends a recording in progress (the movie is opened afterwards when asked and preferred).
+    void StopMovieRecording(bool openAfterwards);
+    // The media code marks the recording it started.
+    void SetRecordingMovie(bool recording) { mRecordingMovie = recording; }
+    // The part of the pane the movie records (local coordinates).
+    void SetRecordingRect(const TRect16& rect) { mRecordingRect = rect; }
+    const TRect16& GetRecordingRect() const { return mRecordingRect; }
+    // A frame that goes into the movie: recording, not paused, and drawn in full.
+    bool IsMovieFrame() const { return mRecordingMovie && !mRecordingPaused && mNeedsFullRedraw; }
     bool IsFullRedrawPending() const override { return mNeedsFullRedraw; }
     double GetLastDrawMilliseconds() const override { return mLastRenderTime; }
     int32_t GetTimeLimitKind() const override;
@@ -250,6 +277,11 @@ public:
     void SetSceneKind(uint8_t kind) { mSceneKind = kind; }
     int16_t GetFrameThickness() const { return mFrameThickness; }
     bool CanBeCurrent() const { return mCanBeCurrent; }
+    // The window that held the scene when its layout was complete; the scene asks it to close
+    // when the scene goes while standing in another window. A controller window clears it.
+    void OnCreationComplete() override;
+    LWindow* GetWindowLink() const { return mOwnerWindow; }
+    void ClearWindowLink() { mOwnerWindow = nullptr; }
     uint8_t GetSavedTool() const { return mSavedTool; }
     void SetSavedTool(uint8_t tool) { mSavedTool = tool; }
     uint8_t GetPortUpdateMode() const { return mPortUpdateMode; }
@@ -415,6 +447,8 @@ private:
     TSelection* mTrackedObject = nullptr;
     bool mOwnsTrackedObject = true;
     bool mRecordingMovie = false;
+    bool mRecordingPaused = false;
+    TRect16 mRecordingRect;
     bool mFadeCaptureWanted = false;
     uint32_t mFadeTexture = 0;
     TTimer mFadeTimer;

@@ -13,6 +13,7 @@
 #include "platform/powerplant/TMessage.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "render/colour/TGLColour.h"
+#include "render/gl/OpenGLRendererSlot.h"
 #include "render/projection/TProjector.h"
 #include "render/texture/StarTextures.h"
 #include "render/labels/TRealEstateRegistry.h"
@@ -191,8 +192,8 @@ void TScene::DrawLayers(const TRect32& rect, uint8_t mode)
     mDrawing = false;
     static TTimer sFramePeriod;
     mLastFrameInterval = std::min(100.0, sFramePeriod.ElapsedMilliseconds());
-    mAverageFrameCost = mAverageFrameCost - mAverageFrameCost / 40.0 +
-                        (mLastRenderTime + mLastFrameInterval) / 40.0;
+    // The average cost of drawing alone: the pause between frames is not part of it.
+    mAverageFrameCost = mAverageFrameCost - mAverageFrameCost / 40.0 + mLastRenderTime / 40.0;
     sFramePeriod.Start();
     KeepDisplayStationProjection();
 }
@@ -307,8 +308,14 @@ void TScene::EndFrame(bool useOpenGL)
     if (!mTracking.IsSettled(this))
         mAnotherFrameWanted = true;
     ++mFrameNumber;
+    if (services.drawTrackerFeedback)
+        services.drawTrackerFeedback(*this);
+    if (mRecordingMovie && !mRenderingCapture && services.drawRecordingOverlay)
+        services.drawRecordingOverlay(*this);
     DrawDropHighlight();
     if (useOpenGL) {
+        if (services.drawSlides)
+            services.drawSlides(*this);
         UpdateCrossFade();
         if (mSituation->GetOptions().IsInvertedPicture())
             InvertPicture();
@@ -317,6 +324,8 @@ void TScene::EndFrame(bool useOpenGL)
         TakeFrameCaptures(frame, useOpenGL, true);
         mDrawer.EndDrawing();
         mDrawer.SwapBuffers();
+        if (services.slidesAfterFrame)
+            services.slidesAfterFrame(*this);
     } else if (TScreenEnvironment* environment = GetScreenEnvironment();
                environment != nullptr && !mRenderingCapture) {
         environment->EndDraw();
@@ -449,6 +458,18 @@ void TScene::UpdateCrossFade()
     mDrawer.DisableTexturing();
 }
 
+// ---- The drawing context of the panes inside ----
+
+TPortRenderer* TScene::FindAncestorContext() const
+{
+    // The drawer is a part of the scene that drawing changes; asking for it does not.
+    auto* drawer = const_cast<TOpenGLDrawer*>(&mDrawer);
+    if (!drawer->IsReady() || !drawer->IsFrameOpen())
+        return nullptr;
+    SetOpenGLRenderer(drawer);
+    return GetOpenGLPortRenderer();
+}
+
 // ---- Read-back ----
 
 std::unique_ptr<TCapturedImage> TScene::CaptureOffscreen()
@@ -464,16 +485,38 @@ std::unique_ptr<TCapturedImage> TScene::CaptureOffscreen()
 
 void TScene::ListenToMessage(TMessage& message)
 {
-    switch (message.GetMessage()) {
-    case 9600:
-    case 9601:
+    SceneServices& services = GetSceneServices();
+    auto tellPlugins = [this, &services](int32_t operation) {
+        if (services.pluginOperation)
+            services.pluginOperation(*this, operation);
+    };
+    const MessageT number = message.GetMessage();
+    const bool valueIsOne = message.GetData1() == 1;
+    switch (number) {
+    case 9600: // the location changed
+        ForceRedraw();
+        tellPlugins(13);
+        break;
+    case 9601: // the location's details changed
+        ForceRedraw();
+        if (mSituation != nullptr && mSituation->GetLocation() != nullptr &&
+            mSituation->GetLocation()->IsOnEarth())
+            tellPlugins(43);
+        break;
+    case 9701: // the time changed: the plug-ins hear of it, the frame timer draws it
+        tellPlugins(34);
+        break;
+    case 10005: // the view changed
+        tellPlugins(6);
+        ForceRedraw();
+        break;
     case 9700:
-    case 10005:
     case 10014:
     case 10199:
     case 13000:
     case 10202:
     case 10203:
+    case FourCC("Moon"):
         ForceRedraw();
         break;
     case 10204: // an object leaves the selection: its layer names it again
@@ -507,7 +550,46 @@ void TScene::ListenToMessage(TMessage& message)
             mDrawingSuspended = true;
         }
         break;
+    case FourCC("Home"): // the home buttons and the home zoom run the scene's commands
+        DoCommand(6130, nullptr);
+        break;
+    case FourCC("HomT"):
+        DoCommand(6131, nullptr);
+        break;
+    case FourCC("SFOV"):
+        DoCommand(6102, nullptr);
+        break;
+    case FourCC("QTPa"):
+        if (valueIsOne)
+            mRecordingPaused = true;
+        break;
+    case FourCC("QTRe"):
+        if (valueIsOne)
+            mRecordingPaused = false;
+        break;
+    case FourCC("QTSt"):
+        if (valueIsOne)
+            StopMovieRecording(true);
+        break;
+    case FourCC("SysT"): // the time control's "now": the step included, the cross-fade not
+        if (mSituation != nullptr && mSituation->GetFlowingTime() != nullptr)
+            mSituation->GetFlowingTime()->PostGoToNowAction(mSituation, true, false);
+        break;
+    case FourCC("refA"):
+        if (services.setInfoPanelAutoRefresh)
+            services.setInfoPanelAutoRefresh(message.GetData1() != 0);
+        break;
     default:
         break;
     }
+}
+
+void TScene::StopMovieRecording(bool openAfterwards)
+{
+    if (!mRecordingMovie)
+        return;
+    mRecordingMovie = false;
+    mRecordingPaused = false;
+    if (GetSceneServices().finishMovieRecording)
+        GetSceneServices().finishMovieRecording(*this, openAfterwards);
 }

@@ -4,6 +4,7 @@
 
 #include "astro/location/TLocation.h"
 #include "foundation/folders/ProgramFolders.h"
+#include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/LString.h"
 #include "foundation/text/ModifierKeys.h"
 #include "framework/product/TProduct.h"
@@ -11,6 +12,7 @@
 #include "render/gl/OpenGLRendererSlot.h"
 #include "render/projection/SaturatingCast.h"
 #include "render/projection/TProjector.h"
+#include "render/offscreen/TScreenEnvironment.h"
 #include "render/texture/TTexture.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
@@ -35,6 +37,14 @@ constexpr int16_t kFeetTransferMode = 0x102;
 constexpr int16_t kMarkTransferMode = 0x100;
 constexpr int32_t kWatermarkDrawMode = 3;
 constexpr int32_t kFeetLowestFrame = 320;
+constexpr int16_t kMovieAlertList = 10030;
+constexpr int16_t kMovieFrameFailed = 4;
+
+bool ApplicationIsActive()
+{
+    const SceneServices& services = GetSceneServices();
+    return !services.isApplicationActive || services.isApplicationActive();
+}
 
 // The images every scene shares for the whole run.
 struct SOverlayImages {
@@ -87,26 +97,48 @@ void TScene::ReleaseOverlayImages()
 
 // Steps after the layers: the overlays, the orientation marks of interactive frames, the
 // watermark of exported pictures, and the location's head-up display.
-void TScene::DrawAfterLayers(const TRect32& rect, bool interactive, bool)
+void TScene::DrawAfterLayers(const TRect32& rect, bool interactive, bool useOpenGL)
 {
     AttachFrameRenderer(*this);
     DrawOverlays(rect);
-    const SScenePreferences& preferences = GetSceneServices().preferences;
+    const SceneServices& services = GetSceneServices();
+    const SScenePreferences& preferences = services.preferences;
     if (interactive && preferences.orientationMarks)
         DrawOrientationMarks(rect);
     TSceneDrawingExtras& extras = Extras();
     const TSituationOptions& options = mSituation->GetOptions();
-    if (preferences.watermarkAlways || options.IsImageToFile() || options.IsImageToURL() ||
-        options.IsAuxiliaryToFile() || options.IsAuxiliaryToURL())
+    // Movie frames carry the watermark; so do all frames when asked for, or while the view is
+    // exported on a timer.
+    const bool movieFrame = IsMovieFrame();
+    if (movieFrame || preferences.watermarkAlways || options.IsImageToFile() ||
+        options.IsImageToURL() || options.IsAuxiliaryToFile() || options.IsAuxiliaryToURL())
         extras.watermarkRequested = true;
     if (!mRenderingCapture && extras.watermarkRequested) {
         extras.watermarkRequested = false;
-        TRect32 frame;
-        GetLocalFrame32(frame);
-        DrawWatermark(TPoint32{frame.bottom, frame.right}, frame);
+        TRect32 area;
+        if (movieFrame)
+            area = TRect32(mRecordingRect);
+        else
+            GetLocalFrame32(area);
+        DrawWatermark(TPoint32{area.bottom, area.right}, area);
     }
+    if (preferences.mediumUpdate != 0 && services.updateMedium)
+        services.updateMedium(*this);
     if (TLocation* location = mSituation->GetLocation())
         location->DrawHUD(this);
+    if (!mRenderingCapture && movieFrame && services.appendMovieFrame &&
+        services.appendMovieFrame(*this, mRecordingRect, useOpenGL) != 0) {
+        StopMovieRecording(true);
+        if (ApplicationIsActive()) {
+            TScreenEnvironment* environment = GetScreenEnvironment();
+            if (environment != nullptr)
+                environment->EndDraw();
+            DoAlert(0, 0, LStr255(kMovieAlertList, kMovieFrameFailed), LStr255(), kAlertKeepTitle,
+                    kAlertHideButton, kAlertHideButton);
+            if (environment != nullptr)
+                environment->BeginDraw();
+        }
+    }
 }
 
 void TScene::DrawOverlays(const TRect32& rect)

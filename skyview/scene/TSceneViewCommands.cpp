@@ -269,7 +269,7 @@ void TScene::GoToObject(TSelection* object, uint8_t lockMode, bool centring, boo
     }
 }
 
-void TScene::SetTrackedObject(TSelection* object, uint8_t lock, bool centring, bool thirdFlag)
+void TScene::SetTrackedObject(TSelection* object, bool lock, bool centring, bool thirdFlag)
 {
     if (object != nullptr && object == mTrackedObject)
         return;
@@ -283,14 +283,14 @@ void TScene::SetTrackedObject(TSelection* object, uint8_t lock, bool centring, b
     mOwnsTrackedObject = true;
     if (object == nullptr)
         return;
-    object->SetLocked(lock != 0);
+    object->SetLocked(lock);
     object->SetCentring(centring);
     object->SetThirdFlag(thirdFlag);
     const SceneNavigationServices& services = GetSceneNavigationServices();
     if (services.playSound)
         services.playSound(9002);
     mTrackedObject = object;
-    if (lock != 0) {
+    if (lock) {
         delete mLockedObject;
         mLockedObject = nullptr;
         mTracking.SetZoomToFit();
@@ -391,7 +391,7 @@ void TScene::ReadViewCommandValues(TValueList& values)
         }
     }
     if (object) {
-        const uint8_t lock = hasZoomLock ? uint8_t(zoomLock ? 1 : 0) : uint8_t(object->IsLocked());
+        const bool lock = hasZoomLock ? zoomLock : object->IsLocked();
         const bool centring = object->IsCentring();
         const bool third = object->GetThirdFlag();
         SetTrackedObject(object.release(), lock, centring, third);

@@ -41,12 +41,3 @@ private:
     LView* mMainArea = nullptr;
     LPane* mBar = nullptr;
 };
-
-// A small window tied to one scene (view class 'ConW').
-class TControllerWindow : public LWindow
-{
-public:
-    static constexpr OSType kClassID = FourCC("ConW");
-    explicit TControllerWindow(LStream* stream) : LWindow(stream) {}
-    static LRegisteredObject* CreateFromStream(LStream* stream) { return new TControllerWindow(stream); }
-};

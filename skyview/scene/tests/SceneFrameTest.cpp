@@ -1,5 +1,7 @@
 #include "skyview/scene/tests/SceneTestSupport.h"
 
+#include "framework/draw/TCorvaneGDI.h"
+#include "math/TTimer.h"
 #include "skyview/situation/TSituationOptions.h"
 
 #include <cmath>
@@ -119,6 +121,49 @@ TEST_F(SceneFrameTest, AResizeDuringACrossFadeShowsTheNewPicturePlainly)
     EXPECT_EQ(RGB(*plain, 20, 20), 0x000000u);
     EXPECT_TRUE(sky.scene->IsFading());
     SetMicrosecondClock(nullptr);
+}
+
+TEST_F(SceneFrameTest, TheAverageDrawTimeCountsTheDrawingAloneNotThePauseBetweenFrames)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    SetMicrosecondClock(&StandInClock);
+    QuadLayer::onDraw = [](TScene&) { gClockMicroseconds += 10000.0; }; // 10 ms a frame
+    const double before = sky.scene->GetAverageDrawMilliseconds();
+    double expected = before;
+    for (int frame = 0; frame < 3; ++frame) {
+        gClockMicroseconds += 1.0e6; // a second between frames
+        sky.scene->DrawNow();
+        expected = expected - expected / 40.0 + 10.0 / 40.0;
+    }
+    SetMicrosecondClock(nullptr);
+    QuadLayer::onDraw = nullptr;
+    EXPECT_NEAR(sky.scene->GetAverageDrawMilliseconds(), expected, 1e-6);
+    EXPECT_NEAR(sky.scene->GetLastDrawMilliseconds(), 10.0, 1e-6);
+}
+
+TEST_F(SceneFrameTest, APaneInsideTheSceneDrawsThroughOpenGLOnlyWhileAFrameIsOpen)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    ASSERT_TRUE(sky.scene->IsOpenGLReady());
+    PaneSettings settings;
+    settings.paneID = FourCC("Insi");
+    settings.width = 20;
+    settings.height = 20;
+    settings.visible = true;
+    settings.enabled = true;
+    auto* inside = new LPane(settings);
+    inside->PutInside(sky.scene);
+    bool attachedInFrame = false;
+    QuadLayer::onDraw = [&](TScene&) {
+        inside->PrepareDrawing();
+        attachedInFrame = TCorvaneGDI::Instance().GetOpenGLRenderer() != nullptr;
+    };
+    sky.scene->DrawNow();
+    QuadLayer::onDraw = nullptr;
+    EXPECT_TRUE(attachedInFrame);
+    EXPECT_EQ(sky.scene->FindAncestorContext(), nullptr); // no frame open now
+    inside->PrepareDrawing();
+    EXPECT_EQ(TCorvaneGDI::Instance().GetOpenGLRenderer(), nullptr);
 }
 
 TEST_F(SceneFrameTest, ARequestFromInsideAFrameMakesNoNestedFrameButAnotherOneWanted)

@@ -1,6 +1,7 @@
 #include "skyview/scene/tests/SceneTestSupport.h"
 
 #include "astro/TFlowingTime.h"
+#include "foundation/valuelist/TValueList.h"
 #include "render/projection/TProjector.h"
 
 #include <cmath>
@@ -162,6 +163,20 @@ TEST_F(SceneGeometryTest, TheSameProjectionAgainChangesNothing)
     EXPECT_EQ(sky.scene->GetProjector().GetProjectionCommand(), kFisheyeProjection);
     EXPECT_EQ(sky.scene->GetHomeProjector()->GetProjectionCommand(), kFisheyeProjection);
     EXPECT_NE(sky.scene->GetHomeProjector(), home);
+}
+
+TEST_F(SceneGeometryTest, ANewProjectionKeepsTheScenesMirror)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    TValueList state(true, 2);
+    state.SetLongRes(10086, 1, 5809, false); // mirrored left to right
+    sky.scene->ReadState(state);
+    ASSERT_TRUE(sky.scene->GetProjector().IsFlippedHorizontally());
+    for (const int32_t kind : {kFisheyeProjection, kFlatProjection}) {
+        sky.scene->SetProjection(kind, 0.1, 0.2, -1, -1);
+        EXPECT_TRUE(sky.scene->GetProjector().IsFlippedHorizontally()) << kind;
+        EXPECT_FALSE(sky.scene->GetProjector().IsFlippedVertically()) << kind;
+    }
 }
 
 TEST_F(SceneGeometryTest, VisibilityTestsMeetThePaneFrame)

@@ -250,4 +250,83 @@ TEST_F(SceneOverlaysTest, ADropHighlightFramesThePaneWithBorderWidthPlusOneRings
     EXPECT_EQ(RGB(*image, 0, 50), 0u);
 }
 
+TEST_F(SceneOverlaysTest, AMovieFrameIsWatermarkedInTheCornerOfTheRecordedPartUnlessPaused)
+{
+    ASSERT_TRUE(mLocated);
+    StSceneWindow sky(world.situation.get(), 400, 120);
+    std::vector<TRect16> appended;
+    GetSceneServices().appendMovieFrame = [&](TScene&, const TRect16& rect, bool) {
+        appended.push_back(rect);
+        return int32_t(0);
+    };
+    const TRect16 recorded{10, 20, 90, 300}; // 280 wide: the narrow margins (20, 10)
+    sky.scene->SetRecordingRect(recorded);
+    sky.scene->SetRecordingMovie(true);
+    std::unique_ptr<TCapturedImage> image = sky.scene->CaptureOffscreen();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(RGB(*image, 279, 79), kWhite);
+    EXPECT_EQ(RGB(*image, 240, 60), kWhite);
+    EXPECT_EQ(RGB(*image, 280, 79), 0u);
+    EXPECT_EQ(RGB(*image, 279, 80), 0u);
+    EXPECT_EQ(RGB(*image, 389, 109), 0u); // not in the pane's own corner
+    ASSERT_EQ(appended.size(), 1u);
+    EXPECT_EQ(appended[0].right, 300);
+
+    sky.scene->SetRecordingPaused(true);
+    image = sky.scene->CaptureOffscreen();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(RGB(*image, 279, 79), 0u);
+    EXPECT_EQ(appended.size(), 1u);
+}
+
+TEST_F(SceneOverlaysTest, AMovieFrameThatCannotBeAddedStopsTheRecordingWithOneAlert)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    std::vector<std::string> alerts;
+    AlertHandler before = SetAlertHandler([&](const AlertRequest& request) {
+        alerts.push_back(request.message.ToStdString());
+        return kAlertAnswerOK;
+    });
+    int finished = 0;
+    GetSceneServices().finishMovieRecording = [&](TScene&, bool open) { finished += open ? 1 : 0; };
+    GetSceneServices().appendMovieFrame = [](TScene&, const TRect16&, bool) { return int32_t(-1); };
+    sky.scene->SetRecordingRect(TRect16{0, 0, 100, 200});
+    sky.scene->SetRecordingMovie(true);
+    sky.scene->ForceRedraw();
+    sky.scene->DrawNow();
+    sky.scene->ForceRedraw();
+    sky.scene->DrawNow();
+    SetAlertHandler(before);
+    EXPECT_FALSE(sky.scene->IsRecordingMovie());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(alerts, (std::vector<std::string>{LStr255(10030, 4).ToStdString()}));
+}
+
+TEST_F(SceneOverlaysTest, TheMediumTrackerFeedbackAndSlidesTakeTheirTurnsInTheFrame)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    ASSERT_TRUE(sky.scene->IsOpenGLReady());
+    std::vector<std::string> turns;
+    SceneServices& services = GetSceneServices();
+    services.updateMedium = [&](TScene& scene) {
+        turns.push_back(scene.IsInFrame() ? "medium in frame" : "medium");
+    };
+    services.drawTrackerFeedback = [&](TScene&) { turns.push_back("feedback"); };
+    services.drawRecordingOverlay = [&](TScene&) { turns.push_back("recording"); };
+    services.drawSlides = [&](TScene& scene) {
+        turns.push_back(scene.GetOpenGLDrawer().IsFrameOpen() ? "slides" : "slides late");
+    };
+    services.slidesAfterFrame = [&](TScene& scene) {
+        turns.push_back(scene.GetOpenGLDrawer().IsFrameOpen() ? "after early" : "after");
+    };
+    sky.scene->DrawNow();
+    EXPECT_EQ(turns, (std::vector<std::string>{"medium in frame", "feedback", "slides", "after"}));
+    turns.clear();
+    services.preferences.mediumUpdate = 0;
+    sky.scene->SetRecordingMovie(true);
+    sky.scene->DrawNow();
+    EXPECT_EQ(turns, (std::vector<std::string>{"feedback", "recording", "slides", "after"}));
+    sky.scene->SetRecordingMovie(false);
+}
+
 } // namespace
