@@ -37,3 +37,7 @@ using StarSceneInvertedQuery = bool (*)(void* scene);
 void SetStarSceneInvertedQuery(StarSceneInvertedQuery query);
 // Tests: the star folder is this native path instead of the data folder's (empty restores it).
 void SetStarFolderForTesting(const std::string& path);
+// Whether the three images are also kept in one texture (on unless a test turns it off to draw
+// from the three textures), and whether they now are.
+void SetStarAtlasAllowedForTesting(bool allowed);
+bool HasStarAtlas();
