@@ -63,10 +63,7 @@ bool IsPlainName(const LString& name)
 bool LoadSet()
 {
     LStr255 setName;
-    if (sSetNameHook != nullptr)
-        sSetNameHook(setName);
-    else
-        setName.AssignIndexedString(kDataFolderNames, kDefaultStarSetIndex);
+    GetStarImageSetName(setName);
     if (!IsPlainName(setName))
         return false;
     // "\Stars\<set>": a path of two levels below the data folder.
@@ -224,7 +221,7 @@ void TOpenGLDrawer::LoadStarTextures(void* scene)
     }
     if (!AreStarTexturesLoaded() || sTextures[0] == nullptr)
         return;
-    const int32_t mode = scene != nullptr && sInvertedQuery != nullptr && sInvertedQuery(scene) ? 16 : 2;
+    const int32_t mode = IsStarSceneInverted(scene) ? 16 : 2;
     bool reloaded = false;
     for (TTexture* texture : sTextures)
         if (texture->mTextureName == 0) {
@@ -255,6 +252,20 @@ float GetStarBrightnessFactor(StarSizeClass sizeClass) { return sFactors[int(siz
 const TTexture* GetStarTexture(StarSizeClass sizeClass) { return sTextures[int(sizeClass)]; }
 int32_t GetStarDrawMode() { return sStarDrawMode; }
 void SetStarImageSetNameHook(StarImageSetNameHook hook) { sSetNameHook = hook; }
+
+void GetStarImageSetName(LString& outName)
+{
+    outName.AssignBytes("", 0);
+    if (sSetNameHook != nullptr)
+        sSetNameHook(outName);
+    if (outName.Length() == 0)
+        outName.AssignIndexedString(kDataFolderNames, kDefaultStarSetIndex);
+}
+
+bool IsStarSceneInverted(void* scene)
+{
+    return scene != nullptr && sInvertedQuery != nullptr && sInvertedQuery(scene);
+}
 void SetStarSceneInvertedQuery(StarSceneInvertedQuery query) { sInvertedQuery = query; }
 void SetStarFolderForTesting(const std::string& path) { sTestFolder = path; }
 void SetStarAtlasAllowedForTesting(bool allowed) { sAtlasAllowed = allowed; }

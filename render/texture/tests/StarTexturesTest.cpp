@@ -68,6 +68,8 @@ int TrianglesOf(TOpenGLDrawer& drawer, float size, float brightness)
 
 bool sInverted = false;
 bool InvertedQuery(void*) { return sInverted; }
+const char* sHookedSet = "";
+void SetNameHook(LString& outName) { outName.AssignCString(sHookedSet); }
 
 class StarTextures : public DrawerFrameTest {
 protected:
@@ -82,6 +84,7 @@ protected:
         ReleaseStarTextures();
         SetStarFolderForTesting("");
         SetStarSceneInvertedQuery(nullptr);
+        SetStarImageSetNameHook(nullptr);
         DrawerFrameTest::TearDown();
     }
 };
@@ -212,4 +215,32 @@ TEST_F(StarTextures, StarsDrawnFromTheSharedAtlasLookAsFromTheirOwnTextures)
     }
     EXPECT_GT(lit, 1000) << "the stars were drawn";
     EXPECT_LE(worst, 1) << "the same texels, sampled the same way";
+}
+
+TEST_F(StarTextures, TheHookedSetNameIsReadAndAnEmptyOneGivesTheDefaultSet)
+{
+    LStr255 name;
+    GetStarImageSetName(name);
+    EXPECT_EQ(name.ToStdString(), "Standard");
+    SetStarImageSetNameHook(&SetNameHook);
+    sHookedSet = "";
+    GetStarImageSetName(name);
+    EXPECT_EQ(name.ToStdString(), "Standard");
+
+    // A set of another name loads from its own folder.
+    nc_test::TempFolder folder;
+    std::filesystem::create_directories(folder.Path("Faint"));
+    for (const char* file : {"StarSmall.png", "StarMedium.png", "StarLarge.png"})
+        std::filesystem::copy_file(kGeneratedStars + "/Standard/" + file,
+                                   folder.Path(std::string("Faint/") + file));
+    SetStarFolderForTesting(folder.Root());
+    sHookedSet = "Faint";
+    GetStarImageSetName(name);
+    EXPECT_EQ(name.ToStdString(), "Faint");
+    D().BeginSceneDrawing(nullptr);
+    EXPECT_TRUE(AreStarTexturesLoaded());
+    ReleaseStarTextures();
+    sHookedSet = "Standard";
+    D().BeginSceneDrawing(nullptr);
+    EXPECT_FALSE(AreStarTexturesLoaded()) << "no such set in that folder";
 }
