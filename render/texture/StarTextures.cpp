@@ -33,14 +33,15 @@ StarImageSetNameHook sSetNameHook = nullptr;
 StarSceneInvertedQuery sInvertedQuery = nullptr;
 std::string sTestFolder;
 // The three images again in one texture, so that a run of stars of mixed classes binds nothing
-// between stars; 0 when the images are not square, of one power-of-two side. The atlas holds
-// 2 x 2 slots (small, medium, large, empty) of four image sides each; in its slot an image sits
-// one side from the top left, and every mip level repeats the image's edge texels around it as
-// clamping would, so each image samples exactly as from its own texture.
+// between stars; 0 when the images are not square, of one power-of-two side up to 256. The atlas
+// holds 2 x 2 slots (small, medium, large, empty) of four image sides each; in its slot an image
+// sits one side from the top left, and every mip level repeats the image's edge texels around it
+// as clamping would, so each image samples exactly as from its own texture.
 uint32_t sAtlas = 0;
 bool sAtlasAllowed = true;
 constexpr float kSlotOrigins[3][2] = {{0.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.5f}};
 constexpr float kImageInSlot = 0.125f; // the image's offset and side in atlas coordinates
+constexpr GLint kMaxAtlasImageSide = 256;
 
 void DeleteTextures()
 {
@@ -107,7 +108,9 @@ void BuildStarAtlas(TOpenGLDrawer& drawer)
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
         if (i == 0)
             side = w;
-        if (w != side || h != side || !IsPowerOfTwo(w) || side > maxSize / 8)
+        // Larger images keep their own textures: the atlas is eight image sides square.
+        if (w != side || h != side || !IsPowerOfTwo(w) ||
+            side > std::min(kMaxAtlasImageSide, maxSize / 8))
             return;
     }
     // The levels of each image, down to 1 x 1 (the images are mipmapped to the end).
