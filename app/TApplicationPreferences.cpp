@@ -15,6 +15,7 @@
 #include "platform/win32/WinProcess.h"
 #include "prefs/ProgramPreferences.h"
 #include "prefs/ReadPreferences.h"
+#include "render/texture/StarTextures.h"
 #include "platform/powerplant/LException.h"
 
 #include <chrono>
@@ -118,6 +119,8 @@ TApplicationPreferences::TApplicationPreferences()
         GlobalMemoryStatus(&status);
         return uint32_t(status.dwTotalPhys);
     };
+    // A new star-image set (10108/72) loads at the next scene drawing.
+    mReleaseStarTextures = [] { ::ReleaseStarTextures(); };
     mSetAside = [](const std::string& path) -> int16_t {
         const FSSpec spec = SpecOf(path);
         LStr255 name;

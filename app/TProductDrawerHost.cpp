@@ -3,6 +3,20 @@
 
 #include "framework/product/TProduct.h"
 #include "prefs/TPreferences.h"
+#include "render/texture/StarTextures.h"
+
+namespace {
+
+const TPreferences* sStarRecord = nullptr;
+
+// The star-image set of the record (10108/72); empty gives the drawer's default set.
+void StarImageSetName(LString& outName)
+{
+    if (sStarRecord != nullptr)
+        outName = sStarRecord->mStarImageName;
+}
+
+} // namespace
 
 bool TProductDrawerHost::IsDomeRenderer() const
 {
@@ -50,4 +64,6 @@ void TProductDrawerHost::Install(const TPreferences* record)
     static TProductDrawerHost sHost;
     sHost.SetRecord(record);
     SetOpenGLDrawerHost(&sHost);
+    sStarRecord = record;
+    SetStarImageSetNameHook(record != nullptr ? &StarImageSetName : nullptr);
 }

@@ -2,8 +2,9 @@
 // What the OpenGL drawers read of the program, answered by the application: the edition profile
 // (GetProduct) decides the single shared context, the dome texture budget, the driver's automatic
 // mipmaps and the product name in the set-up alert; the preference record answers polygon
-// smoothing (10108/160), its nicest hint (10108/63) and sub-pixel text (10108/66). The
-// preferences the record does not hold keep the drawer's defaults. Installed at start-up.
+// smoothing (10108/160), its nicest hint (10108/63), sub-pixel text (10108/66) and the star-image
+// set (10108/72, through the star textures' hook). The preferences the record does not hold keep
+// the drawer's defaults. Installed at start-up.
 
 #include "render/gl/TOpenGLDrawerHost.h"
 

@@ -8,6 +8,7 @@
 #include "framework/product/TProduct.h"
 #include "platform/quicktime/MacResources.h"
 #include "prefs/TPreferences.h"
+#include "render/texture/StarTextures.h"
 
 #include <gtest/gtest.h>
 
@@ -112,3 +113,19 @@ TEST_F(ProductDrawerHostTest, AnswersFromThePreferenceRecordAsItChanges)
 }
 
 } // namespace
+
+TEST_F(ProductDrawerHostTest, TheStarImageSetIsTheRecordsOrTheDefault)
+{
+    TPreferences record;
+    record.mStarImageName = LStr255("Faint");
+    TProductDrawerHost::Install(&record);
+    LStr255 name;
+    GetStarImageSetName(name);
+    EXPECT_EQ(name.ToStdString(), "Faint");
+    record.mStarImageName = LStr255("");
+    GetStarImageSetName(name);
+    EXPECT_EQ(name.ToStdString(), "Standard") << "an empty name gives the default set";
+    TProductDrawerHost::Install();
+    GetStarImageSetName(name);
+    EXPECT_EQ(name.ToStdString(), "Standard");
+}

@@ -281,6 +281,7 @@ void BM_DrawStar(benchmark::State& state)
     SetStarFolderForTesting("");
     state.SetItemsProcessed(state.iterations() * kStars);
 }
-BENCHMARK(BM_DrawStar)->Unit(benchmark::kMillisecond);
+// Wall time: llvmpipe may rasterize on threads of its own.
+BENCHMARK(BM_DrawStar)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -8,12 +8,15 @@
 #include "render/gl/TOpenGLPane.h"
 #include "render/texture/TTexture.h"
 #include "render/texture/TTextureList.h"
+#include "render/texture/TextureNames.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,9 +32,20 @@ int32_t sStarDrawMode = 2;
 StarImageSetNameHook sSetNameHook = nullptr;
 StarSceneInvertedQuery sInvertedQuery = nullptr;
 std::string sTestFolder;
+// The three images again in one texture, so that a run of stars of mixed classes binds nothing
+// between stars; 0 when the images are not square, of one power-of-two side up to 256. The atlas
+// holds 2 x 2 slots (small, medium, large, empty) of four image sides each; in its slot an image
+// sits one side from the top left, and every mip level repeats the image's edge texels around it
+// as clamping would, so each image samples exactly as from its own texture.
+uint32_t sAtlas = 0;
+bool sAtlasAllowed = true;
+constexpr float kSlotOrigins[3][2] = {{0.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.5f}};
+constexpr float kImageInSlot = 0.125f; // the image's offset and side in atlas coordinates
+constexpr GLint kMaxAtlasImageSide = 256;
 
 void DeleteTextures()
 {
+    DeleteTextureName(sAtlas);
     for (TTexture*& texture : sTextures) {
         delete texture;
         texture = nullptr;
@@ -50,10 +64,7 @@ bool IsPlainName(const LString& name)
 bool LoadSet()
 {
     LStr255 setName;
-    if (sSetNameHook != nullptr)
-        sSetNameHook(setName);
-    else
-        setName.AssignIndexedString(kDataFolderNames, kDefaultStarSetIndex);
+    GetStarImageSetName(setName);
     if (!IsPlainName(setName))
         return false;
     // "\Stars\<set>": a path of two levels below the data folder.
@@ -79,6 +90,90 @@ bool LoadSet()
         gTextureList.Remove(sTextures[i]);
     }
     return true;
+}
+
+bool IsPowerOfTwo(GLint n) { return n > 0 && (n & (n - 1)) == 0; }
+
+void BuildStarAtlas(TOpenGLDrawer& drawer)
+{
+    DeleteTextureName(sAtlas);
+    if (!sAtlasAllowed)
+        return;
+    GLint side = 0, maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    for (int i = 0; i < 3; ++i) {
+        drawer.BindTexture(sTextures[i]->mTextureName, false);
+        GLint w = 0, h = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+        if (i == 0)
+            side = w;
+        // Larger images keep their own textures: the atlas is eight image sides square.
+        if (w != side || h != side || !IsPowerOfTwo(w) ||
+            side > std::min(kMaxAtlasImageSide, maxSize / 8))
+            return;
+    }
+    // The levels of each image, down to 1 x 1 (the images are mipmapped to the end).
+    std::vector<std::vector<uint32_t>> levels[3];
+    int levelCount = 0;
+    for (int n = side; n >= 1; n /= 2)
+        ++levelCount;
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_PACK_SWAP_BYTES, GL_FALSE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
+    bool complete = true;
+    for (int i = 0; i < 3 && complete; ++i) {
+        drawer.BindTexture(sTextures[i]->mTextureName, false);
+        for (int level = 0; level < levelCount; ++level) {
+            const int n = side >> level;
+            GLint w = 0;
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &w);
+            if (w != n) {
+                complete = false;
+                break;
+            }
+            levels[i].emplace_back(size_t(n) * size_t(n));
+            glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, levels[i].back().data());
+        }
+    }
+    if (complete) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        sAtlas = name;
+        drawer.BindTexture(sAtlas, false);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GLint(drawer.GetClampMode()));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GLint(drawer.GetClampMode()));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levelCount - 1);
+        for (int level = 0; level < levelCount; ++level) {
+            const int n = side >> level;
+            const int slot = 4 * n, atlasSide = 2 * slot;
+            std::vector<uint32_t> atlas(size_t(atlasSide) * size_t(atlasSide), 0);
+            for (int i = 0; i < 3; ++i) {
+                const std::vector<uint32_t>& image = levels[i][size_t(level)];
+                const int left = int(kSlotOrigins[i][0] * 2.0f) * slot;
+                const int top = int(kSlotOrigins[i][1] * 2.0f) * slot;
+                for (int y = 0; y < slot; ++y) {
+                    const int iy = std::clamp(y - n, 0, n - 1);
+                    for (int x = 0; x < slot; ++x)
+                        atlas[size_t(top + y) * size_t(atlasSide) + size_t(left + x)] =
+                            image[size_t(iy) * size_t(n) + size_t(std::clamp(x - n, 0, n - 1))];
+                }
+            }
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, atlasSide, atlasSide, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, atlas.data());
+        }
+    }
+    glPopClientAttrib();
 }
 
 } // namespace
@@ -123,17 +218,22 @@ void TOpenGLDrawer::LoadStarTextures(void* scene)
                                                        Rect{0, 0, 0, 0}, Point{0, 0}, nullptr);
                 gTextureList.Remove(sTextures[i]);
             }
+            BuildStarAtlas(*this);
             SetStarTexturesLoaded(true);
         }
     }
     if (!AreStarTexturesLoaded() || sTextures[0] == nullptr)
         return;
-    const int32_t mode = scene != nullptr && sInvertedQuery != nullptr && sInvertedQuery(scene) ? 16 : 2;
+    const int32_t mode = IsStarSceneInverted(scene) ? 16 : 2;
+    bool reloaded = false;
     for (TTexture* texture : sTextures)
         if (texture->mTextureName == 0) {
             texture->Reload(nullptr, true, 0);
             gTextureList.Remove(texture);
+            reloaded = true;
         }
+    if (reloaded)
+        BuildStarAtlas(*this);
     sStarDrawMode = mode;
 }
 
@@ -155,8 +255,24 @@ float GetStarBrightnessFactor(StarSizeClass sizeClass) { return sFactors[int(siz
 const TTexture* GetStarTexture(StarSizeClass sizeClass) { return sTextures[int(sizeClass)]; }
 int32_t GetStarDrawMode() { return sStarDrawMode; }
 void SetStarImageSetNameHook(StarImageSetNameHook hook) { sSetNameHook = hook; }
+
+void GetStarImageSetName(LString& outName)
+{
+    outName.AssignBytes("", 0);
+    if (sSetNameHook != nullptr)
+        sSetNameHook(outName);
+    if (outName.Length() == 0)
+        outName.AssignIndexedString(kDataFolderNames, kDefaultStarSetIndex);
+}
+
+bool IsStarSceneInverted(void* scene)
+{
+    return scene != nullptr && sInvertedQuery != nullptr && sInvertedQuery(scene);
+}
 void SetStarSceneInvertedQuery(StarSceneInvertedQuery query) { sInvertedQuery = query; }
 void SetStarFolderForTesting(const std::string& path) { sTestFolder = path; }
+void SetStarAtlasAllowedForTesting(bool allowed) { sAtlasAllowed = allowed; }
+bool HasStarAtlas() { return sAtlas != 0; }
 
 void TOpenGLDrawer::DrawStar(const FPoint& centre, float size, const TGLColour* colour, bool enlarge)
 {
@@ -203,15 +319,25 @@ void TOpenGLDrawer::DrawStarQuads(const FPoint& centre, float size, const TGLCol
         return;
     }
     SetDrawMode(sStarDrawMode);
-    BindTexture(sTextures[int(sizeClass)]->mTextureName, false);
-    auto quad = [r](float qx, float qy) {
-        glTexCoord2f(0.0f, 0.0f);
+    // The image's corners in texture coordinates: the whole texture, or its slot of the atlas.
+    float s0 = 0.0f, t0 = 0.0f, s1 = 1.0f, t1 = 1.0f;
+    if (sAtlas != 0) {
+        BindTexture(sAtlas, false);
+        s0 = kSlotOrigins[int(sizeClass)][0] + kImageInSlot;
+        t0 = kSlotOrigins[int(sizeClass)][1] + kImageInSlot;
+        s1 = s0 + kImageInSlot;
+        t1 = t0 + kImageInSlot;
+    } else {
+        BindTexture(sTextures[int(sizeClass)]->mTextureName, false);
+    }
+    auto quad = [r, s0, t0, s1, t1](float qx, float qy) {
+        glTexCoord2f(s0, t0);
         glVertex2f(qx - r, qy - r);
-        glTexCoord2f(0.0f, 1.0f);
+        glTexCoord2f(s0, t1);
         glVertex2f(qx - r, qy + r);
-        glTexCoord2f(1.0f, 1.0f);
+        glTexCoord2f(s1, t1);
         glVertex2f(qx + r, qy + r);
-        glTexCoord2f(1.0f, 0.0f);
+        glTexCoord2f(s1, t0);
         glVertex2f(qx + r, qy - r);
     };
     glBegin(GL_QUADS);

@@ -28,12 +28,21 @@ int32_t GetStarDrawMode();
 float StarBrightnessFactor(double meanBrightness);
 
 // The star-image set's folder name (a plain name inside the star folder). The preferences
-// install it; without it the default set of list 5001 item 21 is used.
+// install it; without it, or when it gives an empty name, the default set of list 5001 item 21
+// is used.
 using StarImageSetNameHook = void (*)(LString& outName);
 void SetStarImageSetNameHook(StarImageSetNameHook hook);
+// The set the next load reads.
+void GetStarImageSetName(LString& outName);
 // Whether a scene draws dark on light (printing, inverted frame): stars then use preset 16. The
 // scene installs it; without it every scene draws light on dark.
 using StarSceneInvertedQuery = bool (*)(void* scene);
 void SetStarSceneInvertedQuery(StarSceneInvertedQuery query);
+// The query's answer for a scene (false for none, or while nothing is installed).
+bool IsStarSceneInverted(void* scene);
 // Tests: the star folder is this native path instead of the data folder's (empty restores it).
 void SetStarFolderForTesting(const std::string& path);
+// Whether the three images are also kept in one texture (on unless a test turns it off to draw
+// from the three textures), and whether they now are.
+void SetStarAtlasAllowedForTesting(bool allowed);
+bool HasStarAtlas();

@@ -20,6 +20,7 @@
 #include "render/projection/TQTVRProjector.h"
 #include "framework/shell/LTimerTask.h"
 #include "skyview/scene/SceneServices.h"
+#include "skyview/scene/SceneStarQuery.h"
 #include "skyview/scene/TDomeLink.h"
 #include "skyview/scene/TScreenEnvironmentBuffer.h"
 #include "skyview/situation/TSituation.h"
@@ -263,6 +264,7 @@ void TScene::ConstructMembers()
     // The hit records own their candidates: selections are deleted as selections.
     THitCandidate::SetCandidateDeleter([](TSelection* selection) { delete selection; });
     InstallSpotFrameConverter();
+    InstallSceneStarQuery();
     const SScenePreferences& preferences = GetSceneServices().preferences;
     mFlipCommand = preferences.flipCommand;
     mSavedTool = preferences.preferredTool;

@@ -68,6 +68,8 @@ int TrianglesOf(TOpenGLDrawer& drawer, float size, float brightness)
 
 bool sInverted = false;
 bool InvertedQuery(void*) { return sInverted; }
+const char* sHookedSet = "";
+void SetNameHook(LString& outName) { outName.AssignCString(sHookedSet); }
 
 class StarTextures : public DrawerFrameTest {
 protected:
@@ -82,6 +84,7 @@ protected:
         ReleaseStarTextures();
         SetStarFolderForTesting("");
         SetStarSceneInvertedQuery(nullptr);
+        SetStarImageSetNameHook(nullptr);
         DrawerFrameTest::TearDown();
     }
 };
@@ -164,4 +167,80 @@ TEST_F(StarTextures, ASetMissingAnImageIsNotLoadedAndStarsDrawAsRoundPoints)
     EXPECT_GT(Pixel(100, 50)[0], 200);
     EXPECT_EQ(Pixel(108, 50)[0], 0) << "a point of the star's size";
     EXPECT_EQ(TrianglesOf(D(), 6.0f, 1.0f), 0);
+}
+
+namespace {
+
+// A row of bright stars of every kind of drawing and a row of dim ones, at whole and fractional
+// positions, read back as RGBA bytes.
+std::vector<uint8_t> DrawStarRows(TOpenGLDrawer& drawer)
+{
+    drawer.BeginSceneDrawing(nullptr);
+    EXPECT_TRUE(AreStarTexturesLoaded());
+    drawer.Clear(TGLColour(0, 0, 0, 1));
+    const struct {
+        float h, size;
+    } stars[] = {{12.0f, 0.6f}, {30.3f, 1.5f}, {50.7f, 2.4f}, {75.25f, 3.0f},
+                 {105.5f, 5.5f}, {140.0f, 6.9f}, {178.6f, 8.0f}};
+    const TGLColour bright(1.0f, 0.8f, 0.6f, 1.0f);
+    const TGLColour dim(0.05f, 0.04f, 0.03f, 1.0f);
+    for (const auto& star : stars) {
+        drawer.DrawStar(FPoint{24.5f, star.h}, star.size, &bright, false);
+        drawer.DrawStar(FPoint{75.0f, star.h + 0.4f}, star.size, &dim, false);
+    }
+    FlushStarVertexArrays();
+    std::vector<uint8_t> pixels(size_t(drawertest::kWidth) * drawertest::kHeight * 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, drawertest::kWidth, drawertest::kHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    return pixels;
+}
+
+} // namespace
+
+TEST_F(StarTextures, StarsDrawnFromTheSharedAtlasLookAsFromTheirOwnTextures)
+{
+    SetStarAtlasAllowedForTesting(false);
+    const std::vector<uint8_t> own = DrawStarRows(D());
+    EXPECT_FALSE(HasStarAtlas());
+    ReleaseStarTextures();
+    SetStarAtlasAllowedForTesting(true);
+    const std::vector<uint8_t> shared = DrawStarRows(D());
+    EXPECT_TRUE(HasStarAtlas()) << "the generated images are of one size";
+
+    int lit = 0, worst = 0;
+    for (size_t i = 0; i < own.size(); ++i) {
+        lit += own[i] > 8 && i % 4 != 3 ? 1 : 0;
+        worst = std::max(worst, std::abs(int(own[i]) - int(shared[i])));
+    }
+    EXPECT_GT(lit, 1000) << "the stars were drawn";
+    EXPECT_LE(worst, 1) << "the same texels, sampled the same way";
+}
+
+TEST_F(StarTextures, TheHookedSetNameIsReadAndAnEmptyOneGivesTheDefaultSet)
+{
+    LStr255 name;
+    GetStarImageSetName(name);
+    EXPECT_EQ(name.ToStdString(), "Standard");
+    SetStarImageSetNameHook(&SetNameHook);
+    sHookedSet = "";
+    GetStarImageSetName(name);
+    EXPECT_EQ(name.ToStdString(), "Standard");
+
+    // A set of another name loads from its own folder.
+    nc_test::TempFolder folder;
+    std::filesystem::create_directories(folder.Path("Faint"));
+    for (const char* file : {"StarSmall.png", "StarMedium.png", "StarLarge.png"})
+        std::filesystem::copy_file(kGeneratedStars + "/Standard/" + file,
+                                   folder.Path(std::string("Faint/") + file));
+    SetStarFolderForTesting(folder.Root());
+    sHookedSet = "Faint";
+    GetStarImageSetName(name);
+    EXPECT_EQ(name.ToStdString(), "Faint");
+    D().BeginSceneDrawing(nullptr);
+    EXPECT_TRUE(AreStarTexturesLoaded());
+    ReleaseStarTextures();
+    sHookedSet = "Standard";
+    D().BeginSceneDrawing(nullptr);
+    EXPECT_FALSE(AreStarTexturesLoaded()) << "no such set in that folder";
 }

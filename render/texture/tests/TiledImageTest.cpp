@@ -113,8 +113,15 @@ TEST_F(TiledImages, IndexFilesLevelsAndTheChoiceOfLevel)
     EXPECT_EQ(image.GetLevel(1)->GetSizeThreshold(), 1024);
     EXPECT_EQ(image.GetLevel(2)->GetSizeThreshold(), 4096);
 
-    // Without OpenGL, single-tile only holds: the tiled 1024 level is passed over.
-    EXPECT_EQ(image.SelectSegment(600, false), image.GetLevel(0));
+    // Without OpenGL, single-tile only holds: the tiled 1024 level is passed over (OpenGL drawing
+    // is switched off here, as an earlier test in this program may have made it ready).
+    {
+        struct NoOpenGL : TOpenGLDrawerHost {
+            bool IsOpenGLDrawingOn() const override { return false; }
+        };
+        drawertest::ScopedHost<NoOpenGL> host;
+        EXPECT_EQ(image.SelectSegment(600, false), image.GetLevel(0));
+    }
     EXPECT_EQ(image.SelectSegment(5000, true), image.GetLevel(0));
     FSSpec file{};
     ASSERT_EQ(image.GetImageFileSpec(file), noErr);
