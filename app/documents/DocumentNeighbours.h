@@ -17,6 +17,7 @@ class LBroadcaster;
 class LPane;
 class LStream;
 class LWindow;
+class TLocation;
 class TScene;
 class TSituation;
 class TValueList;
@@ -226,6 +227,16 @@ struct DocumentServices {
     std::function<void(double& outAltitudeDegrees, double& outAzimuthDegrees)> defaultGaze;
     std::function<int16_t()> storedDividerPosition;
     std::function<int32_t()> runCounter;
+    // A new space document without its view file starts in a spaceship (the situation's
+    // makeSpaceshipLocation makes it): the solar-system handler's height setting H (10122/35; the
+    // ship starts H x 10 km above the surface), the ship's periodical at an interval in seconds,
+    // and the handler's body-size switch (10122/20). Empty: 250, not run, left as it is.
+    std::function<double()> spaceshipHeightSetting;
+    std::function<void(TLocation& ship, double intervalSeconds)> runSpaceship;
+    std::function<void(bool on)> setBodySizeSwitch;
+    // The all-sky image handler's defaults for a new document's user-image layers; empty:
+    // nothing.
+    std::function<void(TSituation&)> applyAllSkyDefaults;
 };
 
 DocumentServices& GetDocumentServices();

@@ -79,9 +79,10 @@ void TNocturoDoc::FillFromDefaultView(bool spaceDocument)
     FSSpec file {};
     if (find && find(file))
         ReadDocument(file, false, false, false); // a file that cannot be read leaves the fresh state
-    // Without its file a space document would start in a spaceship, and the all-sky image
-    // layers would follow their handler's switch: neither the ship's location nor the all-sky
-    // image handler exists yet, so the fresh situation stays as it is.
+    else if (mSpaceDocument)
+        StartInSpaceship();
+    if (services.applyAllSkyDefaults)
+        services.applyAllSkyDefaults(*mSituation);
     SetModified(false);
 }
 

@@ -77,6 +77,10 @@ public:
     // stays unchanged and untitled.
     void FillFromDefaultView(bool spaceDocument);
     bool IsSpaceDocument() const { return mSpaceDocument; }
+    // Puts the observer into a spaceship H x 10 km above the surface point of an observer near
+    // the ground of a body larger than 50 km (else at the ship's own default place); nothing
+    // when the program makes no ship.
+    void StartInSpaceship();
     // Brings the finished window on screen: the button bar hidden unless the preference shows
     // it, laid out again, the tool bar redrawn. Nothing without a window.
     void ShowWindow();
