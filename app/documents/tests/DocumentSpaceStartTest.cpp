@@ -60,14 +60,16 @@ protected:
     // The document's observer on a body of the radius at the elevation.
     void PutOnBody(double radiusAU, double elevation)
     {
-        sun = std::make_unique<TStaticPlanet>(kSunID, 0);
-        earth = std::make_unique<TStaticPlanet>(kEarthID, kSunID);
-        earth->SetRadius(radiusAU);
         TSituation& situation = document.GetSituation();
-        TBodySituation& bodies = situation.GetBodySituation();
-        auto* root = new TDynamicPlanet(sun.get(), kSunID, 0, &bodies);
-        (new TDynamicPlanet(earth.get(), kEarthID, kSunID, &bodies))->SetParent(root);
-        situation.SetRootBody(root);
+        if (!earth) { // the bodies are made once: the situation's dynamic bodies refer to them
+            sun = std::make_unique<TStaticPlanet>(kSunID, 0);
+            earth = std::make_unique<TStaticPlanet>(kEarthID, kSunID);
+            TBodySituation& bodies = situation.GetBodySituation();
+            auto* root = new TDynamicPlanet(sun.get(), kSunID, 0, &bodies);
+            (new TDynamicPlanet(earth.get(), kEarthID, kSunID, &bodies))->SetParent(root);
+            situation.SetRootBody(root);
+        }
+        earth->SetRadius(radiusAU);
         auto* ground = new TPlanetLocation(kEarthID);
         situation.SetLocation(ground, false, false);
         ground->SetElevation(elevation, false);
@@ -83,9 +85,9 @@ protected:
     }
 
     StDocumentWorld world;
-    TNocturoDoc document;
-    std::unique_ptr<TStaticPlanet> sun;
+    std::unique_ptr<TStaticPlanet> sun; // outlive the document's bodies
     std::unique_ptr<TStaticPlanet> earth;
+    TNocturoDoc document;
     int shipsMade = 0;
     TLocation* runShip = nullptr;
     double runInterval = 0;
