@@ -2,6 +2,7 @@
 
 #include "app/ClassRegistration.h"
 
+#include "app/documents/TEditNotesDialog.h"
 #include "app/shell/TCentreView.h"
 #include "app/shell/TDismisser.h"
 #include "app/shell/TSpinningArrowsPane.h"
@@ -13,4 +14,5 @@ void RegisterAppClasses()
     RegisterClassID(TCentreView::kClassID, kClassFamilyPane, CreatePaneFromStream<TCentreView>);
     RegisterClassID(TSpinningArrowsPane::kClassID, kClassFamilyPane,
                     CreatePaneFromStream<TSpinningArrowsPane>);
+    RegisterClassID(TEditNotesDialog::kClassID, kClassFamilyPane, CreatePaneFromStream<TEditNotesDialog>);
 }

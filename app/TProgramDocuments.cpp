@@ -122,6 +122,12 @@ void InstallProgramDocuments(TXApplication& application)
     services.writePreferences = [app](TValueList& list) { app->WritePreferences(list); };
     services.askToSave = [app] { return app->GetPreferences().mSaveOption; };
     services.showsButtonBar = [app] { return app->GetPreferences().mPrefA31; };
+    services.defaultGaze = [app](double& outAltitude, double& outAzimuth) {
+        outAltitude = app->GetPreferences().mDefaultAltitude;
+        outAzimuth = app->GetPreferences().mDefaultAzimuth;
+    };
+    services.storedDividerPosition = [app] { return app->GetPreferences().mPrefB51; };
+    services.opensInterestingDialog = [app] { return app->GetPreferences().mShowEOption; };
     services.askCloseQuestion = [](const std::string& message, const std::string& explanation,
                                    const std::shared_ptr<TConfirmCloseCompletion>& completion) {
         AskAboutDocument(message, explanation, *completion, kSaveButtonTitle, kDontSaveButtonTitle);

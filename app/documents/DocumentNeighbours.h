@@ -13,7 +13,12 @@
 #include <string>
 #include <vector>
 
+class LBroadcaster;
+class LPane;
 class LStream;
+class LWindow;
+class TLocation;
+class TScene;
 class TSituation;
 class TValueList;
 class WindowPlacement;
@@ -85,6 +90,37 @@ public:
     virtual int16_t GetPosition() const = 0;
     // Above 20 is the open width, 0 hides the panels.
     virtual void SetPosition(int16_t position, bool animate) = 0;
+};
+
+// A pane of the document window that a later issue builds (the tool bar 'TolB', the multi-panel
+// view 'Mult', the find panel 'Find', the graph view 'Conj', the side-panel tabs 'TabP', the
+// divider 'Divi'), as the window's set-up wires it. The pane is found by its id and reached
+// through DocumentServices::paneOf; a missing pane is skipped with every step that needs it.
+class TDocumentPane {
+public:
+    virtual ~TDocumentPane() = default;
+    // The pane's commander in the window's command chain; null: it has none.
+    virtual LCommander* GetCommander() = 0;
+    // The pane takes the sky view it belongs to.
+    virtual void SetScene(TScene* scene) = 0;
+};
+
+// The vertical tabs of the side panels.
+class TDocumentTabs : public TDocumentPane {
+public:
+    // Who hears the tabs' changes.
+    virtual LBroadcaster& GetBroadcaster() = 0;
+    // The commander the tabs hand the keyboard back to (the tool bar's; null: none).
+    virtual void SetReturnTarget(LCommander* commander) = 0;
+    // Limits of the tabs' value; a value outside is moved into them.
+    virtual void SetValueLimits(int32_t minimum, int32_t maximum) = 0;
+    // Selects the panel of the title; false (nothing selected) when there is none.
+    virtual bool SelectPanelTitled(const std::string& title, bool animate) = 0;
+    virtual bool HasPanelTitled(const std::string& title) const = 0;
+    // Opens or closes the panel area; either makes the current target the keyboard target.
+    virtual void SetPanelAreaOpen(bool open, bool animate) = 0;
+    // The open panel's target, else the one to return to.
+    virtual LCommander* GetCurrentTarget() = 0;
 };
 
 // The dome transport: one message of up to three parts to a peer.
@@ -179,6 +215,28 @@ struct DocumentServices {
     std::function<double()> monotonicSeconds;
     // The average frame time, milliseconds.
     std::function<double()> averageFrameMilliseconds;
+    // The document window: the later panes by their pane, the edition's panels and window
+    // set-up, the interesting-objects dialog (with its preference, 10108/164), the default gaze
+    // (degrees, 10070/39 and 10070/4), the stored divider position (10108/51) and the run
+    // counter. Empty: no such pane, nothing added, nothing opened, 25 and 180, 0 and 0.
+    std::function<TDocumentPane*(LPane& pane)> paneOf;
+    std::function<void(TScene& scene, TDocumentTabs& tabs, LCommander* lastCommander)> addEditionPanels;
+    std::function<void(LWindow& window, TScene* scene)> setUpDocumentWindow;
+    std::function<bool()> opensInterestingDialog;
+    std::function<void(TScene& scene)> openInterestingDialog;
+    std::function<void(double& outAltitudeDegrees, double& outAzimuthDegrees)> defaultGaze;
+    std::function<int16_t()> storedDividerPosition;
+    std::function<int32_t()> runCounter;
+    // A new space document without its view file starts in a spaceship (the situation's
+    // makeSpaceshipLocation makes it): the solar-system handler's height setting H (10122/35; the
+    // ship starts H x 10 km above the surface), the ship's periodical at an interval in seconds,
+    // and the handler's body-size switch (10122/20). Empty: 250, not run, left as it is.
+    std::function<double()> spaceshipHeightSetting;
+    std::function<void(TLocation& ship, double intervalSeconds)> runSpaceship;
+    std::function<void(bool on)> setBodySizeSwitch;
+    // The all-sky image handler's defaults for a new document's user-image layers; empty:
+    // nothing.
+    std::function<void(TSituation&)> applyAllSkyDefaults;
 };
 
 DocumentServices& GetDocumentServices();

@@ -6,6 +6,7 @@
 #include "app/documents/TConfirmCloseCompletion.h"
 #include "app/documents/TSkyDocumentWindow.h"
 
+#include "astro/TFlowingTime.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
@@ -62,23 +63,26 @@ TNocturoDoc::TNocturoDoc(LCommander* superCommander)
 TNocturoDoc* TNocturoDoc::MakeNew(LCommander* superCommander)
 {
     auto document = std::make_unique<TNocturoDoc>(superCommander);
-    document->MakeWindow();
-    document->FillFromDefaultView();
+    auto& services = GetDocumentServices();
+    const bool space = services.wantsSpaceDocument && services.wantsSpaceDocument();
+    document->MakeWindow(space);
+    document->FillFromDefaultView(space);
     document->ShowWindow();
     return document.release();
 }
 
-void TNocturoDoc::FillFromDefaultView()
+void TNocturoDoc::FillFromDefaultView(bool spaceDocument)
 {
     auto& services = GetDocumentServices();
-    mSpaceDocument = services.wantsSpaceDocument && services.wantsSpaceDocument();
+    mSpaceDocument = spaceDocument;
     const auto& find = mSpaceDocument ? services.findSpaceViewFile : services.findDefaultViewFile;
     FSSpec file {};
     if (find && find(file))
         ReadDocument(file, false, false, false); // a file that cannot be read leaves the fresh state
-    // Without its file a space document would start in a spaceship, and the all-sky image
-    // layers would follow their handler's switch: neither the ship's location nor the all-sky
-    // image handler exists yet, so the fresh situation stays as it is.
+    else if (mSpaceDocument)
+        StartInSpaceship();
+    if (services.applyAllSkyDefaults)
+        services.applyAllSkyDefaults(*mSituation);
     SetModified(false);
 }
 
@@ -90,38 +94,6 @@ TNocturoDoc* TNocturoDoc::MakeOpened(LCommander* superCommander, const FSSpec& f
         return nullptr; // the alert was shown; no window stays for a file that cannot be read
     document->ShowWindow();
     return document.release();
-}
-
-void TNocturoDoc::MakeWindow()
-{
-    if (mSkyWindow != nullptr)
-        return;
-    RestartStopwatch();
-    TBaseWindow::SetDocumentUnderConstruction(this);
-    LWindow* made = nullptr;
-    try {
-        made = LWindow::CreateFromResource(kSkyWindowView, this);
-    } catch (...) {
-        TBaseWindow::SetDocumentUnderConstruction(nullptr);
-        throw;
-    }
-    TBaseWindow::SetDocumentUnderConstruction(nullptr);
-    auto* window = dynamic_cast<TSkyWindow*>(made);
-    if (window == nullptr) {
-        delete made;
-        ThrowError(err_NilPointer, "the view resource gives no sky window");
-    }
-    mSkyWindow = window;
-    SetWindowCommander(window);
-    if (TScene* scene = window->GetScene())
-        scene->InitScene(mSituation.get(), 0.0, 0.0, -1.0, -1.0);
-    if (TSceneScroller* scroller = window->GetScroller())
-        scroller->AttachToScene();
-    if (GetFile() == nullptr)
-        window->MakeUntitledTitle();
-    mSkyWindowSide = std::make_unique<TSkyDocumentWindow>(*window);
-    mWindow = mSkyWindowSide.get();
-    mSituation->SetModified(false);
 }
 
 void TNocturoDoc::ShowWindow()
@@ -164,6 +136,9 @@ void TNocturoDoc::DeleteWindow()
     TSkyWindow* window = mSkyWindow;
     mSkyWindow = nullptr;
     SetWindowCommander(nullptr);
+    // The window deletes its sub-commanders; the situation is the document's own.
+    if (mSituation && mSituation->GetSuperCommander() != this)
+        mSituation->SetSuperCommander(this);
     delete window;
 }
 
@@ -190,6 +165,7 @@ TNocturoDoc::~TNocturoDoc()
         gWebGatewayDocument = nullptr;
     mSituation->SetSelection(nullptr);
     DeleteWindow(); // the scene shows the situation until here
+    mSituation->GetCurrentTime().RemoveListener(this);
     mSituation.reset();
 }
 

@@ -7,6 +7,7 @@
 #include "app/documents/ApplicationDocuments.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "framework/shell/LSingleDoc.h"
+#include "math/Points.h"
 #include "platform/powerplant/LListener.h"
 #include "platform/quicktime/Files.h"
 #include "skyview/situation/SituationServices.h"
@@ -65,13 +66,21 @@ public:
     TSituation& GetSituation() { return *mSituation; }
     // The sky window, once made; owned by the document.
     TSkyWindow* GetSkyWindow() const { return mSkyWindow; }
-    // Makes the sky window from its view resource, shows the situation in it and connects it to
-    // the document; nilP when the resource gives no sky window. Once per document.
-    void MakeWindow();
-    // Reads the default view file of a new document (no fade, no undo step, no window bounds);
-    // a missing file leaves the fresh situation. The document stays unchanged and untitled.
-    void FillFromDefaultView();
+    // Makes the sky window from the edition's view resource and wires its panes: the command
+    // chain document, window, situation, scroller, graph, sky view, tabs, tool bar (a missing
+    // pane is left out), the gaze (a space document looks along 0, 0), the side panels, the
+    // divider and the edition's set-up; bounds, when given, become the content rectangle. nilP
+    // when the resource gives no sky window. Once per document.
+    void MakeWindow(bool spaceDocument = false, const std::optional<TRect16>& bounds = std::nullopt);
+    // Reads the default view file of a new document, a space document's when asked (no fade, no
+    // undo step, no window bounds); a missing file leaves the fresh situation. The document
+    // stays unchanged and untitled.
+    void FillFromDefaultView(bool spaceDocument);
     bool IsSpaceDocument() const { return mSpaceDocument; }
+    // Puts the observer into a spaceship H x 10 km above the surface point of an observer near
+    // the ground of a body larger than 50 km (else at the ship's own default place); nothing
+    // when the program makes no ship.
+    void StartInSpaceship();
     // Brings the finished window on screen: the button bar hidden unless the preference shows
     // it, laid out again, the tool bar redrawn. Nothing without a window.
     void ShowWindow();
@@ -186,6 +195,7 @@ public:
 
 private:
     void DeleteWindow();
+    void WireSidePanels(TScene* scene, TDocumentPane* toolBar, LCommander*& ioLast);
 
     bool ReadBytes(const std::string& bytes, bool isDocumentType, bool fullApply, bool undoable,
                    bool setBounds, bool discardNotes, OSErr& outError);
@@ -223,5 +233,8 @@ void SendDomeRequest(TDocumentView* view, const TValueList& requests, bool apply
 // all other times.
 extern TDocumentView* gSceneBeingWritten;
 extern TNocturoDoc* gDocumentBeingApplied;
+// The situation whose window is being wired (options views made meanwhile attach to it); null
+// at all other times.
+extern TSituation* gSituationBeingWired;
 // The document the web gateway drives; cleared when that document goes.
 extern TNocturoDoc* gWebGatewayDocument;

@@ -5,6 +5,8 @@
 
 #include "app/documents/DocumentFileForm.h"
 #include "app/documents/TConfirmCloseCompletion.h"
+#include "app/documents/TEditNotesDialog.h"
+#include "skyview/window/TSkyWindow.h"
 #include "app/documents/TSaveAsFavouriteOrTextFileCompletion.h"
 #include "foundation/streams/TFastHandleStream.h"
 #include "foundation/strings/LString.h"
@@ -21,6 +23,7 @@ constexpr CommandT cmd_NewCalendarEvent = 4006;
 constexpr CommandT cmd_WhiteSky = 4010;
 constexpr CommandT cmd_InvertSky = 4011;
 constexpr CommandT cmd_OpenIntoWindow = 4040;
+constexpr CommandT cmd_EditNotes = 4050;
 constexpr CommandT cmd_SendToDome = 6132;
 constexpr CommandT cmd_AddFavourite = 7911;
 constexpr CommandT cmd_AddFavouriteFolder = 7912;
@@ -93,6 +96,9 @@ bool TNocturoDoc::DoCommand(CommandT command, void* ioParam)
     case cmd_OpenIntoWindow:
         OpenIntoWindow();
         return true;
+    case cmd_EditNotes:
+        TEditNotesDialog::Open(*mSituation, mSkyWindow);
+        return true;
     case cmd_SendToDome:
         SendDocument(FindView(), services.peerHost ? services.peerHost() : std::string("127.0.0.1"),
                      services.peerPort ? services.peerPort() : 56895);
@@ -128,6 +134,7 @@ void TNocturoDoc::GetCommandStatus(CommandT command, bool& outEnabled, bool& out
     case cmd_Save:
     case cmd_SaveCopyAs:
     case cmd_OpenIntoWindow:
+    case cmd_EditNotes:
     case cmd_SaveFavourite:
     case cmd_RefreshFavourites:
         outEnabled = true;

@@ -46,7 +46,11 @@ void TNocturoDoc::ListenToMessage(TMessage& message)
 {
     auto& services = GetDocumentServices();
     const auto code = OSType(message.GetMessage());
-    if (code == OSType(msg_FlowModeChanged) || code == OSType(msg_TimeStepChanged)) // the time's notices
+    // The time's notices, and its last word as it goes, ask nothing of the document.
+    if (code == OSType(msg_FlowModeChanged) || code == OSType(msg_TimeStepChanged) ||
+        code == OSType(msg_TimeChanging) || code == OSType(msg_TimeChanged) ||
+        code == OSType(msg_TimeLimitReached) || code == OSType(msg_TimesLinkChanged) ||
+        code == OSType(msg_BroadcasterDied))
         return;
     if (code == OSType(msg_CloseDocument)) {
         Close();

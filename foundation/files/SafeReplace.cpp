@@ -115,11 +115,16 @@ OSErr ReplaceFileSafely(const FSSpec& target, const std::function<void(int16_t d
             DeleteFileA(tempPath.c_str());
             throw;
         }
+        // The new content reaches the disk before its name replaces the old file's, and the
+        // new name before the replacement counts as done: a crash leaves one whole file.
+        if (result == noErr)
+            result = FSFlushFork(refNum);
         OSErr closeError = FSClose(refNum);
         if (result == noErr)
             result = closeError;
     }
-    if (result == noErr && !MoveFileExA(tempPath.c_str(), targetPath.c_str(), MOVEFILE_REPLACE_EXISTING))
+    if (result == noErr && !MoveFileExA(tempPath.c_str(), targetPath.c_str(),
+                                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         result = GetLastError() == ERROR_PATH_NOT_FOUND ? dirNFErr : ioErr;
     if (result != noErr)
         DeleteFileA(tempPath.c_str());

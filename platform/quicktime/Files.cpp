@@ -568,6 +568,17 @@ OSErr FSRead(int16_t refNum, int32_t* ioCount, void* buffer)
     return done < wanted ? eofErr : noErr;
 }
 
+OSErr FSFlushFork(int16_t refNum)
+{
+    const std::shared_ptr<OpenFork> fork = ForkOf(refNum);
+    if (fork == nullptr)
+        return rfNumErr;
+    std::lock_guard<std::mutex> io(fork->io);
+    if (fork->fd < 0)
+        return rfNumErr;
+    return ::fsync(fork->fd) == 0 ? noErr : ErrorFromErrno(errno);
+}
+
 OSErr FSWrite(int16_t refNum, int32_t* ioCount, const void* buffer)
 {
     if (ioCount == nullptr)

@@ -97,6 +97,9 @@ OSErr FSpCreateResFile(const FSSpec* spec, OSType creator, OSType fileType, int1
 // Opens the data fork; *outRefNum is a positive reference number, or -1 on failure.
 OSErr FSpOpenDF(const FSSpec* spec, int8_t permission, int16_t* outRefNum);
 OSErr FSClose(int16_t refNum);
+// Makes what was written to the fork reach the disk; rfNumErr for a reference number that is
+// not open, ioErr (or the disk's error) when it cannot be flushed.
+OSErr FSFlushFork(int16_t refNum);
 // Positions the mark. A position before the start gives posErr, one past the end eofErr (the
 // mark then stays where it was).
 OSErr SetFPos(int16_t refNum, int16_t mode, int32_t offset);

@@ -193,6 +193,8 @@ BOOL DeleteFileA(LPCSTR path);
 BOOL MoveFileA(LPCSTR existingPath, LPCSTR newPath);
 constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
 constexpr DWORD MOVEFILE_COPY_ALLOWED = 0x2;
+// The move returns once the new name has reached the disk (the folder is flushed).
+constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
 BOOL MoveFileExA(LPCSTR existingPath, LPCSTR newPath, DWORD flags);
 // Copies a file's bytes and permission bits. Copying a file onto itself fails with
 // ERROR_SHARING_VIOLATION and leaves it untouched; a failed copy leaves no partial new file

@@ -358,7 +358,7 @@ TEST_F(DocumentFile, ANewDocumentIsFilledFromItsDefaultViewFileAndStaysUntitledA
         view.field = 7;
         space = c.space;
         defaultName = c.defaultFile;
-        document.FillFromDefaultView();
+        document.FillFromDefaultView(c.space);
         EXPECT_EQ(c.field, view.field) << c.defaultFile << " " << c.space;
         EXPECT_EQ(c.space, document.IsSpaceDocument());
         EXPECT_EQ(nullptr, document.GetFile());

@@ -15,6 +15,9 @@ namespace apptest {
 inline int32_t sMaxDocuments = 10;
 inline bool sForbidNightVision = false;
 inline bool sDomeEdition = false;
+// The document window's view resource and the edition letter; 0: the edition's own.
+inline int16_t sDocumentWindowID = 0;
+inline char sEditionLetter = 0;
 
 class TTestProduct : public TLumenProduct {
 public:
@@ -22,6 +25,17 @@ public:
     bool ForbidsNightVision() const override { return sForbidNightVision; }
     int32_t GetMaxOpenDocuments() const override { return sMaxDocuments; }
     bool IsDomeEdition() const override { return sDomeEdition; }
+    bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const override
+    {
+        const bool separate = TLumenProduct::GetDocumentWindowIDs(outWindowID, outSecondID);
+        if (sDocumentWindowID != 0)
+            outWindowID = outSecondID = sDocumentWindowID;
+        return separate;
+    }
+    char GetEditionLetter() const override
+    {
+        return sEditionLetter != 0 ? sEditionLetter : TLumenProduct::GetEditionLetter();
+    }
 };
 inline TProduct* MakeTestProduct()
 {

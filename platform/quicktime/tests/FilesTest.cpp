@@ -162,8 +162,11 @@ TEST_F(FilesTest, DataForkReadsWritesAndRefusesPositionsOutsideTheFile)
     int32_t length = 0;
     ASSERT_EQ(GetEOF(ref, &length), noErr);
     EXPECT_EQ(length, 7);
+    EXPECT_EQ(FSFlushFork(ref), noErr);
     EXPECT_EQ(FSClose(ref), noErr);
     EXPECT_EQ(FSClose(ref), rfNumErr);
+    EXPECT_EQ(FSFlushFork(ref), rfNumErr);
+    EXPECT_EQ(FSFlushFork(0), rfNumErr);
     EXPECT_EQ(GetEOF(ref, &length), rfNumErr);
 
     int16_t readOnly = 0;

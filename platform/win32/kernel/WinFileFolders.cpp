@@ -410,6 +410,25 @@ BOOL CopyFileA(LPCSTR existingPath, LPCSTR newPath, BOOL failIfExists)
     return TRUE;
 }
 
+namespace {
+
+// Makes the folder's entries (a name just moved into it) reach the disk. The file's content is
+// the caller's to flush; a file system that cannot flush a folder leaves it to the system.
+void FlushFolderOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? std::string("/")
+                                                          : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
 BOOL MoveFileExA(LPCSTR existingPath, LPCSTR newPath, DWORD flags)
 {
     if (existingPath == nullptr || newPath == nullptr || *existingPath == '\0' || *newPath == '\0')
@@ -429,8 +448,11 @@ BOOL MoveFileExA(LPCSTR existingPath, LPCSTR newPath, DWORD flags)
             return Fail(ERROR_ALREADY_EXISTS);
         result = ::rename(from.c_str(), to.c_str());
     }
-    if (result == 0)
+    if (result == 0) {
+        if ((flags & MOVEFILE_WRITE_THROUGH) != 0)
+            FlushFolderOf(to);
         return TRUE;
+    }
     if (errno == EEXIST || errno == ENOTEMPTY)
         return Fail(ERROR_ALREADY_EXISTS);
     if (errno == EXDEV && (flags & MOVEFILE_COPY_ALLOWED) != 0 && S_ISREG(info.st_mode)) {

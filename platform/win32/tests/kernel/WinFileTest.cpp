@@ -201,6 +201,13 @@ TEST_F(WinFileTest, CopyAndMoveNeverLoseAFile)
     EXPECT_EQ(Read("moved"), "source");
     EXPECT_TRUE(MoveFileExA(Path("moved").c_str(), Path("dst").c_str(), MOVEFILE_REPLACE_EXISTING));
     EXPECT_EQ(Read("dst"), "source");
+    // Write-through moves the same way; a failed one still reports its error.
+    EXPECT_TRUE(MoveFileExA(Path("dst").c_str(), Path("flushed").c_str(),
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    EXPECT_EQ(Read("flushed"), "source");
+    EXPECT_FALSE(fs::exists(Path("dst")));
+    EXPECT_FALSE(MoveFileExA(Path("dst").c_str(), Path("again").c_str(), MOVEFILE_WRITE_THROUGH));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
 }
 
 TEST_F(WinFileTest, VolumesAreMountPointsLabelledByTheirName)
