@@ -13,6 +13,7 @@
 #include "framework/product/TProduct.h"
 #include "guides/base/GuideServices.h"
 #include "guides/base/TGuideOptionsBase.h"
+#include "guides/base/TGuideSegmentEnd.h"
 #include "layers/selection/TSelection.h"
 #include "math/TPolar.h"
 #include "render/chunker/TChunker.h"
@@ -20,6 +21,7 @@
 #include "render/chunker/TSparseChunker.h"
 #include "render/colour/TGLColour.h"
 #include "render/colour/TRGBColour.h"
+#include "render/projection/SaturatingCast.h"
 #include "render/projection/TProjector.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/TSituation.h"
@@ -372,8 +374,10 @@ void TGuidesLayerBase::Draw(LayerScene* layerScene, const TRect32& area, bool pr
         UpdateGuideCentre();
         if (!IsFinite(mGuideCentre))
             return;
-        if (options.mThreeDTripod)
-            return; // the tripod comes with the spatial guides
+        if (options.mThreeDTripod) {
+            DrawAxisTripod(*scene, kTripodSize);
+            return;
+        }
         if (options.mThreeDPlane)
             DrawPlaneGrid(*scene);
         if (options.mThreeDAxes)
@@ -393,6 +397,69 @@ bool TGuidesLayerBase::IsVisible(bool printing) const
     if (observer == nullptr)
         return true;
     return observer->GetDistance() <= kVisibilityDistance;
+}
+
+// ---- The tripod ----
+
+FPoint TGuidesLayerBase::TripodAnchor(TScene& scene, double size) const
+{
+    const int32_t s = SaturatingTrunc(size, 0, 32767, 0);
+    TRect32 frame;
+    scene.GetFrameRect32(frame);
+    TLocation* observer = GetObserver();
+    if (observer != nullptr && observer->GetKind() == kLocationKindSpaceship) {
+        // The view-centre box of a spaceship: 100 pixels above and below, 120 left and right.
+        const int32_t v = frame.top + (frame.bottom - frame.top) / 2;
+        const int32_t h = frame.left + (frame.right - frame.left) / 2;
+        return FPoint{float(v - 100 + s), float(h - 120 - s)};
+    }
+    return FPoint{float(frame.top + s), float(frame.right - s)};
+}
+
+void TGuidesLayerBase::DrawAxisTripod(TScene& scene, double size)
+{
+    TLocation* observer = GetObserver();
+    if (observer == nullptr)
+        return;
+    TCartesian eye;
+    observer->GetPosition(mFrame, eye);
+    if (!IsFinite(eye) || !IsFinite(mGuideCentre))
+        return;
+    const TCartesian offset{eye.x - mGuideCentre.x, eye.y - mGuideCentre.y, eye.z - mGuideCentre.z};
+    const double d = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
+    TProjector& projector = scene.GetProjector();
+    const double length = size * projector.GetInverseScale() * d * 0.7;
+    if (!std::isfinite(length) || !(d > 0.0))
+        return;
+    RGBColor colours[3] = {mGuideOptions->mXAxisColour, mGuideOptions->mYAxisColour, mGuideOptions->mZAxisColour};
+    if (scene.IsInvertedDrawing())
+        for (RGBColor& colour : colours)
+            InvertRGBColour(colour);
+    TCartesian view;
+    projector.GetGazeVector(mFrame, view);
+    const double viewLength = std::sqrt(view.x * view.x + view.y * view.y + view.z * view.z);
+    if (!(viewLength > 0.0))
+        return;
+    const TCartesian c{eye.x + view.x / viewLength * d, eye.y + view.y / viewLength * d,
+                       eye.z + view.z / viewLength * d};
+    TGuideSegmentEnd ends[4] = {{c.x, c.y, c.z}, {c.x + length, c.y, c.z}, {c.x, c.y + length, c.z},
+                                {c.x, c.y, c.z + length}};
+    for (TGuideSegmentEnd& end : ends)
+        end.Project(projector, eye, mFrame);
+    if (!ends[0].visible)
+        return;
+    const FPoint anchor = TripodAnchor(scene, size);
+    const float dv = anchor.v - ends[0].windowPoint.v;
+    const float dh = anchor.h - ends[0].windowPoint.h;
+    TCorvaneGDI& port = TCorvaneGDI::Instance();
+    for (int axis = 0; axis < 3; ++axis) {
+        const TGuideSegmentEnd& end = ends[axis + 1];
+        if (!end.visible)
+            continue;
+        port.DrawLine(anchor, FPoint{end.windowPoint.v + dv, end.windowPoint.h + dh}, TGLColour(colours[axis]), 2.0f,
+                      0);
+    }
+    port.ResetPen();
 }
 
 // ---- The guide centre ----

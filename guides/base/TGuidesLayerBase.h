@@ -50,6 +50,12 @@ public:
     // The spatial guides' plane grid and axes draw nothing until the spatial guides exist.
     virtual void DrawPlaneGrid(TScene& scene) { (void)scene; }
     virtual void DrawSpatialAxes(TScene& scene) { (void)scene; }
+    // The frame's three axes as a small tripod seen along the view, size pixels long across the
+    // line of sight (times 0.7), 60 pixels inside the top-right corner (a spaceship: 40 above and
+    // 180 left of the view centre). Nothing for an observer or centre that is not finite.
+    void DrawAxisTripod(TScene& scene, double size);
+    // The window point the tripod stands on.
+    FPoint TripodAnchor(TScene& scene, double size) const;
     // The longitude, latitude, meridian and equator codes: all 0 while labels are hidden.
     virtual void GetLabelCodes(int32_t outCodes[4]) const;
     virtual void SetDefaultGuideCentre() { SetGuideCentreToOrigin(); }

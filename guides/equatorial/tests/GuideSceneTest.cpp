@@ -205,6 +205,10 @@ TEST_F(GuideSceneTest, TheGridAndTheScalesDrawAndAnObserverInSpaceSeesNoGuides)
     EXPECT_GT(CountLit(*image), 4 * kWidth);
     EXPECT_TRUE(equatorial->IsVisible(false));
     EXPECT_TRUE(local->IsVisible(false));
+    // The tripod stands 60 pixels inside the top-right corner for an observer on a body.
+    const FPoint anchor = equatorial->TripodAnchor(*sky.scene, 60.0);
+    EXPECT_EQ(anchor.v, 60.0f);
+    EXPECT_EQ(anchor.h, float(kWidth - 60));
 
     auto* point = new TStationaryLocation;
     point->SetPosition(kFrameJ2000, TCartesian{10.0, 0.0, 0.0});
