@@ -4,6 +4,7 @@
 // ended with glFinish; and the grid chunker of the view made with its table look-ups (target at
 // least a million a second).
 #include "astro/TLocalizer.h"
+#include "cmake/TestPaths.h"
 #include "astro/location/HomeLocation.h"
 #include "astro/location/TPlanetLocation.h"
 #include "foundation/valuelist/TValueList.h"
@@ -37,11 +38,12 @@ struct World {
     std::unique_ptr<TSituation> situation;
     World()
     {
-        OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         RegisterFrameworkClasses();
         RegisterFrameworkWindowClasses();
         MainWindow = CreateMainWindow();
         handlers.AddHandler(new TEquatorialLH());
+        handlers.AddHandler(new TStandInLH(9000, 9000, "Stars"));
         TLHList::SetProgramList(&handlers);
         TPlanetLocation home(kEarthID);
         SetDefaultPlanetLocation(&home);

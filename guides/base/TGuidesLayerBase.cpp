@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 std::unique_ptr<TGridSpaceTable> TGuidesLayerBase::sHourLongitudeSpacings;
 std::unique_ptr<TGridSpaceTable> TGuidesLayerBase::sDeclinationSpacings;
@@ -82,19 +83,28 @@ void TGuidesLayerBase::BuildGridSpaceTable(std::unique_ptr<TGridSpaceTable>& tab
 {
     if (table != nullptr)
         return;
-    table = std::make_unique<TGridSpaceTable>();
+    std::vector<LStr255> items;
     for (int16_t index = 1; index < 32767; ++index) {
-        const LStr255 item(listId, index);
+        LStr255 item(listId, index);
         if (item.Length() == 0)
             break;
+        items.push_back(item);
+    }
+    table = std::make_unique<TGridSpaceTable>();
+    FillGridSpaceTable(*table, items);
+}
+
+void TGuidesLayerBase::FillGridSpaceTable(TGridSpaceTable& table, const std::vector<LStr255>& items)
+{
+    for (const LStr255& item : items) {
         TGridSpaceInfo entry;
         if (entry.Parse(item))
-            table->push_back(entry);
+            table.push_back(entry);
     }
-    if (table->empty()) {
+    if (table.empty()) {
         TGridSpaceInfo entry;
         entry.Parse(LStr255("0deg, 20deg"));
-        table->push_back(entry);
+        table.push_back(entry);
     }
 }
 

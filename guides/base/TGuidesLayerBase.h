@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TGLColour;
 class TGuideOptionsBase;
@@ -65,6 +66,7 @@ public:
     // Builds the table from the list's items up to the first empty one (items that do not read
     // are skipped); a table left empty takes "0deg, 20deg". A built table is left alone.
     static void BuildGridSpaceTable(std::unique_ptr<TGridSpaceTable>& table, int16_t listId);
+    static void FillGridSpaceTable(TGridSpaceTable& table, const std::vector<LStr255>& items);
     static const TGridSpaceTable* GetHourLongitudeSpacings() { return sHourLongitudeSpacings.get(); }
     static const TGridSpaceTable* GetDeclinationSpacings() { return sDeclinationSpacings.get(); }
     static const TGridSpaceTable* GetLongitudeSpacings() { return sLongitudeSpacings.get(); }

@@ -19,7 +19,13 @@ namespace {
 
 constexpr double kDegree = M_PI / 180.0;
 
-TEST(GridSpaceInfo, ItemsGiveTheirCountsAndUnreadableOnesAreSkipped)
+class GridSpaceInfoTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(resources.IsOpen()); }
+    StProgramResources resources;
+};
+
+TEST_F(GridSpaceInfoTest, ItemsGiveTheirCountsAndUnreadableOnesAreSkipped)
 {
     const struct {
         const char* text;
@@ -48,7 +54,7 @@ TEST(GridSpaceInfo, ItemsGiveTheirCountsAndUnreadableOnesAreSkipped)
     EXPECT_EQ(almost.lineCount, 18);
 }
 
-TEST(GridSpaceInfo, TheLookUpTakesTheFirstThresholdStrictlyBelowTheSpan)
+TEST(GridSpaceLookUp, TheLookUpTakesTheFirstThresholdStrictlyBelowTheSpan)
 {
     const TGridSpaceTable table{{10.0 * kDegree, 12}, {1.0 * kDegree, 36}, {0.0, 360}};
     EXPECT_EQ(LookupLineCount(table, 20.0 * kDegree), 12);
@@ -77,13 +83,17 @@ TEST_F(GuideTablesTest, EveryConstructionRebuildsTheTablesAndAMissingListGivesTw
     EXPECT_EQ(hours.back().lineCount, 2880); // 30 s
     EXPECT_EQ(TGuidesLayerBase::GetLatitudeSpacings()->back().lineCount, 2160);
 
-    std::unique_ptr<TGridSpaceTable> missing;
-    TGuidesLayerBase::BuildGridSpaceTable(missing, 31999);
-    ASSERT_EQ(missing->size(), 1u);
-    EXPECT_EQ((*missing)[0].lineCount, 18);
-    EXPECT_EQ((*missing)[0].fieldOfView, 0.0);
-    TGuidesLayerBase::BuildGridSpaceTable(missing, 10075); // a built table stays
-    EXPECT_EQ(missing->size(), 1u);
+    // A list without items, or without one that reads, gives 20 degrees.
+    for (const std::vector<LStr255>& items : {std::vector<LStr255>{}, std::vector<LStr255>{LStr255("x, 0")}}) {
+        TGridSpaceTable table;
+        TGuidesLayerBase::FillGridSpaceTable(table, items);
+        ASSERT_EQ(table.size(), 1u);
+        EXPECT_EQ(table[0].lineCount, 18);
+        EXPECT_EQ(table[0].fieldOfView, 0.0);
+    }
+    std::unique_ptr<TGridSpaceTable> built = std::make_unique<TGridSpaceTable>();
+    TGuidesLayerBase::BuildGridSpaceTable(built, 10075); // a built table stays
+    EXPECT_TRUE(built->empty());
 }
 
 TEST_F(GuideTablesTest, CountsFollowTheCodesTablesAndDensity)

@@ -43,7 +43,7 @@ TEST_F(GuideOptionsTest, TheGuidePartOfTheRecordIs188BytesAndReadsBackWhole)
     written.WriteStream(stream, 1);
     EXPECT_EQ(stream.GetLength() - base.GetLength(), TGuideOptionsBase::kStreamPartBytes);
 
-    stream.SetMarker(0, streamFrom_Start);
+    stream.SetMarker(4, streamFrom_Start); // the reader of a record takes its class id first
     TEquatorialOptions read(static_cast<LStream*>(nullptr));
     read.ReadStream(stream, 1);
     EXPECT_TRUE(read.mGridSwitch.GetState());
@@ -78,7 +78,7 @@ TEST_F(GuideOptionsTest, ARecordCutShortIsRefusedAndAnOffRecordSwitchesEveryElem
     stream.SetMarker(0, streamFrom_Start);
     stream.ReadBlock(bytes.data(), int32_t(bytes.size()));
     cut.WriteBlock(bytes.data(), int32_t(bytes.size()));
-    cut.SetMarker(0, streamFrom_Start);
+    cut.SetMarker(4, streamFrom_Start);
     TLocalOptions damaged;
     damaged.SetDefaults();
     damaged.mGridColour = RGBColor{9, 9, 9};
@@ -90,7 +90,7 @@ TEST_F(GuideOptionsTest, ARecordCutShortIsRefusedAndAnOffRecordSwitchesEveryElem
     source.GetEnabled().SetImmediately(false);
     LHandleStream off;
     source.WriteStream(off, 1);
-    off.SetMarker(0, streamFrom_Start);
+    off.SetMarker(4, streamFrom_Start);
     TLocalOptions read;
     read.ReadStream(off, 1);
     EXPECT_FALSE(read.mEquatorSwitch.GetState());

@@ -39,6 +39,7 @@ public:
         handlers.AddHandler(new TStandInLH(1000, 1000, "Background"));
         handlers.AddHandler(new TLocalLH());
         handlers.AddHandler(new TEquatorialLH());
+        handlers.AddHandler(new TStandInLH(9000, 9000, "Stars"));
         handlers.AddHandler(new TStandInLH(10000, 10000, "Solar System"));
         TLHList::SetProgramList(&handlers);
         TPlanetLocation home(kEarthID);
