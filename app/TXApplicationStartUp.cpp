@@ -18,6 +18,7 @@
 #include "app/startup/StartupTranslator.h"
 #include "app/startup/TCalendarStartupThread.h"
 #include "app/startup/TestReport.h"
+#include "app/ProgramWiring.h"
 #include "app/TProductDrawerHost.h"
 #include "astro/location/HomeLocation.h"
 #include "foundation/files/FileSpecs.h"
@@ -286,11 +287,17 @@ void TXApplication::RunStartUp()
         splash.reset();
     };
 
+    RecordStartupSteps(steps);
     RunStartupSequence(steps);
     // The application takes the commands until a document's window takes the target.
     if (GetTarget() == nullptr)
         SwitchTarget(this);
     testreport::Running();
+    if (testreport::IsOn()) {
+        for (const SWiringSlot& slot : DescribeWiring(*this))
+            testreport::Line("slot " + slot.name + (slot.filled ? " filled" : " empty"));
+        testreport::Line("wired");
+    }
 }
 
 void TXApplication::MakeLayerHandlers(TValueList* record)
@@ -303,6 +310,8 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     hooks.exitProgram = [](int code) { ExitProgram(code); };
     hooks.showProgress = [this](const std::string& text) { SetStatusPaneText(LStr255(text.c_str()), gSplashWindow); };
     InstallStarHandlerMaker(hooks);
+    InstallScanEditionSwitches(hooks);
+    RecordScanHooks(hooks);
     TValueList empty;
     list->Initialize(record != nullptr ? *record : empty, hooks);
     mLayerHandlers = list.release();

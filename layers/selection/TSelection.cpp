@@ -77,6 +77,11 @@ void SetSelectionFactories(SelectionFromValueList fromList, SelectionFromStream 
     sFromStream = fromStream;
 }
 
+bool HasSelectionFactories()
+{
+    return sFromList != nullptr || sFromStream != nullptr;
+}
+
 TSelection* CreateSelectionFromValueList(const TValueList& list, int32_t record)
 {
     return sFromList != nullptr ? sFromList(list, record) : nullptr;

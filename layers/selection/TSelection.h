@@ -107,5 +107,7 @@ private:
 using SelectionFromValueList = TSelection* (*)(const TValueList& list, int32_t record);
 using SelectionFromStream = TSelection* (*)(OSType classID, LStream& stream);
 void SetSelectionFactories(SelectionFromValueList fromList, SelectionFromStream fromStream);
+// True once a maker is installed (the program's wiring report).
+bool HasSelectionFactories();
 TSelection* CreateSelectionFromValueList(const TValueList& list, int32_t record);
 TSelection* CreateSelectionFromStream(OSType classID, LStream& stream);

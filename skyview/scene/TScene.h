@@ -228,6 +228,7 @@ public:
     int16_t GetAutoLimitingMagnitude() override;
 
     // ---- TSituationScene ----
+    void RefreshPane() override { Refresh(); }
     TSituation* GetSituation() const override { return mSituation; }
     void StartCrossFade(double seconds) override;
     void ResetView() override;
