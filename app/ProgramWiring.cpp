@@ -203,7 +203,6 @@ void InstallDocumentNeighbours(TXApplication& application)
     };
     application.Neighbours().documentCount = [app] { return app->CountDocuments(); };
     SituationServices& situations = GetSituationServices();
-    situations.isApplicationTarget = [app] { return LCommander::GetTarget() == app; };
     situations.exitProgram = [](int code) { ExitProgram(code); };
 }
 
@@ -302,7 +301,6 @@ void RemoveProgramWiring()
     scenes.applicationExists = nullptr;
     scenes.isApplicationActive = nullptr;
     SituationServices& situations = GetSituationServices();
-    situations.isApplicationTarget = nullptr;
     situations.exitProgram = nullptr;
     delete gStarAppearance;
     gStarAppearance = nullptr;

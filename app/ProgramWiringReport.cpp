@@ -8,6 +8,7 @@
 #include "app/documents/DocumentNeighbours.h"
 #include "app/startup/StartupSteps.h"
 #include "bodies/planets/BodyServices.h"
+#include "guides/base/GuideServices.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
 #include "skyview/scene/SceneNavigationServices.h"
@@ -97,6 +98,7 @@ std::vector<SWiringSlot> DescribeScanHooks(const ScanHooks& hooks)
     Add(out, "ScanHooks::makeImageFromData", bool(hooks.makeImageFromData));
     Add(out, "ScanHooks::makeDefaultImageHandler", bool(hooks.makeDefaultImageHandler));
     Add(out, "ScanHooks::makeStarHandler", bool(hooks.makeStarHandler));
+    Add(out, "ScanHooks::makeBuiltInHandler", bool(hooks.makeBuiltInHandler));
     return out;
 }
 
@@ -305,5 +307,6 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         Add(out, "UOptions::Hooks::getPrintOptionsFileName", bool(s.getPrintOptionsFileName));
         Add(out, "UOptions::Hooks::isApplicationOnDuty", bool(s.isApplicationOnDuty));
     }
+    Add(out, "GuideServices::preferences", bool(GetGuideServices().preferences));
     return out;
 }
