@@ -104,18 +104,23 @@ void TDataFolderScan::Initialize(TValueList& settings)
 
 void TDataFolderScan::MakeBuiltInHandlers()
 {
-    mList.AddHandler(new TStandInLH(1000, 1000, "Background"));
-    mList.AddHandler(new TStandInLH(55000, 55000, "Fill"));
-    mList.AddHandler(new TStandInLH(60000, 60000, "Information"));
+    // Each built-in handler from its subsystem's maker, or a stand-in while it has none.
+    auto builtIn = [this](int32_t id, int32_t drawOrder, const char* name) {
+        TLayerHandler* handler = mHooks.makeBuiltInHandler ? mHooks.makeBuiltInHandler(id) : nullptr;
+        mList.AddHandler(handler != nullptr ? handler : new TStandInLH(id, drawOrder, name));
+    };
+    builtIn(1000, 1000, "Background");
+    builtIn(55000, 55000, "Fill");
+    builtIn(60000, 60000, "Information");
     if (Switch(ScanHooks::Switch::FieldOfViewIndicators))
-        mList.AddHandler(new TStandInLH(59000, 40000, "Field-of-View Indicators"));
-    mList.AddHandler(new TStandInLH(3000, 3000, "Local Guides"));
-    mList.AddHandler(new TStandInLH(5000, 5000, "Equatorial Guides"));
-    mList.AddHandler(new TStandInLH(5500, 5500, "Galactic Guides"));
-    mList.AddHandler(new TStandInLH(5600, 5500, "Supergalactic Guides"));
-    mList.AddHandler(new TStandInLH(7000, 7000, "Ecliptic Guides"));
-    mList.AddHandler(new TStandInLH(6000, 6000, "Constellations"));
-    mList.AddHandler(new TStandInLH(57000, 57000, "Overlays"));
+        builtIn(59000, 40000, "Field-of-View Indicators");
+    builtIn(3000, 3000, "Local Guides");
+    builtIn(5000, 5000, "Equatorial Guides");
+    builtIn(5500, 5500, "Galactic Guides");
+    builtIn(5600, 5500, "Supergalactic Guides");
+    builtIn(7000, 7000, "Ecliptic Guides");
+    builtIn(6000, 6000, "Constellations");
+    builtIn(57000, 57000, "Overlays");
     mPlanets = new TPlanetStandInLH();
     mList.AddHandler(mPlanets);
     FindChunkFolderCatalogues(Text(10170, 10));

@@ -43,6 +43,10 @@ struct ScanHooks {
     std::function<TLayerHandler*(std::unique_ptr<LStream>& stream, int32_t drawOrder)> makeDatasetFromData;
     std::function<TLayerHandler*(std::unique_ptr<LStream>& stream)> makeImageFromData;
     std::function<TLayerHandler*()> makeDefaultImageHandler;
+    // The built-in handler of an id (the background, guides, constellations, information and
+    // the others the scan makes first); null keeps the stand-in. Each subsystem's installer
+    // chains to the maker it finds.
+    std::function<TLayerHandler*(int32_t id)> makeBuiltInHandler;
     // The stars' handler (id 9000); without it a stand-in keeps the star catalogues.
     std::function<TStarStandInLH*()> makeStarHandler;
 };
