@@ -6,6 +6,8 @@
 
 #include "platform/quicktime/MacResources.h"
 
+#include "cmake/TestPaths.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,7 +18,7 @@ namespace {
 
 bool UseResources(benchmark::State& state)
 {
-    static const OSErr result = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+    static const OSErr result = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
     if (result != 0 || GetResource(FourCharCode(0x436F4432), 0) == nullptr) {
         state.SkipWithError("build the resource file with the constellation data first");
         return false;
@@ -51,7 +53,7 @@ void BuildAndLoadFigureSets(benchmark::State& state)
         return;
     for (auto _ : state) {
         TConstellationDI item;
-        item.LoadFigureSets(NC_PROGRAM_DIR "/Data/Figures/");
+        item.LoadFigureSets(TestProgramPath("/Data/Figures/"));
         benchmark::DoNotOptimize(item.GetFigureSets().size());
     }
 }

@@ -14,6 +14,8 @@
 #include "render/projection/tests/FakeProjectorHost.h"
 
 #include <GL/gl.h>
+#include "cmake/TestPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,7 +90,7 @@ protected:
     void SetUp() override
     {
         item = std::make_unique<TConstellationDI>();
-        item->LoadFigureSets(NC_PROGRAM_DIR "/Data/Figures/");
+        item->LoadFigureSets(TestProgramPath("/Data/Figures/"));
         ASSERT_EQ(item->GetStandardSetID(), 6014) << "build the figure files (target nc_constellation_data) first";
         projector = std::make_unique<TFlatProjector>(float(kSide), float(kSide), 0.0, 0.0, &host);
         projector->Initialise(50.0 * kDeg, 50.0 * kDeg);

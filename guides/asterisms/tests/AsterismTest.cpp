@@ -10,6 +10,8 @@
 #include "platform/quicktime/MacResources.h"
 #include "stars/selection/THTSelection.h"
 
+#include "cmake/TestPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,7 +23,7 @@ namespace {
 
 void UseResources()
 {
-    static const OSErr result = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+    static const OSErr result = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
     ASSERT_EQ(result, 0);
 }
 

@@ -11,6 +11,8 @@
 #include "layers/handlers/TDataFolderScan.h"
 #include "platform/quicktime/MacResources.h"
 
+#include "cmake/TestPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,7 +46,7 @@ class WithResources : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr", &mResources), 0);
+        ASSERT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr"), &mResources), 0);
         Handle boundaries = GetResource(FourCharCode(0x436F4432), 0);
         ASSERT_NE(boundaries, nullptr) << "build the constellation data (target nc_constellation_data) first";
         ReleaseResource(boundaries);
@@ -221,7 +223,7 @@ TEST(ConstellationHandlerMaker, WithoutTheResourcesTheStandInStaysAndOneLineIsWr
 
 TEST_F(ConstellationData, TheBuiltFigureSetsLoadWithTheirIds)
 {
-    item->LoadFigureSets(NC_PROGRAM_DIR "/Data/Figures/");
+    item->LoadFigureSets(TestProgramPath("/Data/Figures/"));
     ASSERT_EQ(item->GetFigureSets().size(), 2u);
     LStr255 name;
     ASSERT_NE(item->GetFigureSetName(6013, name), nullptr);

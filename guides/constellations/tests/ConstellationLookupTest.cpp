@@ -3,6 +3,8 @@
 
 #include "guides/constellations/ConstellationLookup.h"
 
+#include "cmake/TestPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -10,6 +10,9 @@
 #include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/MacResources.h"
 
+#include "BuildPaths.h"
+#include "cmake/TestPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,7 +29,7 @@ const char* kTable = "/usr/lib/python3/dist-packages/astropy/coordinates/data/co
 
 void UseResources()
 {
-    static const OSErr result = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+    static const OSErr result = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
     ASSERT_EQ(result, 0);
 }
 
@@ -126,7 +129,7 @@ TEST(ConstBuildTest, ARebuildGivesTheSameBytesAndAFailureKeepsTheOutputs)
 {
     const fs::path root = fs::temp_directory_path() / "nocturo-constbuild";
     fs::remove_all(root);
-    Paths paths{kTable, NC_BINARY_DIR "/starsources/package/data", NC_PROGRAM_DIR "/Data/Stars.ncd",
+    Paths paths{kTable, NC_BINARY_DIR "/starsources/package/data", TestProgramPath("/Data/Stars.ncd"),
                 NC_SOURCE_DIR "/resources", (root / "generated").string(), (root / "Data").string()};
     std::ostringstream out, err;
     ASSERT_TRUE(BuildAll(paths, out, err)) << err.str();
@@ -138,7 +141,7 @@ TEST(ConstBuildTest, ARebuildGivesTheSameBytesAndAFailureKeepsTheOutputs)
             << file;
     for (const char* file : {"Figures/Constellation Figures.txt", "Figures/Asterisms.txt",
                              "Translations/Constellation Names-de.txt"})
-        EXPECT_EQ(ReadAll(root / "Data" / file), ReadAll(fs::path(NC_PROGRAM_DIR "/Data") / file)) << file;
+        EXPECT_EQ(ReadAll(root / "Data" / file), ReadAll(fs::path(TestProgramPath("/Data")) / file)) << file;
 
     const std::string before = ReadAll(root / "generated/CoD2/0.bin");
     paths.boundaryTable = (root / "missing.dat").string();
