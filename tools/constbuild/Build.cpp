@@ -36,8 +36,10 @@ namespace {
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int16_t kFigureWords = 10117;
 constexpr int16_t kConstellationFiles = 10046;
-// Two places within 5 arcseconds are one star.
+// A figure's vertex is its star's place within 5 arcseconds; an asterism's place is rounded, and
+// some lie up to 5.5 arcseconds from their star: 10 arcseconds for those.
 const double kSameStar = std::cos(5.0 / 3600.0 * kRadiansPerDegree);
+const double kNearStar = std::cos(10.0 / 3600.0 * kRadiansPerDegree);
 
 bool ReadText(const std::string& path, std::string& out)
 {
@@ -177,15 +179,15 @@ public:
             return a.z < b.z || (a.z == b.z && a.index < b.index);
         });
     }
-    // The indexes within 5 arcseconds of the direction.
-    std::vector<int32_t> Near(const TCartesian& d) const
+    // The indexes within the angle (given by its cosine) of the direction.
+    std::vector<int32_t> Near(const TCartesian& d, double cosine = kSameStar) const
     {
         std::vector<int32_t> found;
         const double margin = 3e-5;
         auto it = std::lower_bound(mEntries.begin(), mEntries.end(), d.z - margin,
                                    [](const Entry& e, double z) { return e.z < z; });
         for (; it != mEntries.end() && it->z <= d.z + margin; ++it)
-            if (it->direction.Dot(d) >= kSameStar)
+            if (it->direction.Dot(d) >= cosine)
                 found.push_back(it->index);
         return found;
     }
@@ -555,7 +557,7 @@ bool BuildAll(const Paths& paths, std::ostream& out, std::ostream& err)
     // An asterism's vertex: the brightest catalogue star brighter than V 7 at the place.
     auto asterismStar = [&](const TCartesian& place) {
         int32_t best = -1;
-        for (int32_t i : cataloguePlaces.Near(place))
+        for (int32_t i : cataloguePlaces.Near(place, kNearStar))
             if (best < 0 || catalogue[size_t(i)].magnitude < catalogue[size_t(best)].magnitude)
                 best = i;
         return best >= 0 && catalogue[size_t(best)].hip != 0 ? best : int32_t(-1);

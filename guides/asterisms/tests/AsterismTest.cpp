@@ -178,7 +178,8 @@ TEST(AsterismTest, RecordKeysLinesCentreAndExtent)
     const HTStarRecord a = Record(0, 0), b = Record(0, 80), c = Record(10, 0);
     TValueList list = List({{"1Name", "One"}, {"1Line1", Line(a, b)}, {"1Line2", Line(a, c)}, {"1Line4", Line(b, c)},
                             {"1Constellation", "356"}, {"1Extent", "2"},
-                            {"2Name", "Two"}, {"2SecondName", "Second"}, {"2Line1", Line(a, c)}, {"2Line2", ""},
+                            {"2Name", "Two"}, {"2SecondName", "Second"},
+                            {"2Line1", Line(Record(0, -5), Record(10, -5))}, {"2Line2", ""},
                             {"2Line3", Line(a, b)}, {"2Constellation", "-1"}, {"2CentreLongitude", "0"},
                             {"2CentreLatitude", "90"}, {"2Extent", "-3"},
                             {"3Name", "Three"}, {"3CentreLongitude", "5"}, {"3Line1", Line(a, b)}});

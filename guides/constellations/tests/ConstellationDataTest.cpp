@@ -9,7 +9,9 @@
 #include "foundation/strings/LString.h"
 #include "layers/framework/TLayer.h"
 #include "layers/handlers/TDataFolderScan.h"
+#include "platform/powerplant/FourCharCode.h"
 #include "platform/quicktime/MacResources.h"
+#include "platform/quicktime/ResourceFileFormat.h"
 
 #include "cmake/TestPaths.h"
 
@@ -205,20 +207,61 @@ TEST_F(WithResources, TheProgramPointerFollowsTheItemAndTheHandlerOwnsIt)
     EXPECT_EQ(TConstellationDI::GetProgramItem(), nullptr);
 }
 
+// The program's resource file without its 'CoD2' resources, or with the grid one byte short.
+std::vector<uint8_t> ResourcesWithout(bool damageInstead)
+{
+    std::ifstream in(TestProgramPath("/Win32Data.qtr"), std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    auto be32 = [&](size_t at) {
+        return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    std::vector<ResourceFileEntry> entries;
+    const uint32_t count = be32(8), table = be32(12);
+    for (uint32_t i = 0; i < count; ++i) {
+        const size_t at = table + 16 * size_t(i);
+        ResourceFileEntry entry;
+        entry.type = be32(at);
+        entry.id = int16_t((bytes[at + 4] << 8) | bytes[at + 5]);
+        const uint32_t offset = be32(at + 8), length = be32(at + 12);
+        entry.data.assign(bytes.begin() + offset, bytes.begin() + offset + length);
+        if (entry.type == FourCC("CoD2")) {
+            if (!damageInstead)
+                continue;
+            if (entry.id == 2)
+                entry.data.pop_back();
+        }
+        entries.push_back(std::move(entry));
+    }
+    std::vector<uint8_t> out;
+    std::string error;
+    EXPECT_TRUE(BuildResourceFile(entries, out, error)) << error;
+    return out;
+}
+
 TEST(ConstellationHandlerMaker, WithoutTheResourcesTheStandInStaysAndOneLineIsWritten)
 {
-    std::vector<std::string> lines;
-    SetConstellationLogSink([&](const std::string& line) { lines.push_back(line); });
-    ScanHooks hooks;
-    hooks.makeBuiltInHandler = [](int32_t id) -> TLayerHandler* { return id == 1000 ? nullptr : nullptr; };
-    InstallConstellationHandlerMaker(hooks);
-    // No resource file is open in this test: 'CoD2' is missing.
-    EXPECT_EQ(hooks.makeBuiltInHandler(6000), nullptr);
-    EXPECT_EQ(hooks.makeBuiltInHandler(1000), nullptr);
-    EXPECT_EQ(TConstellationDI::GetProgramItem(), nullptr);
-    SetConstellationLogSink(nullptr);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("constellations"), std::string::npos);
+    for (bool damaged : {false, true}) {
+        const std::vector<uint8_t> file = ResourcesWithout(damaged);
+        int16_t reference = 0;
+        ASSERT_EQ(OpenResourceFileFromMemory(file.data(), file.size(), &reference), 0);
+        std::vector<std::string> lines;
+        SetConstellationLogSink([&](const std::string& line) { lines.push_back(line); });
+        ScanHooks hooks;
+        int asked = 0;
+        hooks.makeBuiltInHandler = [&asked](int32_t) -> TLayerHandler* {
+            ++asked;
+            return nullptr;
+        };
+        InstallConstellationHandlerMaker(hooks);
+        EXPECT_EQ(hooks.makeBuiltInHandler(6000), nullptr);
+        EXPECT_EQ(hooks.makeBuiltInHandler(1000), nullptr); // another id goes to the maker before
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(TConstellationDI::GetProgramItem(), nullptr);
+        SetConstellationLogSink(nullptr);
+        CloseResFile(reference);
+        ASSERT_EQ(lines.size(), 1u) << damaged;
+        EXPECT_NE(lines[0].find("constellations"), std::string::npos);
+    }
 }
 
 TEST_F(ConstellationData, TheBuiltFigureSetsLoadWithTheirIds)
