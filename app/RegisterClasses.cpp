@@ -6,6 +6,7 @@
 #include "bodies/ClassRegistration.h"
 #include "framework/controls/FrameworkControlClasses.h"
 #include "framework/panes/ViewResources.h"
+#include "guides/ClassRegistration.h"
 #include "render/ClassRegistration.h"
 #include "skyview/ClassRegistration.h"
 
@@ -19,5 +20,6 @@ void RegisterClasses()
     RegisterRenderClasses();
     RegisterBodiesClasses();
     RegisterSkyviewClasses();
+    RegisterGuidesClasses();
     RegisterAppClasses();
 }

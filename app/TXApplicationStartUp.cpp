@@ -38,6 +38,7 @@
 #include "framework/shell/WinMain.h"
 #include "framework/windows/LMouseTracker.h"
 #include "framework/windows/LWindow.h"
+#include "guides/base/GuideServices.h"
 #include "guides/constellations/TConstellationDI.h"
 #include "guides/constellations/TConstellationLH.h"
 #include "layers/framework/TLHList.h"
@@ -313,7 +314,9 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     hooks.exitProgram = [](int code) { ExitProgram(code); };
     hooks.showProgress = [this](const std::string& text) { SetStatusPaneText(LStr255(text.c_str()), gSplashWindow); };
     InstallStarHandlerMaker(hooks);
+    InstallGuideHandlers(hooks);
     InstallConstellationHandlerMaker(hooks);
+    GetGuideServices().preferences = [this]() -> const TPreferences* { return &GetPreferences(); };
     TValueList empty;
     list->Initialize(record != nullptr ? *record : empty, hooks);
     mLayerHandlers = list.release();
