@@ -7,10 +7,13 @@
 #include "guides/constellations/TConstellationLH.h"
 
 #include "foundation/strings/LString.h"
+#include "framework/menus/LMenuBar.h"
+#include "framework/menus/MenuRoleIDs.h"
 #include "layers/framework/TLayer.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/quicktime/MacResources.h"
+#include "platform/quicktime/Menus.h"
 #include "platform/quicktime/ResourceFileFormat.h"
 
 #include "cmake/TestPaths.h"
@@ -345,4 +348,39 @@ TEST_F(ConstellationData, FigureFilesAreEachGuardedAndIdsStopAt6043)
     EXPECT_EQ(Text(setName), "Constellation Figures");
     EXPECT_EQ(Text(figureName), "F");
     fs::remove_all(folder);
+}
+
+TEST_F(ConstellationData, EachSetGetsItsMenuItemsWithItsIdAsCommand)
+{
+    LMenuBar bar(130);
+    // The View menu's Constellations submenu is the popup whose first item is "Boundaries".
+    LMenu* constellations = nullptr;
+    for (LMenu* menu = nullptr; bar.NextMenu(menu) && menu != nullptr;) {
+        LStr255 first;
+        if (menu->CountItems() > 0)
+            menu->GetItemText(1, first);
+        if (Text(first) == "Boundaries")
+            constellations = menu;
+    }
+    ASSERT_NE(constellations, nullptr);
+    const int16_t saved = MenuRoleIDs[MenuRole::ViewConstellations];
+    MenuRoleIDs[MenuRole::ViewConstellations] = constellations->GetMenuID();
+    const int16_t before = constellations->CountItems();
+    item->LoadFigureSets(TestProgramPath("/Data/Figures/"));
+    MenuRoleIDs[MenuRole::ViewConstellations] = saved;
+
+    ASSERT_EQ(constellations->CountItems(), before + 2);
+    LStr255 text;
+    constellations->GetItemText(before + 1, text);
+    EXPECT_EQ(Text(text), "Asterisms");
+    EXPECT_EQ(constellations->GetItemCommand(before + 1), 6013);
+    constellations->GetItemText(before + 2, text);
+    EXPECT_EQ(Text(text), "Constellation Figures");
+    EXPECT_EQ(constellations->GetItemCommand(before + 2), 6014);
+    ASSERT_EQ(item->GetFigureSetMenu()->CountItems(), 2);
+    EXPECT_EQ(item->GetFigureSetMenu()->GetItemCommand(2), 6014);
+    ASSERT_EQ(CountMenuItems(item->GetFigureSetMenuHandle()), 2);
+    Str255 second;
+    GetMenuItemText(item->GetFigureSetMenuHandle(), 2, second);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(second + 1), second[0]), "Constellation Figures");
 }
