@@ -384,3 +384,51 @@ TEST_F(ConstellationData, EachSetGetsItsMenuItemsWithItsIdAsCommand)
     GetMenuItemText(item->GetFigureSetMenuHandle(), 2, second);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(second + 1), second[0]), "Constellation Figures");
 }
+
+namespace {
+
+class FakeIllustrations : public IllustrationSet {
+public:
+    explicit FakeIllustrations(int32_t images, std::vector<int32_t>& drawn) : mImages(images), mDrawn(drawn) {}
+    int32_t CountImages() const override { return mImages; }
+    bool DrawImage(int32_t n, TRenderScene*, int32_t opacity, int32_t limit, double) override
+    {
+        EXPECT_EQ(opacity, 32768);
+        EXPECT_EQ(limit, 20000);
+        mDrawn.push_back(n);
+        return true;
+    }
+
+private:
+    int32_t mImages;
+    std::vector<int32_t>& mDrawn;
+};
+
+} // namespace
+
+TEST_F(WithResources, IllustrationsComeFromTheCurrentSet)
+{
+    {
+        TConstellationDI none;
+        EXPECT_FALSE(none.DrawIllustration(0, nullptr, 32768, 1.0)); // no maker: no sets
+        EXPECT_FALSE(none.SelectIllustrationSet(1));
+    }
+    std::vector<int32_t> first, second;
+    SetIllustrationSetMaker([&] {
+        std::vector<std::unique_ptr<IllustrationSet>> sets;
+        sets.push_back(std::make_unique<FakeIllustrations>(89, first));
+        sets.push_back(std::make_unique<FakeIllustrations>(3, second));
+        return sets;
+    });
+    TConstellationDI item;
+    SetIllustrationSetMaker(nullptr);
+    EXPECT_TRUE(item.DrawIllustration(0, nullptr, 32768, 1.0));
+    EXPECT_FALSE(item.DrawIllustration(100, nullptr, 32768, 1.0));
+    for (int16_t bad : {int16_t(0), int16_t(-1), int16_t(3)})
+        EXPECT_FALSE(item.SelectIllustrationSet(bad));
+    EXPECT_TRUE(item.DrawIllustration(88, nullptr, 32768, 1.0));
+    EXPECT_EQ(first, (std::vector<int32_t>{1, 89}));
+    ASSERT_TRUE(item.SelectIllustrationSet(2));
+    EXPECT_TRUE(item.DrawIllustration(88, nullptr, 32768, 1.0)); // a short set gives its last image
+    EXPECT_EQ(second, (std::vector<int32_t>{3}));
+}
