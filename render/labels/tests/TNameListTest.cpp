@@ -81,7 +81,7 @@ TEST(TNameList, MeasuringPutsNamesBesideOrLeftOfTheirObjects)
     list.AddCandidate({300, 100}, P("Small"), 3, false, 4, 3, 4, false, 1);
     list.ComputeRects(scene, 1);
     TNameDrawer* deneb = list.GetFirst();
-    const float m = GetLabelMarkerSize(1, 1.0);
+    const float m = float(GetLabelLeadInWidth(true, 1.0));
     EXPECT_EQ(deneb->placement, 1);
     EXPECT_FLOAT_EQ(deneb->rect.bounds.left, 104);
     EXPECT_FLOAT_EQ(deneb->rect.bounds.right, 104 + 5 * 6 + m);

@@ -24,7 +24,7 @@ public:
         mMagnitude(magnitude)
     {
     }
-    double GetMagnitude() const override { return mMagnitude; }
+    double GetMagnitude(SelectionSituation*) const override { return mMagnitude; }
     static HTStarRecord Record(double x, double y, double z)
     {
         RecordFields f;
@@ -39,25 +39,25 @@ private:
     double mMagnitude;
 };
 
-TEST(StarSelection, EveryStarSelectionCarriesTypeLayerAndIdentifier)
+TEST(StarSelection, EveryStarSelectionCarriesKindLayerAndDrawOrder)
 {
     THTSelection star(MagnitudeStar::Record(1, 0, 0), LStr255());
-    EXPECT_EQ(star.GetTypeCode(), 2003);
-    EXPECT_EQ(star.GetValue(), 9000);
-    EXPECT_EQ(star.GetIdentifier(), 9500);
-    EXPECT_EQ(star.GetSourceLayerID(), 9000);
+    EXPECT_EQ(star.GetKindCode(), 2003);
+    EXPECT_EQ(star.GetLayerID(), 9000);
+    EXPECT_EQ(star.GetDrawOrder(), 9500);
     std::unique_ptr<TSelection> copy(star.Clone());
-    EXPECT_EQ(copy->GetTypeCode(), 2003);
-    EXPECT_EQ(copy->GetValue(), 9000);
-    EXPECT_EQ(copy->GetIdentifier(), 9500);
+    EXPECT_EQ(copy->GetKindCode(), 2003);
+    EXPECT_EQ(copy->GetLayerID(), 9000);
+    EXPECT_EQ(copy->GetDrawOrder(), 9500);
     TCartesian direction;
-    ASSERT_TRUE(copy->GetNativePosition(direction));
+    copy->GetNativePosition(nullptr, direction);
     EXPECT_NEAR(direction.x, 1.0, 1e-9);
 
-    // The stream still begins with the star layer's id, as stored documents have it.
+    // The stream begins with the class code and the star layer's id, as stored documents have it.
     LHandleStream stream;
     star.WriteStream(stream);
     stream.SetMarker(0, streamFrom_Start);
+    EXPECT_EQ(OSType(stream.ReadSInt32()), FourCC("HipS"));
     EXPECT_EQ(stream.ReadSInt32(), 9000);
 }
 
