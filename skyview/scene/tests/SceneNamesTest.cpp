@@ -25,6 +25,8 @@ public:
     }
     TSelection* Clone() const override { return new LayerObject(GetNameText(), GetLayerID(), mIndex); }
     uint32_t GetCatalogueIndex(SelectionSituation*) const override { return uint32_t(mIndex); }
+    // These tests look at the layers' own lists: the selection offers no label of its own.
+    void CollectName(LayerScene*, const RGBColor&) override {}
 
 private:
     int32_t mIndex;

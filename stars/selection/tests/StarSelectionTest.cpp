@@ -83,13 +83,13 @@ TEST(StarSelection, WindowSizeIsTheStarLayersDiscWithTheBasePointAndFlag)
     world.scene.autoLimit = 600;
     layer.SetScene(&world.scene, false);
 
-    // In view at the centre, outside the view, and behind the projection.
+    // In view at the centre, beyond the label margin, and behind the projection.
     const struct {
         TCartesian direction;
         bool inView;
     } places[] = {
         {TCartesian(1, 0, 0), true},
-        {TCartesian(std::cos(0.7), std::sin(0.7), 0), false},
+        {TCartesian(std::cos(1.2), 0, std::sin(1.2)), false},
         {TCartesian(-1, 0, 0), false},
     };
     for (const auto& place : places) {
@@ -98,7 +98,7 @@ TEST(StarSelection, WindowSizeIsTheStarLayersDiscWithTheBasePointAndFlag)
             FPoint point{-1, -1};
             float size = -1.0f;
             const bool inView = star.GetScreenPosition(&world.scene, point, size);
-            EXPECT_EQ(inView, place.inView) << magnitude;
+            EXPECT_EQ(inView, place.inView) << magnitude << " at " << point.v;
             EXPECT_EQ(size, layer.GetStarDiscSize(TStarSelection::MagnitudeHundredths(magnitude))) << magnitude;
             FPoint projected;
             if (world.scene.projector.SkyToWindowF(4, place.direction, projected) && place.inView) {
