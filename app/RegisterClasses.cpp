@@ -6,6 +6,7 @@
 #include "bodies/ClassRegistration.h"
 #include "framework/controls/FrameworkControlClasses.h"
 #include "framework/panes/ViewResources.h"
+#include "guides/ClassRegistration.h"
 #include "render/ClassRegistration.h"
 #include "skyview/ClassRegistration.h"
 #include "stars/selection/ClassRegistration.h"
@@ -15,11 +16,12 @@ void RegisterClasses()
     RegisterFrameworkClasses();
     RegisterFrameworkControlClasses();
     // Subsystem order: the astronomical core, the rendering base, the bodies, the sky view, the
-    // stars, then the application's own.
+    // stars, the guides, then the application's own.
     RegisterAstroClasses();
     RegisterRenderClasses();
     RegisterBodiesClasses();
     RegisterSkyviewClasses();
     RegisterStarsClasses();
+    RegisterGuidesClasses();
     RegisterAppClasses();
 }

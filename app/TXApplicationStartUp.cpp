@@ -39,6 +39,7 @@
 #include "framework/shell/WinMain.h"
 #include "framework/windows/LMouseTracker.h"
 #include "framework/windows/LWindow.h"
+#include "guides/base/GuideServices.h"
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
@@ -307,6 +308,8 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     hooks.exitProgram = [](int code) { ExitProgram(code); };
     hooks.showProgress = [this](const std::string& text) { SetStatusPaneText(LStr255(text.c_str()), gSplashWindow); };
     InstallStarHandlerMaker(hooks);
+    InstallGuideHandlers(hooks);
+    GetGuideServices().preferences = [this]() -> const TPreferences* { return &GetPreferences(); };
     TValueList empty;
     list->Initialize(record != nullptr ? *record : empty, hooks);
     mLayerHandlers = list.release();
