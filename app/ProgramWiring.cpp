@@ -9,7 +9,6 @@
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
-#include "layers/selection/TSelection.h"
 #include "platform/quicktime/Files.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
@@ -18,59 +17,16 @@
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
 #include "stars/appearance/TStarAppearance.h"
-#include "stars/catalogue/StarRecordKeys.h"
 #include "stars/layer/TStarLayer.h"
 #include "stars/layer/StarSkyHost.h"
-#include "stars/selection/THTSelection.h"
 #include "render/gl/TOpenGLDrawerHost.h"
 
 #include <cstdio>
 #include <iterator>
-#include <set>
 
 namespace {
 
 constexpr int16_t kUndoTexts = 11001;
-constexpr OSType kOldUserSelection = FourCC("USel");
-
-// ---- The selection kinds documents read back ----
-// Until the selection base's object-type registry lands, the kinds whose factories exist: the
-// bright stars. A stored kind that none makes is reported once per kind and skipped.
-
-void ReportUnknownSelection(uint32_t classID)
-{
-    static std::set<uint32_t> sReported;
-    if (!sReported.insert(classID).second)
-        return;
-    char text[5] = {char(classID >> 24), char(classID >> 16), char(classID >> 8), char(classID), 0};
-    for (char& c : text)
-        if (c != 0 && (c < 0x20 || c > 0x7E))
-            c = '?';
-    std::fprintf(stderr, "Nocturo: a stored selection of the unknown kind '%s' was skipped\n", text);
-}
-
-TSelection* ProgramSelectionFromValueList(const TValueList& list, int32_t record)
-{
-    uint32_t classID = 0;
-    if (!list.GetUnsignedLong(StarRecordKey(kClassKeyItem, record), classID))
-        return nullptr;
-    if (classID == THTSelection::kClassID)
-        return MakeStarSelectionFromValueList(list, record);
-    ReportUnknownSelection(classID);
-    return nullptr;
-}
-
-// The stream form has no record length: an unknown kind cannot be stepped over, and the reader
-// refuses the rest (the old user selection excepted, whose length is fixed).
-TSelection* ProgramSelectionFromStream(OSType classID, LStream& stream)
-{
-    if (classID == THTSelection::kClassID)
-        return MakeStarSelectionFromStream(classID, stream);
-    if (classID != kOldUserSelection)
-        ReportUnknownSelection(classID);
-    return nullptr;
-}
-
 } // namespace
 
 // ---- Preference participants ----
@@ -231,7 +187,6 @@ void InstallScanEditionSwitches(ScanHooks& hooks)
 
 void InstallProgramWiring(TXApplication& application)
 {
-    SetSelectionFactories(&ProgramSelectionFromValueList, &ProgramSelectionFromStream);
     InstallPreferenceParticipants(application.GetPreferenceHub());
     InstallOptionsFileHooks(application);
     InstallStartupSteps(application);
@@ -286,7 +241,6 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
         out.push_back({std::string("EPreferenceSlot::") + kParticipantNames[i],
                        bool(slot.read) || bool(slot.write) || bool(slot.reset) || bool(slot.save)});
     }
-    out.push_back({"SetSelectionFactories", HasSelectionFactories()});
     out.push_back({"TStarLayer::SetSkyHost", StarLayersAskTheirSituation()});
     out.push_back({"SetOpenGLDrawerHost", &GetOpenGLDrawerHost() != &TOpenGLDrawerHost::GetDefault()});
     out.push_back({"SetProductMaker", GetProduct(false) != nullptr});
@@ -295,7 +249,6 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
 
 void RemoveProgramWiring()
 {
-    SetSelectionFactories(nullptr, nullptr);
     UOptions::SetHooks(UOptions::Hooks());
     SceneServices& scenes = GetSceneServices();
     scenes.applicationExists = nullptr;

@@ -1,9 +1,8 @@
 #pragma once
 // What the program installs at start-up into the slots that the libraries below the application
-// leave to their neighbours: the selection kinds documents read back, the preference
-// participants, the options-file dialogs, the start-up steps whose objects exist. And the report
-// of every slot, filled or empty, that the program's test facility writes once it runs (the
-// wiring table of app/README.md is checked against it).
+// leave to their neighbours: the preference participants, the options-file dialogs, the start-up
+// steps whose objects exist. And the report of every slot, filled or empty, that the program's
+// test facility writes once it runs (the wiring table of app/README.md is checked against it).
 
 #include <string>
 #include <vector>

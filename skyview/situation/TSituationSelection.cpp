@@ -74,7 +74,8 @@ void TSituation::ChangeSelectionUndoable(const TSelection* object, bool remove, 
                                            : (remove ? kRemoveFromSelectionText : kAddToSelectionText);
     LStr255 undoText(kUndoTexts, item), redoText(kRedoTexts, item);
     if (object != nullptr) {
-        const LStr255 name(object->GetName().c_str());
+        LStr255 name;
+        object->GetName(name, this);
         undoText.ReplaceParameter(1, name);
         redoText.ReplaceParameter(1, name);
     }

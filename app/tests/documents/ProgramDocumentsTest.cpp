@@ -161,6 +161,7 @@ TEST_F(ProgramDocumentsTest, ASavedFileAndTheStreamGiveTheViewBackToTheScene)
 TEST_F(ProgramDocumentsTest, ASelectedStarComesBackSelectedAndAnUnknownKindIsSkipped)
 {
     InstallProgramWiring(*mApplication);
+    THTSelection::RegisterClass();
     RecordFields fields;
     fields.x = 0.12, fields.y = -0.77, fields.z = 0.63;
     fields.magnitudeCode = 129;
