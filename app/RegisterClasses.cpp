@@ -8,16 +8,18 @@
 #include "framework/panes/ViewResources.h"
 #include "render/ClassRegistration.h"
 #include "skyview/ClassRegistration.h"
+#include "solarsystem/ClassRegistration.h"
 
 void RegisterClasses()
 {
     RegisterFrameworkClasses();
     RegisterFrameworkControlClasses();
-    // Subsystem order: the astronomical core, the rendering base, the bodies, the sky view,
-    // then the application's own.
+    // Subsystem order: the astronomical core, the rendering base, the bodies, the sky view, the
+    // solar system, then the application's own.
     RegisterAstroClasses();
     RegisterRenderClasses();
     RegisterBodiesClasses();
     RegisterSkyviewClasses();
+    RegisterSolarSystemClasses();
     RegisterAppClasses();
 }

@@ -3,6 +3,7 @@
 #include "skyview/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "layers/framework/LayerServices.h"
 #include "layers/options/OptionsRegistry.h"
 #include "skyview/scene/SceneKeys.h"
 #include "skyview/scene/TScene.h"
@@ -36,6 +37,7 @@ void InstallSceneFinders()
 {
     SituationServices& services = GetSituationServices();
     services.currentScene = []() -> TSituationScene* { return TScene::GetCurrentScene(); };
+    SetCurrentLayerSceneQuery([]() -> LayerScene* { return TScene::GetCurrentScene(); });
     services.scenes = [] {
         const std::vector<TScene*>& list = TScene::GetSceneList();
         return std::vector<TSituationScene*>(list.begin(), list.end());

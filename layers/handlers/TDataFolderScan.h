@@ -45,6 +45,8 @@ struct ScanHooks {
     std::function<TLayerHandler*()> makeDefaultImageHandler;
     // The stars' handler (id 9000); without it a stand-in keeps the star catalogues.
     std::function<TStarStandInLH*()> makeStarHandler;
+    // The solar system's handler (id 10000); without it a stand-in keeps the planet data files.
+    std::function<TPlanetStandInLH*()> makePlanetHandler;
 };
 
 class TDataFolderScan {
@@ -80,6 +82,8 @@ private:
     void OpenKind(uint8_t kind, std::unique_ptr<LFileStream>& stream, const FSSpec& spec);
     std::string DataFolderPath() const;
     TStarStandInLH* StarHandler();
+    // Makes the solar system's handler (the hook's, else the stand-in) and adds it to the list.
+    TPlanetStandInLH* PlanetHandler();
 
     TLHList& mList;
     const ScanHooks& mHooks;

@@ -22,6 +22,12 @@ public:
     virtual int32_t GetFrameNumber() const = 0;
     // Hundredths of a magnitude.
     virtual int16_t GetAutoLimitingMagnitude() = 0;
+    // The Julian date (UT) of the time of the situation shown; false without one.
+    virtual bool GetSituationJulianDate(double& outJulianDate) const
+    {
+        (void)outJulianDate;
+        return false;
+    }
 
     // ---- The label pass ----
     // True while this draw collects name lists: a layer makes its list only then.
