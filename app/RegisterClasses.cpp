@@ -6,6 +6,7 @@
 #include "bodies/ClassRegistration.h"
 #include "framework/controls/FrameworkControlClasses.h"
 #include "framework/panes/ViewResources.h"
+#include "guides/ClassRegistration.h"
 #include "render/ClassRegistration.h"
 #include "skyview/ClassRegistration.h"
 #include "solarsystem/ClassRegistration.h"
@@ -21,5 +22,6 @@ void RegisterClasses()
     RegisterBodiesClasses();
     RegisterSkyviewClasses();
     RegisterSolarSystemClasses();
+    RegisterGuidesClasses();
     RegisterAppClasses();
 }

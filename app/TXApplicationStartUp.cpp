@@ -38,6 +38,9 @@
 #include "framework/shell/WinMain.h"
 #include "framework/windows/LMouseTracker.h"
 #include "framework/windows/LWindow.h"
+#include "guides/base/GuideServices.h"
+#include "guides/constellations/TConstellationDI.h"
+#include "guides/constellations/TConstellationLH.h"
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
@@ -244,6 +247,14 @@ void TXApplication::RunStartUp()
     // ends the program with 1.
     if (!steps.makeLayerHandlers)
         steps.makeLayerHandlers = [&] { MakeLayerHandlers(record.get()); };
+    // The figure sets, while the constellation names' translator still exists; then it goes.
+    if (!steps.loadConstellations)
+        steps.loadConstellations = [] {
+            if (TConstellationDI* constellations = GetProgramConstellations()) {
+                constellations->LoadFigureSets();
+                constellations->ReleaseNameTranslator();
+            }
+        };
     if (!steps.makeDefaultOptions)
         steps.makeDefaultOptions = [this] {
             if (mLayerHandlers != nullptr && UOptions::GetProgramOptions() == nullptr)
@@ -305,6 +316,9 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     hooks.showProgress = [this](const std::string& text) { SetStatusPaneText(LStr255(text.c_str()), gSplashWindow); };
     InstallStarHandlerMaker(hooks);
     InstallPlanetHandlerMaker(hooks);
+    InstallGuideHandlers(hooks);
+    InstallConstellationHandlerMaker(hooks);
+    GetGuideServices().preferences = [this]() -> const TPreferences* { return &GetPreferences(); };
     TValueList empty;
     list->Initialize(record != nullptr ? *record : empty, hooks);
     mLayerHandlers = list.release();

@@ -47,6 +47,9 @@ struct ScanHooks {
     std::function<TStarStandInLH*()> makeStarHandler;
     // The solar system's handler (id 10000); without it a stand-in keeps the planet data files.
     std::function<TPlanetStandInLH*()> makePlanetHandler;
+    // The built-in handler of an id of the handler table (the guides, the constellations, the
+    // background, ...) from the subsystem that owns it; null keeps the stand-in of that id.
+    std::function<TLayerHandler*(int32_t id)> makeBuiltInHandler;
 };
 
 class TDataFolderScan {
@@ -81,6 +84,8 @@ private:
     void Progress(int16_t item);
     void OpenKind(uint8_t kind, std::unique_ptr<LFileStream>& stream, const FSSpec& spec);
     std::string DataFolderPath() const;
+    // The owner's handler of a built-in id when its subsystem gives one, else a stand-in.
+    void AddBuiltIn(int32_t id, int32_t drawOrder, const char* name);
     TStarStandInLH* StarHandler();
     // Makes the solar system's handler (the hook's, else the stand-in) and adds it to the list.
     TPlanetStandInLH* PlanetHandler();

@@ -138,15 +138,19 @@ protected:
     StSceneWorld world;
 };
 
+// The clock stands still at the moment the test stops it, so the readings the situation took
+// before it stay in the past.
+double sStillMicroseconds = 0.0;
 double StillClock()
 {
-    return 5e9;
+    return sStillMicroseconds;
 }
 
 TEST_F(SceneNamesTest, AStillSceneKeepsItsListsAndAChangeAStopOrAForcedRedrawRebuildsThem)
 {
     NameLayer::sLists[8000] = {{0, true, {{FPoint{40, 40}, "Vega", 1, 7}}}};
     // Time flows, but no time passes between the frames: nothing changes.
+    sStillMicroseconds = NowMicroseconds();
     SetMicrosecondClock(&StillClock);
     world.situation->GetCurrentTime().SetFlowMode(kFlowForward);
     StSceneWindow sky(world.situation.get(), 300, 200);
