@@ -1,6 +1,7 @@
 // The program's application object: construction, the start-up steps that exist, night vision,
 // the animation query and the orderly shutdown.
 
+#include "app/SelectionServicesSetup.h"
 #include "app/TXApplication.h"
 
 #include "app/DDEService.h"
@@ -143,6 +144,7 @@ TXApplication::~TXApplication()
             CloseResFile(mSoundResources);
         mSoundResources = 0;
         mMouseTracker.reset();
+        RemoveSelectionServices();
         DeleteLanguageTranslator();
     });
     if (sTXApplication == this)

@@ -3,6 +3,7 @@
 // menu. Steps of subsystems that do not exist yet come from the start-up slots
 // (StartupNeighbours) and are skipped while their slot is empty.
 
+#include "app/SelectionServicesSetup.h"
 #include "app/TXApplication.h"
 
 #include "app/startup/ChunkerTrigTables.h"
@@ -193,7 +194,10 @@ void TXApplication::RunStartUp()
         FillSplashCaptions(gSplashWindow, product->GetSplashVersionText());
         ShowSplashWindow(gSplashWindow);
     };
-    steps.makeTranslator = [] { MakeLanguageTranslator(LStr255(kTranslationNames, int16_t(1))); };
+    steps.makeTranslator = [] {
+        MakeLanguageTranslator(LStr255(kTranslationNames, int16_t(1)));
+        InstallSelectionServices();
+    };
     // 2.
     steps.probeMachine = [] { InitPlatformCode(); };
     steps.retitleAboutItem = [product, this] {

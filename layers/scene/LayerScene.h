@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class SelectionSituation;
 class TNameList;
 class TSceneAssociationMixin;
 
@@ -28,6 +29,10 @@ public:
         (void)outJulianDate;
         return false;
     }
+    // The situation the scene shows, as selections see it (null when none).
+    virtual SelectionSituation* GetSelectionSituation() const { return nullptr; }
+    // 1.0 on the screen; larger while the view is printed or exported.
+    virtual double GetDrawingScale() const { return 1.0; }
 
     // ---- The label pass ----
     // True while this draw collects name lists: a layer makes its list only then.

@@ -212,7 +212,6 @@ public:
     bool HandleSpaceshipKey(const FrameworkEvent& event, bool& outResult);
     bool HandleHorizonNodeKey(const FrameworkEvent& event);
     // Spots of the sky convert their frames through their situation's localizer.
-    static void InstallSpotFrameConverter();
 
     // ---- Name and hit collection ----
     bool IsCollectingNames() const override { return mCollectingNames; }
@@ -232,6 +231,8 @@ public:
 
     // ---- TSituationScene ----
     TSituation* GetSituation() const override { return mSituation; }
+    SelectionSituation* GetSelectionSituation() const override;
+    double GetDrawingScale() const override { return mLabelScale; }
     void StartCrossFade(double seconds) override;
     void ResetView() override;
     void ReadViewValues(TValueList& values) override { ReadState(values); }
