@@ -55,8 +55,11 @@ struct TSceneDrawingExtrasDeleter {
     void operator()(TSceneDrawingExtras* extras) const;
 };
 
-// The scene's movie recording as the program installs it (the frame adder and the finish).
+// The scene's movie recording as the program installs it (the frame adder, the finish and the
+// overlay while recording).
 void InstallMovieRecording();
+// The overlay's caption: the frames and whole seconds recorded so far.
+std::string RecordingCaption(int32_t frames, int32_t seconds);
 
 // Messages the scene broadcasts and answers.
 constexpr MessageT msg_SceneResized = 10006;

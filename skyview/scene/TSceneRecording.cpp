@@ -12,6 +12,7 @@
 #include "foundation/files/TFileDialog.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/UCompression.h"
+#include "framework/draw/TCorvaneGDI.h"
 #include "framework/panes/LButton.h"
 #include "framework/panes/RadioGroups.h"
 #include "platform/quicktime/movies/Movies.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -229,11 +231,62 @@ TRadioButton* MakeButton(TScene& scene, OSType id, const TRect16& strip, int16_t
 
 } // namespace
 
+// "<frames> frames, <seconds> s" of the movie so far (string list 10006, items 8 to 10).
+std::string RecordingCaption(int32_t frames, int32_t seconds)
+{
+    return LStr255(kRecordingTexts, 8).ToStdString() + std::to_string(frames) +
+           LStr255(kRecordingTexts, 9).ToStdString() + std::to_string(seconds) +
+           LStr255(kRecordingTexts, 10).ToStdString();
+}
+
+namespace {
+
+// While a movie is recorded: the recorded rectangle framed, the control strip cleared and the
+// frames and seconds recorded so far written at its right end.
+void DrawRecordingOverlay(TScene& scene)
+{
+    TMovieRecording* recording = RecordingOf(scene);
+    if (recording == nullptr)
+        return;
+    const TRect16& rect = scene.GetRecordingRect();
+    TRect16 strip;
+    scene.GetMovieControlStripRect(strip);
+    const TimeScale scale = GetMovieTimeScale(recording->movie);
+    const int32_t seconds = scale > 0 ? GetMediaDuration(recording->media) / scale : 0;
+    const LStr255 caption(RecordingCaption(GetMediaSampleCount(recording->media), seconds).c_str());
+    const float top = rect.top - 1.0f, left = rect.left - 1.0f, bottom = rect.bottom + 1.0f, right = rect.right + 1.0f;
+    TOpenGLDrawer& drawer = scene.GetOpenGLDrawer();
+    TCorvaneGDI& port = TCorvaneGDI::Instance();
+    if (scene.IsOpenGLReady() && drawer.IsDrawing()) {
+        drawer.SetDrawMode(5);
+        drawer.DisableTexturing();
+        const TGLColour grey(0.2f, 0.2f, 0.2f, 1.0f);
+        drawer.FillRect(FRect{top, left, top + 1.0f, right}, grey);
+        drawer.FillRect(FRect{bottom - 1.0f, left, bottom, right}, grey);
+        drawer.FillRect(FRect{top, left, bottom, left + 1.0f}, grey);
+        drawer.FillRect(FRect{top, right - 1.0f, bottom, right}, grey);
+        drawer.FillRect(FRect{float(strip.top), float(strip.left), float(strip.bottom), float(strip.right)},
+                        TGLColour(0.0f, 0.0f, 0.0f, 1.0f));
+    } else {
+        port.SetPenSize(FPoint{1.0f, 1.0f});
+        port.SetForeColour(RGBColor{0x3333, 0x3333, 0x3333});
+        port.FrameRect(FRect{top, left, bottom - 1.0f, right - 1.0f});
+        port.SetForeColour(RGBColor{0, 0, 0});
+        port.PaintRect(FRect{float(strip.top), float(strip.left), float(strip.bottom), float(strip.right)});
+    }
+    port.SetTextSize(10);
+    port.SetForeColour(RGBColor{0xCAA9, 0xCAA9, 0xCAA9});
+    port.DrawStringAligned(FPoint{float(strip.bottom - 6), float(strip.right - 10)}, caption, 1);
+}
+
+} // namespace
+
 void InstallMovieRecording()
 {
     SceneServices& services = GetSceneServices();
     services.appendMovieFrame = &AppendMovieFrame;
     services.finishMovieRecording = &FinishRecording;
+    services.drawRecordingOverlay = &DrawRecordingOverlay;
 }
 
 void TScene::GetMovieControlStripRect(TRect16& outRect) const

@@ -120,7 +120,13 @@ TEST_F(SceneRecordingTest, TwelveFullRedrawsMakeATwelveFrameMovieAtTheChosenRate
     // Paused redraws add nothing; the record button goes on again.
     TMessage pause(MessageT(FourCC("QTPa")), 1);
     Scene().ListenToMessage(pause);
-    Frames(4);
+    Frames(3);
+    // The overlay frames the recorded rectangle in dark grey; it is not part of the movie.
+    std::unique_ptr<TCapturedImage> shown = Scene().CaptureOffscreen();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Pixel(rect.left - 1, rect.top + 20) & 0xFFFFFF, 0x333333u);
+    EXPECT_EQ(shown->Pixel(rect.right, rect.top + 20) & 0xFFFFFF, 0x333333u);
+    EXPECT_EQ(RecordingCaption(5, 0), "Recording: 5 frames, 0 s");
     TMessage record(MessageT(FourCC("QTRe")), 1);
     Scene().ListenToMessage(record);
     Frames(7);
