@@ -217,7 +217,7 @@ TEST_F(SceneCommandsTest, CentringNeedsOneObjectThatIsNotASpotAndClearingNeedsAn
     world.situation->SetSelection(&vega);
     ASSERT_TRUE(Scene().DoCommand(4008, nullptr));
     ASSERT_NE(Scene().GetTrackedObject(), nullptr);
-    EXPECT_EQ(Scene().GetTrackedObject()->GetName(), "Vega");
+    EXPECT_EQ(Scene().GetTrackedObject()->GetNameText(), "Vega");
     EXPECT_EQ(world.situation->GetSelection().GetCount(), 1);
     Scene().DoCommand(4014, nullptr);
     EXPECT_EQ(world.situation->GetSelection().GetCount(), 0);
@@ -368,7 +368,7 @@ TEST_F(SceneCommandsTest, TheLooksGoTwentyFiveDegreesUpAndTheZenithKeepsTheAzimu
         TPolar polar;
         EXPECT_NE(Scene().GetTrackedObject(), nullptr);
         if (Scene().GetTrackedObject() != nullptr)
-            Scene().GetTrackedObject()->GetPosition(1, polar, world.situation.get());
+            Scene().GetTrackedObject()->GetPosition(Scene().GetSelectionSituation(), 1, polar);
         return polar;
     };
     for (const Case& c : cases) {
