@@ -317,3 +317,22 @@ TEST_F(SceneNamesTest, AListHandedOverOutsideACollectingDrawIsDeleted)
 }
 
 } // namespace
+
+TEST_F(SceneNamesTest, ASelectedObjectOffersItsOwnNameFirstBesideItsMarker)
+{
+    StSceneWindow sky(world.situation.get(), 300, 200);
+    TestSelection polaris("Polaris");
+    world.situation->SetSelection(&polaris);
+    sky.scene->DrawNow();
+    const TNameDrawer* offered = nullptr;
+    for (int32_t i = 0; i < sky.scene->CountNameLists(); ++i)
+        for (TNameDrawer* name = sky.scene->GetNameList(i)->GetFirst(); name != nullptr; name = name->next)
+            if (LStr255(name->text.get()).ToStdString() == "Polaris")
+                offered = name;
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->key, INT32_MIN) << "it comes before every name of its list";
+    EXPECT_TRUE(offered->mayMove);
+    // With the label-marker preference on the name stands beside a kind-1 marker (or, pushed
+    // past the right edge, left of its object with kind 6).
+    EXPECT_TRUE(offered->placement == 1 || offered->placement == 6) << int(offered->placement);
+}
