@@ -78,7 +78,8 @@ constexpr int16_t kFrameWidth = 1024;
 constexpr int16_t kFrameHeight = 768;
 
 // The layer's side of the figure drawing: white lines 1.5 pixels wide, no labels.
-class FigureHost : public AsterismDrawingHost {
+class FigureHost : public AsterismDrawingHost
+{
 public:
     AsterismFrame GetFrame(TRenderScene*) const override
     {
@@ -95,14 +96,15 @@ public:
         RGBForeColor(&white);
     }
     int32_t GetFigureSetID() const override { return chosen; }
-    void DrawConstellationLabel(TRenderScene*, const TCartesian&, const LString&, const LString&, uint8_t,
-                                double) override
+    void DrawConstellationLabel(TRenderScene*, const TCartesian&, const LString&, const LString&,
+                                uint8_t, double) override
     {
     }
     int32_t chosen = 0;
 };
 
-class FrameScene : public TRenderScene {
+class FrameScene : public TRenderScene
+{
 public:
     explicit FrameScene(TProjector& projector) : mProjector(projector) {}
     TProjector& GetProjector() override { return mProjector; }

@@ -14,7 +14,8 @@ class TRenderScene;
 class TSelection;
 
 // How stars stand in this frame.
-struct AsterismFrame {
+struct AsterismFrame
+{
     // False when the situation has no star layer: nothing is drawn.
     bool hasStars = false;
     // The observer's position in parsecs (frame 4) and its distance from the Sun.
@@ -28,7 +29,8 @@ struct AsterismFrame {
     bool IsFarFromSun() const { return observerDistance > 0.01; }
 };
 
-class AsterismDrawingHost {
+class AsterismDrawingHost
+{
 public:
     virtual ~AsterismDrawingHost() = default;
     // The frame's star placement (the observer's place and distance in parsecs among it).
@@ -42,8 +44,9 @@ public:
     // The id of the figure set the options chose (0: none).
     virtual int32_t GetFigureSetID() const = 0;
     // Draws a label at the direction (frame 4) by the options' label style.
-    virtual void DrawConstellationLabel(TRenderScene* scene, const TCartesian& direction, const LString& secondName,
-                                        const LString& text, uint8_t number, double level) = 0;
+    virtual void DrawConstellationLabel(TRenderScene* scene, const TCartesian& direction,
+                                        const LString& secondName, const LString& text,
+                                        uint8_t number, double level) = 0;
 };
 
 // The selections' star look-up by name: a new selection (owned by the caller) or null.

@@ -2,10 +2,10 @@
 
 #include "guides/asterisms/TAsterism.h"
 
-#include "guides/asterisms/AsterismHost.h"
-#include "guides/constellations/TConstellationDI.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
+#include "guides/asterisms/AsterismHost.h"
+#include "guides/constellations/TConstellationDI.h"
 #include "render/colour/TClippedPen.h"
 #include "render/colour/TGLColour.h"
 #include "render/gl/OpenGLRendererSlot.h"
@@ -28,7 +28,10 @@ LStr255 Key(const std::string& prefix, int16_t item, const std::string& suffix =
     return LStr255(key.data(), uint8_t(std::min<size_t>(key.size(), 255)));
 }
 
-std::string Text(const LString& s) { return std::string(s.Chars(), s.Length()); }
+std::string Text(const LString& s)
+{
+    return std::string(s.Chars(), s.Length());
+}
 
 void Assign(LString& out, const std::optional<std::string>& text)
 {
@@ -105,20 +108,31 @@ void TAsterism::ResolveNames()
     LStr255 translated;
     if (item->TranslateName(name, name, translated))
         mDisplayName = Text(translated);
-    else if (mConstellationIndex != 100 && item->GetConstellationName(mConstellationIndex, translated))
+    else if (mConstellationIndex != 100 &&
+             item->GetConstellationName(mConstellationIndex, translated))
         mDisplayName = Text(translated);
     if (mSecondName) {
         const LStr255 second(mSecondName->data(), uint8_t(mSecondName->size()));
         if (item->TranslateName(name, second, translated))
             mDisplaySecondName = Text(translated);
-        else if (mConstellationIndex != 100 && item->GetConstellationSecondName(mConstellationIndex, translated))
+        else if (mConstellationIndex != 100 &&
+                 item->GetConstellationSecondName(mConstellationIndex, translated))
             mDisplaySecondName = Text(translated);
     }
 }
 
-void TAsterism::GetName(LString& out) const { Assign(out, mName); }
-void TAsterism::GetSecondName(LString& out) const { Assign(out, mSecondName); }
-void TAsterism::GetDisplayName(LString& out) const { Assign(out, mDisplayName ? mDisplayName : mName); }
+void TAsterism::GetName(LString& out) const
+{
+    Assign(out, mName);
+}
+void TAsterism::GetSecondName(LString& out) const
+{
+    Assign(out, mSecondName);
+}
+void TAsterism::GetDisplayName(LString& out) const
+{
+    Assign(out, mDisplayName ? mDisplayName : mName);
+}
 void TAsterism::GetDisplaySecondName(LString& out) const
 {
     Assign(out, mDisplaySecondName ? mDisplaySecondName : mSecondName);
@@ -181,7 +195,8 @@ bool TAsterism::MayBeInView(TRenderScene& scene) const
     return AngleBetween(centre, mCentre) <= mExtent + reach + kRadiansPerDegree;
 }
 
-void TAsterism::DrawLines(const AsterismFrame& frame, TRenderScene* scene, double intensity, double lineWidth) const
+void TAsterism::DrawLines(const AsterismFrame& frame, TRenderScene* scene, double intensity,
+                          double lineWidth) const
 {
     if (scene == nullptr || !frame.hasStars)
         return;
@@ -201,19 +216,21 @@ void TAsterism::DrawLines(const AsterismFrame& frame, TRenderScene* scene, doubl
         if (line == nullptr || !line->HasBothStars())
             continue;
         FPoint a, b;
-        if (line->GetEndA().GetWindowPoint(frame, scene, a) && line->GetEndB().GetWindowPoint(frame, scene, b))
+        if (line->GetEndA().GetWindowPoint(frame, scene, a) &&
+            line->GetEndB().GetWindowPoint(frame, scene, b))
             gClippedPen.DrawClippedLine(a, b, colour, float(lineWidth), 0);
     }
 }
 
-void TAsterism::DrawLabel(TRenderScene* scene, AsterismDrawingHost* host, const LString* overrideText,
-                          double intensity) const
+void TAsterism::DrawLabel(TRenderScene* scene, AsterismDrawingHost* host,
+                          const LString* overrideText, double intensity) const
 {
     if (host == nullptr)
         return;
     LStr255 name, second;
     GetDisplayName(name);
     GetDisplaySecondName(second);
-    const LString& text = overrideText != nullptr && overrideText->Length() > 0 ? *overrideText : name;
+    const LString& text =
+        overrideText != nullptr && overrideText->Length() > 0 ? *overrideText : name;
     host->DrawConstellationLabel(scene, mCentre, second, text, 100, intensity);
 }

@@ -19,7 +19,8 @@ class TRenderScene;
 class TValueList;
 struct AsterismFrame;
 
-class TAsterism {
+class TAsterism
+{
 public:
     TAsterism();
     virtual ~TAsterism();
@@ -38,8 +39,10 @@ public:
 
     // Draws the lines whose two ends are in front, unless the asterism lies wholly outside the
     // view (tested by angle; skipped far from the Sun, where stars move with the observer).
-    void DrawLines(const AsterismFrame& frame, TRenderScene* scene, double intensity, double lineWidth) const;
-    void DrawLabel(TRenderScene* scene, AsterismDrawingHost* host, const LString* overrideText, double intensity) const;
+    void DrawLines(const AsterismFrame& frame, TRenderScene* scene, double intensity,
+                   double lineWidth) const;
+    void DrawLabel(TRenderScene* scene, AsterismDrawingHost* host, const LString* overrideText,
+                   double intensity) const;
 
     // Whether a circle of the extent around the centre can reach the scene's view.
     bool MayBeInView(TRenderScene& scene) const;

@@ -2,10 +2,10 @@
 
 #include "guides/asterisms/TAsterismGroup.h"
 
-#include "guides/asterisms/AsterismHost.h"
-#include "guides/constellations/TConstellationDI.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
+#include "guides/asterisms/AsterismHost.h"
+#include "guides/constellations/TConstellationDI.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ void TAsterismGroup::ResolveDisplayName()
     if (item == nullptr)
         return;
     LStr255 translated;
-    if (item->TranslateName(LStr255(kFigureWords, int16_t(15)), LStr255(mName.data(), uint8_t(mName.size())),
-                            translated))
+    if (item->TranslateName(LStr255(kFigureWords, int16_t(15)),
+                            LStr255(mName.data(), uint8_t(mName.size())), translated))
         mDisplayName.assign(translated.Chars(), translated.Length());
 }
 
@@ -77,7 +77,8 @@ TAsterism* TAsterismGroup::FindAsterismByName(const LString& name) const
     for (const auto& asterism : mAsterisms) {
         LStr255 stored;
         asterism->GetName(stored);
-        if (stored.Length() == name.Length() && std::equal(stored.Chars(), stored.Chars() + stored.Length(), name.Chars()))
+        if (stored.Length() == name.Length() &&
+            std::equal(stored.Chars(), stored.Chars() + stored.Length(), name.Chars()))
             return asterism.get();
     }
     return nullptr;

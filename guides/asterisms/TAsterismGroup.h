@@ -15,7 +15,8 @@ class LString;
 class TRenderScene;
 class TValueList;
 
-class TAsterismGroup {
+class TAsterismGroup
+{
 public:
     TAsterismGroup() = default;
     virtual ~TAsterismGroup() = default;

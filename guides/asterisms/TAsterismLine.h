@@ -8,7 +8,8 @@
 
 class LString;
 
-class TAsterismLine {
+class TAsterismLine
+{
 public:
     explicit TAsterismLine(const LString& text);
     virtual ~TAsterismLine() = default;

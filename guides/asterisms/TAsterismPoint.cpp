@@ -34,13 +34,22 @@ int HexDigit(char c)
     return -1;
 }
 
-std::string Word(int16_t item) { return LStr255(kFigureWords, item).ToStdString(); }
+std::string Word(int16_t item)
+{
+    return LStr255(kFigureWords, item).ToStdString();
+}
 
 } // namespace
 
-void SetFindStarByName(StarNameLookup lookup) { Lookup() = std::move(lookup); }
+void SetFindStarByName(StarNameLookup lookup)
+{
+    Lookup() = std::move(lookup);
+}
 
-TSelection* FindStarByName(const LString& name) { return Lookup() ? Lookup()(name) : nullptr; }
+TSelection* FindStarByName(const LString& name)
+{
+    return Lookup() ? Lookup()(name) : nullptr;
+}
 
 bool TAsterismPoint::DecodeRecord(const char* digits, size_t count, HTStarRecord& outRecord)
 {
@@ -70,7 +79,8 @@ void TAsterismPoint::ParseText(LString& ioText)
 {
     std::string text(ioText.Chars(), ioText.Length());
     const size_t first = text.find_first_not_of(' ');
-    text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    text = first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
     ioText.AssignBytes(text.data(), uint8_t(text.size()));
 
     std::string name = text;
@@ -116,7 +126,8 @@ bool TAsterismPoint::GetDirection(const AsterismFrame& frame, TCartesian& outDir
         double distance = 0.0;
         TCartesian position;
         int16_t magnitude = mRecord.GetMagnitude();
-        mRecord.ViewFromPoint(frame.observer, frame.observerDistance, direction, distance, position, magnitude);
+        mRecord.ViewFromPoint(frame.observer, frame.observerDistance, direction, distance, position,
+                              magnitude);
     } else if (frame.properMotion) {
         mRecord.GetDirectionAt(direction, 0, frame.centuries);
     } else {
@@ -126,7 +137,8 @@ bool TAsterismPoint::GetDirection(const AsterismFrame& frame, TCartesian& outDir
     return true;
 }
 
-bool TAsterismPoint::GetWindowPoint(const AsterismFrame& frame, TRenderScene* scene, FPoint& outPoint) const
+bool TAsterismPoint::GetWindowPoint(const AsterismFrame& frame, TRenderScene* scene,
+                                    FPoint& outPoint) const
 {
     TCartesian direction;
     if (scene == nullptr || !GetDirection(frame, direction))

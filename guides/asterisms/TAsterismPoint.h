@@ -14,7 +14,8 @@ struct FPoint;
 class LString;
 class TRenderScene;
 
-class TAsterismPoint {
+class TAsterismPoint
+{
 public:
     TAsterismPoint() = default;
     virtual ~TAsterismPoint() = default;
@@ -26,7 +27,10 @@ public:
     // The star's window point; false without a star or scene, or on the hidden side.
     bool GetWindowPoint(const AsterismFrame& frame, TRenderScene* scene, FPoint& outPoint) const;
     // The catalogue direction, as the record stores it.
-    void GetCatalogueDirection(TCartesian& outDirection) const { mRecord.GetDirection(outDirection); }
+    void GetCatalogueDirection(TCartesian& outDirection) const
+    {
+        mRecord.GetDirection(outDirection);
+    }
 
     bool HasStar() const { return mHasStar; }
     const HTStarRecord& GetRecord() const { return mRecord; }

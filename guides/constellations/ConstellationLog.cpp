@@ -22,4 +22,7 @@ void ConstellationLog(const std::string& line)
         std::cerr << line << "\n";
 }
 
-void SetConstellationLogSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
+void SetConstellationLogSink(std::function<void(const std::string&)> sink)
+{
+    Sink() = std::move(sink);
+}

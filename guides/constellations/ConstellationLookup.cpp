@@ -16,7 +16,8 @@ namespace {
 
 int32_t LoadInt32(const uint8_t* p)
 {
-    return int32_t((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
+    return int32_t((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) |
+                   uint32_t(p[3]));
 }
 
 void StoreInt32(uint8_t* p, int32_t value)
@@ -72,7 +73,8 @@ bool UnitDirection(const TCartesian& in, TCartesian& out)
 TCartesian ReadFixedVector(const uint8_t* bytes)
 {
     constexpr double kScale = 1.0 / 2147483647.0;
-    return TCartesian(LoadInt32(bytes) * kScale, LoadInt32(bytes + 4) * kScale, LoadInt32(bytes + 8) * kScale);
+    return TCartesian(LoadInt32(bytes) * kScale, LoadInt32(bytes + 4) * kScale,
+                      LoadInt32(bytes + 8) * kScale);
 }
 
 void WriteFixedVector(const TCartesian& v, uint8_t* bytes)
@@ -93,14 +95,16 @@ void WriteFixedVector(const TCartesian& v, uint8_t* bytes)
 TCartesian ToBoundaryFrame(const TCartesian& d)
 {
     const auto& m = kB1875ToJ2000;
-    return TCartesian(m[0][0] * d.x + m[1][0] * d.y + m[2][0] * d.z, m[0][1] * d.x + m[1][1] * d.y + m[2][1] * d.z,
+    return TCartesian(m[0][0] * d.x + m[1][0] * d.y + m[2][0] * d.z,
+                      m[0][1] * d.x + m[1][1] * d.y + m[2][1] * d.z,
                       m[0][2] * d.x + m[1][2] * d.y + m[2][2] * d.z);
 }
 
 TCartesian FromBoundaryFrame(const TCartesian& d)
 {
     const auto& m = kB1875ToJ2000;
-    return TCartesian(m[0][0] * d.x + m[0][1] * d.y + m[0][2] * d.z, m[1][0] * d.x + m[1][1] * d.y + m[1][2] * d.z,
+    return TCartesian(m[0][0] * d.x + m[0][1] * d.y + m[0][2] * d.z,
+                      m[1][0] * d.x + m[1][1] * d.y + m[1][2] * d.z,
                       m[2][0] * d.x + m[2][1] * d.y + m[2][2] * d.z);
 }
 
@@ -121,12 +125,14 @@ bool CheckBlocks(const Blocks& blocks, std::string& outWhy)
     for (int n = 0; n < kCount; ++n) {
         const int64_t offset = LoadInt32(blocks.records + kRecordSize * size_t(n));
         if (offset < 0 || offset + 4 > int64_t(blocks.boundariesSize)) {
-            outWhy = "the boundary of constellation " + std::to_string(n) + " lies outside its block";
+            outWhy =
+                "the boundary of constellation " + std::to_string(n) + " lies outside its block";
             return false;
         }
         const int64_t count = LoadInt32(blocks.boundaries + offset);
         if (count < 3 || offset + 4 + 12 * count > int64_t(blocks.boundariesSize)) {
-            outWhy = "the boundary of constellation " + std::to_string(n) + " has a bad vertex count";
+            outWhy =
+                "the boundary of constellation " + std::to_string(n) + " has a bad vertex count";
             return false;
         }
     }
@@ -206,7 +212,8 @@ int EdgeCrossing(const TCartesian& p, const TCartesian& a, const TCartesian& b)
             return 0;
     }
     const TCartesian e(b.x - a.x, b.y - a.y, b.z - a.z);
-    const double side = (p.y * q.z - p.z * q.y) * e.x + (p.z * q.x - p.x * q.z) * e.y + (p.x * q.y - p.y * q.x) * e.z;
+    const double side = (p.y * q.z - p.z * q.y) * e.x + (p.z * q.x - p.x * q.z) * e.y +
+                        (p.x * q.y - p.y * q.x) * e.z;
     return side > 0.0 ? 1 : -1;
 }
 

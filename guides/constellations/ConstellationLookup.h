@@ -23,7 +23,7 @@ constexpr int kGridRows = 45;
 constexpr size_t kCellSize = 6;
 constexpr size_t kGridBytes = size_t(kGridColumns) * kGridRows * kCellSize; // 16,200
 constexpr size_t kRecordSize = 104;
-constexpr size_t kRecordsBytes = size_t(kCount) * kRecordSize;            // 9,256
+constexpr size_t kRecordsBytes = size_t(kCount) * kRecordSize; // 9,256
 constexpr size_t kLabelOffset = 76;
 constexpr size_t kZodiacOffset = 102;
 // The two regions that hold a pole of the boundary frame: their winding sums are read by sign.
@@ -34,7 +34,8 @@ constexpr uint8_t kUrsaMinor = 84;
 extern const double kB1875ToJ2000[3][3];
 
 // The raw blocks: resource 'CoD2' 0 (boundaries), 1 (records) and 2 (grid).
-struct Blocks {
+struct Blocks
+{
     const uint8_t* boundaries = nullptr;
     size_t boundariesSize = 0;
     const uint8_t* records = nullptr;
@@ -48,7 +49,8 @@ struct Blocks {
 // most 3 and every used candidate at most 88. outWhy names the first fault.
 bool CheckBlocks(const Blocks& blocks, std::string& outWhy);
 
-struct GridCell {
+struct GridCell
+{
     uint8_t count = 0; // the cell lists count + 1 candidates
     uint8_t candidates[4] = {kNone, kNone, kNone, kNone};
 };

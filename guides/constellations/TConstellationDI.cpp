@@ -2,8 +2,6 @@
 
 #include "guides/constellations/TConstellationDI.h"
 
-#include "guides/asterisms/AsterismHost.h"
-#include "guides/constellations/ConstellationLog.h"
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/FileTypes.h"
 #include "foundation/files/TFileFinder.h"
@@ -14,6 +12,8 @@
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"
 #include "framework/menus/MenuRoleIDs.h"
+#include "guides/asterisms/AsterismHost.h"
+#include "guides/constellations/ConstellationLog.h"
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/powerplant/LException.h"
 #include "platform/quicktime/MacMemory.h"
@@ -67,10 +67,19 @@ bool SameBytes(const std::string& a, const LString& b)
 
 } // namespace
 
-void SetIllustrationSetMaker(IllustrationSetMaker maker) { Maker() = std::move(maker); }
-const IllustrationSetMaker& GetIllustrationSetMaker() { return Maker(); }
+void SetIllustrationSetMaker(IllustrationSetMaker maker)
+{
+    Maker() = std::move(maker);
+}
+const IllustrationSetMaker& GetIllustrationSetMaker()
+{
+    return Maker();
+}
 
-TConstellationDI* TConstellationDI::GetProgramItem() { return sProgramItem; }
+TConstellationDI* TConstellationDI::GetProgramItem()
+{
+    return sProgramItem;
+}
 
 TConstellationDI::TConstellationDI()
 {
@@ -99,14 +108,17 @@ TConstellationDI::TConstellationDI()
         GetGridTables(tables);
         mChunker = std::make_unique<TChunker>(4, mGridColumns, mGridRows, tables, this);
         try {
-            mNameTranslator = std::make_unique<TLanguageTranslator>(LStr255(kConstellationFiles, int16_t(8)));
+            mNameTranslator =
+                std::make_unique<TLanguageTranslator>(LStr255(kConstellationFiles, int16_t(8)));
         } catch (const std::exception& e) {
-            ConstellationLog(std::string("The constellation names' translation table is not read: ") + e.what());
+            ConstellationLog(
+                std::string("The constellation names' translation table is not read: ") + e.what());
         }
         LoadNames();
         if (Maker()) {
             mIllustrationSets = Maker()();
-            mCurrentIllustrationSet = mIllustrationSets.empty() ? nullptr : mIllustrationSets.front().get();
+            mCurrentIllustrationSet =
+                mIllustrationSets.empty() ? nullptr : mIllustrationSets.front().get();
         }
     } catch (...) {
         sProgramItem = nullptr;
@@ -180,7 +192,8 @@ void TConstellationDI::LoadNames()
         const LStr255 second(kConstellationNames, int16_t(2 * i + 2));
         mSecondNames[size_t(i)].assign(second.Chars(), second.Length());
         if (TranslateName(name, second, translated))
-            mTranslatedSecondNames[size_t(i)] = std::string(translated.Chars(), translated.Length());
+            mTranslatedSecondNames[size_t(i)] =
+                std::string(translated.Chars(), translated.Length());
     }
 }
 
@@ -203,11 +216,13 @@ bool TConstellationDI::GetConstellationSecondName(uint8_t number, LString& outTe
     Assign(outText, std::string());
     if (number >= cl::kCount)
         return false;
-    Assign(outText, mTranslatedSecondNames[number] ? *mTranslatedSecondNames[number] : mSecondNames[number]);
+    Assign(outText,
+           mTranslatedSecondNames[number] ? *mTranslatedSecondNames[number] : mSecondNames[number]);
     return mTranslatedSecondNames[number].has_value();
 }
 
-bool TConstellationDI::TranslateName(const LString& category, const LString& text, LString& outText) const
+bool TConstellationDI::TranslateName(const LString& category, const LString& text,
+                                     LString& outText) const
 {
     Assign(outText, std::string());
     if (mNameTranslator == nullptr)
@@ -216,9 +231,15 @@ bool TConstellationDI::TranslateName(const LString& category, const LString& tex
     return mNameTranslator->Translate(category, text, outText) && outText.Length() > 0;
 }
 
-void TConstellationDI::ReleaseNameTranslator() { mNameTranslator.reset(); }
+void TConstellationDI::ReleaseNameTranslator()
+{
+    mNameTranslator.reset();
+}
 
-cl::GridCell TConstellationDI::GetGridCell(int column, int row) const { return cl::GetGridCell(mBlocks.grid, column, row); }
+cl::GridCell TConstellationDI::GetGridCell(int column, int row) const
+{
+    return cl::GetGridCell(mBlocks.grid, column, row);
+}
 
 uint8_t TConstellationDI::FindConstellationAt(const TCartesian& j2000) const
 {
@@ -250,7 +271,8 @@ void TConstellationDI::LoadFigureSets(const std::string& folderPath)
         int32_t folderId = 0;
         LStr255 path;
         try {
-            if (!LocateSubfolderRes(kDataFolder, kConstellationFiles, 4, true, volume, folderId, path))
+            if (!LocateSubfolderRes(kDataFolder, kConstellationFiles, 4, true, volume, folderId,
+                                    path))
                 return; // neither found nor made (a read-only data folder): no sets
         } catch (const std::exception&) {
             return;
@@ -263,20 +285,23 @@ void TConstellationDI::LoadFigureSets(const std::string& folderPath)
     const LStr255 folderText(folder.c_str());
     FSSpec entry{};
     bool isFolder = false;
-    for (int16_t index = 1; finder.FindNextFile(index, 0, 0, folderText, entry, false, isFolder); ++index) {
+    for (int16_t index = 1; finder.FindNextFile(index, 0, 0, folderText, entry, false, isFolder);
+         ++index) {
         try {
             bool usable = true;
             if (isFolder || GetFileTypeByExtension(entry, usable) != FourCC("TEXT"))
                 continue;
             const std::string path = FSSpecPath(entry);
             // Only a name ending in ".txt" (any case) counts.
-            if (path.size() < 4 || !std::equal(path.end() - 4, path.end(), ".txt", [](char a, char b) {
+            if (path.size() < 4 ||
+                !std::equal(path.end() - 4, path.end(), ".txt", [](char a, char b) {
                     return std::tolower(static_cast<unsigned char>(a)) == b;
                 }))
                 continue;
             LoadFigureSetFile(path);
         } catch (const std::exception& e) {
-            ConstellationLog("The figure set file " + FSSpecPath(entry) + " is skipped: " + e.what());
+            ConstellationLog("The figure set file " + FSSpecPath(entry) +
+                             " is skipped: " + e.what());
         }
     }
 }
@@ -286,7 +311,8 @@ void TConstellationDI::LoadFigureSetFile(const std::string& path)
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size > uint64_t(kLargestFigureFile)) {
-        ConstellationLog("The figure set file " + path + " is skipped: " + (ec ? ec.message() : "it passes 4 MB"));
+        ConstellationLog("The figure set file " + path +
+                         " is skipped: " + (ec ? ec.message() : "it passes 4 MB"));
         return;
     }
     FSSpec spec{};
@@ -302,7 +328,8 @@ void TConstellationDI::LoadFigureSetFile(const std::string& path)
         return; // a set of that name is loaded already
     if (mNextFigureSetID > kLastFigureSetID) {
         ConstellationLog("The figure set file " + path + " is skipped: there are " +
-                         std::to_string(kLastFigureSetID - kFirstFigureSetID + 1) + " sets already");
+                         std::to_string(kLastFigureSetID - kFirstFigureSetID + 1) +
+                         " sets already");
         return;
     }
     auto set = std::make_unique<TAsterismGroup>();
@@ -310,7 +337,8 @@ void TConstellationDI::LoadFigureSetFile(const std::string& path)
     TAsterismGroup* added = set.get();
     mFigureSets.push_back(std::move(set));
     added->SetID(mNextFigureSetID++);
-    const LStr255 display(added->GetDisplayName().data(), uint8_t(std::min<size_t>(added->GetDisplayName().size(), 255)));
+    const LStr255 display(added->GetDisplayName().data(),
+                          uint8_t(std::min<size_t>(added->GetDisplayName().size(), 255)));
     AddFigureSetMenuItem(display, added->GetID());
     if (SameBytes(added->GetName(), LStr255(kConstellationFiles, int16_t(5))))
         mStandardSetID = added->GetID();
@@ -348,7 +376,8 @@ TAsterismGroup* TConstellationDI::FindFigureSet(const LString& name) const
     return nullptr;
 }
 
-TAsterismGroup* TConstellationDI::GetFigureSetName(int32_t id, LString& outName, LString* outDisplayName) const
+TAsterismGroup* TConstellationDI::GetFigureSetName(int32_t id, LString& outName,
+                                                   LString* outDisplayName) const
 {
     Assign(outName, std::string());
     for (const auto& set : mFigureSets)
@@ -369,7 +398,8 @@ TAsterism* TConstellationDI::FindFigure(const LString& setName, const LString& f
     return set != nullptr ? set->FindAsterismByName(figureName) : nullptr;
 }
 
-void TConstellationDI::FindFigureByConstellation(uint8_t number, LString& outSetName, LString& outFigureName) const
+void TConstellationDI::FindFigureByConstellation(uint8_t number, LString& outSetName,
+                                                 LString& outFigureName) const
 {
     for (const auto& set : mFigureSets) {
         if (set->GetID() == mFirstAlternativeSetID || set->GetID() == mSecondAlternativeSetID)
@@ -401,7 +431,8 @@ void TConstellationDI::DrawChosenFigureLabels(TRenderScene* scene, AsterismDrawi
             set->DrawLabels(scene, layer);
 }
 
-bool TConstellationDI::DrawIllustration(uint8_t number, TRenderScene* scene, int32_t opacity, double level)
+bool TConstellationDI::DrawIllustration(uint8_t number, TRenderScene* scene, int32_t opacity,
+                                        double level)
 {
     if (mCurrentIllustrationSet == nullptr || number == cl::kNone)
         return false;

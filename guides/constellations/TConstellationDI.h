@@ -24,7 +24,8 @@ class TLanguageTranslator;
 class TRenderScene;
 struct MenuRecord;
 
-class TConstellationDI {
+class TConstellationDI
+{
 public:
     static constexpr int32_t kFirstFigureSetID = 6013;
     static constexpr int32_t kLastFigureSetID = 6043; // the options know 31 sets
@@ -74,12 +75,17 @@ public:
     bool AddFigureSetMenuItem(const LString& displayName, int32_t id);
     int32_t FindFigureSetID(const LString& name) const;
     TAsterismGroup* FindFigureSet(const LString& name) const;
-    TAsterismGroup* GetFigureSetName(int32_t id, LString& outName, LString* outDisplayName = nullptr) const;
+    TAsterismGroup* GetFigureSetName(int32_t id, LString& outName,
+                                     LString* outDisplayName = nullptr) const;
     TAsterism* FindFigure(const LString& setName, const LString& figureName) const;
-    void FindFigureByConstellation(uint8_t number, LString& outSetName, LString& outFigureName) const;
+    void FindFigureByConstellation(uint8_t number, LString& outSetName,
+                                   LString& outFigureName) const;
     void DrawChosenFigures(TRenderScene* scene, AsterismDrawingHost* layer) const;
     void DrawChosenFigureLabels(TRenderScene* scene, AsterismDrawingHost* layer) const;
-    const std::vector<std::unique_ptr<TAsterismGroup>>& GetFigureSets() const { return mFigureSets; }
+    const std::vector<std::unique_ptr<TAsterismGroup>>& GetFigureSets() const
+    {
+        return mFigureSets;
+    }
     int32_t GetStandardSetID() const { return mStandardSetID; }
     int32_t GetFirstAlternativeSetID() const { return mFirstAlternativeSetID; }
     int32_t GetSecondAlternativeSetID() const { return mSecondAlternativeSetID; }
@@ -103,7 +109,8 @@ private:
     std::vector<uint8_t> mRecords, mExtraShapes3, mBoundaryData, mExtraShapes4, mGrid;
     constellations::Blocks mBlocks;
     std::array<std::string, constellations::kCount> mNames, mSecondNames;
-    std::array<std::optional<std::string>, constellations::kCount> mTranslatedNames, mTranslatedSecondNames;
+    std::array<std::optional<std::string>, constellations::kCount> mTranslatedNames,
+        mTranslatedSecondNames;
     std::unique_ptr<TLanguageTranslator> mNameTranslator;
     int16_t mGridColumns = constellations::kGridColumns;
     int16_t mGridRows = constellations::kGridRows;

@@ -2,24 +2,31 @@
 
 #include "guides/constellations/TConstellationLH.h"
 
+#include "foundation/strings/LString.h"
 #include "guides/constellations/ConstellationLog.h"
 #include "guides/constellations/TConstellationDI.h"
-#include "foundation/strings/LString.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/handlers/TStandInLayer.h"
 #include "layers/options/TLabelOptions.h"
 
 #include <exception>
 
-TConstellationLH::TConstellationLH() : TLayerHandler(kID, kID), mConstellationDI(std::make_unique<TConstellationDI>())
+TConstellationLH::TConstellationLH()
+    : TLayerHandler(kID, kID), mConstellationDI(std::make_unique<TConstellationDI>())
 {
     SetName(LStr255(int16_t(10010), int16_t(2)));
     SetOptionsPair(new TLabelOptions(int32_t(kID)), new TLabelOptions(int32_t(kID)));
 }
 
-TConstellationLH::~TConstellationLH() { mConstellationDI.reset(); }
+TConstellationLH::~TConstellationLH()
+{
+    mConstellationDI.reset();
+}
 
-TLayer* TConstellationLH::MakeLayer(LayerSituation* situation) { return new TStandInLayer(situation, this); }
+TLayer* TConstellationLH::MakeLayer(LayerSituation* situation)
+{
+    return new TStandInLayer(situation, this);
+}
 
 void InstallConstellationHandlerMaker(ScanHooks& hooks)
 {
@@ -36,4 +43,7 @@ void InstallConstellationHandlerMaker(ScanHooks& hooks)
     };
 }
 
-TConstellationDI* GetProgramConstellations() { return TConstellationDI::GetProgramItem(); }
+TConstellationDI* GetProgramConstellations()
+{
+    return TConstellationDI::GetProgramItem();
+}

@@ -9,7 +9,8 @@
 class TConstellationDI;
 struct ScanHooks;
 
-class TConstellationLH : public TLayerHandler {
+class TConstellationLH : public TLayerHandler
+{
 public:
     static constexpr int32_t kID = 6000;
 

@@ -50,10 +50,14 @@ void PutBE32(std::vector<uint8_t>& out, size_t at, int32_t value)
 }
 
 // A uniform double in [0, 1) from the engine's bits (the same on every platform).
-double Uniform(std::mt19937_64& engine) { return double(engine() >> 11) * (1.0 / 9007199254740992.0); }
+double Uniform(std::mt19937_64& engine)
+{
+    return double(engine() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 // The region's outline as grid steps: direction 0 east, 1 north, 2 west, 3 south.
-struct Step {
+struct Step
+{
     int fromColumn, fromRow, direction;
 };
 
@@ -79,16 +83,20 @@ bool ReadStrips(const std::string& text, const std::vector<std::string>& abbrevi
         ++lineNumber;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.find_first_not_of(' ') == std::string::npos || line[line.find_first_not_of(' ')] == '#')
+        if (line.find_first_not_of(' ') == std::string::npos ||
+            line[line.find_first_not_of(' ')] == '#')
             continue;
         Strip strip;
         size_t at = 0;
-        const bool numbers = ReadNumber(line, at, strip.raLow) && ReadNumber(line, at, strip.raHigh) &&
+        const bool numbers = ReadNumber(line, at, strip.raLow) &&
+                             ReadNumber(line, at, strip.raHigh) &&
                              ReadNumber(line, at, strip.decLow);
-        const std::string abbreviation = numbers ? line.substr(line.find_first_not_of(' ', at)) : std::string();
+        const std::string abbreviation =
+            numbers ? line.substr(line.find_first_not_of(' ', at)) : std::string();
         const auto found = std::find(abbreviations.begin(), abbreviations.end(), abbreviation);
-        if (!numbers || found == abbreviations.end() || !(strip.raLow >= 0 && strip.raLow < strip.raHigh &&
-                                                          strip.raHigh <= 24 && strip.decLow >= -90 && strip.decLow <= 90)) {
+        if (!numbers || found == abbreviations.end() ||
+            !(strip.raLow >= 0 && strip.raLow < strip.raHigh && strip.raHigh <= 24 &&
+              strip.decLow >= -90 && strip.decLow <= 90)) {
             outError = "line " + std::to_string(lineNumber) + " is no boundary strip: " + line;
             return false;
         }
@@ -111,8 +119,8 @@ uint8_t FirstMatch(const std::vector<Strip>& strips, double raHours, double decD
 }
 
 bool BuildBoundaries(const std::vector<Strip>& strips, const std::vector<TCartesian>& labelPoints,
-                     const std::vector<bool>& zodiac, BoundaryBlocks& outBlocks, BoundaryCounts& outCounts,
-                     std::string& outError)
+                     const std::vector<bool>& zodiac, BoundaryBlocks& outBlocks,
+                     BoundaryCounts& outCounts, std::string& outError)
 {
     if (labelPoints.size() != size_t(cl::kCount) || zodiac.size() != size_t(cl::kCount)) {
         outError = "89 label points and zodiac flags are needed";
@@ -127,10 +135,13 @@ bool BuildBoundaries(const std::vector<Strip>& strips, const std::vector<TCartes
     const std::vector<double> ra(raSet.begin(), raSet.end()), dec(decSet.begin(), decSet.end());
     const int columns = int(ra.size()) - 1, rows = int(dec.size()) - 1;
     std::vector<uint8_t> cells(size_t(columns) * size_t(rows));
-    auto cell = [&](int c, int r) -> uint8_t& { return cells[size_t(((c % columns) + columns) % columns) * size_t(rows) + size_t(r)]; };
+    auto cell = [&](int c, int r) -> uint8_t& {
+        return cells[size_t(((c % columns) + columns) % columns) * size_t(rows) + size_t(r)];
+    };
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r) {
-            cell(c, r) = FirstMatch(strips, 0.5 * (ra[size_t(c)] + ra[size_t(c) + 1]), 0.5 * (dec[size_t(r)] + dec[size_t(r) + 1]));
+            cell(c, r) = FirstMatch(strips, 0.5 * (ra[size_t(c)] + ra[size_t(c) + 1]),
+                                    0.5 * (dec[size_t(r)] + dec[size_t(r) + 1]));
             if (cell(c, r) >= cl::kCount) {
                 outError = "a cell of the table belongs to no constellation";
                 return false;
@@ -165,13 +176,16 @@ bool BuildBoundaries(const std::vector<Strip>& strips, const std::vector<TCartes
             auto& list = from[{steps[i].fromColumn, steps[i].fromRow}];
             list.push_back(int(i));
             if (list.size() > 1) {
-                outError = "the region of constellation " + std::to_string(n) + " touches itself at a corner";
+                outError = "the region of constellation " + std::to_string(n) +
+                           " touches itself at a corner";
                 return false;
             }
         }
         auto next = [&](const Step& s) {
             static const int dc[4] = {1, 0, -1, 0}, dr[4] = {0, 1, 0, -1};
-            const auto it = from.find({((s.fromColumn + dc[s.direction]) % columns + columns) % columns, s.fromRow + dr[s.direction]});
+            const auto it =
+                from.find({((s.fromColumn + dc[s.direction]) % columns + columns) % columns,
+                           s.fromRow + dr[s.direction]});
             return it == from.end() ? -1 : it->second.front();
         };
         std::vector<int> loop{0};
@@ -188,12 +202,14 @@ bool BuildBoundaries(const std::vector<Strip>& strips, const std::vector<TCartes
         }
         // Runs of one direction, starting at a corner.
         size_t first = 0;
-        while (first < loop.size() && steps[size_t(loop[first])].direction ==
-                                          steps[size_t(loop[(first + loop.size() - 1) % loop.size()])].direction)
+        while (first < loop.size() &&
+               steps[size_t(loop[first])].direction ==
+                   steps[size_t(loop[(first + loop.size() - 1) % loop.size()])].direction)
             ++first;
         if (first == loop.size())
             first = 0; // one parallel all round (a cap): any step starts it
-        struct Run {
+        struct Run
+        {
             int column, row, direction, length;
         };
         std::vector<Run> runs;
@@ -205,9 +221,10 @@ bool BuildBoundaries(const std::vector<Strip>& strips, const std::vector<TCartes
                 runs.push_back({s.fromColumn, s.fromRow, s.direction, 1});
         }
         // The corner with the lowest row, then column, comes first.
-        const auto lowest = std::min_element(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
-            return std::make_pair(a.row, a.column) < std::make_pair(b.row, b.column);
-        });
+        const auto lowest =
+            std::min_element(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+                return std::make_pair(a.row, a.column) < std::make_pair(b.row, b.column);
+            });
         std::rotate(runs.begin(), lowest, runs.end());
         // Vertices (RA hours, Dec degrees); parallels longer than 60 degrees in equal pieces.
         std::vector<std::pair<double, double>> vertices;
@@ -264,7 +281,8 @@ bool BuildBoundaries(const std::vector<Strip>& strips, const std::vector<TCartes
                            std::to_string(candidates.size()) + " candidates";
                 return false;
             }
-            uint8_t* out = outBlocks.grid.data() + cl::kCellSize * (size_t(cl::kGridRows) * size_t(c) + size_t(r));
+            uint8_t* out = outBlocks.grid.data() +
+                           cl::kCellSize * (size_t(cl::kGridRows) * size_t(c) + size_t(r));
             out[0] = 0;
             out[1] = uint8_t(candidates.size() - 1);
             size_t k = 2;
@@ -291,14 +309,15 @@ bool CheckBoundaries(const BoundaryBlocks& blocks, const std::vector<Strip>& str
     std::mt19937_64 engine(1875);
     auto check = [&](double raHours, double decDegrees) {
         const uint8_t expected = FirstMatch(strips, raHours, decDegrees);
-        const uint8_t found = cl::FindConstellationAt(raw, cl::FromBoundaryFrame(Direction(raHours, decDegrees)));
+        const uint8_t found =
+            cl::FindConstellationAt(raw, cl::FromBoundaryFrame(Direction(raHours, decDegrees)));
         ++ioCounts.directionsChecked;
         if (found == expected)
             return true;
         std::ostringstream text;
         text.precision(10);
-        text << "the lookup gives " << int(found) << " at RA " << raHours << " h, Dec " << decDegrees
-             << " (B1875), the table " << int(expected);
+        text << "the lookup gives " << int(found) << " at RA " << raHours << " h, Dec "
+             << decDegrees << " (B1875), the table " << int(expected);
         outError = text.str();
         return false;
     };

@@ -5,12 +5,12 @@
 #include "tools/constbuild/ConstBuild.h"
 #include "tools/constbuild/JsonValue.h"
 
-#include "guides/constellations/ConstellationLookup.h"
-#include "layers/catalogue/tests/EveryChunk.h"
 #include "foundation/streams/LDataStream.h"
 #include "foundation/streams/TFastHandleStream.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
+#include "guides/constellations/ConstellationLookup.h"
+#include "layers/catalogue/tests/EveryChunk.h"
 #include "platform/powerplant/LException.h"
 #include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/MacResources.h"
@@ -69,17 +69,25 @@ bool ToProgramText(std::string utf8, std::string& out)
 std::string FixedText(double value, int digits)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
     return std::string(buffer, result.ptr);
 }
 
-LStr255 Word(int16_t list, int16_t item) { return LStr255(list, item); }
+LStr255 Word(int16_t list, int16_t item)
+{
+    return LStr255(list, item);
+}
 
-std::string WordText(int16_t list, int16_t item) { return Word(list, item).ToStdString(); }
+std::string WordText(int16_t list, int16_t item)
+{
+    return Word(list, item).ToStdString();
+}
 
 void Set(TValueList& list, const std::string& key, const std::string& value)
 {
-    list.SetString(LStr255(key.data(), uint8_t(key.size())), LStr255(value.data(), uint8_t(value.size())), false);
+    list.SetString(LStr255(key.data(), uint8_t(key.size())),
+                   LStr255(value.data(), uint8_t(value.size())), false);
 }
 
 // The value list's text form, as the program writes its files.
@@ -104,7 +112,8 @@ std::string HexText(const uint8_t* bytes, size_t count)
     return out;
 }
 
-struct CatalogueStar {
+struct CatalogueStar
+{
     TCartesian direction;
     int16_t magnitude = 0; // hundredths
     uint32_t hip = 0;
@@ -123,13 +132,15 @@ bool ReadCatalogue(const std::string& path, std::vector<CatalogueStar>& out, std
     try {
         LDataStream headerStream(bytes.data(), int32_t(bytes.size()));
         THTHeader header(headerStream);
-        THTStarsDI item(std::make_unique<LDataStream>(bytes.data(), int32_t(bytes.size())), std::string(), header);
+        THTStarsDI item(std::make_unique<LDataStream>(bytes.data(), int32_t(bytes.size())),
+                        std::string(), header);
         TAuxillaryData* aux = item.GetAuxData();
         if (aux == nullptr || aux->Open() != 0) {
             outError = path + " has no readable auxiliary names";
             return false;
         }
-        class Collector : public TChunkActionMixin {
+        class Collector : public TChunkActionMixin
+        {
         public:
             void Take(const uint8_t* records, int32_t length, TChunkedLayer*)
             {
@@ -157,9 +168,11 @@ bool ReadCatalogue(const std::string& path, std::vector<CatalogueStar>& out, std
         TChunkGridTables tables;
         item.GetGridTables(tables);
         EveryChunk chunker(item, tables);
-        item.ForEachVisibleChunk(nullptr, chunker, static_cast<ChunkAction>(&Collector::Take), &collector);
+        item.ForEachVisibleChunk(nullptr, chunker, static_cast<ChunkAction>(&Collector::Take),
+                                 &collector);
     } catch (const LException& e) {
-        outError = path + " is refused by the catalogue reader (" + std::to_string(e.GetErrorCode()) + ")";
+        outError =
+            path + " is refused by the catalogue reader (" + std::to_string(e.GetErrorCode()) + ")";
         return false;
     }
     if (out.empty()) {
@@ -170,9 +183,13 @@ bool ReadCatalogue(const std::string& path, std::vector<CatalogueStar>& out, std
 }
 
 // Places sorted by declination for the searches within 5 arcseconds.
-class PlaceIndex {
+class PlaceIndex
+{
 public:
-    void Add(const TCartesian& direction, int32_t index) { mEntries.push_back({direction.z, direction, index}); }
+    void Add(const TCartesian& direction, int32_t index)
+    {
+        mEntries.push_back({direction.z, direction, index});
+    }
     void Sort()
     {
         std::sort(mEntries.begin(), mEntries.end(), [](const Entry& a, const Entry& b) {
@@ -193,7 +210,8 @@ public:
     }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         double z;
         TCartesian direction;
         int32_t index;
@@ -201,15 +219,17 @@ private:
     std::vector<Entry> mEntries;
 };
 
-struct Figure {
+struct Figure
+{
     std::string name, secondName;
-    int number = -1; // -1: no constellation
+    int number = -1;                                // -1: no constellation
     std::vector<std::pair<int32_t, int32_t>> lines; // catalogue indexes
     bool hasCentre = false;
     double centreLon = 0, centreLat = 0;
 };
 
-struct FigureCounts {
+struct FigureCounts
+{
     int figures = 0, segments = 0, dropped = 0, bad = 0;
     std::set<int32_t> stars;
 };
@@ -217,13 +237,14 @@ struct FigureCounts {
 // The text of a point: the record key with the record's digits, then "HIP <n>".
 std::string PointText(const CatalogueStar& star)
 {
-    return WordText(kFigureWords, 16) + HexText(star.record, 28) + " HIP " + std::to_string(star.hip);
+    return WordText(kFigureWords, 16) + HexText(star.record, 28) + " HIP " +
+           std::to_string(star.hip);
 }
 
 // The set's value list: its name and switch, then one record per figure with its lines, centre
 // and extent (the largest angle from the centre to a star of the figure, rounded up).
-void WriteFigureSet(TValueList& list, const std::string& setName, const std::vector<Figure>& figures,
-                    const std::vector<CatalogueStar>& catalogue)
+void WriteFigureSet(TValueList& list, const std::string& setName,
+                    const std::vector<Figure>& figures, const std::vector<CatalogueStar>& catalogue)
 {
     Set(list, WordText(kFigureWords, 11), setName);
     Set(list, WordText(kFigureWords, 17), "Yes");
@@ -263,9 +284,11 @@ void WriteFigureSet(TValueList& list, const std::string& setName, const std::vec
         for (const auto& [a, b] : figure.lines)
             for (int32_t end : {a, b}) {
                 const TCartesian& v = catalogue[size_t(end)].direction;
-                const TCartesian cross(centre.y * v.z - centre.z * v.y, centre.z * v.x - centre.x * v.z,
+                const TCartesian cross(centre.y * v.z - centre.z * v.y,
+                                       centre.z * v.x - centre.x * v.z,
                                        centre.x * v.y - centre.y * v.x);
-                const double angle = std::atan2(std::sqrt(cross.Dot(cross)), centre.Dot(v)) / kRadiansPerDegree;
+                const double angle =
+                    std::atan2(std::sqrt(cross.Dot(cross)), centre.Dot(v)) / kRadiansPerDegree;
                 extent = std::max(extent, angle);
             }
         extent = std::ceil(extent * 10000.0 - 1e-9) / 10000.0;
@@ -282,8 +305,8 @@ void WriteFigureSet(TValueList& list, const std::string& setName, const std::vec
 
 // The segments of a d3 MultiLineString, each end found by the finder (-1: no star).
 template <typename Finder>
-bool ReadSegments(const JsonValue& feature, Finder find, std::vector<std::pair<int32_t, int32_t>>& ioLines,
-                  FigureCounts& counts)
+bool ReadSegments(const JsonValue& feature, Finder find,
+                  std::vector<std::pair<int32_t, int32_t>>& ioLines, FigureCounts& counts)
 {
     const JsonValue* geometry = feature.Find("geometry");
     const JsonValue* lines = geometry != nullptr ? geometry->Find("coordinates") : nullptr;
@@ -292,7 +315,8 @@ bool ReadSegments(const JsonValue& feature, Finder find, std::vector<std::pair<i
     for (const JsonValue& line : lines->items) {
         std::vector<int32_t> ends;
         for (const JsonValue& point : line.items) {
-            if (!point.IsArray() || point.items.size() < 2 || !point.items[0].IsNumber() || !point.items[1].IsNumber())
+            if (!point.IsArray() || point.items.size() < 2 || !point.items[0].IsNumber() ||
+                !point.items[1].IsNumber())
                 return false;
             ends.push_back(find(Direction(point.items[0].number, point.items[1].number)));
         }
@@ -418,7 +442,8 @@ bool BuildAll(const Paths& paths, std::ostream& out, std::ostream& err)
         return fail(error);
     const std::vector<JsonValue>& features = constellationsJson.Find("features")->items;
     if (features.size() != size_t(cl::kCount))
-        return fail("constellations.json holds " + std::to_string(features.size()) + " features, not 89");
+        return fail("constellations.json holds " + std::to_string(features.size()) +
+                    " features, not 89");
     static const std::set<std::string> zodiacNames = {"Ari", "Tau", "Gem", "Cnc", "Leo", "Vir",
                                                       "Lib", "Sco", "Sgr", "Cap", "Aqr", "Psc"};
     std::vector<TCartesian> labelPoints;
@@ -431,12 +456,13 @@ bool BuildAll(const Paths& paths, std::ostream& out, std::ostream& err)
         const JsonValue* geometry = feature.Find("geometry");
         const JsonValue* point = geometry != nullptr ? geometry->Find("coordinates") : nullptr;
         std::string name, genitive;
-        if (id == nullptr || !id->IsString() || id->text != abbreviations[size_t(item - 1)] || point == nullptr ||
-            !point->IsArray() || point->items.size() < 2 || !point->items[0].IsNumber() ||
-            !point->items[1].IsNumber() || !ToProgramText(Property(feature, "name"), name) ||
+        if (id == nullptr || !id->IsString() || id->text != abbreviations[size_t(item - 1)] ||
+            point == nullptr || !point->IsArray() || point->items.size() < 2 ||
+            !point->items[0].IsNumber() || !point->items[1].IsNumber() ||
+            !ToProgramText(Property(feature, "name"), name) ||
             !ToProgramText(Property(feature, "gen"), genitive) || name.empty())
-            return fail("constellations.json: feature " + std::to_string(n + 1) + " is not constellation " +
-                        abbreviations[size_t(item - 1)]);
+            return fail("constellations.json: feature " + std::to_string(n + 1) +
+                        " is not constellation " + abbreviations[size_t(item - 1)]);
         labelPoints.push_back(Direction(point->items[0].number, point->items[1].number));
         const double raHours = std::fmod(point->items[0].number + 360.0, 360.0) / 15.0;
         if (item == 76 && NumberOfItem(item, raHours) != n)
@@ -452,21 +478,26 @@ bool BuildAll(const Paths& paths, std::ostream& out, std::ostream& err)
         !CheckBoundaries(blocks, strips, labelPoints, 100000, counts, error))
         return fail(error);
     out << "regions: " << counts.regions << ", vertices: " << counts.vertices << "\n";
-    out << "grid cells with 1, 2, 3, 4 candidates: " << counts.cellsByCount[0] << ", " << counts.cellsByCount[1]
-        << ", " << counts.cellsByCount[2] << ", " << counts.cellsByCount[3] << "\n";
+    out << "grid cells with 1, 2, 3, 4 candidates: " << counts.cellsByCount[0] << ", "
+        << counts.cellsByCount[1] << ", " << counts.cellsByCount[2] << ", "
+        << counts.cellsByCount[3] << "\n";
     out << "directions checked: " << counts.directionsChecked << "\n";
 
     std::vector<std::pair<fs::path, std::string>> outputs;
     const fs::path generated(paths.generated), data(paths.dataFolder);
-    outputs.push_back({generated / "CoD2" / "0.bin", std::string(blocks.boundaries.begin(), blocks.boundaries.end())});
-    outputs.push_back({generated / "CoD2" / "1.bin", std::string(blocks.records.begin(), blocks.records.end())});
-    outputs.push_back({generated / "CoD2" / "2.bin", std::string(blocks.grid.begin(), blocks.grid.end())});
+    outputs.push_back({generated / "CoD2" / "0.bin",
+                       std::string(blocks.boundaries.begin(), blocks.boundaries.end())});
+    outputs.push_back(
+        {generated / "CoD2" / "1.bin", std::string(blocks.records.begin(), blocks.records.end())});
+    outputs.push_back(
+        {generated / "CoD2" / "2.bin", std::string(blocks.grid.begin(), blocks.grid.end())});
     outputs.push_back({generated / "CoD2" / "3.bin", std::string(4, '\0')});
     outputs.push_back({generated / "CoD2" / "4.bin", std::string(4, '\0')});
 
     // String list 9500: the name and the genitive of each number. The source is UTF-8.
-    std::string list = "# List 9500: the constellations' names and genitives (items 2n+1 and 2n+2 of number n),\n"
-                       "# made by tools/constbuild from npm d3-celestial 0.7.35.\n";
+    std::string list =
+        "# List 9500: the constellations' names and genitives (items 2n+1 and 2n+2 of number n),\n"
+        "# made by tools/constbuild from npm d3-celestial 0.7.35.\n";
     for (int n = 0; n < cl::kCount; ++n) {
         std::string name, genitive, error1252;
         (void)error1252;
@@ -494,13 +525,20 @@ bool BuildAll(const Paths& paths, std::ostream& out, std::ostream& err)
     const std::string translationBase = WordText(kConstellationFiles, 8);
     const fs::path translations = data / WordText(10093, 18);
     int languages = 0;
-    for (const auto& [code, file] : std::vector<std::pair<std::string, std::string>>{
-             {"de", "de"}, {"es", "es"}, {"fr", "fr"}, {"it", "it"}, {"fi", "fi"}, {"ee", "et"}, {"sw", "sw"}}) {
+    for (const auto& [code, file] :
+         std::vector<std::pair<std::string, std::string>>{{"de", "de"},
+                                                          {"es", "es"},
+                                                          {"fr", "fr"},
+                                                          {"it", "it"},
+                                                          {"fi", "fi"},
+                                                          {"ee", "et"},
+                                                          {"sw", "sw"}}) {
         TValueList table1;
         bool whole = true;
         for (int n = 0; n < cl::kCount && whole; ++n) {
             std::string translated;
-            whole = ToProgramText(Property(features[size_t(n)], code.c_str()), translated) && !translated.empty();
+            whole = ToProgramText(Property(features[size_t(n)], code.c_str()), translated) &&
+                    !translated.empty();
             if (whole)
                 Set(table1, names[size_t(n)] + "_" + names[size_t(n)], translated);
         }
@@ -524,11 +562,14 @@ bool BuildAll(const Paths& paths, std::ostream& out, std::ostream& err)
     if (!ReadText(paths.celestialData + "/stars.14.json", starsText))
         return fail("stars.14.json cannot be read");
     int32_t badStars = 0;
-    const std::vector<starbuild::CelestialStar> celestial = starbuild::ParseCelestialStars(starsText, badStars);
+    const std::vector<starbuild::CelestialStar> celestial =
+        starbuild::ParseCelestialStars(starsText, badStars);
     PlaceIndex celestialPlaces, cataloguePlaces;
     for (size_t i = 0; i < celestial.size(); ++i) {
         const double a = celestial[i].rightAscension, d = celestial[i].declination;
-        celestialPlaces.Add(TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)), int32_t(i));
+        celestialPlaces.Add(
+            TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)),
+            int32_t(i));
     }
     std::map<uint32_t, int32_t> byHip;
     for (size_t i = 0; i < catalogue.size(); ++i) {
@@ -569,7 +610,8 @@ bool BuildAll(const Paths& paths, std::ostream& out, std::ostream& err)
         return fail(error);
     const std::vector<JsonValue>& lineFeatures = linesJson.Find("features")->items;
     if (lineFeatures.size() != size_t(cl::kCount))
-        return fail("constellations.lines.json holds " + std::to_string(lineFeatures.size()) + " figures, not 89");
+        return fail("constellations.lines.json holds " + std::to_string(lineFeatures.size()) +
+                    " figures, not 89");
     std::vector<Figure> figures;
     FigureCounts figureCounts;
     for (int n = 0; n < cl::kCount; ++n) {
@@ -596,20 +638,23 @@ bool BuildAll(const Paths& paths, std::ostream& out, std::ostream& err)
         const JsonValue* properties = feature.Find("properties");
         const JsonValue* p = properties != nullptr ? properties->Find("p") : nullptr;
         std::string name;
-        if (p == nullptr || !p->IsNumber() || !ToProgramText(Property(feature, "n"), name) || name.empty()) {
+        if (p == nullptr || !p->IsNumber() || !ToProgramText(Property(feature, "n"), name) ||
+            name.empty()) {
             ++asterismCounts.bad;
             continue;
         }
         if (p->number > 5)
             continue; // the pointer lines
-        auto same = std::find_if(asterisms.begin(), asterisms.end(), [&](const Figure& f) { return f.name == name; });
+        auto same = std::find_if(asterisms.begin(), asterisms.end(),
+                                 [&](const Figure& f) { return f.name == name; });
         if (same == asterisms.end()) {
             asterisms.push_back(Figure());
             same = asterisms.end() - 1;
             same->name = name;
             const JsonValue* loc = properties->Find("loc");
-            if (loc != nullptr && loc->IsArray() && loc->items.size() >= 2 && loc->items[0].IsNumber() &&
-                loc->items[1].IsNumber() && !(loc->items[0].number == 0 && loc->items[1].number == 0)) {
+            if (loc != nullptr && loc->IsArray() && loc->items.size() >= 2 &&
+                loc->items[0].IsNumber() && loc->items[1].IsNumber() &&
+                !(loc->items[0].number == 0 && loc->items[1].number == 0)) {
                 same->hasCentre = true;
                 same->centreLon = loc->items[0].number;
                 same->centreLat = loc->items[1].number;
@@ -620,7 +665,8 @@ bool BuildAll(const Paths& paths, std::ostream& out, std::ostream& err)
     }
     for (const FigureCounts* c : {&figureCounts, &asterismCounts}) {
         if (c->dropped * 100 > c->segments)
-            return fail("more than 1% of the segments find no star (" + std::to_string(c->dropped) + ")");
+            return fail("more than 1% of the segments find no star (" + std::to_string(c->dropped) +
+                        ")");
         if (c->bad * 100 > int(asterismsJson.Find("features")->items.size()))
             return fail("more than 1% of the d3 features are bad (" + std::to_string(c->bad) + ")");
     }
@@ -629,11 +675,12 @@ bool BuildAll(const Paths& paths, std::ostream& out, std::ostream& err)
         figureLines += int(f.lines.size());
     for (const Figure& f : asterisms)
         asterismLines += int(f.lines.size());
-    out << "figures: " << figures.size() << " with " << figureLines << " lines on " << figureCounts.stars.size()
-        << " stars; dropped " << figureCounts.dropped << ", bad features " << figureCounts.bad << "\n";
+    out << "figures: " << figures.size() << " with " << figureLines << " lines on "
+        << figureCounts.stars.size() << " stars; dropped " << figureCounts.dropped
+        << ", bad features " << figureCounts.bad << "\n";
     out << "asterisms: " << asterisms.size() << " with " << asterismLines << " lines on "
-        << asterismCounts.stars.size() << " stars; dropped " << asterismCounts.dropped << ", bad features "
-        << asterismCounts.bad << "\n";
+        << asterismCounts.stars.size() << " stars; dropped " << asterismCounts.dropped
+        << ", bad features " << asterismCounts.bad << "\n";
 
     const fs::path figuresFolder = data / WordText(kConstellationFiles, 4);
     TValueList figureSet, asterismSet;

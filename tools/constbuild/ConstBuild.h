@@ -16,7 +16,8 @@
 namespace constbuild {
 
 // One line of the boundary table: RA from raLow to raHigh (hours, B1875), north of decLow.
-struct Strip {
+struct Strip
+{
     double raLow = 0, raHigh = 0, decLow = 0;
     int item = 0; // 1-based item of string list 10055
 };
@@ -32,20 +33,23 @@ bool ReadStrips(const std::string& text, const std::vector<std::string>& abbrevi
 // The official first-match rule: the first strip with dec >= decLow and raLow <= ra < raHigh.
 uint8_t FirstMatch(const std::vector<Strip>& strips, double raHours, double decDegrees);
 
-struct BoundaryCounts {
+struct BoundaryCounts
+{
     int regions = 0, vertices = 0;
     int cellsByCount[4] = {0, 0, 0, 0};
     int directionsChecked = 0;
 };
 
-struct BoundaryBlocks {
+struct BoundaryBlocks
+{
     std::vector<uint8_t> boundaries, records, grid;
 };
 
 // The regions traced from the strips (one loop each), the records with the label points (J2000
 // unit vectors, by number) and zodiac flags, and the lookup grid.
 bool BuildBoundaries(const std::vector<Strip>& strips, const std::vector<TCartesian>& labelPoints,
-                     const std::vector<bool>& zodiac, BoundaryBlocks& outBlocks, BoundaryCounts& outCounts, std::string& outError);
+                     const std::vector<bool>& zodiac, BoundaryBlocks& outBlocks,
+                     BoundaryCounts& outCounts, std::string& outError);
 // The program's lookup on the written blocks against the first-match rule: seeded random
 // directions in every cell of more than one candidate and over the whole sky, and every label
 // point in its own constellation.
@@ -54,7 +58,8 @@ bool CheckBoundaries(const BoundaryBlocks& blocks, const std::vector<Strip>& str
                      BoundaryCounts& ioCounts, std::string& outError);
 
 // The paths of the inputs and outputs.
-struct Paths {
+struct Paths
+{
     std::string boundaryTable, celestialData, starFile, resources, generated, dataFolder;
 };
 

@@ -17,7 +17,8 @@ const JsonValue* JsonValue::Find(const std::string& key) const
 
 namespace {
 
-class Reader {
+class Reader
+{
 public:
     explicit Reader(const std::string& text) : mText(text) {}
 
@@ -62,7 +63,8 @@ public:
 private:
     void Blank()
     {
-        while (mAt < mText.size() && (mText[mAt] == ' ' || mText[mAt] == '\n' || mText[mAt] == '\r' || mText[mAt] == '\t'))
+        while (mAt < mText.size() && (mText[mAt] == ' ' || mText[mAt] == '\n' ||
+                                      mText[mAt] == '\r' || mText[mAt] == '\t'))
             ++mAt;
     }
     bool Take(char c)
@@ -146,14 +148,30 @@ private:
                 return false;
             const char e = mText[mAt++];
             switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 uint32_t code = 0;
                 if (!Hex4(code))
@@ -167,7 +185,8 @@ private:
                 PutUtf8(out, code);
                 break;
             }
-            default: return false;
+            default:
+                return false;
             }
         }
         return false;

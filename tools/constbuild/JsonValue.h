@@ -9,8 +9,17 @@
 
 namespace constbuild {
 
-struct JsonValue {
-    enum class Kind { Null, Bool, Number, String, Array, Object };
+struct JsonValue
+{
+    enum class Kind
+    {
+        Null,
+        Bool,
+        Number,
+        String,
+        Array,
+        Object
+    };
     Kind kind = Kind::Null;
     bool boolean = false;
     double number = 0.0;

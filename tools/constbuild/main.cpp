@@ -9,9 +9,13 @@
 int main(int argc, char** argv)
 {
     if (argc != 7) {
-        std::cerr << "usage: nc-build-constellations <VI/42 table> <d3-celestial data folder> <Stars.ncd> "
+        std::cerr << "usage: nc-build-constellations <VI/42 table> <d3-celestial data folder> "
+                     "<Stars.ncd> "
                      "<resources folder> <generated-resources folder> <data folder>\n";
         return 2;
     }
-    return constbuild::BuildAll({argv[1], argv[2], argv[3], argv[4], argv[5], argv[6]}, std::cout, std::cerr) ? 0 : 1;
+    return constbuild::BuildAll({argv[1], argv[2], argv[3], argv[4], argv[5], argv[6]}, std::cout,
+                                std::cerr)
+               ? 0
+               : 1;
 }

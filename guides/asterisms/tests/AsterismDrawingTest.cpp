@@ -13,8 +13,8 @@
 #include "render/projection/TRenderScene.h"
 #include "render/projection/tests/FakeProjectorHost.h"
 
-#include <GL/gl.h>
 #include "cmake/TestPaths.h"
+#include <GL/gl.h>
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,12 @@ constexpr double kDeg = M_PI / 180.0;
 TCartesian FromDegrees(double raDegrees, double decDegrees)
 {
     return TCartesian(std::cos(decDegrees * kDeg) * std::cos(raDegrees * kDeg),
-                      std::cos(decDegrees * kDeg) * std::sin(raDegrees * kDeg), std::sin(decDegrees * kDeg));
+                      std::cos(decDegrees * kDeg) * std::sin(raDegrees * kDeg),
+                      std::sin(decDegrees * kDeg));
 }
 
-class Scene : public TRenderScene {
+class Scene : public TRenderScene
+{
 public:
     explicit Scene(TProjector& projector) : mProjector(projector) {}
     TProjector& GetProjector() override { return mProjector; }
@@ -47,7 +49,8 @@ private:
 };
 
 // The layer's side of the drawing, recording the labels.
-class RecordingLayer : public AsterismDrawingHost {
+class RecordingLayer : public AsterismDrawingHost
+{
 public:
     AsterismFrame GetFrame(TRenderScene*) const override
     {
@@ -65,10 +68,11 @@ public:
         ++colourSet;
     }
     int32_t GetFigureSetID() const override { return chosen; }
-    void DrawConstellationLabel(TRenderScene*, const TCartesian& direction, const LString& second, const LString& text,
-                                uint8_t number, double level) override
+    void DrawConstellationLabel(TRenderScene*, const TCartesian& direction, const LString& second,
+                                const LString& text, uint8_t number, double level) override
     {
-        labels.push_back({std::string(text.Chars(), text.Length()), std::string(second.Chars(), second.Length())});
+        labels.push_back({std::string(text.Chars(), text.Length()),
+                          std::string(second.Chars(), second.Length())});
         EXPECT_EQ(number, 100);
         EXPECT_EQ(level, 0.5);
         EXPECT_NEAR(direction.Dot(direction), 1.0, 1e-9);
@@ -78,7 +82,8 @@ public:
     std::vector<std::pair<std::string, std::string>> labels;
 };
 
-class AsterismDrawing : public ::testing::Test {
+class AsterismDrawing : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -91,7 +96,8 @@ protected:
     {
         item = std::make_unique<TConstellationDI>();
         item->LoadFigureSets(TestProgramPath("/Data/Figures/"));
-        ASSERT_EQ(item->GetStandardSetID(), 6014) << "build the figure files (target nc_constellation_data) first";
+        ASSERT_EQ(item->GetStandardSetID(), 6014)
+            << "build the figure files (target nc_constellation_data) first";
         projector = std::make_unique<TFlatProjector>(float(kSide), float(kSide), 0.0, 0.0, &host);
         projector->Initialise(50.0 * kDeg, 50.0 * kDeg);
         projector->SetGazeVector(4, FromDegrees(84.0, 2.0), false);

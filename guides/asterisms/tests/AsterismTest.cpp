@@ -55,10 +55,14 @@ std::string Hex(const HTStarRecord& record, bool upper = false)
     return out;
 }
 
-std::string Text(const LString& s) { return std::string(s.Chars(), s.Length()); }
+std::string Text(const LString& s)
+{
+    return std::string(s.Chars(), s.Length());
+}
 
 // The star look-up of the selections, faked: "Sirius" is a bright star; every asked name is kept.
-class FakeStarNames {
+class FakeStarNames
+{
 public:
     FakeStarNames()
     {
@@ -110,7 +114,8 @@ TEST(AsterismPointTest, RecordDigitsInEitherCaseAndWhatIsNoRecord)
     EXPECT_TRUE(names.asked.empty());
     const std::string digits = Hex(vega);
     HTStarRecord zero{};
-    const struct {
+    const struct
+    {
         const char* what;
         std::string text;
     } noRecords[] = {
@@ -176,13 +181,24 @@ TEST(AsterismTest, RecordKeysLinesCentreAndExtent)
 {
     UseResources();
     const HTStarRecord a = Record(0, 0), b = Record(0, 80), c = Record(10, 0);
-    TValueList list = List({{"1Name", "One"}, {"1Line1", Line(a, b)}, {"1Line2", Line(a, c)}, {"1Line4", Line(b, c)},
-                            {"1Constellation", "356"}, {"1Extent", "2"},
-                            {"2Name", "Two"}, {"2SecondName", "Second"},
-                            {"2Line1", Line(Record(0, -5), Record(10, -5))}, {"2Line2", ""},
-                            {"2Line3", Line(a, b)}, {"2Constellation", "-1"}, {"2CentreLongitude", "0"},
-                            {"2CentreLatitude", "90"}, {"2Extent", "-3"},
-                            {"3Name", "Three"}, {"3CentreLongitude", "5"}, {"3Line1", Line(a, b)}});
+    TValueList list = List({{"1Name", "One"},
+                            {"1Line1", Line(a, b)},
+                            {"1Line2", Line(a, c)},
+                            {"1Line4", Line(b, c)},
+                            {"1Constellation", "356"},
+                            {"1Extent", "2"},
+                            {"2Name", "Two"},
+                            {"2SecondName", "Second"},
+                            {"2Line1", Line(Record(0, -5), Record(10, -5))},
+                            {"2Line2", ""},
+                            {"2Line3", Line(a, b)},
+                            {"2Constellation", "-1"},
+                            {"2CentreLongitude", "0"},
+                            {"2CentreLatitude", "90"},
+                            {"2Extent", "-3"},
+                            {"3Name", "Three"},
+                            {"3CentreLongitude", "5"},
+                            {"3Line1", Line(a, b)}});
     TAsterism one, two, three, empty;
     one.ReadFromValueList(&list, 1);
     two.ReadFromValueList(&list, 2);
@@ -210,7 +226,8 @@ TEST(AsterismTest, RecordKeysLinesCentreAndExtent)
     EXPECT_EQ(empty.GetExtent(), 0.0);
     // Stars 80 degrees apart: the extent passes 51.76 degrees.
     TAsterism wide;
-    TValueList wideList = List({{"1Name", "Wide"}, {"1Line1", Line(Record(0, -40), Record(0, 40))}});
+    TValueList wideList =
+        List({{"1Name", "Wide"}, {"1Line1", Line(Record(0, -40), Record(0, 40))}});
     wide.ReadFromValueList(&wideList, 1);
     EXPECT_NEAR(wide.GetExtent() * 180 / M_PI, 40.0, 1e-4);
     wide.GetDisplayName(text);
@@ -221,15 +238,22 @@ TEST(AsterismGroupTest, RecordsUpToTheFirstGapAndTheGroupKeys)
 {
     UseResources();
     const HTStarRecord a = Record(0, 0), b = Record(0, 10);
-    TValueList list = List({{"SetName", "Mine"}, {"Searchable", "yes"}, {"1Name", "One"}, {"1Line1", Line(a, b)},
-                            {"2Name", "Two"}, {"2Line1", "0, nobody, nothing"}, {"3Name", "One"},
-                            {"3Line1", Line(b, a)}, {"3Constellation", "59"}, {"5Name", "Five"},
+    TValueList list = List({{"SetName", "Mine"},
+                            {"Searchable", "yes"},
+                            {"1Name", "One"},
+                            {"1Line1", Line(a, b)},
+                            {"2Name", "Two"},
+                            {"2Line1", "0, nobody, nothing"},
+                            {"3Name", "One"},
+                            {"3Line1", Line(b, a)},
+                            {"3Constellation", "59"},
+                            {"5Name", "Five"},
                             {"5Line1", Line(a, b)}});
     TAsterismGroup group;
     group.ReadFromValueList(&list);
     EXPECT_EQ(group.GetName(), "Mine");
     EXPECT_EQ(group.GetDisplayName(), "Mine");
-    EXPECT_FALSE(group.IsSearchable()); // only "Yes" switches it on
+    EXPECT_FALSE(group.IsSearchable());         // only "Yes" switches it on
     ASSERT_EQ(group.GetAsterisms().size(), 2u); // record 2 has no star, record 5 is behind the gap
     EXPECT_EQ(group.FindAsterismByName(LStr255("One")), group.GetAsterisms()[0].get());
     EXPECT_EQ(group.FindAsterismByName(LStr255("one")), nullptr);

@@ -7,10 +7,13 @@
 #include "guides/constellations/TConstellationLH.h"
 
 #include "foundation/strings/LString.h"
+#include "framework/menus/LMenuBar.h"
+#include "framework/menus/MenuRoleIDs.h"
 #include "layers/framework/TLayer.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/quicktime/MacResources.h"
+#include "platform/quicktime/Menus.h"
 #include "platform/quicktime/ResourceFileFormat.h"
 
 #include "cmake/TestPaths.h"
@@ -41,23 +44,29 @@ TCartesian FromB1875(double raHours, double decDegrees)
     return cl::FromBoundaryFrame(FromDegrees(raHours * 15.0, decDegrees));
 }
 
-std::string Text(const LString& s) { return std::string(s.Chars(), s.Length()); }
+std::string Text(const LString& s)
+{
+    return std::string(s.Chars(), s.Length());
+}
 
 // The program's resource file for one test, closed again after it.
-class WithResources : public ::testing::Test {
+class WithResources : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ASSERT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr"), &mResources), 0);
         Handle boundaries = GetResource(FourCharCode(0x436F4432), 0);
-        ASSERT_NE(boundaries, nullptr) << "build the constellation data (target nc_constellation_data) first";
+        ASSERT_NE(boundaries, nullptr)
+            << "build the constellation data (target nc_constellation_data) first";
         ReleaseResource(boundaries);
     }
     void TearDown() override { CloseResFile(mResources); }
     int16_t mResources = 0;
 };
 
-class ConstellationData : public WithResources {
+class ConstellationData : public WithResources
+{
 protected:
     void SetUp() override
     {
@@ -104,11 +113,18 @@ std::string RecordText(double raDegrees, double decDegrees)
 std::string SetFile(const std::string& setName, const std::string& figureName, int number = 59)
 {
     return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<NocturoValues>\n"
-           "<Value key=\"SetName\" value=\"" + setName + "\">\n"
-           "<Value key=\"1Name\" value=\"" + figureName + "\">\n"
-           "<Value key=\"1Constellation\" value=\"" + std::to_string(number) + "\">\n"
-           "<Value key=\"1Line1\" value=\"0, " + RecordText(88.79294, 7.40706) + " Betelgeuse, " +
-           RecordText(78.63423, -8.20164) + " Rigel\">\n"
+           "<Value key=\"SetName\" value=\"" +
+           setName +
+           "\">\n"
+           "<Value key=\"1Name\" value=\"" +
+           figureName +
+           "\">\n"
+           "<Value key=\"1Constellation\" value=\"" +
+           std::to_string(number) +
+           "\">\n"
+           "<Value key=\"1Line1\" value=\"0, " +
+           RecordText(88.79294, 7.40706) + " Betelgeuse, " + RecordText(78.63423, -8.20164) +
+           " Rigel\">\n"
            "</NocturoValues>\n";
 }
 
@@ -116,17 +132,18 @@ std::string SetFile(const std::string& setName, const std::string& figureName, i
 
 TEST_F(ConstellationData, RealStarsFallInTheirConstellations)
 {
-    const struct {
+    const struct
+    {
         const char* star;
         double ra, dec;
         int number;
     } stars[] = {
-        {"Sirius", 101.28716, -16.71612, 13},     {"Polaris", 37.95456, 89.26411, 84},
-        {"Betelgeuse", 88.79294, 7.40706, 59},    {"Vega", 279.23473, 38.78369, 51},
-        {"alpha Cen", 219.90206, -60.83399, 18},  {"Acrux", 186.64956, -63.09909, 29},
-        {"Antares", 247.35192, -26.43200, 72},    {"Alpheratz", 2.09653, 29.09043, 0},
-        {"Unukalhai", 236.06698, 6.42563, 75},    {"eta Ser", 275.32750, -2.89883, 76},
-        {"theta Ser", 284.05496, 4.20360, 76},    {"sigma Oct", 317.195, -88.956, 57},
+        {"Sirius", 101.28716, -16.71612, 13},    {"Polaris", 37.95456, 89.26411, 84},
+        {"Betelgeuse", 88.79294, 7.40706, 59},   {"Vega", 279.23473, 38.78369, 51},
+        {"alpha Cen", 219.90206, -60.83399, 18}, {"Acrux", 186.64956, -63.09909, 29},
+        {"Antares", 247.35192, -26.43200, 72},   {"Alpheratz", 2.09653, 29.09043, 0},
+        {"Unukalhai", 236.06698, 6.42563, 75},   {"eta Ser", 275.32750, -2.89883, 76},
+        {"theta Ser", 284.05496, 4.20360, 76},   {"sigma Oct", 317.195, -88.956, 57},
     };
     for (const auto& s : stars)
         EXPECT_EQ(item->FindConstellationAt(FromDegrees(s.ra, s.dec)), s.number) << s.star;
@@ -138,15 +155,17 @@ TEST_F(ConstellationData, RealStarsFallInTheirConstellations)
 
 TEST_F(ConstellationData, PointsEitherSideOfABoundaryAndThePoles)
 {
-    const struct {
+    const struct
+    {
         double ra, dec;
         int number;
     } places[] = {
-        {4.641700, 0.01, 59},   {4.641700, -0.01, 35}, {4.667367, -2.0, 59},   {4.666033, -2.0, 35},
-        {5.458300, -10.99, 59}, {5.458300, -11.01, 47}, {5.833972, -7.5, 54},  {5.832628, -7.5, 59},
+        {4.641700, 0.01, 59},   {4.641700, -0.01, 35},  {4.667367, -2.0, 59}, {4.666033, -2.0, 35},
+        {5.458300, -10.99, 59}, {5.458300, -11.01, 47}, {5.833972, -7.5, 54}, {5.832628, -7.5, 59},
     };
     for (const auto& p : places)
-        EXPECT_EQ(item->FindConstellationAt(FromB1875(p.ra, p.dec)), p.number) << p.ra << " h " << p.dec;
+        EXPECT_EQ(item->FindConstellationAt(FromB1875(p.ra, p.dec)), p.number)
+            << p.ra << " h " << p.dec;
     EXPECT_EQ(item->FindConstellationAt(TCartesian(0, 0, 1)), 84);
     EXPECT_EQ(item->FindConstellationAt(TCartesian(0, 0, -1)), 57);
     EXPECT_EQ(item->FindConstellationAt(cl::FromBoundaryFrame(TCartesian(0, 0, 1))), 84);
@@ -154,8 +173,8 @@ TEST_F(ConstellationData, PointsEitherSideOfABoundaryAndThePoles)
     for (int n = 0; n < cl::kCount; ++n)
         EXPECT_EQ(item->FindConstellationAt(item->GetLabelPosition(uint8_t(n))), n);
     EXPECT_EQ(item->FindConstellationAt(TCartesian(0, 0, 0)), 100);
-    EXPECT_TRUE(item->IsZodiac(6));            // Aries
-    EXPECT_FALSE(item->IsZodiac(59));          // Orion
+    EXPECT_TRUE(item->IsZodiac(6));               // Aries
+    EXPECT_FALSE(item->IsZodiac(59));             // Orion
     EXPECT_EQ(item->GetGridCell(3, 37).count, 3); // Eri Hyi Phe Tuc
 }
 
@@ -201,7 +220,8 @@ TEST_F(WithResources, TheProgramPointerFollowsTheItemAndTheHandlerOwnsIt)
         EXPECT_EQ(Text(name), "Constellations");
         ASSERT_NE(handler.GetDataItem(), nullptr);
         EXPECT_EQ(TConstellationDI::GetProgramItem(), handler.GetDataItem());
-        std::unique_ptr<TLayer> first(handler.MakeLayer(nullptr)), second(handler.MakeLayer(nullptr));
+        std::unique_ptr<TLayer> first(handler.MakeLayer(nullptr)),
+            second(handler.MakeLayer(nullptr));
         EXPECT_NE(first.get(), second.get());
     }
     EXPECT_EQ(TConstellationDI::GetProgramItem(), nullptr);
@@ -213,7 +233,8 @@ std::vector<uint8_t> ResourcesWithout(bool damageInstead)
     std::ifstream in(TestProgramPath("/Win32Data.qtr"), std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     auto be32 = [&](size_t at) {
-        return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 |
+               uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
     };
     std::vector<ResourceFileEntry> entries;
     const uint32_t count = be32(8), table = be32(12);
@@ -318,13 +339,15 @@ TEST_F(ConstellationData, FigureFilesAreEachGuardedAndIdsStopAt6043)
     const fs::path folder = TempFolder("sets");
     WriteFile(folder / "a.txt", SetFile("Second Alternative Figures", "A"));
     WriteFile(folder / "b.TXT", SetFile("Alternative Constellation Figures", "B"));
-    WriteFile(folder / "c.txt", SetFile("Alternative Constellation Figures", "C")); // the same name again
+    WriteFile(folder / "c.txt",
+              SetFile("Alternative Constellation Figures", "C"));           // the same name again
     WriteFile(folder / "d.txt", "<NocturoValues>\n<Value key=\"SetName\""); // does not parse
     WriteFile(folder / "e.txt.bak", SetFile("Hidden", "E"));
     WriteFile(folder / "f.txt", SetFile("Constellation Figures", "F"));
     WriteFile(folder / "g.txt", std::string(4 * 1024 * 1024 + 1, ' '));
     for (int i = 0; i < 30; ++i)
-        WriteFile(folder / ("h" + std::to_string(100 + i) + ".txt"), SetFile("Set " + std::to_string(i), "H"));
+        WriteFile(folder / ("h" + std::to_string(100 + i) + ".txt"),
+                  SetFile("Set " + std::to_string(i), "H"));
     item->LoadFigureSets(folder.string() + "/");
     SetConstellationLogSink(nullptr);
 
@@ -345,4 +368,92 @@ TEST_F(ConstellationData, FigureFilesAreEachGuardedAndIdsStopAt6043)
     EXPECT_EQ(Text(setName), "Constellation Figures");
     EXPECT_EQ(Text(figureName), "F");
     fs::remove_all(folder);
+}
+
+TEST_F(ConstellationData, EachSetGetsItsMenuItemsWithItsIdAsCommand)
+{
+    LMenuBar bar(130);
+    // The View menu's Constellations submenu is the popup whose first item is "Boundaries".
+    LMenu* constellations = nullptr;
+    for (LMenu* menu = nullptr; bar.NextMenu(menu) && menu != nullptr;) {
+        LStr255 first;
+        if (menu->CountItems() > 0)
+            menu->GetItemText(1, first);
+        if (Text(first) == "Boundaries")
+            constellations = menu;
+    }
+    ASSERT_NE(constellations, nullptr);
+    const int16_t saved = MenuRoleIDs[MenuRole::ViewConstellations];
+    MenuRoleIDs[MenuRole::ViewConstellations] = constellations->GetMenuID();
+    const int16_t before = constellations->CountItems();
+    item->LoadFigureSets(TestProgramPath("/Data/Figures/"));
+    MenuRoleIDs[MenuRole::ViewConstellations] = saved;
+
+    ASSERT_EQ(constellations->CountItems(), before + 2);
+    LStr255 text;
+    constellations->GetItemText(before + 1, text);
+    EXPECT_EQ(Text(text), "Asterisms");
+    EXPECT_EQ(constellations->GetItemCommand(before + 1), 6013);
+    constellations->GetItemText(before + 2, text);
+    EXPECT_EQ(Text(text), "Constellation Figures");
+    EXPECT_EQ(constellations->GetItemCommand(before + 2), 6014);
+    ASSERT_EQ(item->GetFigureSetMenu()->CountItems(), 2);
+    EXPECT_EQ(item->GetFigureSetMenu()->GetItemCommand(2), 6014);
+    ASSERT_EQ(CountMenuItems(item->GetFigureSetMenuHandle()), 2);
+    Str255 second;
+    GetMenuItemText(item->GetFigureSetMenuHandle(), 2, second);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(second + 1), second[0]),
+              "Constellation Figures");
+}
+
+namespace {
+
+class FakeIllustrations : public IllustrationSet
+{
+public:
+    explicit FakeIllustrations(int32_t images, std::vector<int32_t>& drawn)
+        : mImages(images), mDrawn(drawn)
+    {
+    }
+    int32_t CountImages() const override { return mImages; }
+    bool DrawImage(int32_t n, TRenderScene*, int32_t opacity, int32_t limit, double) override
+    {
+        EXPECT_EQ(opacity, 32768);
+        EXPECT_EQ(limit, 20000);
+        mDrawn.push_back(n);
+        return true;
+    }
+
+private:
+    int32_t mImages;
+    std::vector<int32_t>& mDrawn;
+};
+
+} // namespace
+
+TEST_F(WithResources, IllustrationsComeFromTheCurrentSet)
+{
+    {
+        TConstellationDI none;
+        EXPECT_FALSE(none.DrawIllustration(0, nullptr, 32768, 1.0)); // no maker: no sets
+        EXPECT_FALSE(none.SelectIllustrationSet(1));
+    }
+    std::vector<int32_t> first, second;
+    SetIllustrationSetMaker([&] {
+        std::vector<std::unique_ptr<IllustrationSet>> sets;
+        sets.push_back(std::make_unique<FakeIllustrations>(89, first));
+        sets.push_back(std::make_unique<FakeIllustrations>(3, second));
+        return sets;
+    });
+    TConstellationDI item;
+    SetIllustrationSetMaker(nullptr);
+    EXPECT_TRUE(item.DrawIllustration(0, nullptr, 32768, 1.0));
+    EXPECT_FALSE(item.DrawIllustration(100, nullptr, 32768, 1.0));
+    for (int16_t bad : {int16_t(0), int16_t(-1), int16_t(3)})
+        EXPECT_FALSE(item.SelectIllustrationSet(bad));
+    EXPECT_TRUE(item.DrawIllustration(88, nullptr, 32768, 1.0));
+    EXPECT_EQ(first, (std::vector<int32_t>{1, 89}));
+    ASSERT_TRUE(item.SelectIllustrationSet(2));
+    EXPECT_TRUE(item.DrawIllustration(88, nullptr, 32768, 1.0)); // a short set gives its last image
+    EXPECT_EQ(second, (std::vector<int32_t>{3}));
 }

@@ -23,22 +23,26 @@ void PutBE32(std::vector<uint8_t>& bytes, size_t at, int32_t value)
 
 // A sky of two regions: constellation 1 south of the boundary frame's equator, 0 north of it
 // (a grid with two candidates on the equator's rows), each polygon a band of four vertices.
-struct TwoRegions {
+struct TwoRegions
+{
     std::vector<uint8_t> boundaries, records, grid;
     cl::Blocks blocks;
     TwoRegions()
     {
         records.assign(cl::kRecordsBytes, 0);
         grid.assign(cl::kGridBytes, 0);
-        // Region 0: dec 0..+10 from RA 0h to 3h (counter-clockwise seen from outside: region on the left).
+        // Region 0: dec 0..+10 from RA 0h to 3h (counter-clockwise seen from outside: region on the
+        // left).
         auto polygon = [&](int number, const std::vector<std::pair<double, double>>& corners) {
             const size_t offset = boundaries.size();
             boundaries.resize(offset + 4 + 12 * corners.size());
             PutBE32(boundaries, offset, int32_t(corners.size()));
             for (size_t i = 0; i < corners.size(); ++i) {
-                const double a = corners[i].first * M_PI / 12.0, d = corners[i].second * M_PI / 180.0;
-                cl::WriteFixedVector(TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)),
-                                     boundaries.data() + offset + 4 + 12 * i);
+                const double a = corners[i].first * M_PI / 12.0,
+                             d = corners[i].second * M_PI / 180.0;
+                cl::WriteFixedVector(
+                    TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)),
+                    boundaries.data() + offset + 4 + 12 * i);
             }
             PutBE32(records, cl::kRecordSize * size_t(number), int32_t(offset));
         };
@@ -54,14 +58,16 @@ struct TwoRegions {
                 cell[3] = 1;
                 cell[4] = cell[5] = 100;
             }
-        blocks = {boundaries.data(), boundaries.size(), records.data(), records.size(), grid.data(), grid.size()};
+        blocks = {boundaries.data(), boundaries.size(), records.data(),
+                  records.size(),    grid.data(),       grid.size()};
     }
 };
 
 TCartesian J2000(double raHours, double decDegrees)
 {
     const double a = raHours * M_PI / 12.0, d = decDegrees * M_PI / 180.0;
-    return cl::FromBoundaryFrame(TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)));
+    return cl::FromBoundaryFrame(
+        TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)));
 }
 
 } // namespace
@@ -85,10 +91,12 @@ TEST(ConstellationLookupTest, GridCellsAreTakenModuloAndClamped)
     std::vector<uint8_t> grid(cl::kGridBytes, 0);
     grid[cl::kCellSize * (45 * 59 + 44) + 2] = 7; // column 59, row 44
     grid[cl::kCellSize * 0 + 1] = 2;              // column 0, row 0: count 2
-    const struct {
+    const struct
+    {
         int column, row;
         uint8_t count, first;
-    } cases[] = {{59, 44, 0, 7}, {-1, 44, 0, 7}, {119, 99, 0, 7}, {59, 1000, 0, 7}, {0, -5, 2, 0}, {60, 0, 2, 0}};
+    } cases[] = {{59, 44, 0, 7},   {-1, 44, 0, 7}, {119, 99, 0, 7},
+                 {59, 1000, 0, 7}, {0, -5, 2, 0},  {60, 0, 2, 0}};
     for (const auto& c : cases) {
         const cl::GridCell cell = cl::GetGridCell(grid.data(), c.column, c.row);
         EXPECT_EQ(cell.count, c.count) << c.column << ", " << c.row;
@@ -132,7 +140,8 @@ TEST(ConstellationLookupTest, FindsTheRegionOfADirectionAndNoneForBadVectors)
     // A vector of any length gives the answer of its direction.
     const TCartesian d = J2000(1.5, 5.0);
     EXPECT_EQ(cl::FindConstellationAt(sky.blocks, TCartesian(3 * d.x, 3 * d.y, 3 * d.z)), 0);
-    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
     for (const TCartesian& bad : {TCartesian(0, 0, 0), TCartesian(nan, 0, 1), TCartesian(inf, 0, 0),
                                   TCartesian(1e-200, 0, 0)})
         EXPECT_EQ(cl::FindConstellationAt(sky.blocks, bad), cl::kNone);
@@ -140,7 +149,8 @@ TEST(ConstellationLookupTest, FindsTheRegionOfADirectionAndNoneForBadVectors)
 
 TEST(ConstellationLookupTest, DamagedBlocksAreRefused)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         void (*damage)(TwoRegions&);
     };
@@ -148,7 +158,8 @@ TEST(ConstellationLookupTest, DamagedBlocksAreRefused)
         {"short grid", [](TwoRegions& s) { s.blocks.gridSize -= 6; }},
         {"short records", [](TwoRegions& s) { s.blocks.recordsSize -= 1; }},
         {"negative offset", [](TwoRegions& s) { PutBE32(s.records, 0, -4); }},
-        {"offset past the end", [](TwoRegions& s) { PutBE32(s.records, 0, int32_t(s.boundaries.size())); }},
+        {"offset past the end",
+         [](TwoRegions& s) { PutBE32(s.records, 0, int32_t(s.boundaries.size())); }},
         {"count past the end", [](TwoRegions& s) { PutBE32(s.boundaries, 0, 1000000); }},
         {"two vertices", [](TwoRegions& s) { PutBE32(s.boundaries, 0, 2); }},
         {"negative count", [](TwoRegions& s) { PutBE32(s.boundaries, 0, -3); }},
