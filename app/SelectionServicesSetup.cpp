@@ -3,10 +3,14 @@
 #include "app/documents/TNocturoDoc.h"
 #include "app/startup/StartupTranslator.h"
 #include "foundation/strings/LString.h"
+#include "guides/asterisms/AsterismHost.h"
+#include "guides/constellations/TConstellationDI.h"
 #include "framework/draw/TFontFace.h"
 #include "layers/framework/TLHList.h"
 #include "layers/framework/TLayerHandler.h"
 #include "layers/selection/SelectionServices.h"
+#include "math/TCartesian.h"
+#include "selection/NameLookUps.h"
 
 #include <memory>
 
@@ -33,10 +37,18 @@ void InstallSelectionServices()
         return true;
     };
     services.isDocumentBeingWritten = [] { return gSceneBeingWritten != nullptr; };
+    // The constellation of a direction, once the constellation data item exists.
+    services.constellationOf = [](const TCartesian& direction) -> int32_t {
+        const TConstellationDI* constellations = TConstellationDI::GetProgramItem();
+        return constellations != nullptr ? constellations->FindConstellationAt(direction) : 100;
+    };
+    // The figure files' points without a star record find their star by its name.
+    SetStarNameLookup(&FindStarByName);
 }
 
 void RemoveSelectionServices()
 {
     GetSelectionServices() = SelectionServices();
+    SetStarNameLookup(nullptr);
     sDefaultLabelFont.reset();
 }
