@@ -23,6 +23,7 @@
 #include "skyview/scene/SceneStarQuery.h"
 #include "skyview/scene/TDomeLink.h"
 #include "skyview/scene/TScreenEnvironmentBuffer.h"
+#include "astro/TTime.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/situation/TSituationOptions.h"
 
@@ -668,6 +669,14 @@ void TScene::RemoveAssociation(TSceneAssociationMixin* object)
     auto found = std::find(mAssociatedObjects.begin(), mAssociatedObjects.end(), object);
     if (found != mAssociatedObjects.end())
         mAssociatedObjects.erase(found);
+}
+
+bool TScene::GetSituationJulianDate(double& outJulianDate) const
+{
+    if (mSituation == nullptr)
+        return false;
+    outJulianDate = mSituation->GetTime().GetJulianDate();
+    return true;
 }
 
 void TScene::ForceRedraw()

@@ -227,6 +227,7 @@ public:
     void ForceRedraw() override;
     int32_t GetFrameNumber() const override { return mFrameNumber; }
     int16_t GetAutoLimitingMagnitude() override;
+    bool GetSituationJulianDate(double& outJulianDate) const override;
 
     // ---- TSituationScene ----
     TSituation* GetSituation() const override { return mSituation; }
