@@ -11,6 +11,8 @@
 #include "layers/selection/SelectionServices.h"
 #include "math/TCartesian.h"
 #include "selection/NameLookUps.h"
+#include "layers/selection/TSearchQuery.h"
+#include "platform/win32/WinShell.h"
 
 #include <memory>
 
@@ -44,11 +46,14 @@ void InstallSelectionServices()
     };
     // The figure files' points without a star record find their star by its name.
     SetStarNameLookup(&FindStarByName);
+    // The find's web search opens its address in the browser, http and https only.
+    SetWebAddressOpener([](const LString& address) { return win32::OpenWebAddress(address.ToStdString().c_str()); });
 }
 
 void RemoveSelectionServices()
 {
     GetSelectionServices() = SelectionServices();
     SetStarNameLookup(nullptr);
+    SetWebAddressOpener(nullptr);
     sDefaultLabelFont.reset();
 }

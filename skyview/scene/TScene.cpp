@@ -25,6 +25,7 @@
 #include "skyview/scene/TScreenEnvironmentBuffer.h"
 #include "astro/TTime.h"
 #include "skyview/situation/TSituation.h"
+#include "skyview/undo/TToggler.h"
 #include "skyview/situation/TSituationOptions.h"
 
 #include <algorithm>
@@ -264,6 +265,12 @@ void TScene::ConstructMembers()
 {
     // The hit records own their candidates: selections are deleted as selections.
     THitCandidate::SetCandidateDeleter([](TSelection* selection) { delete selection; });
+    // After an undo the current view's situation forgets the kind of its last action, so that
+    // the next zoom or scroll step posts an action of its own instead of joining the undone one.
+    TToggler::SetUndoHook([] {
+        if (TScene* scene = GetCurrentScene(); scene != nullptr && scene->GetSituation() != nullptr)
+            scene->GetSituation()->SetLastActionKind(0);
+    });
     InstallSceneStarQuery();
     const SScenePreferences& preferences = GetSceneServices().preferences;
     mFlipCommand = preferences.flipCommand;
