@@ -47,4 +47,5 @@ void InstallSceneFinders()
     services.switchShortcuts = [](bool spaceship) { LMenuBar::SuspendShortcuts(spaceship); };
     // The sky view's shortcuts and the space bar's end of smooth motion.
     InstallSceneKeys();
+    InstallMovieRecording();
 }

@@ -2,54 +2,20 @@
 
 #include "foundation/streams/LStream.h"
 #include "foundation/valuelist/TValueList.h"
-#include "framework/draw/MarkedLabels.h"
 #include "framework/product/TProduct.h"
 #include "layers/options/OwnPanelControls.h"
-#include "layers/scene/LayerScene.h"
 
 namespace {
 
-constexpr int16_t kOptionNames = 10092;
-constexpr int16_t kAsteroidName = 21;
-constexpr int16_t kLayerNames = 10261;
-constexpr int16_t kAsteroidLayerName = 4;
 constexpr int16_t kDefaultPanel = 1104;
 
 } // namespace
 
-TAsteroidOptions::TAsteroidOptions() : TLabelOptions(kOptionsGroup)
-{
-    SetIdentity();
-}
+const TAsteroidOptions::Identity TAsteroidOptions::kIdentity{kNumber, 21, 10261, 4};
 
-TAsteroidOptions::TAsteroidOptions(LStream* stream) : TLabelOptions(stream, kOptionsGroup) {}
+TAsteroidOptions::TAsteroidOptions() : TOwnSettingsOptions(kIdentity) {}
 
-void TAsteroidOptions::SetIdentity()
-{
-    SetNameAndNumber(kNumber, LStr255(kOptionNames, kAsteroidName));
-}
-
-void TAsteroidOptions::SetDefaults()
-{
-    TLabelOptions::SetDefaults();
-    SetOn(true);
-    mSettings = SAsteroidSettings();
-    RGBColor second = kDefaultLabelColour;
-    InvertColorLightness(second);
-    SetLabelColours(kDefaultLabelColour, second);
-}
-
-void TAsteroidOptions::CopyFrom(LayerSituation* situation, const TOptions& other)
-{
-    TLabelOptions::CopyFrom(situation, other);
-    if (const auto* source = dynamic_cast<const TAsteroidOptions*>(&other))
-        mSettings = source->mSettings;
-}
-
-void TAsteroidOptions::GetLayerName(LString& outName) const
-{
-    outName = LStr255(kLayerNames, kAsteroidLayerName);
-}
+TAsteroidOptions::TAsteroidOptions(LStream* stream) : TOwnSettingsOptions(stream, kIdentity) {}
 
 int16_t TAsteroidOptions::GetPanelID() const
 {
@@ -67,9 +33,7 @@ void TAsteroidOptions::WriteStream(LStream& stream, int32_t version) const
 
 void TAsteroidOptions::ReadStream(LStream& stream, int32_t version)
 {
-    TLabelOptions::ReadStream(stream, version);
-    SetIdentity();
-    RequireBytes(stream, 11);
+    ReadLabelPart(stream, version, 11);
     mSettings.brightnessBoost = stream.ReadSInt16();
     mSettings.labelLimitOn = stream.ReadBool();
     mSettings.labelMagnitudeLimit = stream.ReadDouble();
@@ -132,6 +96,5 @@ void TAsteroidOptions::ListenToMessage(TMessage& message)
         TLabelOptions::ListenToMessage(message);
         return;
     }
-    if (LayerScene* scene = GetScene())
-        scene->ForceRedraw();
+    RedrawScene();
 }

@@ -4,14 +4,13 @@
 // two; panel 1104 edits them at once, without undo.
 
 #include "bodies/draw/BodyDisplaySettings.h"
-#include "layers/options/TLabelOptions.h"
+#include "layers/options/TOwnSettingsOptions.h"
 
-class TAsteroidOptions : public TLabelOptions {
+class TAsteroidOptions : public TOwnSettingsOptions<SAsteroidSettings> {
 public:
     static constexpr FourCharCode kClassID = FourCC("AsOp");
     static constexpr int16_t kKeyList = 10098;
     static constexpr int32_t kNumber = 10004;
-    static constexpr int32_t kOptionsGroup = 2000;
     enum : int32_t {
         kOnOffControl = 20600,
         kBoostSlider = 20610,
@@ -25,13 +24,10 @@ public:
     explicit TAsteroidOptions(LStream* stream);
 
     FourCharCode GetClassID() const override { return kClassID; }
-    void SetDefaults() override;
-    void CopyFrom(LayerSituation* situation, const TOptions& other) override;
     void ReadValueList(TValueList& values) override;
     void WriteValueList(TValueList& values) override;
     void ReadStream(LStream& stream, int32_t version) override;
     void WriteStream(LStream& stream, int32_t version) const override;
-    void GetLayerName(LString& outName) const override;
     int16_t GetPanelID() const override;
     int32_t GetToggleCommand() const override { return 5210; }
     int32_t GetOptionsCommand() const override { return 5100; }
@@ -40,11 +36,7 @@ public:
     void UpdatePanel(OptionsPanel& panel) override;
     void ListenToMessage(TMessage& message) override;
 
-    SAsteroidSettings& Settings() { return mSettings; }
-    const SAsteroidSettings& Settings() const { return mSettings; }
 
 private:
-    void SetIdentity();
-
-    SAsteroidSettings mSettings;
+    static const Identity kIdentity;
 };

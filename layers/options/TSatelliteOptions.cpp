@@ -2,50 +2,21 @@
 
 #include "foundation/streams/LStream.h"
 #include "foundation/valuelist/TValueList.h"
-#include "framework/draw/MarkedLabels.h"
 #include "framework/product/TProduct.h"
 #include "layers/framework/LayerServices.h"
 #include "layers/options/OwnPanelControls.h"
-#include "layers/scene/LayerScene.h"
 
 namespace {
 
-constexpr int16_t kOptionNames = 10092;
-constexpr int16_t kSatelliteName = 20;
-constexpr int16_t kHandlerNames = 10010;
-constexpr int16_t kSatelliteLayerName = 12;
 constexpr int16_t kDefaultPanel = 1105;
 
 } // namespace
 
-TSatelliteOptions::TSatelliteOptions() : TLabelOptions(kOptionsGroup)
-{
-    SetIdentity();
-}
+const TSatelliteOptions::Identity TSatelliteOptions::kIdentity{kNumber, 20, 10010, 12};
 
-TSatelliteOptions::TSatelliteOptions(LStream* stream) : TLabelOptions(stream, kOptionsGroup) {}
+TSatelliteOptions::TSatelliteOptions() : TOwnSettingsOptions(kIdentity) {}
 
-void TSatelliteOptions::SetIdentity()
-{
-    SetNameAndNumber(kNumber, LStr255(kOptionNames, kSatelliteName));
-}
-
-void TSatelliteOptions::SetDefaults()
-{
-    TLabelOptions::SetDefaults();
-    SetOn(true);
-    mSettings = SSatelliteSettings();
-    RGBColor second = kDefaultLabelColour;
-    InvertColorLightness(second);
-    SetLabelColours(kDefaultLabelColour, second);
-}
-
-void TSatelliteOptions::CopyFrom(LayerSituation* situation, const TOptions& other)
-{
-    TLabelOptions::CopyFrom(situation, other);
-    if (const auto* source = dynamic_cast<const TSatelliteOptions*>(&other))
-        mSettings = source->mSettings;
-}
+TSatelliteOptions::TSatelliteOptions(LStream* stream) : TOwnSettingsOptions(stream, kIdentity) {}
 
 bool TSatelliteOptions::IsOn() const
 {
@@ -56,11 +27,6 @@ bool TSatelliteOptions::IsOn() const
             return false;
     }
     return TLabelOptions::IsOn();
-}
-
-void TSatelliteOptions::GetLayerName(LString& outName) const
-{
-    outName = LStr255(kHandlerNames, kSatelliteLayerName);
 }
 
 int16_t TSatelliteOptions::GetPanelID() const
@@ -81,9 +47,7 @@ void TSatelliteOptions::WriteStream(LStream& stream, int32_t version) const
 
 void TSatelliteOptions::ReadStream(LStream& stream, int32_t version)
 {
-    TLabelOptions::ReadStream(stream, version);
-    SetIdentity();
-    RequireBytes(stream, 13);
+    ReadLabelPart(stream, version, 13);
     mSettings.reservedSwitch = stream.ReadBool();
     mSettings.brightnessBoost = stream.ReadSInt16();
     mSettings.labelLimitOn = stream.ReadBool();
@@ -157,6 +121,5 @@ void TSatelliteOptions::ListenToMessage(TMessage& message)
         TLabelOptions::ListenToMessage(message);
         return;
     }
-    if (LayerScene* scene = GetScene())
-        scene->ForceRedraw();
+    RedrawScene();
 }

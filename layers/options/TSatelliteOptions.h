@@ -5,14 +5,13 @@
 // its handler two; panel 1105 edits them at once, without undo.
 
 #include "bodies/draw/BodyDisplaySettings.h"
-#include "layers/options/TLabelOptions.h"
+#include "layers/options/TOwnSettingsOptions.h"
 
-class TSatelliteOptions : public TLabelOptions {
+class TSatelliteOptions : public TOwnSettingsOptions<SSatelliteSettings> {
 public:
     static constexpr FourCharCode kClassID = FourCC("SaOp");
     static constexpr int16_t kKeyList = 10106;
     static constexpr int32_t kNumber = 10003;
-    static constexpr int32_t kOptionsGroup = 2000;
     // The first launch: 1957 October 4, 08:00 UT.
     static constexpr double kFirstLaunch = 2436115.83333;
     enum : int32_t {
@@ -29,8 +28,6 @@ public:
     explicit TSatelliteOptions(LStream* stream);
 
     FourCharCode GetClassID() const override { return kClassID; }
-    void SetDefaults() override;
-    void CopyFrom(LayerSituation* situation, const TOptions& other) override;
     void ReadValueList(TValueList& values) override;
     void WriteValueList(TValueList& values) override;
     void ReadStream(LStream& stream, int32_t version) override;
@@ -38,7 +35,6 @@ public:
     // With the launch filter on, false while the time of the options' scene (else of the front
     // scene) lies before the first launch; the switch itself stays as it is.
     bool IsOn() const override;
-    void GetLayerName(LString& outName) const override;
     int16_t GetPanelID() const override;
     int32_t GetToggleCommand() const override { return 5207; }
     int32_t GetOptionsCommand() const override { return 5109; }
@@ -47,11 +43,7 @@ public:
     void UpdatePanel(OptionsPanel& panel) override;
     void ListenToMessage(TMessage& message) override;
 
-    SSatelliteSettings& Settings() { return mSettings; }
-    const SSatelliteSettings& Settings() const { return mSettings; }
 
 private:
-    void SetIdentity();
-
-    SSatelliteSettings mSettings;
+    static const Identity kIdentity;
 };

@@ -362,6 +362,13 @@ void TScene::AttachDrawer()
 
 TScene::~TScene()
 {
+    if (mRecordingMovie) {
+        try {
+            FinishMovieRecording(true);
+        } catch (...) {
+            // A movie that cannot be finished now is lost with its temporary file; the scene goes.
+        }
+    }
     if (mOwnerWindow != nullptr && mOwnerWindow != GetOwnerWindow()) {
         const auto& windows = LWindow::GetWindowList();
         if (std::find(windows.begin(), windows.end(), mOwnerWindow) != windows.end())

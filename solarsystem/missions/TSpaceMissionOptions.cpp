@@ -2,55 +2,20 @@
 
 #include "foundation/streams/LStream.h"
 #include "foundation/valuelist/TValueList.h"
-#include "framework/draw/MarkedLabels.h"
 #include "framework/product/TProduct.h"
 #include "layers/options/OwnPanelControls.h"
-#include "layers/scene/LayerScene.h"
 
 namespace {
 
-constexpr int16_t kOptionNames = 10092;
-constexpr int16_t kMissionName = 27;
-constexpr int16_t kLayerNames = 10261;
-constexpr int16_t kMissionLayerName = 5;
 constexpr int16_t kDefaultPanel = 1111;
 
 } // namespace
 
-TSpaceMissionOptions::TSpaceMissionOptions() : TLabelOptions(kOptionsGroup)
-{
-    SetIdentity();
-}
+const TSpaceMissionOptions::Identity TSpaceMissionOptions::kIdentity{kNumber, 27, 10261, 5};
 
-TSpaceMissionOptions::TSpaceMissionOptions(LStream* stream) : TLabelOptions(stream, kOptionsGroup) {}
+TSpaceMissionOptions::TSpaceMissionOptions() : TOwnSettingsOptions(kIdentity) {}
 
-void TSpaceMissionOptions::SetIdentity()
-{
-    SetNameAndNumber(kNumber, LStr255(kOptionNames, kMissionName));
-}
-
-void TSpaceMissionOptions::SetDefaults()
-{
-    TLabelOptions::SetDefaults();
-    SetOn(true);
-    SetLabelsShown(false);
-    mSettings = SMissionSettings();
-    RGBColor second = kDefaultLabelColour;
-    InvertColorLightness(second);
-    SetLabelColours(kDefaultLabelColour, second);
-}
-
-void TSpaceMissionOptions::CopyFrom(LayerSituation* situation, const TOptions& other)
-{
-    TLabelOptions::CopyFrom(situation, other);
-    if (const auto* source = dynamic_cast<const TSpaceMissionOptions*>(&other))
-        mSettings = source->mSettings;
-}
-
-void TSpaceMissionOptions::GetLayerName(LString& outName) const
-{
-    outName = LStr255(kLayerNames, kMissionLayerName);
-}
+TSpaceMissionOptions::TSpaceMissionOptions(LStream* stream) : TOwnSettingsOptions(stream, kIdentity) {}
 
 int16_t TSpaceMissionOptions::GetPanelID() const
 {
@@ -68,9 +33,7 @@ void TSpaceMissionOptions::WriteStream(LStream& stream, int32_t version) const
 
 void TSpaceMissionOptions::ReadStream(LStream& stream, int32_t version)
 {
-    TLabelOptions::ReadStream(stream, version);
-    SetIdentity();
-    RequireBytes(stream, 4);
+    ReadLabelPart(stream, version, 4);
     mSettings.magnitudeBoost = stream.ReadSInt16();
     mSettings.futureShown = stream.ReadBool();
     mSettings.futureDimmed = stream.ReadBool();
@@ -133,6 +96,5 @@ void TSpaceMissionOptions::ListenToMessage(TMessage& message)
         TLabelOptions::ListenToMessage(message);
         return;
     }
-    if (LayerScene* scene = GetScene())
-        scene->ForceRedraw();
+    RedrawScene();
 }

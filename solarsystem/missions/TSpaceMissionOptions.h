@@ -5,14 +5,13 @@
 // without undo.
 
 #include "bodies/draw/BodyDisplaySettings.h"
-#include "layers/options/TLabelOptions.h"
+#include "layers/options/TOwnSettingsOptions.h"
 
-class TSpaceMissionOptions : public TLabelOptions {
+class TSpaceMissionOptions : public TOwnSettingsOptions<SMissionSettings> {
 public:
     static constexpr FourCharCode kClassID = FourCC("SMOp");
     static constexpr int16_t kKeyList = 10145;
     static constexpr int32_t kNumber = 10005;
-    static constexpr int32_t kOptionsGroup = 2000;
     enum : int32_t {
         kOnOffControl = 20850,
         kBoostSlider = 20851,
@@ -25,13 +24,10 @@ public:
     explicit TSpaceMissionOptions(LStream* stream);
 
     FourCharCode GetClassID() const override { return kClassID; }
-    void SetDefaults() override;
-    void CopyFrom(LayerSituation* situation, const TOptions& other) override;
     void ReadValueList(TValueList& values) override;
     void WriteValueList(TValueList& values) override;
     void ReadStream(LStream& stream, int32_t version) override;
     void WriteStream(LStream& stream, int32_t version) const override;
-    void GetLayerName(LString& outName) const override;
     int16_t GetPanelID() const override;
     int32_t GetToggleCommand() const override { return 5211; }
     int32_t GetOptionsCommand() const override { return 5108; }
@@ -40,11 +36,7 @@ public:
     void UpdatePanel(OptionsPanel& panel) override;
     void ListenToMessage(TMessage& message) override;
 
-    SMissionSettings& Settings() { return mSettings; }
-    const SMissionSettings& Settings() const { return mSettings; }
 
 private:
-    void SetIdentity();
-
-    SMissionSettings mSettings;
+    static const Identity kIdentity;
 };

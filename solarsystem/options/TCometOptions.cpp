@@ -2,55 +2,20 @@
 
 #include "foundation/streams/LStream.h"
 #include "foundation/valuelist/TValueList.h"
-#include "framework/draw/MarkedLabels.h"
 #include "framework/product/TProduct.h"
 #include "layers/options/OwnPanelControls.h"
-#include "layers/scene/LayerScene.h"
 
 namespace {
 
-constexpr int16_t kOptionNames = 10092;
-constexpr int16_t kCometName = 13;
-constexpr int16_t kLayerNames = 10261;
-constexpr int16_t kCometLayerName = 3;
 constexpr int16_t kDefaultPanel = 1100;
 
 } // namespace
 
-TCometOptions::TCometOptions() : TLabelOptions(kOptionsGroup)
-{
-    SetIdentity();
-}
+const TCometOptions::Identity TCometOptions::kIdentity{kNumber, 13, 10261, 3};
 
-TCometOptions::TCometOptions(LStream* stream) : TLabelOptions(stream, kOptionsGroup) {}
+TCometOptions::TCometOptions() : TOwnSettingsOptions(kIdentity) {}
 
-void TCometOptions::SetIdentity()
-{
-    SetNameAndNumber(kNumber, LStr255(kOptionNames, kCometName));
-}
-
-void TCometOptions::SetDefaults()
-{
-    TLabelOptions::SetDefaults();
-    SetOn(true);
-    SetLabelsShown(false);
-    mSettings = SCometSettings();
-    RGBColor second = kDefaultLabelColour;
-    InvertColorLightness(second);
-    SetLabelColours(kDefaultLabelColour, second);
-}
-
-void TCometOptions::CopyFrom(LayerSituation* situation, const TOptions& other)
-{
-    TLabelOptions::CopyFrom(situation, other);
-    if (const auto* source = dynamic_cast<const TCometOptions*>(&other))
-        mSettings = source->mSettings;
-}
-
-void TCometOptions::GetLayerName(LString& outName) const
-{
-    outName = LStr255(kLayerNames, kCometLayerName);
-}
+TCometOptions::TCometOptions(LStream* stream) : TOwnSettingsOptions(stream, kIdentity) {}
 
 int16_t TCometOptions::GetPanelID() const
 {
@@ -69,9 +34,7 @@ void TCometOptions::WriteStream(LStream& stream, int32_t version) const
 
 void TCometOptions::ReadStream(LStream& stream, int32_t version)
 {
-    TLabelOptions::ReadStream(stream, version);
-    SetIdentity();
-    RequireBytes(stream, 14);
+    ReadLabelPart(stream, version, 14);
     mSettings.tails = stream.ReadBool();
     mSettings.tailBrightness = stream.ReadSInt32();
     mSettings.brightCometLabels = stream.ReadBool();
@@ -141,6 +104,5 @@ void TCometOptions::ListenToMessage(TMessage& message)
         TLabelOptions::ListenToMessage(message);
         return;
     }
-    if (LayerScene* scene = GetScene())
-        scene->ForceRedraw();
+    RedrawScene();
 }

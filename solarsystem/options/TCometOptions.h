@@ -4,14 +4,13 @@
 // and the solar-system handler two; panel 1100 edits them at once, without undo.
 
 #include "bodies/draw/BodyDisplaySettings.h"
-#include "layers/options/TLabelOptions.h"
+#include "layers/options/TOwnSettingsOptions.h"
 
-class TCometOptions : public TLabelOptions {
+class TCometOptions : public TOwnSettingsOptions<SCometSettings> {
 public:
     static constexpr FourCharCode kClassID = FourCC("CmOp");
     static constexpr int16_t kKeyList = 10099;
     static constexpr int32_t kNumber = 10002;
-    static constexpr int32_t kOptionsGroup = 2000;
     enum : int32_t {
         kOnOffControl = 20800,
         kTailsPane = 20801,
@@ -27,13 +26,10 @@ public:
     explicit TCometOptions(LStream* stream);
 
     FourCharCode GetClassID() const override { return kClassID; }
-    void SetDefaults() override;
-    void CopyFrom(LayerSituation* situation, const TOptions& other) override;
     void ReadValueList(TValueList& values) override;
     void WriteValueList(TValueList& values) override;
     void ReadStream(LStream& stream, int32_t version) override;
     void WriteStream(LStream& stream, int32_t version) const override;
-    void GetLayerName(LString& outName) const override;
     int16_t GetPanelID() const override;
     int32_t GetToggleCommand() const override { return 5206; }
     int32_t GetOptionsCommand() const override { return 5106; }
@@ -42,11 +38,7 @@ public:
     void UpdatePanel(OptionsPanel& panel) override;
     void ListenToMessage(TMessage& message) override;
 
-    SCometSettings& Settings() { return mSettings; }
-    const SCometSettings& Settings() const { return mSettings; }
 
 private:
-    void SetIdentity();
-
-    SCometSettings mSettings;
+    static const Identity kIdentity;
 };
