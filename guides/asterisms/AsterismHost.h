@@ -51,5 +51,5 @@ public:
 
 // The selections' star look-up by name: a new selection (owned by the caller) or null.
 using StarNameLookup = std::function<TSelection*(const LString& name)>;
-void SetFindStarByName(StarNameLookup lookup);
-TSelection* FindStarByName(const LString& name);
+void SetStarNameLookup(StarNameLookup lookup);
+TSelection* LookUpStarByName(const LString& name);
