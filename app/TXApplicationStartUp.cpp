@@ -3,6 +3,7 @@
 // menu. Steps of subsystems that do not exist yet come from the start-up slots
 // (StartupNeighbours) and are skipped while their slot is empty.
 
+#include "app/SelectionServicesSetup.h"
 #include "app/TXApplication.h"
 
 #include "app/startup/ChunkerTrigTables.h"
@@ -18,6 +19,7 @@
 #include "app/startup/StartupTranslator.h"
 #include "app/startup/TCalendarStartupThread.h"
 #include "app/startup/TestReport.h"
+#include "app/ProgramWiring.h"
 #include "app/TProductDrawerHost.h"
 #include "astro/location/HomeLocation.h"
 #include "foundation/files/FileSpecs.h"
@@ -39,6 +41,8 @@
 #include "framework/windows/LMouseTracker.h"
 #include "framework/windows/LWindow.h"
 #include "guides/base/GuideServices.h"
+#include "guides/constellations/TConstellationDI.h"
+#include "guides/constellations/TConstellationLH.h"
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
@@ -46,6 +50,7 @@
 #include "platform/powerplant/LException.h"
 #include "platform/quicktime/Files.h"
 #include "platform/win32/WinGdi.h"
+#include "solarsystem/layer/TPlanetLH.h"
 #include "stars/layer/TStarLH.h"
 
 #include <cstdio>
@@ -190,7 +195,10 @@ void TXApplication::RunStartUp()
         FillSplashCaptions(gSplashWindow, product->GetSplashVersionText());
         ShowSplashWindow(gSplashWindow);
     };
-    steps.makeTranslator = [] { MakeLanguageTranslator(LStr255(kTranslationNames, int16_t(1))); };
+    steps.makeTranslator = [] {
+        MakeLanguageTranslator(LStr255(kTranslationNames, int16_t(1)));
+        InstallSelectionServices();
+    };
     // 2.
     steps.probeMachine = [] { InitPlatformCode(); };
     steps.retitleAboutItem = [product, this] {
@@ -244,6 +252,14 @@ void TXApplication::RunStartUp()
     // ends the program with 1.
     if (!steps.makeLayerHandlers)
         steps.makeLayerHandlers = [&] { MakeLayerHandlers(record.get()); };
+    // The figure sets, while the constellation names' translator still exists; then it goes.
+    if (!steps.loadConstellations)
+        steps.loadConstellations = [] {
+            if (TConstellationDI* constellations = GetProgramConstellations()) {
+                constellations->LoadFigureSets();
+                constellations->ReleaseNameTranslator();
+            }
+        };
     if (!steps.makeDefaultOptions)
         steps.makeDefaultOptions = [this] {
             if (mLayerHandlers != nullptr && UOptions::GetProgramOptions() == nullptr)
@@ -287,11 +303,17 @@ void TXApplication::RunStartUp()
         splash.reset();
     };
 
+    RecordStartupSteps(steps);
     RunStartupSequence(steps);
     // The application takes the commands until a document's window takes the target.
     if (GetTarget() == nullptr)
         SwitchTarget(this);
     testreport::Running();
+    if (testreport::IsOn()) {
+        for (const SWiringSlot& slot : DescribeWiring(*this))
+            testreport::Line("slot " + slot.name + (slot.filled ? " filled" : " empty"));
+        testreport::Line("wired");
+    }
 }
 
 void TXApplication::MakeLayerHandlers(TValueList* record)
@@ -304,8 +326,12 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     hooks.exitProgram = [](int code) { ExitProgram(code); };
     hooks.showProgress = [this](const std::string& text) { SetStatusPaneText(LStr255(text.c_str()), gSplashWindow); };
     InstallStarHandlerMaker(hooks);
+    InstallPlanetHandlerMaker(hooks);
     InstallGuideHandlers(hooks);
+    InstallConstellationHandlerMaker(hooks);
     GetGuideServices().preferences = [this]() -> const TPreferences* { return &GetPreferences(); };
+    InstallScanEditionSwitches(hooks);
+    RecordScanHooks(hooks);
     TValueList empty;
     list->Initialize(record != nullptr ? *record : empty, hooks);
     mLayerHandlers = list.release();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class LayerScene;
 class LStr255;
 class TLanguageTranslator;
 class TOptions;
@@ -16,7 +17,8 @@ struct RGBColor;
 void SetLayerTranslator(const TLanguageTranslator* translator);
 const TLanguageTranslator* GetLayerTranslator();
 
-// Marks an object type of the object-type menu as present (the selections install it).
+// Marks an object type of the object-type menu as present: the registry keeps it offered, and
+// the menu's registrar (installed with the menu) hears of it.
 using ObjectTypeRegistrar = void (*)(OSType code);
 void SetObjectTypeRegistrar(ObjectTypeRegistrar registrar);
 void RegisterObjectType(OSType code);
@@ -35,3 +37,8 @@ LayerDebugFloater* GetLayerDebugFloater();
 // The program-wide pair of situation options (default, saved), kept by the sky view.
 void SetSituationOptionsPair(TOptions* defaultOptions, TOptions* savedOptions);
 void GetSituationOptionsPair(TOptions*& outDefault, TOptions*& outSaved);
+
+// The scene of the front sky window (the sky view installs the query; none: null).
+using CurrentLayerSceneQuery = LayerScene* (*)();
+void SetCurrentLayerSceneQuery(CurrentLayerSceneQuery query);
+LayerScene* GetCurrentLayerScene();

@@ -23,7 +23,9 @@
 #include "skyview/scene/SceneStarQuery.h"
 #include "skyview/scene/TDomeLink.h"
 #include "skyview/scene/TScreenEnvironmentBuffer.h"
+#include "astro/TTime.h"
 #include "skyview/situation/TSituation.h"
+#include "skyview/undo/TToggler.h"
 #include "skyview/situation/TSituationOptions.h"
 
 #include <algorithm>
@@ -263,7 +265,12 @@ void TScene::ConstructMembers()
 {
     // The hit records own their candidates: selections are deleted as selections.
     THitCandidate::SetCandidateDeleter([](TSelection* selection) { delete selection; });
-    InstallSpotFrameConverter();
+    // After an undo the current view's situation forgets the kind of its last action, so that
+    // the next zoom or scroll step posts an action of its own instead of joining the undone one.
+    TToggler::SetUndoHook([] {
+        if (TScene* scene = GetCurrentScene(); scene != nullptr && scene->GetSituation() != nullptr)
+            scene->GetSituation()->SetLastActionKind(0);
+    });
     InstallSceneStarQuery();
     const SScenePreferences& preferences = GetSceneServices().preferences;
     mFlipCommand = preferences.flipCommand;
@@ -355,6 +362,13 @@ void TScene::AttachDrawer()
 
 TScene::~TScene()
 {
+    if (mRecordingMovie) {
+        try {
+            FinishMovieRecording(true);
+        } catch (...) {
+            // A movie that cannot be finished now is lost with its temporary file; the scene goes.
+        }
+    }
     if (mOwnerWindow != nullptr && mOwnerWindow != GetOwnerWindow()) {
         const auto& windows = LWindow::GetWindowList();
         if (std::find(windows.begin(), windows.end(), mOwnerWindow) != windows.end())
@@ -671,6 +685,14 @@ void TScene::RemoveAssociation(TSceneAssociationMixin* object)
         mAssociatedObjects.erase(found);
 }
 
+bool TScene::GetSituationJulianDate(double& outJulianDate) const
+{
+    if (mSituation == nullptr)
+        return false;
+    outJulianDate = mSituation->GetTime().GetJulianDate();
+    return true;
+}
+
 void TScene::ForceRedraw()
 {
     mNeedsFullRedraw = true;
@@ -702,14 +724,15 @@ void TScene::GetObserverPosition(int32_t kind, TCartesian& outPosition)
     }
 }
 
+// The situation's time-flow limit (mode 3 stops the time once it has flowed that far).
 int32_t TScene::GetTimeLimitKind() const
 {
-    return 0;
+    return mSituation != nullptr ? mSituation->GetOptions().GetTimeFlowLimitMode() : 0;
 }
 
 double TScene::GetTimeLimitSpanDays() const
 {
-    return 0.0;
+    return mSituation != nullptr ? std::fabs(mSituation->GetOptions().GetTimeFlowLimit()) : 0.0;
 }
 
 void TScene::StartCrossFade(double seconds)

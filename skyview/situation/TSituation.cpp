@@ -9,6 +9,7 @@
 #include "astro/location/TPlanetLocation.h"
 #include "astro/location/TStationaryLocation.h"
 #include "bodies/dynamic/DisplaySwitchRecords.h"
+#include "bodies/catalogue/TPlanetDI.h"
 #include "bodies/dynamic/TDynamicPlanet.h"
 #include "bodies/planets/NumberedKeys.h"
 #include "bodies/planets/TStaticPlanet.h"
@@ -25,8 +26,11 @@
 #include "layers/framework/TLHList.h"
 #include "layers/framework/TLayer.h"
 #include "layers/framework/TLayerHandler.h"
+#include "layers/handlers/TPlanetStandInLH.h"
 #include "layers/options/TLabelOptions.h"
 #include "layers/options/UOptions.h"
+#include "layers/scene/LayerScene.h"
+#include "layers/selection/SelectionRecords.h"
 #include "layers/selection/TSelection.h"
 #include "layers/selection/TSelectionMessage.h"
 #include "math/TCartesian.h"
@@ -230,9 +234,11 @@ TSituation::TSituation(LCommander* superCommander, bool withoutUndo) : LCommande
     } else {
         mCurrentTime->SetToNow(true);
     }
+    RebuildBodies();
     TLocation* first = MakeFirstLocation();
     mLocalizer = std::make_unique<TLocalizer>(this);
     SetLocation(first, false, false);
+    BringBodiesUpToDate();
     if (UOptions* manager = UOptions::GetProgramOptions()) {
         manager->RestoreDefaultOptions();
         manager->ApplyDefaultsToSituation(this, true);
@@ -458,6 +464,11 @@ void TSituation::UseSharedTime(bool shared)
     mCurrentTime->AddListener(this);
 }
 
+LayerScene* TSituation::GetSelectionScene() const
+{
+    return dynamic_cast<LayerScene*>(GetScene());
+}
+
 TSituationScene* TSituation::GetScene() const
 {
     const SituationServices& services = GetSituationServices();
@@ -636,6 +647,49 @@ TDynamicPlanet* TSituation::ReleaseRootBody()
     return root;
 }
 
+void TSituation::RebuildBodies()
+{
+    auto* listLayer = dynamic_cast<TBodyListLayer*>(mPlanetLayer);
+    if (listLayer != nullptr)
+        listLayer->SetAllBodies(nullptr); // the layer's list goes before the bodies it names
+    delete ReleaseRootBody();
+    TLHList* handlers = TLHList::GetProgramList();
+    auto* planets = handlers != nullptr ? dynamic_cast<TPlanetStandInLH*>(handlers->GetHandler(kPlanetLayerID)) : nullptr;
+    TPlanetDI* database = planets != nullptr ? planets->GetBodyDatabase() : nullptr;
+    if (database == nullptr)
+        return; // no tree: every body query answers none
+    SetRootBody(database->NewDynamicTree(mBodies.get()));
+    if (listLayer != nullptr && mRootBody != nullptr)
+        listLayer->SetAllBodies(GetAllBodies());
+    if (mLocation != nullptr && mLocalizer != nullptr) {
+        mLocation->SetSituation(this); // the location stands on the new tree's body
+        BringBodiesUpToDate();
+    }
+}
+
+void TSituation::BringBodiesUpToDate()
+{
+    if (mRootBody == nullptr)
+        return;
+    mRootBody->AttachToSituation(); // the frame converter exists from here on
+    std::unique_ptr<TArray<TDynamicPlanet*>> bodies(GetAllBodies());
+    for (int32_t index = 1; index <= bodies->GetCount(); ++index)
+        (*bodies)[index]->UpdateApparentPosition(0.0);
+}
+
+TArray<TDynamicPlanet*>* TSituation::GetAllBodies() const
+{
+    if (mRootBody == nullptr)
+        return nullptr;
+    TArray<TFamilyObject*> descendants;
+    mRootBody->AppendDescendants(descendants);
+    auto* bodies = new TArray<TDynamicPlanet*>;
+    for (int32_t index = 1; index <= descendants.GetCount(); ++index)
+        if (auto* body = dynamic_cast<TDynamicPlanet*>(descendants[index]))
+            bodies->AddItem(body);
+    return bodies;
+}
+
 TSelection* TSituation::GetRootBodySelection()
 {
     const auto& make = GetSituationServices().makeBodySelection;
@@ -659,7 +713,7 @@ bool TSituation::IsBelowHorizon(const TSelection* selection)
     if (selection == nullptr || onBody == nullptr || IsInSpaceView())
         return false;
     // The body underfoot never hides itself (a body's selection carries its identifier).
-    if (selection->IsSolarSystemBody() && selection->GetCatalogueIndex() == onBody->GetBodyID())
+    if (selection->IsSolarSystemBody() && int32_t(selection->GetCatalogueIndex(this)) == onBody->GetBodyID())
         return false;
     const auto& hides = GetSituationServices().groundHidesObjects;
     if (!hides || !hides())
@@ -668,7 +722,7 @@ bool TSituation::IsBelowHorizon(const TSelection* selection)
     if (!(radius > kSmallestGroundRadius))
         return false; // too small to have ground worth hiding behind
     TPolar direction;
-    if (!selection->GetPosition(int16_t(kFrameJ2000), direction, this))
+    if (!selection->GetPosition(this, kFrameJ2000, direction))
         return false;
     TCartesian local;
     mLocalizer->ConvertVector(kFrameJ2000, kFrameLocal, TCartesian(TPolar(direction.longitude, direction.latitude, 1.0)), local);
@@ -895,13 +949,16 @@ void TSituation::ShowUserDataLayers()
     }
 }
 
-void TSituation::CollectSelectionLabels(void* scene)
+void TSituation::CollectSelectionLabels(LayerScene* scene)
 {
-    const uint32_t colour = GetSituationServices().preferences.selectionLabelColour;
+    // The preference holds 0x00RRGGBB.
+    const uint32_t packed = GetSituationServices().preferences.selectionLabelColour;
+    const RGBColor colour{uint16_t(((packed >> 16) & 0xFF) * 257), uint16_t(((packed >> 8) & 0xFF) * 257),
+                          uint16_t((packed & 0xFF) * 257)};
     for (TSelection* object : mSelection->Items())
-        object->AddSelectedLabel(scene, colour);
+        object->CollectName(scene, colour);
     for (TSelection* object : mFading->Items())
-        object->AddSelectedLabel(scene, colour);
+        object->CollectName(scene, colour);
 }
 
 void TSituation::ReadBodyPaths(TValueList& list)
@@ -1032,10 +1089,8 @@ void TSituation::WriteStream(LStream& stream, int32_t version)
     if (version >= 4)
         stream.WriteSInt32(mLocalizer->GetOrientationMode());
     stream.WriteSInt32(mSelection->GetCount());
-    for (TSelection* object : mSelection->Items()) {
-        stream.WriteSInt32(int32_t(object->GetClassID()));
-        object->WriteStream(stream);
-    }
+    for (TSelection* object : mSelection->Items())
+        object->WriteStream(stream); // its class code first
     if (UOptions* manager = UOptions::GetProgramOptions()) {
         manager->StoreSituationAsDefaults(this);
         manager->WriteDefaultsToStream(stream, version);
@@ -1613,7 +1668,7 @@ void TSituation::ApplyLocation(TLocation* location, bool addToRecent, bool fly,
     location->WriteToValueList(*list);
     list->SetBoolRes(kLocationKeys, kFlyKey, fly, false);
     if (selection != nullptr && withSelection) {
-        selection->SetCentring(true); // its record's centring flag (10107/42)
+        selection->SetKeepCentred(true); // its record's centring flag (10107/42)
         selection->WriteValueList(*list, 0);
     }
     location->Release(); // the situation makes its own from the list
@@ -1793,18 +1848,3 @@ void TSituation::Deselect(const TSelection& object, bool quiet)
         CloseSelectionChange(nullptr);
 }
 
-void TSituation::ChangeSelectionUndoable(const TSelection* object)
-{
-    // A whole-document step where a document owns the situation; else a plain change.
-    SituationServices& services = GetSituationServices();
-    TSituationDocument* document = services.findDocument ? services.findDocument(this) : nullptr;
-    if (document == nullptr) {
-        SetSelection(object);
-        return;
-    }
-    auto snapshot = std::make_unique<TFastHandleStream>(2000);
-    document->WriteStream(*snapshot, kCurrentStreamVersion);
-    SetSelection(object);
-    PostAction(new TUberAction(std::move(snapshot), *document, LStr255(int16_t(11000), int16_t(26)),
-                               LStr255(int16_t(11001), int16_t(26)), true));
-}

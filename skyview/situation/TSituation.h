@@ -14,9 +14,11 @@
 #include "framework/shell/LCommander.h"
 #include "layers/agents/TAgentList.h"
 #include "layers/framework/LayerSituation.h"
+#include "layers/selection/SelectionSituation.h"
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/powerplant/LBroadcaster.h"
 #include "platform/powerplant/LListener.h"
+#include "platform/powerplant/TArray.h"
 #include "skyview/situation/TNearbySearch.h"
 #include "skyview/situation/TSituationOptions.h"
 
@@ -61,7 +63,8 @@ class TSituation : public LListener,
                    public TTimeSituation,
                    public TLocalizerSituation,
                    public TLocationSituation,
-                   public TObserverElevationQuery
+                   public TObserverElevationQuery,
+                   public SelectionSituation
 {
 public:
     // Documents pass false (they get an undoer); the default and scratch situations true.
@@ -94,7 +97,7 @@ public:
     TSituationOptions& GetOptions() { return mOptions; }
     TMultiUndoer* GetUndoer() const { return mUndoer; }
     const std::vector<TLayer*>& GetLayers() const { return mLayers; }
-    const std::vector<TLayer*>& GetSearchOrder() const { return mSearchOrder; }
+    const std::vector<TLayer*>& GetSearchOrder() const override { return mSearchOrder; }
     const std::vector<TOptions*>& GetOptionsList() const { return mOptionsList; }
     TLayer* GetStarLayer() const { return mStarLayer; }
     TLayer* GetPlanetLayer() const { return mPlanetLayer; }
@@ -105,7 +108,7 @@ public:
     void SetSharesSelectionClearing(bool on) { mSharesSelectionClearing = on; }
 
     // ---- Layers ----
-    TLayer* FindLayerById(int32_t handlerID) const;
+    TLayer* FindLayerById(int32_t handlerID) const override;
     // The first layer whose handler name contains the text (an empty text: the first layer).
     TLayer* FindLayerByName(const LString& text) const;
 
@@ -179,10 +182,25 @@ public:
     void SetSelection(const TSelection* object);
     void AddToSelection(const TSelection* object, bool atFront, bool quiet);
     void Deselect(const TSelection& object, bool quiet);
-    void ChangeSelectionUndoable(const TSelection* object);
+    // The undoable change: clears the selection first (clearFirst), then adds the object at the
+    // front or removes it; without an object it only clears. Where a document owns the situation
+    // the whole document comes back with the undo; else the change is made plainly.
+    void ChangeSelectionUndoable(const TSelection* object, bool remove, bool clearFirst);
+    // The plain replacement: clear first, then the object.
+    void ChangeSelectionUndoable(const TSelection* object) { ChangeSelectionUndoable(object, false, true); }
+    bool HasSelection() const;
+    // The one selected object (the situation's own copy, valid until the selection changes) when
+    // exactly one is selected, else null.
+    TSelection* GetSoleSelection() const;
+    bool FindSelected(const TSelection* object, TSelection*& outFound) const;
+    bool IsSelected(const TSelection* object) const;
+    // Takes the whole list over as the selection (null: nothing happens); no message, no fade.
+    void ReplaceSelectionList(TSelectionList* list);
+    // Asks the scene's pane to redraw (the flag is not used).
+    void RefreshScene(TSituationScene* scene, bool flag);
     void RemoveFadedSelection(TSelection* object);
     // During a draw: the labels of the selected, then the fading objects, in list order.
-    void CollectSelectionLabels(void* scene);
+    void CollectSelectionLabels(LayerScene* scene);
 
     // ---- Agents ----
     void AddAgent(TAgent* agent) { mAgents.AddAgent(agent); }
@@ -234,6 +252,9 @@ public:
 
     bool IsOnBodyWithinElevation(double metres) const override;
 
+    // ---- SelectionSituation ----
+    LayerScene* GetSelectionScene() const override;
+
     void ListenToMessage(TMessage& message) override;
 
     // ---- Commands: the layers, then the own options, then the own table, then the super ----
@@ -251,7 +272,21 @@ public:
     TDynamicPlanet* ReleaseRootBody();
     // What the bodies of the tree see of the situation.
     TBodySituation& GetBodySituation();
+    // Deletes the body tree; with a solar-system handler that has its body database, the
+    // database makes the new tree, the planet layer gets the list of all bodies, and the
+    // location (when there is one) is bound to its body in the new tree.
+    void RebuildBodies();
+    // A new list (the caller's) of every body of the tree, the root first, then its descendants
+    // depth first; null without a tree.
+    TArray<TDynamicPlanet*>* GetAllBodies() const;
     bool IsAnyOrbitOrPathShown() const;
+    // The observer's barycentric velocity over the speed of light (J2000 equatorial), with which
+    // every direction of date is aberrated once; zero without a body under the observer. It is
+    // computed again when the bodies' change stamp moves (the time or the place changed).
+    const TCartesian& GetAberrationVector();
+    // The observer's position from the Sun in AU, J2000 equatorial (the origin without a
+    // location), for the stars' parallax.
+    TCartesian GetObserverPositionJ2000();
     // True when the object lies behind the ground of the body the observer stands on.
     bool IsBelowHorizon(const TSelection* selection);
     // The cached selections of the root body and of body 5, made on first request (null while
@@ -282,6 +317,8 @@ private:
     void MakeLayers();
     void StarLayerMissing();
     TLocation* MakeFirstLocation();
+    // Caches the frame converter and the layer's objects in every body and computes each once.
+    void BringBodiesUpToDate();
     void ReadLocationValues(TValueList& list);
     void ReadSelectionValues(TValueList& list);
     void ReadBodyPaths(TValueList& list);
@@ -333,6 +370,8 @@ private:
     TMultiUndoer* mUndoer = nullptr; // owned by the attachment list
     TDynamicPlanet* mRootBody = nullptr; // owned
     std::unique_ptr<TSituationBodies> mBodies;
+    TCartesian mAberration;
+    int32_t mAberrationStamp = 0;
     std::unique_ptr<TSelection> mRootBodySelection;
     std::unique_ptr<TSelection> mBody5Selection;
     bool mSpaceshipMode = false;

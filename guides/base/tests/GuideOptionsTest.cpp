@@ -4,6 +4,12 @@
 #include "guides/local/TLocalOptions.h"
 
 #include "foundation/streams/LHandleStream.h"
+#include "guides/base/GuideServices.h"
+#include "guides/equatorial/TEquatorialLH.h"
+#include "guides/local/TLocalLH.h"
+#include "layers/handlers/TDataFolderScan.h"
+#include "layers/handlers/TStandInLH.h"
+#include "skyview/situation/SituationServices.h"
 #include "foundation/valuelist/TValueList.h"
 #include "layers/tests/LayerFakes.h"
 
@@ -262,4 +268,37 @@ TEST_F(GuideOptionsTest, CommandsAreOneUndoableChangeAndTurnOffsAreNeverHandled)
     EXPECT_TRUE(local.ObeyCommand(&situation, 5013));
     EXPECT_FALSE(local.ObeyCommand(&situation, 5072));
     EXPECT_EQ(situation.AppliedText(local.GuideKey(TGuideOptionsBase::kEquatorKey)), "No");
+}
+
+TEST_F(GuideOptionsTest, TheStartUpHooksMakeTheTwoFamiliesAndAnswerTheSpatialSwitch)
+{
+    ScanHooks hooks;
+    hooks.makeBuiltInHandler = [](int32_t id) -> TLayerHandler* {
+        return id == 6000 ? new TStandInLH(6000, 6000, "Other") : nullptr;
+    };
+    InstallGuideHandlers(hooks);
+    const struct {
+        int32_t id;
+        bool made;
+    } cases[] = {{3000, true}, {5000, true}, {6000, true}, {7000, false}};
+    for (const auto& c : cases) {
+        std::unique_ptr<TLayerHandler> handler(hooks.makeBuiltInHandler(c.id));
+        EXPECT_EQ(handler != nullptr, c.made) << c.id;
+        if (handler != nullptr)
+            EXPECT_EQ(handler->GetID(), c.id);
+    }
+    std::unique_ptr<TLayerHandler> local(hooks.makeBuiltInHandler(3000));
+    EXPECT_NE(dynamic_cast<TLocalLH*>(local.get()), nullptr);
+    EXPECT_EQ(local->GetDrawOrder(), 3000);
+
+    const auto& centred = GetSituationServices().isCentredGuideOptions;
+    ASSERT_TRUE(centred);
+    TEquatorialOptions options;
+    options.SetDefaults();
+    EXPECT_FALSE(centred(static_cast<const TOptions*>(&options)));
+    options.mThreeDSwitch.SetImmediately(true);
+    EXPECT_TRUE(centred(static_cast<const TOptions*>(&options)));
+    TLabelOptions other(1000);
+    EXPECT_FALSE(centred(static_cast<const TOptions*>(&other)));
+    GetSituationServices().isCentredGuideOptions = nullptr;
 }

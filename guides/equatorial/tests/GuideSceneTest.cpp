@@ -18,6 +18,7 @@
 #include "render/projection/TProjector.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace scene_test;
@@ -204,6 +205,12 @@ TEST_F(GuideSceneTest, TheGridAndTheScalesDrawAndAnObserverInSpaceSeesNoGuides)
     std::unique_ptr<TCapturedImage> image = sky.scene->CaptureOffscreen();
     ASSERT_NE(image, nullptr);
     EXPECT_GT(CountLit(*image), 4 * kWidth);
+    // Density 7 takes the fixed grid of 5-degree cells.
+    celestial.mGridDensity = 7;
+    std::unique_ptr<TCapturedImage> fixed = sky.scene->CaptureOffscreen();
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_GT(CountLit(*fixed), 4 * kWidth);
+    celestial.mGridDensity = 4;
     EXPECT_TRUE(equatorial->IsVisible(false));
     EXPECT_TRUE(local->IsVisible(false));
     // The tripod stands 60 pixels inside the top-right corner for an observer on a body.
@@ -240,6 +247,7 @@ TEST_F(GuideSceneTest, SlewLimitsAloneMakeTheLayersVisible)
     world.preferences.mSlewLimitsAOn = true;
     world.preferences.mSlewLimitAMin = 0.3;
     world.preferences.mSlewLimitAMax = -9999.0; // no upper limit
+    world.preferences.mSlewLimitBMin = std::nan(""); // no circle for a limit that is no number
     EXPECT_TRUE(local->IsVisible(false));
     EXPECT_FALSE(equatorial->IsVisible(false));
 
@@ -247,6 +255,14 @@ TEST_F(GuideSceneTest, SlewLimitsAloneMakeTheLayersVisible)
     TProjector& projector = sky.scene->GetProjector();
     projector.SetGazeVector(kFrameLocal, TCartesian(TPolar{2.0, 0.4, 1.0}), true);
     std::unique_ptr<TCapturedImage> image = sky.scene->CaptureOffscreen();
+    ASSERT_NE(image, nullptr);
+    ExpectCircleDrawn(*image, CirclePoints(projector, kFrameLocal, 0.3));
+    // The declination limits alone make the equatorial guides visible; a limit that is no
+    // number draws nothing.
+    world.preferences.mSlewLimitsBOn = true;
+    world.preferences.mSlewLimitBMax = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(equatorial->IsVisible(false));
+    image = sky.scene->CaptureOffscreen();
     ASSERT_NE(image, nullptr);
     ExpectCircleDrawn(*image, CirclePoints(projector, kFrameLocal, 0.3));
     // Drawing the limits leaves the density as it was.
