@@ -284,8 +284,9 @@ TEST_F(GuideOptionsTest, TheStartUpHooksMakeTheTwoFamiliesAndAnswerTheSpatialSwi
     for (const auto& c : cases) {
         std::unique_ptr<TLayerHandler> handler(hooks.makeBuiltInHandler(c.id));
         EXPECT_EQ(handler != nullptr, c.made) << c.id;
-        if (handler != nullptr)
+        if (handler != nullptr) {
             EXPECT_EQ(handler->GetID(), c.id);
+        }
     }
     std::unique_ptr<TLayerHandler> local(hooks.makeBuiltInHandler(3000));
     EXPECT_NE(dynamic_cast<TLocalLH*>(local.get()), nullptr);

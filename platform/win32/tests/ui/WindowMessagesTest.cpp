@@ -506,11 +506,18 @@ TEST_F(Windows, NestedHostLoopKeepsDispatchingPostedMessagesAndTimers)
         Sleep(30);
         PostMessageA(w, WM_USER + 3, 0, 0);
     });
-    win32::RunNestedHostLoop(300);
+    // Nested loops of 0.1 s run until the message and three ticks have come, for at most 20 s,
+    // so a busy machine that starts the worker late only makes the test wait longer.
+    const auto posted = [] {
+        return std::find(gUserMessages.begin(), gUserMessages.end(), WM_USER + 3) != gUserMessages.end();
+    };
+    const auto ticks = [] { return std::count(gUserMessages.begin(), gUserMessages.end(), 0x10008u); };
+    for (int round = 0; round < 200 && !(posted() && ticks() >= 3); ++round)
+        win32::RunNestedHostLoop(100);
     worker.join();
     KillTimer(w, 8);
-    EXPECT_NE(std::find(gUserMessages.begin(), gUserMessages.end(), WM_USER + 3), gUserMessages.end());
-    EXPECT_GE(std::count(gUserMessages.begin(), gUserMessages.end(), 0x10008u), 3);
+    EXPECT_TRUE(posted());
+    EXPECT_GE(ticks(), 3);
 }
 
 UINT gDisplayWidth = 0;
