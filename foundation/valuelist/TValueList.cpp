@@ -10,10 +10,15 @@
 #include "foundation/text/DelimitedFields.h"
 #include "foundation/valuelist/TValuePair.h"
 #include "foundation/valuelist/ValuePairComparators.h"
+#include "platform/powerplant/LException.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <tuple>
 
 TValueList::TValueList() : mComparator(TFastValuePairComparator::GetComparator()), mPairs(mComparator, true)
 {
@@ -295,8 +300,51 @@ bool TValueList::GetValueDataRes(int16_t listId, int16_t index, void** ioBlock, 
 
 // ---- Setters ----
 
+namespace {
+
+// The writer puts the product's name and version in the header of every text and leaves an
+// entry under those words out: the setters refuse them, as they refuse any key that would not
+// come back as written.
+void CheckNotHeaderWord(const LString& key)
+{
+    std::string_view text(reinterpret_cast<const char*>(key.Chars()), key.Length());
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    for (const int16_t word : {int16_t(13), int16_t(14)}) {
+        const std::string header = LStr255(kValueListWords, word).ToStdString();
+        if (!header.empty() && text == header) {
+            const std::string message =
+                "value-list key \"" + header + "\": a header word of the text form";
+            ThrowError(err_AssertFailed, message.c_str());
+        }
+    }
+}
+
+// The common form of a real (fixed, 18 decimals) is written as the shortest decimal text that
+// reads back to the same double: a plain decimal number, or, where that would take more than
+// 40 characters (beyond 1e40 or below 1e-20 or so), its exponent form.
+constexpr int8_t kFixedStyle = 1;
+constexpr int16_t kCommonDigits = 18;
+constexpr size_t kLongestPlainReal = 40;
+
+LStr255 RealText(double value, int8_t style, int16_t digits)
+{
+    if (style != kFixedStyle || digits != kCommonDigits)
+        return LStr255(value, style, digits);
+    char text[400];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (error != std::errc() || size_t(end - text) > kLongestPlainReal)
+        std::tie(end, error) = std::to_chars(text, text + sizeof text, value);
+    return LStr255(text, uint8_t(end - text));
+}
+
+} // namespace
+
 bool TValueList::SetString(const LString& key, const LString& value, bool inMarked)
 {
+    CheckNotHeaderWord(key);
     if (!MayWrite(inMarked))
         return false;
     TValuePair* pair = FindPair(key);
@@ -365,7 +413,7 @@ bool TValueList::SetColor(const LString& key, const RGBColor& value, bool inMark
 
 bool TValueList::SetDouble(const LString& key, double value, int8_t style, int16_t digits, bool inMarked)
 {
-    return SetString(key, LStr255(value, style, digits), inMarked);
+    return SetString(key, RealText(value, style, digits), inMarked);
 }
 
 bool TValueList::SetFloat(const LString& key, float value, int8_t style, int16_t digits, bool inMarked)
@@ -385,6 +433,12 @@ bool TValueList::SetFSSpec(const LString& key, const FSSpec& value, bool inMarke
 
 bool TValueList::SetBlock(const LString& key, void* block, int32_t byteCount, bool inMarked)
 {
+    try {
+        CheckNotHeaderWord(key);
+    } catch (...) {
+        std::free(block);
+        throw;
+    }
     if (!MayWrite(inMarked))
         return false;
     TValuePair* pair = FindPair(key);

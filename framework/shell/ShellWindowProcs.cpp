@@ -34,6 +34,7 @@ void (*sOptionsFileMenuRebuilder)() = nullptr;
 void (*sToolChooser)(int16_t) = nullptr;
 SkyViewKeyHooks sSkyHooks;
 ControlMessageHandlers sControlHandlers;
+bool sQuitRequested = false;
 
 // The text of an atom's name, as long as the hand-over allows (260 bytes with the terminator).
 constexpr int kHandoverTextCapacity = 260;
@@ -158,8 +159,7 @@ LRESULT MainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         }
         return DefWindowProcCounted(window, message, wParam, lParam);
     case kQuitRequestMessage:
-        if (ApplicationIsRunning())
-            LApplication::GetApplication()->DispatchCommand(cmd_Quit, nullptr);
+        sQuitRequested = true; // the event loop obeys it, after any modal loop has ended
         return 0;
     default:
         return DefWindowProcCounted(window, message, wParam, lParam);
@@ -721,6 +721,18 @@ std::string PathFromHandoverText(const std::string& text)
     // The last quote closes the path: a file name may itself hold a quote.
     const size_t closing = text.rfind('"');
     return closing == 0 ? text.substr(1) : text.substr(1, closing - 1);
+}
+
+bool IsQuitRequested()
+{
+    return sQuitRequested;
+}
+
+bool TakeQuitRequest()
+{
+    const bool requested = sQuitRequested;
+    sQuitRequested = false;
+    return requested;
 }
 
 void PostWaitingWakeups()

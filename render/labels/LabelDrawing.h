@@ -1,7 +1,7 @@
 #pragma once
 // Drawing an object's label beside it, and the marker size labels leave room for.
 
-#include "render/labels/TLabelScene.h"
+#include "render/labels/TLabelPassScene.h"
 
 #include <cstdint>
 

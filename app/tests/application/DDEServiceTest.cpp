@@ -73,6 +73,23 @@ TEST_F(DDEServiceTest, OpenAndPrintOfExistingFilesRunAfterTheAnswer)
     EXPECT_EQ(mDocuments.log, (std::vector<std::string>{"new " + path, "new " + path, "117 " + path}));
 }
 
+// A print hand-over carries a path whole as far as the channel carries a command, far beyond
+// 255 bytes.
+TEST_F(DDEServiceTest, ALongPathIsCarriedWhole)
+{
+    std::string folder = mFolder;
+    for (char letter : {'x', 'y', 'z'})
+        folder += std::string(200, letter) + "/";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "M31.NCF";
+    std::ofstream(path) << "document";
+    ASSERT_GT(path.size(), 600u);
+    EXPECT_EQ(Execute("Print(\"" + path + "\")"), DDE_FACK);
+    RunPendingDDECommands();
+    EXPECT_EQ(mDocuments.log, (std::vector<std::string>{"new " + path, "117 " + path}));
+    std::filesystem::remove_all(mFolder + std::string(200, 'x'));
+}
+
 TEST_F(DDEServiceTest, EverythingElseIsRefused)
 {
     const std::string path = mFolder + "M31.NCF";
@@ -82,7 +99,8 @@ TEST_F(DDEServiceTest, EverythingElseIsRefused)
         "Open(\"" + mFolder + "Missing.NCF\")", // no such file
         "Open(\"sky/M31.NCF\")",                // relative to the other program's folder
         "Open(\"" + path,                       // no closing pair
-        "Open(\"/" + std::string(300, 'a') + "\")", // cut at 255 bytes: the closing pair is lost
+        "Open(\"/" + std::string(300, 'a') + "\")", // no such file either
+        "Print(\"/" + std::string(1100, 'a') + "\")", // beyond what the channel carries
         "Close(\"" + path + "\")",
     };
     for (const std::string& command : cases)
