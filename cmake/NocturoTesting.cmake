@@ -16,17 +16,24 @@ else()
 endif()
 set(NC_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/test-env.sh ${NC_TEST_RUNTIME_DIR} ${NC_TEST_SUPPRESSIONS})
 
-# nc_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# Builds one GoogleTest program and registers its cases with CTest. The test's working
-# directory is its own source folder's tests/ so fixtures are found as tests/data/... relative
-# paths via NC_TEST_DATA_DIR.
+# nc_add_test(<name> SOURCES <files...> LIBS <targets...> [DATA <fixtures folder>])
+# Builds one GoogleTest program and registers its cases with CTest. At run time the program finds
+# its fixtures with TestDataPath() (its own folder's tests/data unless DATA names another) and the
+# built program folder with TestProgramPath(), both in cmake/TestPaths.h. Only the test main knows
+# the absolute paths, so the other files compile the same in every clone.
 function(nc_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/TestMain.cpp)
+    cmake_parse_arguments(ARG "" "DATA" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_DATA)
+        set(ARG_DATA ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
+    endif()
+    add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/TestMain.cpp
+        ${CMAKE_SOURCE_DIR}/cmake/TestPaths.cpp)
+    # The test programs' own code is compiled without optimisation: it is two thirds of the
+    # build, and optimising it takes longer than the code it makes saves when the tests run (the
+    # libraries under test keep the build's optimisation).
+    target_compile_options(${name} PRIVATE -O0)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
-    target_compile_definitions(${name} PRIVATE
-        NC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-        NC_PROGRAM_DIR="${NC_PROGRAM_DIR}")
+    nc_path_definitions(${name} NC_TEST_DATA_DIR=${ARG_DATA} NC_PROGRAM_DIR=${NC_PROGRAM_DIR})
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${NC_TEST_LAUNCHER}")
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
@@ -34,9 +41,13 @@ function(nc_add_test name)
 endfunction()
 
 # nc_add_bench(<name> SOURCES <files...> LIBS <targets...>)
+# A benchmark program finds the built program folder with TestProgramPath() (cmake/TestPaths.h),
+# as the tests do.
 function(nc_add_bench name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/TestPaths.cpp)
+    nc_path_definitions(${name} NC_TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}
+        NC_PROGRAM_DIR=${NC_PROGRAM_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
     set_property(GLOBAL APPEND PROPERTY NC_BENCHMARKS ${name})
 endfunction()

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+
 extern "C" void NcMissingStringListItem(int16_t listId, int16_t index)
 {
     ADD_FAILURE() << "string list " << listId << " has no item " << index << " (resources/STR#/" << listId

@@ -18,6 +18,7 @@
 #include "platform/powerplant/TMessage.h"
 #include "prefs/ProgramPreferences.h"
 #include "prefs/ReadPreferences.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -538,7 +539,7 @@ TEST(FactoryPreferencesFile, ReadsAndLeavesTheEditionDefaults)
 {
     UseProgramResources();
     FSSpec spec{};
-    ASSERT_EQ(PathToFSSpec(NC_PROGRAM_DIR "/Data/Defaults/Preferences.txt", spec, false), noErr);
+    ASSERT_EQ(PathToFSSpec(TestProgramPath("/Data/Defaults/Preferences.txt"), spec, false), noErr);
     std::unique_ptr<TValueList> list(TValueList::NewFromFile(spec, true));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(StringValue(*list, Text(LStr255(kPrefKeysA, 41)).c_str()), "No");

@@ -17,6 +17,7 @@
 #include "platform/quicktime/MacResources.h"
 
 #include "framework/shell/WinMain.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ class EditionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static const OSErr opened = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        static const OSErr opened = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         ASSERT_EQ(opened, noErr) << "build the resource file (target nc_resources) first";
         GetStringListCache().Flush();
     }

@@ -9,6 +9,7 @@
 #include "platform/quicktime/MacResources.h"
 #include "prefs/TPreferences.h"
 #include "render/texture/StarTextures.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ class ProductDrawerHostTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static const OSErr opened = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        static const OSErr opened = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         ASSERT_EQ(opened, noErr) << "build the resource file (target nc_resources) first";
         GetStringListCache().Flush();
         TProductDrawerHost::Install();

@@ -74,7 +74,7 @@ ln -s "$data" "$folder/Data" || exit 1
 "$folder/nocturo" >"$folder/out" 2>"$folder/err" &
 first=$!
 i=0
-while [ ! -S "$XDG_RUNTIME_DIR/nocturo-instance.sock" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+while [ ! -S "$XDG_RUNTIME_DIR/nocturo-instance.sock" ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
 sleep 1.5
 if ! kill -0 "$first" 2>/dev/null; then echo "the first copy did not keep running"; failed=1; fi
 

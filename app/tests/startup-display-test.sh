@@ -83,6 +83,14 @@ document_shown() {
     set -- $line
     DW=$2 DH=$3 DX=$4 DY=$5
 }
+# The first document's window shows pixels of its own: the server's root pattern is half white,
+# a sky window hardly any (under 25 %, in white).
+own_pixels() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    white=$(convert "$folder/screen.xwd" -crop "${DW}x${DH}+${DX}+${DY}" +repage txt:- |
+        awk '/^#/ { next } { n++ } toupper($0) ~ /#FFFFFF/ { w++ } END { print (n > 0 ? int(100 * w / n) : 100) }')
+    [ "$white" -lt 25 ]
+}
 # The sky of the first document's window shows stars: at least 20 bright pixels inside the
 # window, 60 pixels away from its menu bar, scroll bars and edges.
 stars_shown() {
@@ -116,13 +124,13 @@ case_no_alert() {
     wait_for 300 running
     if ! running; then echo "1024 x 768: no running state; report: $(cat "$folder/report" 2>/dev/null)"; failed=1; fi
     if alerted; then echo "1024 x 768: an alert appeared: $(grep '^alert ' "$folder/report")"; failed=1; fi
-    # The first document's window stands on the screen with pixels of its own: the server's
-    # root pattern is half white, a sky window hardly any.
+    # The first document's window stands on the screen with pixels of its own.
+    # A slower build (the sanitizers) maps the window well before it paints it, so the
+    # pixels are polled.
     if wait_for 100 document_shown; then
-        xwd -root -silent >"$folder/screen.xwd" || { echo "1024 x 768: xwd failed"; failed=1; }
-        white=$(convert "$folder/screen.xwd" -crop "${DW}x${DH}+${DX}+${DY}" +repage txt:- |
-            awk '/^#/ { next } { n++ } toupper($0) ~ /#FFFFFF/ { w++ } END { print (n > 0 ? int(100 * w / n) : 100) }')
-        if [ "$white" -ge 25 ]; then echo "1024 x 768: the document window shows the root ($white% white)"; failed=1; fi
+        if ! wait_for 300 own_pixels; then
+            echo "1024 x 768: the document window shows the root (${white:-100}% white)"; failed=1
+        fi
         if ! wait_for 100 stars_shown; then echo "1024 x 768: no stars in the sky (${bright:-0} bright pixels)"; failed=1; fi
     else
         echo "1024 x 768: no document window; windows: $(windows | tr '\n' ';')"; failed=1

@@ -13,6 +13,7 @@
 #include "foundation/strings/TStringListCacheArray.h"
 #include "foundation/valuelist/TValueList.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ class ProgramTimeTexts : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr"), 0)
+        ASSERT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr")), 0)
             << "build the resource file (target nc_resources) first";
         GetStringListCache().Flush();
         std::setlocale(LC_TIME, "C");

@@ -12,6 +12,7 @@
 #include "framework/resources/ClassRegistry.h"
 #include "framework/shell/WinMain.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,7 @@ TProduct* MakeProduct()
 TXApplication& Application()
 {
     static TXApplication* const application = [] {
-        OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         SetProductMaker(&MakeProduct);
         GetProduct(true);
         RegisterProgramStrings();

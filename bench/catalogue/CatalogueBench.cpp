@@ -15,6 +15,7 @@
 #include "layers/framework/TLayerHandler.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +61,7 @@ std::string SortedLines(int count)
 bool OpenProgramResources()
 {
     static bool opened = [] {
-        bool ok = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr") == 0;
+        bool ok = OpenResourceFile(TestProgramPath("/Win32Data.qtr")) == 0;
         GetStringListCache().Flush();
         return ok;
     }();

@@ -11,6 +11,7 @@
 #include "framework/shell/WinMain.h"
 #include "platform/quicktime/MacResources.h"
 #include "platform/win32/WinUser.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,7 @@ constexpr UINT kPostedMessage = WM_USER + 77;
 LApplication& DialogApplication()
 {
     static LApplication* application = [] {
-        if (OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr") != 0) {
+        if (OpenResourceFile(TestProgramPath("/Win32Data.qtr")) != 0) {
             std::fprintf(stderr, "controls_bench: build nc_resources first\n");
             std::exit(1);
         }

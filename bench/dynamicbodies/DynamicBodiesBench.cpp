@@ -16,6 +16,7 @@
 #include "foundation/files/LFileStream.h"
 #include "foundation/valuelist/TValueList.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,11 +32,11 @@ TStaticPlanet* Catalogue()
 {
     static TStaticPlanet* root = [] {
         TStaticPlanet* result = nullptr;
-        if (OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr") != 0)
+        if (OpenResourceFile(TestProgramPath("/Win32Data.qtr")) != 0)
             return result;
         RegisterElementSetClasses();
         FSSpec spec{};
-        if (PathToFSSpecAllowMissing(NC_PLANET_DATA_FILE_PATH, spec) != 0)
+        if (PathToFSSpecAllowMissing(TestProgramPath("/Data/Planets.ncd"), spec) != 0)
             return result;
         auto* stream = new LFileStream(spec); // kept open for the series blocks
         stream->OpenDataFork(fsRdPerm);

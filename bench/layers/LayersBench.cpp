@@ -19,6 +19,7 @@
 #include "layers/tests/TestLayers.h"
 #include "math/TTimer.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,7 +84,7 @@ struct DefaultSet {
         std::filesystem::create_directories(root + "/home");
         setenv("XDG_DATA_HOME", (root + "/home").c_str(), 1);
         RecordProgramFolderPath((root + "/program/nocturo").c_str());
-        OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         LocateDataFolder();
         for (int32_t i = 0; i < 40; ++i) {
             const FourCharCode id = ClassOf(std::size_t(i));

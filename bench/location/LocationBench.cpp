@@ -8,6 +8,7 @@
 #include "foundation/streams/LHandleStream.h"
 #include "foundation/strings/TStringListCacheArray.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@ struct World
 {
     World()
     {
-        OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         location_services::SetPlanetCatalogue(&earth);
         situation.mBodies = {&earthBody};
         location = new TPlanetLocation(kEarthID);

@@ -9,6 +9,7 @@
 #include "framework/menus/MenuRoleIDs.h"
 #include "framework/shell/WinMain.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,7 @@ namespace {
 TFalconProduct& Falcon()
 {
     static TFalconProduct* const falcon = [] {
-        if (OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr") != 0)
+        if (OpenResourceFile(TestProgramPath("/Win32Data.qtr")) != 0)
             std::abort();
         return new TFalconProduct(false);
     }();

@@ -9,6 +9,7 @@
 #include "platform/quicktime/MacResources.h"
 #include "prefs/ReadPreferences.h"
 #include "prefs/TPreferences.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,7 @@ namespace {
 void UseResources()
 {
     static const bool opened = [] {
-        OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         return true;
     }();
     (void)opened;

@@ -8,6 +8,7 @@
 #include "framework/product/TProduct.h"
 #include "framework/shell/WinMain.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,7 @@ namespace {
 TProduct* Profile()
 {
     static TProduct* const profile = [] {
-        OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         return static_cast<TProduct*>(new TFalconPlusProduct(false));
     }();
     return profile;

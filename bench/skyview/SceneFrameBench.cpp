@@ -12,6 +12,7 @@
 #include "platform/quicktime/MacResources.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/TSituation.h"
+#include "cmake/TestPaths.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -25,7 +26,7 @@ struct World {
     std::unique_ptr<TSituation> situation;
     World()
     {
-        OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         RegisterFrameworkClasses();
         RegisterFrameworkWindowClasses();
         MainWindow = CreateMainWindow();

@@ -21,6 +21,7 @@
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
 #include "skyview/selection/tests/TestSelection.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,7 +103,7 @@ struct World {
         std::filesystem::create_directories(root + "/home");
         setenv("XDG_DATA_HOME", (root + "/home").c_str(), 1);
         RecordProgramFolderPath((root + "/program/nocturo").c_str());
-        OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         LocateDataFolder();
         for (int32_t i = 0; i < 40; ++i) {
             names.push_back("Layer" + std::to_string(i));

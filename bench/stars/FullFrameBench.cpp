@@ -19,6 +19,7 @@
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/tests/FakeProjectorHost.h"
 #include "render/texture/StarTextures.h"
+#include "cmake/TestPaths.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -95,8 +96,8 @@ TCartesian Direction(double raDeg, double decDeg)
 
 void DrawFullFrame(benchmark::State& state)
 {
-    OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
-    std::ifstream in(NC_PROGRAM_DIR "/Data/Stars.ncd", std::ios::binary);
+    OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
+    std::ifstream in(TestProgramPath("/Data/Stars.ncd"), std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     if (bytes.size() < 432) {
         state.SkipWithError("build the bright-star file first");
@@ -112,7 +113,7 @@ void DrawFullFrame(benchmark::State& state)
         state.SkipWithError("no OpenGL context");
         return;
     }
-    SetStarFolderForTesting(NC_PROGRAM_DIR "/Data/Stars");
+    SetStarFolderForTesting(TestProgramPath("/Data/Stars"));
     LDataStream headerStream(bytes.data(), int32_t(bytes.size()));
     THTHeader header(headerStream);
     THTStarsDI item(std::make_unique<LDataStream>(bytes.data(), int32_t(bytes.size())), std::string(), header);

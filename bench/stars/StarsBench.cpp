@@ -11,6 +11,7 @@
 #include "layers/catalogue/tests/EveryChunk.h"
 #include "platform/quicktime/MacResources.h"
 #include "render/chunker/TChunker.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,8 +57,8 @@ public:
 
 void DrawWholeCatalogue(benchmark::State& state)
 {
-    OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
-    std::ifstream in(NC_PROGRAM_DIR "/Data/Stars.ncd", std::ios::binary);
+    OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
+    std::ifstream in(TestProgramPath("/Data/Stars.ncd"), std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     if (bytes.size() < 432) {
         state.SkipWithError("build the bright-star file first");

@@ -16,6 +16,7 @@
 #include "framework/shell/WinMain.h"
 #include "framework/windows/LWindow.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +37,7 @@ TProduct* MakeProduct()
 TXApplication& Application()
 {
     static TXApplication* const application = [] {
-        OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         RegisterClasses();
         RegisterFrameworkWindowClasses();
         MainWindow = CreateMainWindow();

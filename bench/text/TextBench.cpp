@@ -6,6 +6,7 @@
 #include "foundation/text/DistanceFormat.h"
 #include "foundation/text/TextParsing.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 void OpenResources()
 {
-    static const bool opened = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr") == 0;
+    static const bool opened = OpenResourceFile(TestProgramPath("/Win32Data.qtr")) == 0;
     (void)opened;
 }
 

@@ -20,6 +20,7 @@
 #include "render/texture/StarTextures.h"
 #include "render/texture/TTexture.h"
 #include "render/texture/TTextureList.h"
+#include "cmake/TestPaths.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -105,7 +106,7 @@ const std::string& Root()
         std::ofstream(path + "/program/Data/Shaders/Fragment/Bench.frag")
             << "uniform float level;\nvoid main()\n{\n    gl_FragColor = vec4(level);\n}\n";
         RecordProgramFolderPath((path + "/program/nocturo").c_str());
-        OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         LocateDataFolder();
         return path;
     }();
@@ -257,7 +258,7 @@ void BM_DrawStar(benchmark::State& state)
         return;
     }
     ReleaseStarTextures();
-    SetStarFolderForTesting(NC_PROGRAM_DIR "/Data/Stars");
+    SetStarFolderForTesting(TestProgramPath("/Data/Stars"));
     d.BeginSceneDrawing(nullptr);
     if (!AreStarTexturesLoaded()) {
         state.SkipWithError("the star images did not load (build nc_star_images)");

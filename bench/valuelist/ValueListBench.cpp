@@ -8,6 +8,7 @@
 #include "foundation/valuelist/TValueList.h"
 #include "foundation/valuelist/TValuePair.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,7 @@ namespace {
 
 void OpenResources()
 {
-    static const bool opened = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr") == 0;
+    static const bool opened = OpenResourceFile(TestProgramPath("/Win32Data.qtr")) == 0;
     (void)opened;
 }
 

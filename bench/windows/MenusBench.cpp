@@ -6,6 +6,7 @@
 #include "platform/quicktime/MacResources.h"
 #include "platform/win32/WinMenu.h"
 #include "platform/win32/WinUser.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +29,7 @@ public:
 
 void BM_UpdateMenusOverBar130(benchmark::State& state)
 {
-    if (OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr") != 0) {
+    if (OpenResourceFile(TestProgramPath("/Win32Data.qtr")) != 0) {
         state.SkipWithError("no resource file");
         return;
     }

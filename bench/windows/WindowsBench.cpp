@@ -10,6 +10,7 @@
 #include "framework/windows/LWindow.h"
 #include "platform/quicktime/MacResources.h"
 #include "platform/win32/WinUser.h"
+#include "cmake/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +39,7 @@ public:
 HandlingApplication& Application()
 {
     static HandlingApplication* application = [] {
-        if (OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr") != 0) {
+        if (OpenResourceFile(TestProgramPath("/Win32Data.qtr")) != 0) {
             std::fprintf(stderr, "windows_bench: build nc_resources first\n");
             std::exit(1);
         }

@@ -17,6 +17,7 @@
 #include "math/TTimer.h"
 #include "platform/powerplant/LListener.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ class StProgramResources
 public:
     StProgramResources()
     {
-        mOpened = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr") == 0;
+        mOpened = OpenResourceFile(TestProgramPath("/Win32Data.qtr")) == 0;
         GetStringListCache().Flush();
     }
     ~StProgramResources()

@@ -11,6 +11,7 @@
 #include "framework/product/TProduct.h"
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/powerplant/TMessage.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +188,7 @@ protected:
         setenv("HOME", home.Path("home").c_str(), 1);
         setenv("XDG_DATA_HOME", home.Path("share").c_str(), 1);
         ResetProgramFoldersForTesting();
-        RecordProgramFolderPath(NC_PROGRAM_DIR "/nocturo");
+        RecordProgramFolderPath(TestProgramPath("/nocturo"));
         EXPECT_TRUE(LocateDataFolder());
         CloseDomeLogs();
     }

@@ -19,6 +19,7 @@
 #include "skyview/situation/TSituation.h"
 #include "render/projection/TProjector.h"
 #include "skyview/window/tests/SkyWindowTestSupport.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,7 @@ TEST_F(ProgramDocumentsTest, TheShippedViewFilesReadAsDocuments)
     } cases[] = {{"Default View.NCF", 25, 180, 100}, {"Space View.NCF", 0, 0, 90}};
     for (const Case& c : cases) {
         FSSpec file {};
-        const std::string path = std::string(NC_PROGRAM_DIR) + "/Data/Defaults/" + c.file;
+        const std::string path = std::string(TestProgramPath()) + "/Data/Defaults/" + c.file;
         ASSERT_EQ(noErr, PathToFSSpec(path.c_str(), file, false)) << path;
         ResetView();
         ASSERT_TRUE(document->ReadDocument(file, false, false, false)) << c.file;

@@ -3,6 +3,7 @@
 #include "app/startup/SoundMenu.h"
 #include "app/tests/startup/StartupTestSupport.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ protected:
     // Any valid resource file stands for a sound file here: the program's own.
     void AddSoundFile(const std::string& name)
     {
-        fs::copy_file(NC_PROGRAM_DIR "/Win32Data.qtr", mFolder / name);
+        fs::copy_file(TestProgramPath("/Win32Data.qtr"), mFolder / name);
     }
     void AddTextFile(const std::string& name, const std::string& text = "not a sound")
     {

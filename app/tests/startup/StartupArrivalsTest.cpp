@@ -15,6 +15,7 @@
 #include "framework/shell/WinMain.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ void RunStartUpWithArrivals()
     CreateMainWindow();
     WakeupMessageId = RegisterWindowMessageA(kWakeupMessageName);
     ResetProgramFoldersForTesting();
-    RecordProgramFolderPath(NC_PROGRAM_DIR "/nocturo");
+    RecordProgramFolderPath(TestProgramPath("/nocturo"));
     if (!LocateDataFolder()) {
         std::fprintf(stderr, "no data folder\n");
         std::_Exit(2);

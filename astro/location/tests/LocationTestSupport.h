@@ -9,6 +9,7 @@
 #include "astro/location/TPlanetLocation.h"
 #include "foundation/strings/TStringListCacheArray.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ class LocationWorld : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr"), 0)
+        ASSERT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr")), 0)
             << "build the resource file (target nc_resources) first";
         GetStringListCache().Flush();
         location_services::SetEdition(&mEdition);

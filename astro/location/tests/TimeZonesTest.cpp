@@ -5,6 +5,7 @@
 
 #include "astro/location/TimeZones.h"
 #include "math/Calendar.h"
+#include "cmake/TestPaths.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -21,7 +22,7 @@ constexpr double kDegree = 0.017453292519943295; // the program's factor, as the
 std::vector<SPlace> LoadEarthPlaces()
 {
     std::vector<SPlace> places;
-    std::ifstream in(NC_EARTH_PLACES, std::ios::binary);
+    std::ifstream in(TestProgramPath("/Data/Planets/Earth.txt"), std::ios::binary);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);

@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "BuildPaths.h"
 
 namespace {
 

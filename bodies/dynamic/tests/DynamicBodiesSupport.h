@@ -12,6 +12,7 @@
 #include "bodies/planets/TStaticPlanet.h"
 #include "bodies/planets/TStaticVSOP87Planet.h"
 #include "bodies/tests/BodiesTestSupport.h"
+#include "cmake/TestPaths.h"
 #include "astro/LocalizerSituation.h"
 #include "astro/TLocalizer.h"
 #include "astro/TTime.h"
@@ -46,7 +47,7 @@ private:
         UseProgramResources();
         RegisterElementSetClasses();
         FSSpec spec{};
-        const std::string path = NC_PLANET_DATA_FILE_PATH;
+        const std::string path = TestProgramPath("/Data/Planets.ncd");
         if (!std::filesystem::exists(path) ||
             PathToFSSpecAllowMissing(path.c_str(), spec) != 0)
             return;

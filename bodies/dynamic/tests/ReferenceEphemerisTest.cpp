@@ -3,6 +3,7 @@
 // and equinox of date at equal TT, observer at the Earth's centre.
 
 #include "bodies/dynamic/tests/DynamicBodiesSupport.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ struct ReferenceRow {
 
 std::vector<ReferenceRow> ReadReference()
 {
-    std::ifstream in(std::string(NC_BODIES_TEST_DATA) + "/de405_reference.txt");
+    std::ifstream in(TestDataPath("/de405_reference.txt"));
     std::vector<ReferenceRow> rows;
     std::string line;
     while (std::getline(in, line)) {

@@ -3,6 +3,7 @@
 
 #include "foundation/services/FrameworkServices.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ class FileDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static const OSErr opened = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        static const OSErr opened = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         ASSERT_EQ(opened, 0);
         win32::SetFileDialogHook(&Hook);
         char pattern[] = "/tmp/nc-dialogs-XXXXXX";

@@ -7,6 +7,7 @@
 #include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/MacResources.h"
 #include "platform/quicktime/draw/QDDrawing.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace imagetest {
 
 inline void UseProgramResources()
 {
-    static const OSErr result = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+    static const OSErr result = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
     ASSERT_EQ(result, 0) << "build the resource file (target nc_resources) first";
 }
 

@@ -4,6 +4,7 @@
 #include "platform/powerplant/LException.h"
 #include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ bool AnswerDialog(SCSpatialSettings& spatial, SCTemporalSettings&)
 struct CompressionTest : ::testing::Test {
     void SetUp() override
     {
-        static const OSErr opened = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        static const OSErr opened = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         ASSERT_EQ(opened, 0);
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 #include "foundation/strings/TStringListCacheArray.h"
 #include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-const std::string kResourceFile = std::string(NC_PROGRAM_DIR) + "/Win32Data.qtr";
+const std::string kResourceFile = std::string(TestProgramPath()) + "/Win32Data.qtr";
 
 class CompiledResourceFile : public ::testing::Test {
 protected:

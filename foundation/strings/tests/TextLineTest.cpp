@@ -10,6 +10,7 @@
 #include "foundation/strings/LString.h"
 #include "foundation/strings/TStringListCacheArray.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ class TextLineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr"), 0) << "build nc_resources first";
+        ASSERT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr")), 0) << "build nc_resources first";
         GetStringListCache().Flush();
         mPrevious = SetAlertHandler([this](const AlertRequest& request) {
             mAlerts.push_back(request.message.ToStdString());

@@ -59,35 +59,36 @@ TEST_F(ModifierKeysTest, KeyStateBits)
 
 TEST_F(ModifierKeysTest, CacheReadsAtMostEveryTwentiethOfASecondAndNotAtFirst)
 {
+    // The cache's stopwatch runs on a clock stepped by hand.
+    static double sNow = 1e9;
+    SetMicrosecondClock([] { return sNow; });
     sHeldKeys[16] = kHeld;  // Shift
     sHeldKeys[17] = kHeld;  // Control
     EXPECT_FALSE(IsShiftKeyDown());  // the first query only starts the stopwatch
     EXPECT_FALSE(IsCommandKeyDown());
     EXPECT_EQ(sReads, 0);
 
-    SleepMilliseconds(30);
+    sNow += 30000;
     EXPECT_TRUE(IsShiftKeyDown());
     EXPECT_EQ(sReads, 3);  // Alt, Shift and Control, once
     EXPECT_TRUE(IsControlKeyDown());
     EXPECT_TRUE(IsCommandKeyDown());  // the command modifier is Control
     EXPECT_FALSE(IsOptionKeyDown());
 
-    // A burst of queries reads the keys once per 0.02 s at most.
-    TTimer burst;
-    int queries = 0;
-    while (burst.ElapsedSeconds() < 0.05) {
+    // A burst of queries over 0.1 s, one every millisecond, reads the keys once per 0.02 s.
+    for (int ms = 0; ms < 100; ++ms) {
+        sNow += 1000;
         IsShiftKeyDown();
         IsOptionKeyDown();
-        ++queries;
     }
-    double seconds = burst.ElapsedSeconds();
-    EXPECT_GT(queries, 10);
-    EXPECT_LE(sReads, 3 + 3 * (int(seconds / 0.02) + 1));
+    EXPECT_GE(sReads, 3 + 3 * 4);
+    EXPECT_LE(sReads, 3 + 3 * 5);
 
     sHeldKeys.clear();
-    SleepMilliseconds(30);
+    sNow += 30000;
     EXPECT_FALSE(IsShiftKeyDown());
     EXPECT_FALSE(IsCommandKeyDown());
+    SetMicrosecondClock(nullptr);
 }
 
 TEST(ModifierKeysLayerTest, ReadsTheLayersKeyTable)

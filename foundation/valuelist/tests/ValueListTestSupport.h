@@ -6,6 +6,7 @@
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +17,19 @@
 
 inline void UseProgramResources()
 {
-    static const OSErr result = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+    static const OSErr result = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
     ASSERT_EQ(result, 0) << "build the resource file (target nc_resources) first";
 }
 
 inline std::string Text(const LString& text) { return text.ToStdString(); }
 
-#ifdef NC_FOLDER_TEST_DATA_DIR
 inline std::string ReadTestFile(const std::string& name)
 {
     // The golden files lie in tests/data; a missing one fails the test that reads it.
-    std::ifstream in(std::filesystem::path(NC_FOLDER_TEST_DATA_DIR) / name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(TestDataPath()) / name, std::ios::binary);
     EXPECT_TRUE(in.good()) << "missing test file " << name;
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-#endif
 
 // The text form of a list, as Write gives it (no third header line).
 inline std::string WrittenText(TValueList& list, int16_t listId = kNoThirdHeaderLine, int16_t index = 0)

@@ -5,6 +5,7 @@
 #include "foundation/strings/LString.h"
 #include "framework/panes/ButtonImage.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ class ThemeImagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static const OSErr opened = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        static const OSErr opened = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         ASSERT_EQ(opened, 0) << "build nc_resources first";
         sDrawn.clear();
         sLoads.clear();
@@ -281,7 +282,7 @@ TEST_F(ThemeImagesTest, ThePopupArrowFollowsTheState)
 
 TEST(ThemeImagesWithoutMaker, NothingIsDrawnAndNothingFails)
 {
-    ASSERT_EQ(OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr"), 0);
+    ASSERT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr")), 0);
     SetButtonImageFactory(nullptr);
     InstallThemeImages();
     EXPECT_EQ(GetThemePicture(ThemePicture::checkBox), nullptr);

@@ -7,6 +7,7 @@
 #include "framework/menus/MenuRoleIDs.h"
 #include "platform/quicktime/MacResources.h"
 #include "platform/win32/WinUser.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace menutest {
 
 inline void UseProgramResources()
 {
-    static const OSErr result = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+    static const OSErr result = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
     ASSERT_EQ(result, 0) << "build the resource file (target nc_resources) first";
 }
 

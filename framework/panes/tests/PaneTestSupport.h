@@ -12,6 +12,7 @@
 #include "platform/win32/WinGdi.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ constexpr const char* kRootClass = "PaneTestRoot";
 // Opens the program's resource file once, for tests that read its strings.
 inline void UseProgramResources()
 {
-    static const OSErr result = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+    static const OSErr result = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
     ASSERT_EQ(result, 0) << "build the resource file (target nc_resources) first";
 }
 

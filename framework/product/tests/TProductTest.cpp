@@ -14,6 +14,7 @@
 #include "framework/shell/ShellGlobals.h"
 
 #include "framework/shell/WinMain.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ protected:
         // The program's own resource file (the value-list words, the folder names) under the
         // lists that these tests vary.
         CloseAllResourceFiles();
-        ASSERT_EQ(OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr"), noErr)
+        ASSERT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr")), noErr)
             << "build the resource file (target nc_resources) first";
         nc_test::OpenStringLists({
             {kTestList, EditionList("Nocturo - *")},

@@ -6,6 +6,7 @@
 #include "foundation/strings/LString.h"
 #include "framework/product/TProduct.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(URLPlaceholders, TheValueIsEscapedAndOnlyTheFirstOccurrenceReplaced)
 
 TEST(URLPlaceholders, TheEditionFillsItsVersionAndVariant)
 {
-    ASSERT_EQ(OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr"), noErr) << "build nc_resources first";
+    ASSERT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr")), noErr) << "build nc_resources first";
     EXPECT_EQ(Filled("http://x/?v=_v_&e=_e_"), "http://x/?v=_v_&e=_e_"); // no profile yet
     for (bool variant : {false, true}) {
         TPlaceholderEdition edition(variant);

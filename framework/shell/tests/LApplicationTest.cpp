@@ -11,6 +11,7 @@
 #include "platform/quicktime/Files.h"
 #include "platform/quicktime/MacResources.h"
 #include "platform/win32/WinProcess.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST(Application, QuitAsksTheChainAndAboutAndQuitAreAlwaysEnabled)
 
 TEST(Application, UndoIsDisabledWithTheTextOfItsList)
 {
-    ASSERT_EQ(OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr"), 0);
+    ASSERT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr")), 0);
     TestApplication application;
     bool enabled = true, usesMark = false;
     uint16_t mark = 0;

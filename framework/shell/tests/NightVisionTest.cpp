@@ -7,6 +7,7 @@
 #include "platform/quicktime/MacResources.h"
 #include "platform/win32/WinGdi.h"
 #include "platform/win32/WinUser.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ class NightVisionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static const OSErr opened = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+        static const OSErr opened = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
         ASSERT_EQ(opened, 0);
         SetRedFadeClock(&FakeClock);
         sNow = 100;

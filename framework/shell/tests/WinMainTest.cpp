@@ -10,6 +10,7 @@
 #include "platform/win32/kernel/InstanceChannel.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ int RecordBox(const char* text, const char*, UINT)
 
 TEST(MediaLayerVersion, SixThreeAndLaterAreAcceptedAndAnOlderOneIsExplained)
 {
-    ASSERT_EQ(OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr"), 0);
+    ASSERT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr")), 0);
     EXPECT_NEAR(QuickTimeVersionFromGestalt(0x06300000), 6.3, 1e-5);
     EXPECT_NEAR(QuickTimeVersionFromGestalt(0x07008000), 7.0, 1e-5);
     win32::SetMessageBoxHook(RecordBox);

@@ -13,6 +13,7 @@
 #include "framework/windows/WindowManager.h"
 #include "platform/quicktime/MacResources.h"
 #include "platform/win32/WinUser.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ constexpr int16_t kDialog = 2002;
 inline void EnsureFramework()
 {
     static const bool ready = [] {
-        EXPECT_EQ(OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr"), 0) << "build nc_resources first";
+        EXPECT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr")), 0) << "build nc_resources first";
         RegisterFrameworkClasses();
         RegisterFrameworkWindowClasses();
         return true;

@@ -6,6 +6,7 @@
 #include "foundation/streams/LDataStream.h"
 #include "layers/catalogue/TMappedFile.h"
 #include "layers/catalogue/tests/ChunkedFixture.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -352,7 +353,7 @@ TEST(TChunkedCellIndexTest, CellsSmallerThanTheirIndexAndUnknownKindsGiveNoChunk
 
 std::vector<uint8_t> ReadFixture(const std::string& name)
 {
-    std::ifstream in(std::string(NC_TEST_DATA_DIR) + "/catalogue/" + name, std::ios::binary);
+    std::ifstream in(std::string(TestDataPath()) + "/catalogue/" + name, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -361,7 +362,7 @@ TEST(TChunkedCellIndexTest, HandWrittenFilesOpenOrAreRefused)
     std::vector<uint8_t> valid = ReadFixture("tiny-valid.dat");
     ASSERT_EQ(valid.size(), 168u);
     OpenedBytes file(valid);
-    TMappedFile mapping(std::string(NC_TEST_DATA_DIR) + "/catalogue/tiny-valid.dat");
+    TMappedFile mapping(std::string(TestDataPath()) + "/catalogue/tiny-valid.dat");
     ASSERT_TRUE(mapping.IsMapped());
     std::string error;
     auto index = TChunkedCellIndex::Open(file.stream, &mapping, error);

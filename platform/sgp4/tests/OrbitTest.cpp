@@ -1,4 +1,5 @@
 #include "platform/sgp4/cOrbit.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ std::string StripLineEnd(std::string line)
 std::vector<sRun> LoadVerificationRuns()
 {
     std::vector<sRun> runs;
-    std::ifstream tles(std::string(NC_TEST_DATA_DIR) + "/SGP4-VER.TLE");
+    std::ifstream tles(std::string(TestDataPath()) + "/SGP4-VER.TLE");
     std::string line, first;
     while (std::getline(tles, line)) {
         line = StripLineEnd(line);
@@ -50,7 +51,7 @@ std::vector<sRun> LoadVerificationRuns()
         }
     }
 
-    std::ifstream states(std::string(NC_TEST_DATA_DIR) + "/tcppver.out");
+    std::ifstream states(std::string(TestDataPath()) + "/tcppver.out");
     size_t index = 0;
     bool started = false;
     while (std::getline(states, line)) {

@@ -18,6 +18,7 @@
 #include "render/labels/TRealEstateRegistry.h"
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/TProjectorHost.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ class ProgramResources : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        ASSERT_EQ(OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr"), 0)
+        ASSERT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr")), 0)
             << "build the resource file (target nc_resources) first";
     }
 };

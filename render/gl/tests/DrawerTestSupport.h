@@ -12,6 +12,7 @@
 #include "render/gl/TOpenGLDrawer.h"
 #include "render/gl/TOpenGLDrawerHost.h"
 #include "render/gl/TOpenGLPane.h"
+#include "cmake/TestPaths.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ inline void RegisterClasses()
 
 inline void UseProgramResources()
 {
-    static const OSErr result = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+    static const OSErr result = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
     ASSERT_EQ(result, 0) << "build the resource file (target nc_resources) first";
 }
 

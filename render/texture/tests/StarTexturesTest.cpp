@@ -5,6 +5,7 @@
 #include "render/texture/TTexture.h"
 #include "render/texture/TTextureList.h"
 #include "render/texture/tests/TextureTestSupport.h"
+#include "cmake/TestPaths.h"
 
 #include <GL/gl.h>
 
@@ -16,7 +17,7 @@ using drawertest::DrawerFrameTest;
 
 namespace {
 
-const std::string kGeneratedStars = NC_PROGRAM_DIR "/Data/Stars";
+const std::string kGeneratedStars = TestProgramPath("/Data/Stars");
 
 // The mean brightness of an image file as the factors use it: black counts as 0.
 double MeanOfFile(const std::string& path)

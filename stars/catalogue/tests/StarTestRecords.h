@@ -3,6 +3,7 @@
 
 #include "stars/catalogue/HTStarRecord.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 inline void UseStarResources()
 {
-    static const OSErr result = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+    static const OSErr result = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
     ASSERT_EQ(result, 0) << "build the resource file (target nc_resources) first";
 }
 

@@ -16,6 +16,7 @@
 #include "render/colour/TGLColour.h"
 #include "render/labels/TNameDrawer.h"
 #include "render/labels/TNameList.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ namespace {
 
 void UseResources()
 {
-    static const OSErr result = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+    static const OSErr result = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
     ASSERT_EQ(result, 0);
 }
 

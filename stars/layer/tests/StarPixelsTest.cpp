@@ -16,6 +16,7 @@
 #include "render/projection/TRenderScene.h"
 #include "render/projection/tests/FakeProjectorHost.h"
 #include "render/texture/StarTextures.h"
+#include "cmake/TestPaths.h"
 
 #include <cmath>
 #include <cstring>
@@ -53,7 +54,7 @@ protected:
     void SetUp() override
     {
         DrawerFrameTest::SetUp();
-        std::ifstream in(NC_PROGRAM_DIR "/Data/Stars.ncd", std::ios::binary);
+        std::ifstream in(TestProgramPath("/Data/Stars.ncd"), std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
         ASSERT_GT(bytes.size(), 1000000u) << "build the bright-star file (target nc_star_file) first";
         LDataStream headerStream(bytes.data(), int32_t(bytes.size()));
@@ -65,7 +66,7 @@ protected:
         projector->Initialise(60.0 * kDeg, 30.0 * kDeg);
         projector->SetGazeVector(4, Direction(96.0, -4.5), false);
         ReleaseStarTextures();
-        SetStarFolderForTesting(NC_PROGRAM_DIR "/Data/Stars");
+        SetStarFolderForTesting(TestProgramPath("/Data/Stars"));
     }
     void TearDown() override
     {
@@ -196,7 +197,7 @@ TEST_F(StarPixels, EachBrightStarLightsItsProjectedPlaceAndSiriusIsWidest)
 
 TEST_F(StarPixels, StarsShowWithoutTheStarImages)
 {
-    SetStarFolderForTesting(NC_PROGRAM_DIR "/Data/NoStarImagesHere");
+    SetStarFolderForTesting(TestProgramPath("/Data/NoStarImagesHere"));
     D().BeginSceneDrawing(nullptr);
     EXPECT_FALSE(AreStarTexturesLoaded());
     D().Clear(TGLColour(0, 0, 0, 1));

@@ -2,6 +2,7 @@
 // upwards in a source, one in a test, one host header outside platform/.
 
 #include "tools/layercheck/LayerCheck.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-const std::string kTree = std::string(NC_TEST_DATA_DIR) + "/tree";
+const std::string kTree = std::string(TestDataPath()) + "/tree";
 
 TEST(LayerCheck, FindsEveryWrongIncludeWithItsLine)
 {

@@ -5,6 +5,7 @@
 
 #include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST(ResourceCompiler, FolderRoundTripsThroughTheResourceFile)
 {
     std::vector<ResourceFileEntry> entries;
     std::vector<std::string> errors;
-    ASSERT_TRUE(CompileResourceFolder(NC_TEST_DATA_DIR "/good", entries, errors))
+    ASSERT_TRUE(CompileResourceFolder(TestDataPath("/good"), entries, errors))
         << (errors.empty() ? "" : errors.front());
     std::vector<uint8_t> bytes;
     std::string error;

@@ -23,6 +23,7 @@
 #include "math/TCartesian.h"
 #include "platform/quicktime/MacResources.h"
 #include "render/chunker/TChunker.h"
+#include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 
 void UseResources()
 {
-    static const OSErr result = OpenResourceFile(NC_PROGRAM_DIR "/Win32Data.qtr");
+    static const OSErr result = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
     ASSERT_EQ(result, 0);
 }
 
@@ -525,7 +526,7 @@ class RealStars : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        bytes = new std::vector<uint8_t>(ReadBytes(NC_PROGRAM_DIR "/Data/Stars.ncd"));
+        bytes = new std::vector<uint8_t>(ReadBytes(TestProgramPath("/Data/Stars.ncd")));
     }
     static void TearDownTestSuite() { delete bytes; }
     static std::vector<uint8_t>* bytes;

@@ -110,9 +110,13 @@ TEST(WinTime, ZoneStatesAtFixedInstants)
 TEST(WinTime, LocalAndUniversalClocks)
 {
     ZoneScope zone("XYZ-3"); // three hours east of Greenwich, no daylight time
-    SYSTEMTIME utc{}, local{};
-    GetSystemTime(&utc);
-    GetLocalTime(&local);
+    // The two readings are taken again if a minute turned between them.
+    SYSTEMTIME utc{}, local{}, after{};
+    do {
+        GetSystemTime(&utc);
+        GetLocalTime(&local);
+        GetSystemTime(&after);
+    } while (after.wMinute != utc.wMinute);
     const int utcMinutes = utc.wHour * 60 + utc.wMinute;
     const int localMinutes = local.wHour * 60 + local.wMinute;
     EXPECT_EQ((localMinutes - utcMinutes + 24 * 60) % (24 * 60), 180);
