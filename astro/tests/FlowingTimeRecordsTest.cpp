@@ -182,7 +182,7 @@ TEST_F(FlowingTimeRecords, AStreamRecordSavesToAListThatReopensTheSame)
     const Case cases[] = {{-3e306, 1.0 / 1440.0, LStr255("minutes")},
                           {3e306, 1.0, LStr255("days")},
                           {2451545.0, 8e-10, LStr255("seconds")},
-                          {2451545.0, 8e-10, LStr255(int16_t(10090), kRateUnitNameItems[0])}};
+                          {2451545.0, 8e-10, LStr255("1000 s")}}; // no calendar unit
     for (const Case& c : cases) {
         LHandleStream stream;
         stream.WriteDouble(c.julianDate);

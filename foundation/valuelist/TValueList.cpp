@@ -7,6 +7,7 @@
 #include "foundation/streams/StreamRecords.h"
 #include "foundation/strings/LString.h"
 #include "foundation/strings/PStrings.h"
+#include "foundation/strings/TStringListCacheArray.h"
 #include "foundation/text/DelimitedFields.h"
 #include "foundation/valuelist/TValuePair.h"
 #include "foundation/valuelist/ValuePairComparators.h"
@@ -18,7 +19,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 TValueList::TValueList() : mComparator(TFastValuePairComparator::GetComparator()), mPairs(mComparator, true)
 {
@@ -313,7 +313,15 @@ void CheckNotHeaderWord(const LString& key)
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     for (const int16_t word : {int16_t(13), int16_t(14)}) {
-        const std::string header = LStr255(kValueListWords, word).ToStdString();
+        // Without the words (a resource file that lacks them) there is no header to keep clear.
+        unsigned char bytes[256] = {};
+        try {
+            if (!GetStringListCache().GetString(bytes, kValueListWords, word))
+                continue;
+        } catch (const LException&) {
+            continue;
+        }
+        const std::string header(reinterpret_cast<const char*>(bytes) + 1, bytes[0]);
         if (!header.empty() && text == header) {
             const std::string message =
                 "value-list key \"" + header + "\": a header word of the text form";
@@ -322,22 +330,31 @@ void CheckNotHeaderWord(const LString& key)
     }
 }
 
-// The common form of a real (fixed, 18 decimals) is written as the shortest decimal text that
-// reads back to the same double: a plain decimal number, or, where that would take more than
-// 40 characters (beyond 1e40 or below 1e-20 or so), its exponent form.
+// The common form of a real is fixed notation with 18 decimals. Where that text would not read
+// back to the same double (a one-minute step in days, a huge or tiny value, whose text would
+// also pass 255 characters), the shortest text that does is written instead: a plain decimal
+// number, or, where that would take more than 40 characters, its exponent form.
 constexpr int8_t kFixedStyle = 1;
 constexpr int16_t kCommonDigits = 18;
 constexpr size_t kLongestPlainReal = 40;
 
+bool ReadsBackAs(const LStr255& text, double value)
+{
+    const double back = text.ToDouble();
+    return std::isnan(value) ? std::isnan(back)
+                             : back == value && std::signbit(back) == std::signbit(value);
+}
+
 LStr255 RealText(double value, int8_t style, int16_t digits)
 {
-    if (style != kFixedStyle || digits != kCommonDigits)
-        return LStr255(value, style, digits);
+    LStr255 fixed(value, style, digits);
+    if (style != kFixedStyle || digits != kCommonDigits || ReadsBackAs(fixed, value))
+        return fixed;
     char text[400];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    if (error != std::errc() || size_t(end - text) > kLongestPlainReal)
-        std::tie(end, error) = std::to_chars(text, text + sizeof text, value);
-    return LStr255(text, uint8_t(end - text));
+    std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (written.ec != std::errc() || size_t(written.ptr - text) > kLongestPlainReal)
+        written = std::to_chars(text, text + sizeof text, value);
+    return LStr255(text, uint8_t(written.ptr - text));
 }
 
 } // namespace

@@ -82,7 +82,8 @@ public:
     // blanks; a key the text form cannot carry (ValueListKeys.h: empty, a line break, too long
     // ..., or one of the header words under which the writer puts the product's name and
     // version) throws 'asrt' and nothing changes. Reals in the common form (style 1, 18 digits)
-    // are written as the shortest decimal text that reads back to the same double.
+    // that this form would not give back exactly are written as the shortest decimal text that
+    // reads back to the same double.
     bool SetString(const LString& key, const LString& value, bool inMarked);
     bool SetLong(const LString& key, int32_t value, bool inMarked);
     bool SetUnsignedLong(const LString& key, uint32_t value, bool inMarked);

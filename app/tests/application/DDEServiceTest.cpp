@@ -73,21 +73,19 @@ TEST_F(DDEServiceTest, OpenAndPrintOfExistingFilesRunAfterTheAnswer)
     EXPECT_EQ(mDocuments.log, (std::vector<std::string>{"new " + path, "new " + path, "117 " + path}));
 }
 
-// A print hand-over carries a path whole as far as the channel carries a command, far beyond
-// 255 bytes.
-TEST_F(DDEServiceTest, ALongPathIsCarriedWhole)
+// A command is read whole, as far as the channel carries one: a path of 255 bytes (the longest
+// a file specification holds) travels with the command's words around it.
+TEST_F(DDEServiceTest, ACommandLongerThan255BytesIsReadWhole)
 {
-    std::string folder = mFolder;
-    for (char letter : {'x', 'y', 'z'})
-        folder += std::string(200, letter) + "/";
+    const std::string folder = mFolder + std::string(100, 'x') + "/";
     std::filesystem::create_directories(folder);
-    const std::string path = folder + "M31.NCF";
+    const std::string path = folder + std::string(255 - folder.size() - 4, 'm') + ".NCF";
+    ASSERT_EQ(path.size(), 255u);
     std::ofstream(path) << "document";
-    ASSERT_GT(path.size(), 600u);
     EXPECT_EQ(Execute("Print(\"" + path + "\")"), DDE_FACK);
     RunPendingDDECommands();
     EXPECT_EQ(mDocuments.log, (std::vector<std::string>{"new " + path, "117 " + path}));
-    std::filesystem::remove_all(mFolder + std::string(200, 'x'));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DDEServiceTest, EverythingElseIsRefused)

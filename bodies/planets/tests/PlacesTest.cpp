@@ -83,7 +83,7 @@ TEST_F(Places, PlacesOffTheSurfaceAreLeftOut)
         EXPECT_EQ(Text(list[1].name), "First");
         EXPECT_EQ(Text(list[2].name), "Last");
     }
-    for (const double longitude : {1e300, -1e300, 5.4e54, INFINITY, NAN}) {
+    for (const double longitude : {1e300, -1e300, 5.4e54, double(INFINITY), double(NAN)}) {
         const int32_t zone = EstimateTimeZoneOffset(TPolar(longitude, 0, 0));
         EXPECT_LE(std::abs(zone), 13 * 3600) << longitude;
     }

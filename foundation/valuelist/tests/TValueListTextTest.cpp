@@ -172,8 +172,9 @@ TEST_F(ValueListTextTest, EveryKindOfValueSurvivesARoundTrip)
     }
 }
 
-// Reals are written in the shortest text that reads back to the same double, so a huge or tiny
-// one keeps its value and a one-minute step keeps its last digit; other digit counts stay.
+// Reals come back as the same double: the 18 decimals where they suffice, else the shortest
+// text that does, so a huge or tiny one keeps its value and a one-minute step its last digit;
+// other digit counts stay as asked.
 TEST_F(ValueListTextTest, RealsComeBackAsTheSameDouble)
 {
     const double values[] = {1.0 / 1440.0, 3e306, -3e306, 8e-10, 8.000000000123e-10, 2451545.0,
@@ -191,9 +192,13 @@ TEST_F(ValueListTextTest, RealsComeBackAsTheSameDouble)
     list.SetDouble(LStr255("whole"), 2451545.0, 1, 18, false);
     list.SetDouble(LStr255("half"), 0.5, 1, 18, false);
     list.SetDouble(LStr255("six"), 0.5, 1, 6, false);
-    EXPECT_EQ(StringValue(list, "whole"), "2451545");
-    EXPECT_EQ(StringValue(list, "half"), "0.5");
+    list.SetDouble(LStr255("minute"), 1.0 / 1440.0, 1, 18, false);
+    list.SetDouble(LStr255("huge"), 3e306, 1, 18, false);
+    EXPECT_EQ(StringValue(list, "whole"), "2451545.000000000000000000");
+    EXPECT_EQ(StringValue(list, "half"), "0.500000000000000000");
     EXPECT_EQ(StringValue(list, "six"), "0.500000");
+    EXPECT_EQ(StringValue(list, "minute"), "0.0006944444444444445");
+    EXPECT_EQ(StringValue(list, "huge"), "3e+306");
 }
 
 TEST_F(ValueListTextTest, NestedListsTravelAsBlocks)

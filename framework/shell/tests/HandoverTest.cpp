@@ -142,8 +142,9 @@ TEST_F(Handover, SecondStartsHandTheirCommandLinesToTheRunningFirst)
         EXPECT_EQ(StartSecondCopy(c.commandLine, expected), 0) << "the second copy's checks failed: "
                                                                << c.commandLine;
         ASSERT_EQ(application.mLog.size(), expected) << c.commandLine;
-        if (!c.received.empty())
+        if (!c.received.empty()) {
             EXPECT_EQ(application.mLog.back(), c.received);
+        }
     }
 }
 
