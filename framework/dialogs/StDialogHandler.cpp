@@ -33,10 +33,12 @@ StDialogHandler::StDialogHandler(int16_t viewResourceID, LCommander* superComman
         mDialog = nullptr;
         throw;
     }
+    ++sRunning;
 }
 
 StDialogHandler::~StDialogHandler()
 {
+    --sRunning;
     delete mDialog;
     mDialog = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/shell/ShellWindowProcs.h"
 
+#include "framework/dialogs/StDialogHandler.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/panes/LControl.h"
 #include "framework/panes/LPane.h"
@@ -159,7 +160,12 @@ LRESULT MainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         }
         return DefWindowProcCounted(window, message, wParam, lParam);
     case kQuitRequestMessage:
-        sQuitRequested = true; // the event loop obeys it, after any modal loop has ended
+        // Inside a modal question or during the start-up the request waits for the event loop;
+        // the question ends as cancelled meanwhile.
+        if (ApplicationIsRunning() && !StDialogHandler::IsAnyRunning())
+            LApplication::GetApplication()->DispatchCommand(cmd_Quit, nullptr);
+        else
+            sQuitRequested = true;
         return 0;
     default:
         return DefWindowProcCounted(window, message, wParam, lParam);
