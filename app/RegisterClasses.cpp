@@ -6,18 +6,22 @@
 #include "bodies/ClassRegistration.h"
 #include "framework/controls/FrameworkControlClasses.h"
 #include "framework/panes/ViewResources.h"
+#include "guides/ClassRegistration.h"
 #include "render/ClassRegistration.h"
 #include "skyview/ClassRegistration.h"
+#include "stars/selection/ClassRegistration.h"
 
 void RegisterClasses()
 {
     RegisterFrameworkClasses();
     RegisterFrameworkControlClasses();
-    // Subsystem order: the astronomical core, the rendering base, the bodies, the sky view,
-    // then the application's own.
+    // Subsystem order: the astronomical core, the rendering base, the bodies, the sky view, the
+    // stars, the guides, then the application's own.
     RegisterAstroClasses();
     RegisterRenderClasses();
     RegisterBodiesClasses();
     RegisterSkyviewClasses();
+    RegisterStarsClasses();
+    RegisterGuidesClasses();
     RegisterAppClasses();
 }

@@ -9,6 +9,7 @@
 #include "framework/windows/LWindow.h"
 #include "framework/windows/WindowEnvironment.h"
 #include "framework/windows/WindowManager.h"
+#include "skyview/window/TBaseWindow.h"
 
 #include <algorithm>
 
@@ -35,6 +36,9 @@ bool IsInWindowMenu(LWindow* window)
 
 class TProgramWindowEnvironment : public WindowEnvironment {
 public:
+    // Every document window is a sky window: its keys go to the menus' shortcuts and the scene,
+    // never through dialog handling (which would eat Escape, Return, Left and Up).
+    bool IsSkyWindow(const LWindow* window) const override { return dynamic_cast<const TBaseWindow*>(window) != nullptr; }
     void RememberActiveWindow(LWindow* window) override { TQuitPeriodical::WindowActivated(window); }
     void ForgetWindow(LWindow* window) override
     {

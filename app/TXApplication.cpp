@@ -1,6 +1,7 @@
 // The program's application object: construction, the start-up steps that exist, night vision,
 // the animation query and the orderly shutdown.
 
+#include "app/SelectionServicesSetup.h"
 #include "app/TXApplication.h"
 
 #include "app/DDEService.h"
@@ -20,6 +21,7 @@
 #include "framework/shell/ShellGlobals.h"
 #include "framework/shell/WinMain.h"
 #include "framework/windows/LMouseTracker.h"
+#include "guides/base/TGuidesLayerBase.h"
 #include "layers/framework/TLHList.h"
 
 #include "platform/quicktime/MacResources.h"
@@ -127,8 +129,9 @@ TXApplication::~TXApplication()
     RunShutdownStep("forget layer handlers", [this] { mLayerHandlers = nullptr; });
     // 11. Calendars still loading stop after their current step; their thread is joined.
     RunShutdownStep("stop calendar loading", [this] { mCalendarLoading.reset(); });
-    // 10.-13. (The state lists, the calendar, theme and 3D managers, the grid tables and the
-    // capture buffers come with their subsystems.)
+    // 10.-13. (The state lists, the calendar, theme and 3D managers and the capture buffers
+    // come with their subsystems.) The guides' grid-spacing tables go.
+    RunShutdownStep("release grid tables", [] { TGuidesLayerBase::ReleaseGridSpaceTables(); });
     // 14. The keyed data file.
     RunShutdownStep("close keyed file", [this] { mKeyedPreferences.reset(); });
     // 15.-17. (The ring texts, the translation table and the port's cached objects stay with
@@ -142,6 +145,7 @@ TXApplication::~TXApplication()
             CloseResFile(mSoundResources);
         mSoundResources = 0;
         mMouseTracker.reset();
+        RemoveSelectionServices();
         DeleteLanguageTranslator();
     });
     if (sTXApplication == this)

@@ -3,6 +3,7 @@
 // menu. Steps of subsystems that do not exist yet come from the start-up slots
 // (StartupNeighbours) and are skipped while their slot is empty.
 
+#include "app/SelectionServicesSetup.h"
 #include "app/TXApplication.h"
 
 #include "app/startup/ChunkerTrigTables.h"
@@ -38,6 +39,9 @@
 #include "framework/shell/WinMain.h"
 #include "framework/windows/LMouseTracker.h"
 #include "framework/windows/LWindow.h"
+#include "guides/base/GuideServices.h"
+#include "guides/constellations/TConstellationDI.h"
+#include "guides/constellations/TConstellationLH.h"
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
@@ -189,7 +193,10 @@ void TXApplication::RunStartUp()
         FillSplashCaptions(gSplashWindow, product->GetSplashVersionText());
         ShowSplashWindow(gSplashWindow);
     };
-    steps.makeTranslator = [] { MakeLanguageTranslator(LStr255(kTranslationNames, int16_t(1))); };
+    steps.makeTranslator = [] {
+        MakeLanguageTranslator(LStr255(kTranslationNames, int16_t(1)));
+        InstallSelectionServices();
+    };
     // 2.
     steps.probeMachine = [] { InitPlatformCode(); };
     steps.retitleAboutItem = [product, this] {
@@ -243,6 +250,14 @@ void TXApplication::RunStartUp()
     // ends the program with 1.
     if (!steps.makeLayerHandlers)
         steps.makeLayerHandlers = [&] { MakeLayerHandlers(record.get()); };
+    // The figure sets, while the constellation names' translator still exists; then it goes.
+    if (!steps.loadConstellations)
+        steps.loadConstellations = [] {
+            if (TConstellationDI* constellations = GetProgramConstellations()) {
+                constellations->LoadFigureSets();
+                constellations->ReleaseNameTranslator();
+            }
+        };
     if (!steps.makeDefaultOptions)
         steps.makeDefaultOptions = [this] {
             if (mLayerHandlers != nullptr && UOptions::GetProgramOptions() == nullptr)
@@ -303,6 +318,9 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     hooks.exitProgram = [](int code) { ExitProgram(code); };
     hooks.showProgress = [this](const std::string& text) { SetStatusPaneText(LStr255(text.c_str()), gSplashWindow); };
     InstallStarHandlerMaker(hooks);
+    InstallGuideHandlers(hooks);
+    InstallConstellationHandlerMaker(hooks);
+    GetGuideServices().preferences = [this]() -> const TPreferences* { return &GetPreferences(); };
     TValueList empty;
     list->Initialize(record != nullptr ? *record : empty, hooks);
     mLayerHandlers = list.release();

@@ -127,6 +127,10 @@ void TFlowingTime::SetJulianDateClamped(double julianDate)
 {
     double limited;
     ClampToDataRange(julianDate, limited);
+    // A step that lands on the date already shown (no time passed, or held at the end of the
+    // data's range) changes nothing, so nothing is told and nothing is redrawn in full.
+    if (limited == mJulianDate)
+        return;
     SetJulianDateAndNotify(limited, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "skyview/ClassRegistration.h"
 
+#include "framework/menus/LMenuBar.h"
 #include "framework/resources/ClassRegistry.h"
 #include "layers/options/OptionsRegistry.h"
 #include "skyview/scene/SceneKeys.h"
@@ -40,6 +41,8 @@ void InstallSceneFinders()
         const std::vector<TScene*>& list = TScene::GetSceneList();
         return std::vector<TSituationScene*>(list.begin(), list.end());
     };
+    // In spaceship mode the keys steer the ship: the menu shortcuts rest until it ends.
+    services.switchShortcuts = [](bool spaceship) { LMenuBar::SuspendShortcuts(spaceship); };
     // The sky view's shortcuts and the space bar's end of smooth motion.
     InstallSceneKeys();
 }

@@ -76,24 +76,7 @@ private:
 };
 
 // A named direction that writes its record.
-class BenchSelection : public TestSelection
-{
-public:
-    using TestSelection::TestSelection;
-    TSelection* Clone() const override { return new BenchSelection(GetName()); }
-    void WriteValueList(TValueList& list, int32_t record) const override
-    {
-        list.SetString(LStr255(("Sel" + std::to_string(record)).c_str()), LStr255(GetName().c_str()), false);
-    }
-};
-
-TSelection* SelectionFromList(const TValueList& list, int32_t record)
-{
-    LStr255 name;
-    if (!list.GetString(LStr255(("Sel" + std::to_string(record)).c_str()), name))
-        return nullptr;
-    return new BenchSelection(name.ToStdString());
-}
+using BenchSelection = TestSelection;
 
 struct World {
     World()
@@ -117,7 +100,7 @@ struct World {
         UOptions::SetProgramOptions(manager.get());
         TPlanetLocation home(kEarthID);
         SetDefaultPlanetLocation(&home);
-        SetSelectionFactories(&SelectionFromList, nullptr);
+        RegisterTestSelectionClass();
         SetSmoothTransitions(false);
         situation = std::make_unique<TSituation>(nullptr, false);
     }

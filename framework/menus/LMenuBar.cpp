@@ -11,6 +11,7 @@
 LMenuBar* LMenuBar::sCurrent = nullptr;
 HMENU LMenuBar::sBarHandle = nullptr;
 HACCEL LMenuBar::sAccelerators = nullptr;
+bool LMenuBar::sShortcutsSuspended = false;
 
 namespace {
 
@@ -158,9 +159,14 @@ bool LMenuBar::NextCommand(int16_t& ioPosition, WalkState& ioState, LMenu*& ioMe
     return false;
 }
 
+void LMenuBar::SuspendShortcuts(bool suspend)
+{
+    sShortcutsSuspended = suspend;
+}
+
 bool LMenuBar::TranslateKey(HWND window, MSG& message)
 {
-    if (sAccelerators == nullptr || window == nullptr)
+    if (sShortcutsSuspended || sAccelerators == nullptr || window == nullptr)
         return false;
     HWND top = window;
     while ((GetWindowLongA(top, GWL_STYLE) & WS_CHILD) != 0 && GetParent(top) != nullptr)

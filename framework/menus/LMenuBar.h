@@ -49,6 +49,10 @@ public:
     static HACCEL GetAcceleratorTable() { return sAccelerators; }
     // The accelerator translation of the event loop: the key's top-level window gets the command.
     static bool TranslateKey(HWND window, MSG& message);
+    // Spaceship mode: the keys steer the ship, so no menu shortcut is in force until the mode
+    // ends (off puts the table back; without a table set aside the current one stays).
+    static void SuspendShortcuts(bool suspend);
+    static bool AreShortcutsSuspended() { return sShortcutsSuspended; }
 
     // MenuBarStatus: menus counted from 0 in list order, items from 1.
     int16_t CountMenus() const override;
@@ -72,4 +76,5 @@ private:
     static LMenuBar* sCurrent;
     static HMENU sBarHandle;
     static HACCEL sAccelerators;
+    static bool sShortcutsSuspended;
 };

@@ -1,5 +1,7 @@
 #include "layers/framework/LayerServices.h"
 
+#include "layers/selection/ObjectTypes.h"
+
 namespace {
 const TLanguageTranslator* gTranslator = nullptr;
 ObjectTypeRegistrar gObjectTypeRegistrar = nullptr;
@@ -25,6 +27,7 @@ void SetObjectTypeRegistrar(ObjectTypeRegistrar registrar)
 
 void RegisterObjectType(OSType code)
 {
+    MarkObjectTypeOffered(code);
     if (gObjectTypeRegistrar != nullptr)
         gObjectTypeRegistrar(code);
 }

@@ -16,7 +16,8 @@ struct RGBColor;
 void SetLayerTranslator(const TLanguageTranslator* translator);
 const TLanguageTranslator* GetLayerTranslator();
 
-// Marks an object type of the object-type menu as present (the selections install it).
+// Marks an object type of the object-type menu as present: the registry keeps it offered, and
+// the menu's registrar (installed with the menu) hears of it.
 using ObjectTypeRegistrar = void (*)(OSType code);
 void SetObjectTypeRegistrar(ObjectTypeRegistrar registrar);
 void RegisterObjectType(OSType code);

@@ -90,7 +90,7 @@ void TLHList::RegisterAllObjectTypes()
     VisitAll([](TLayerHandler& h) { h.RegisterObjectTypes(); });
 }
 
-void TLHList::AddAllSearchScopes(TArray<SSearchScope*>& scopes)
+void TLHList::AddAllSearchScopes(TArray<TDatabaseMenuItem*>& scopes)
 {
     VisitAll([&](TLayerHandler& h) { h.AddSearchScopes(scopes); });
 }

@@ -12,7 +12,7 @@ class LayerSituation;
 class TLayerHandler;
 class TValueList;
 struct ScanHooks;
-struct SSearchScope;
+struct TDatabaseMenuItem;
 
 class TLHList
 {
@@ -43,7 +43,7 @@ public:
     void RestoreAllDefaultOptions();
     void SaveAllDefaultOptions();
     void RegisterAllObjectTypes();
-    void AddAllSearchScopes(TArray<SSearchScope*>& scopes);
+    void AddAllSearchScopes(TArray<TDatabaseMenuItem*>& scopes);
     // Appends each layer that a handler makes (not null) to the situation's layer array.
     void MakeLayers(LayerSituation* situation);
 

@@ -64,7 +64,7 @@ void TLayerHandler::GetExtraOptionsPair(int32_t, TOptions*& outDefault, TOptions
     outSaved = nullptr;
 }
 
-void TLayerHandler::AddSearchScopes(TArray<SSearchScope*>&) {}
+void TLayerHandler::AddSearchScopes(TArray<TDatabaseMenuItem*>&) {}
 
 void TLayerHandler::CollectAllSelections(TArray<TSelection*>&) {}
 

@@ -15,7 +15,7 @@ class TLayer;
 class TOptions;
 class TSelection;
 class TValueList;
-struct SSearchScope;
+struct TDatabaseMenuItem;
 
 class TLayerHandler
 {
@@ -46,7 +46,7 @@ public:
     // the options manager lists them right behind the handler's own pair. None here.
     virtual int32_t CountExtraOptionsPairs() const { return 0; }
     virtual void GetExtraOptionsPair(int32_t index, TOptions*& outDefault, TOptions*& outSaved);
-    virtual void AddSearchScopes(TArray<SSearchScope*>& scopes);
+    virtual void AddSearchScopes(TArray<TDatabaseMenuItem*>& scopes);
     virtual void CollectAllSelections(TArray<TSelection*>& selections);
     // Marks the all-types entry 'xxxx' of the object-type menu.
     virtual void RegisterObjectTypes();

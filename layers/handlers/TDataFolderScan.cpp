@@ -102,20 +102,28 @@ void TDataFolderScan::Initialize(TValueList& settings)
     mList.ReadAllFromValueList(settings);
 }
 
+void TDataFolderScan::AddBuiltIn(int32_t id, int32_t drawOrder, const char* name)
+{
+    TLayerHandler* handler = mHooks.makeBuiltInHandler ? mHooks.makeBuiltInHandler(id) : nullptr;
+    if (handler == nullptr)
+        handler = new TStandInLH(id, drawOrder, name);
+    mList.AddHandler(handler);
+}
+
 void TDataFolderScan::MakeBuiltInHandlers()
 {
-    mList.AddHandler(new TStandInLH(1000, 1000, "Background"));
-    mList.AddHandler(new TStandInLH(55000, 55000, "Fill"));
-    mList.AddHandler(new TStandInLH(60000, 60000, "Information"));
+    AddBuiltIn(1000, 1000, "Background");
+    AddBuiltIn(55000, 55000, "Fill");
+    AddBuiltIn(60000, 60000, "Information");
     if (Switch(ScanHooks::Switch::FieldOfViewIndicators))
-        mList.AddHandler(new TStandInLH(59000, 40000, "Field-of-View Indicators"));
-    mList.AddHandler(new TStandInLH(3000, 3000, "Local Guides"));
-    mList.AddHandler(new TStandInLH(5000, 5000, "Equatorial Guides"));
-    mList.AddHandler(new TStandInLH(5500, 5500, "Galactic Guides"));
-    mList.AddHandler(new TStandInLH(5600, 5500, "Supergalactic Guides"));
-    mList.AddHandler(new TStandInLH(7000, 7000, "Ecliptic Guides"));
-    mList.AddHandler(new TStandInLH(6000, 6000, "Constellations"));
-    mList.AddHandler(new TStandInLH(57000, 57000, "Overlays"));
+        AddBuiltIn(59000, 40000, "Field-of-View Indicators");
+    AddBuiltIn(3000, 3000, "Local Guides");
+    AddBuiltIn(5000, 5000, "Equatorial Guides");
+    AddBuiltIn(5500, 5500, "Galactic Guides");
+    AddBuiltIn(5600, 5500, "Supergalactic Guides");
+    AddBuiltIn(7000, 7000, "Ecliptic Guides");
+    AddBuiltIn(6000, 6000, "Constellations");
+    AddBuiltIn(57000, 57000, "Overlays");
     mPlanets = new TPlanetStandInLH();
     mList.AddHandler(mPlanets);
     FindChunkFolderCatalogues(Text(10170, 10));

@@ -45,6 +45,9 @@ struct ScanHooks {
     std::function<TLayerHandler*()> makeDefaultImageHandler;
     // The stars' handler (id 9000); without it a stand-in keeps the star catalogues.
     std::function<TStarStandInLH*()> makeStarHandler;
+    // The built-in handler of an id of the handler table (the guides, the constellations, the
+    // background, ...) from the subsystem that owns it; null keeps the stand-in of that id.
+    std::function<TLayerHandler*(int32_t id)> makeBuiltInHandler;
 };
 
 class TDataFolderScan {
@@ -79,6 +82,8 @@ private:
     void Progress(int16_t item);
     void OpenKind(uint8_t kind, std::unique_ptr<LFileStream>& stream, const FSSpec& spec);
     std::string DataFolderPath() const;
+    // The owner's handler of a built-in id when its subsystem gives one, else a stand-in.
+    void AddBuiltIn(int32_t id, int32_t drawOrder, const char* name);
     TStarStandInLH* StarHandler();
 
     TLHList& mList;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class SelectionSituation;
 class TNameList;
 class TSceneAssociationMixin;
 
@@ -22,6 +23,10 @@ public:
     virtual int32_t GetFrameNumber() const = 0;
     // Hundredths of a magnitude.
     virtual int16_t GetAutoLimitingMagnitude() = 0;
+    // The situation the scene shows, as selections see it (null when none).
+    virtual SelectionSituation* GetSelectionSituation() const { return nullptr; }
+    // 1.0 on the screen; larger while the view is printed or exported.
+    virtual double GetDrawingScale() const { return 1.0; }
 
     // ---- The label pass ----
     // True while this draw collects name lists: a layer makes its list only then.

@@ -1,111 +1,264 @@
 #pragma once
-// The least form of a selectable sky object that the sky view keeps in its selection lists:
-// identity (class id, equality, names, catalogue index and source layer), position, size and
-// brightness, its record forms, the lock, centring and held flags, and the fading switch that the
-// selection fade agents animate. It is a broadcaster and sends message 10400 from its destructor.
-// The concrete kinds (stars, bodies, deep-sky objects ...) come with the selections library; until
-// then the record readers are factories that answer null.
+// The base of everything a user can pick, find, track, list or read about on the sky: catalogue
+// stars, bodies, constellations, spots, zoom boxes, indicators. It keeps the kind code, layer id,
+// draw order, hit distance, stored name, the fade switch of its marker and label, the three
+// tracking flags and the cached description, and answers through its virtual operations what the
+// sky view, panels, browsers, documents and plug-ins ask of any picked object. Its records in
+// streams and value lists are in SelectionRecords.h; its picking and labels in SelectionPicking.h
+// and the label drawing of render/labels. A selection broadcasts message 10400 from its
+// destructor before it releases anything. Main thread.
 
 #include "layers/agents/TFadingBoolean.h"
+#include "layers/selection/TMenuBuilderMixin.h"
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/powerplant/LBroadcaster.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 class LayerScene;
 class LStream;
+class LString;
+class SelectionSituation;
+class TFontFace;
+class TLayer;
+class TNameList;
 class TValueList;
 struct FPoint;
+struct FSSpec;
+struct RGBColor;
 struct TCartesian;
 struct TPolar;
 
-class TSelection : public LBroadcaster
+// One row of an information field: its label and its value (the info panel's rows).
+struct TSelectionAtom;
+
+// The rise, transit and set of an object for a situation's place and date (Julian dates; status
+// 0 rises and sets, 1 no meaningful answer, 2 always up, 3 never rises, 4 rises only, 5 sets only).
+struct SRiseTransitSet {
+    double rise = 0.0;
+    double transit = 0.0;
+    double set = 0.0;
+    int32_t status = 1;
+};
+
+// What one label of the label pass needs of a selection (GetLabelInfo).
+struct SSelectionLabelInfo {
+    std::string name;
+    bool symbolInitial = false;
+    float size = 0.0f;
+    int16_t magnitudeCode = 0;
+};
+
+constexpr double kNoMagnitude = -9999.0;
+constexpr float kNoApparentDiameter = -999.0f;
+constexpr double kNoHitDistance = -999999.9;
+// Rise and set counted at the object's own altitude.
+constexpr double kObjectsOwnHorizon = -999999.9;
+constexpr int32_t kNoConstellation = 100;
+
+class TSelection : public LBroadcaster, public TMenuBuilderMixin
 {
 public:
-    TSelection() = default;
-    // A selection with its base values: a type code, a value (the catalogue selections keep the
-    // id of the layer handler whose objects they stand for) and an identifier.
-    TSelection(int16_t typeCode, int32_t value, int32_t identifier);
+    static constexpr OSType kClassID = FourCC("Sele");
+
+    // Kind code, layer (handler) id and draw order; the fade switch starts off at once.
+    TSelection(int16_t kindCode, int32_t layerID, int32_t drawOrder);
     TSelection(const TSelection& other);
+    // The record form: kind 0, layer 0, draw order 9500, then the base part read from the stream,
+    // or, with null, from the record being read (SelectionRecords.h).
+    explicit TSelection(LStream* stream);
     TSelection& operator=(const TSelection&) = delete;
     ~TSelection() override;
 
-    // A copy of the same kind, or null when one cannot be made.
+    // ---- Identity and records ----
+    virtual OSType GetClassID() const { return kClassID; }
     virtual TSelection* Clone() const = 0;
-    // Whether the other names the same sky object.
-    virtual bool IsEqual(const TSelection& other) const = 0;
-    // Whether the object can be selected (a record may name nothing selectable).
-    virtual bool IsObject() const { return true; }
-    virtual bool IsSolarSystemBody() const { return false; }
-    virtual OSType GetClassID() const = 0;
-    virtual std::string GetName() const = 0;
-    // The display name in the language in use (the context is the situation, or null).
-    virtual std::string GetTranslatedName(const void* context) const { (void)context; return GetName(); }
-    virtual int32_t GetCatalogueIndex() const { return 0; }
-    virtual int32_t GetSourceLayerID() const { return 0; }
-    // The position in AU (the heliocentric frame of the universe); false when it has none.
-    virtual bool Get3DPosition(TCartesian& outPosition) const;
-    // The direction in a frame of the situation (context); false when it has none.
-    virtual bool GetPosition(int16_t frame, TPolar& outPosition, const void* context) const;
-    // Radians.
-    virtual double GetAngularSize() const { return 0.0; }
-    // The angular width and height (radians) to show the object with; both the angular size
-    // unless the kind knows better.
-    virtual void GetAngularWidthAndHeight(double& outWidth, double& outHeight) const
-    {
-        outWidth = outHeight = GetAngularSize();
-    }
-    virtual double GetMagnitude() const { return 99.0; }
-    // The unit direction in the J2000 equatorial frame; false when the object has none.
-    virtual bool GetNativePosition(TCartesian& outDirection) const;
-    // The window point of the native direction through the scene's projector and the object's
-    // size in pixels (its angular size at the projector's scale); true when the point lies in the
-    // scene's view. Nothing is written to the point when the scene cannot project the object.
-    virtual bool GetScreenPosition(LayerScene* scene, FPoint& outPoint, float& outSize) const;
-
-    // Writes the object as record n of a value list, and its stream form (without class id).
-    virtual void WriteValueList(TValueList& list, int32_t record) const;
+    // The class code, then the base part, then the subclass's fields.
     virtual void WriteStream(LStream& stream) const;
+    // The base keys of record n (SelectionRecords.h), before the subclass's own.
+    virtual void WriteValueList(TValueList& list, int32_t record) const;
+    virtual bool IsSelectable(const void* context) const;
 
-    // Adds the object's selected-object label to the scene; nothing in the base.
-    virtual void AddSelectedLabel(void* scene, uint32_t colour) { (void)scene; (void)colour; }
+    // ---- Drawing and information (their owners give them bodies) ----
+    virtual bool DrawInfoBlock(LayerScene* scene, const FPoint& point, int32_t corner, bool docked, double opacity);
+    virtual bool DrawMarker(LayerScene* scene, const FPoint& point, float size, double opacity);
+    virtual void FormatInfoField(uint16_t fieldID, SelectionSituation* situation, std::vector<TSelectionAtom>& rows) const;
+    virtual void GetInfoFieldLabel(uint16_t fieldID, SelectionSituation* situation, LString& outText, bool flag) const;
 
-    int16_t GetTypeCode() const { return mTypeCode; }
-    int32_t GetValue() const { return mValue; }
-    int32_t GetIdentifier() const { return mIdentifier; }
+    // ---- Labels and window place ----
+    // Offers the object's name to the scene's label pass as a one-name list.
+    virtual void CollectName(LayerScene* scene, const RGBColor& colour);
+    // Whether the object is shown in the situation at all (a body whose kind is switched off is
+    // not); the name pass asks it.
+    virtual bool IsShownIn(SelectionSituation* situation) const
+    {
+        (void)situation;
+        return true;
+    }
+    virtual void TouchTexture() {}
+    // The label font of the object's layer (null when its options have none); the program's
+    // default label font when the situation has no such layer.
+    virtual TFontFace* GetLabelFont(LayerScene* scene) const;
+    // The label's width, ascent, part below the point and leading, and its origin; false (all 0)
+    // when the object is not on screen.
+    virtual bool GetLabelExtent(LayerScene* scene, int32_t& outWidth, int32_t& outAscent, int32_t& outBelow,
+                                int32_t& outLeading, FPoint& outOrigin) const;
+    // The window point (always written when the object can be projected) and the drawn size;
+    // true when the point is on the visible side and within the label margin of the view.
+    virtual bool GetScreenPosition(LayerScene* scene, FPoint& outPoint, float& outSize) const;
+    // The angular width and height (radians) to frame the object with.
+    virtual void GetAngularSize(LayerScene* scene, double& outWidth, double& outHeight) const;
+
+    // ---- Context menu and commands ----
+    virtual TValueList* MakeDescriptionRecord() const { return nullptr; }
+    virtual void AddContextMenuItems(LayerScene* scene, const FPoint& point, std::vector<TContextualMenuItem>& ioItems,
+                                     bool flag);
+    virtual bool ObeyCommand(LayerScene* scene, int32_t command);
+    virtual void GoToObject(void* context) { (void)context; }
+    // Asks the image layer, through the installed service, for an image of this object.
+    virtual void AddToImageLayer(void* context);
+    bool BuildContextMenu(void* menu, TContextPopupHelper* helper, const TContextualMenuItem& entry) override;
+
+    // ---- Position ----
+    virtual bool IsObject() const { return true; }
+    // AU; -1.0 for no distance.
+    virtual double GetDistance(SelectionSituation* situation) const;
+    // Whether the object's disc (its apparent radius grown twice) reaches into the view.
+    virtual bool ProjectToWindow(LayerScene* scene, FPoint& outPoint) const;
+    // The position vector in frame 4 (equatorial of J2000) for the situation; zero for none.
+    virtual void GetNativePosition(SelectionSituation* situation, TCartesian& outPosition) const = 0;
+    // In a numbered frame through the situation's localizer; false (nothing written) without a
+    // situation.
+    virtual bool GetPosition(SelectionSituation* situation, int32_t frame, TPolar& outPosition) const;
+    // The unit direction: the spatial position when there is one, else the native position.
+    virtual void GetDirection(TCartesian& outDirection, SelectionSituation* situation) const;
+    // The position in space (AU, heliocentric); false when the object has none.
+    virtual bool Get3DPosition(TCartesian& outPosition, SelectionSituation* situation) const;
+    virtual void GetLocationText(LString& outText, SelectionSituation* situation) const;
+
+    // ---- Names and values ----
+    virtual double GetMagnitude(SelectionSituation* situation) const;
+    // The magnitude with whether it is one (anything but -9999.0, NaN included) and whether the
+    // object is deep-sky (its type matches Gxxx or Nxxx).
+    double GetMagnitudeWithFlags(SelectionSituation* situation, bool& outHasMagnitude, bool& outDeepSky) const;
+    bool IsDeepSkyObject() const;
+    // Radians; -999.0 for no known diameter.
+    virtual float GetApparentDiameter(SelectionSituation* situation) const;
+    // The name translated for labels; true when its first character is a Greek letter to be drawn
+    // in the symbol face (the star selections; the base answers false).
+    virtual bool GetLabelName(LString& outName, SelectionSituation* situation, bool spellOut) const;
+    virtual void GetCatalogueDesignation(LString& outText) const;
+    virtual void GetDisplayDesignation(LString& outText) const;
+    // The stored name, or empty; subclasses derive a name when none is stored.
+    virtual void GetName(LString& outName, SelectionSituation* situation) const;
+    virtual void GetObjectName(LString& outName, SelectionSituation* situation) const;
+    virtual double GetOrbitValue(SelectionSituation* situation) const;
+    // The display name of the object's type, translated.
+    virtual void GetTypeName(LString& outText) const;
+    virtual OSType GetObjectType() const;
+    virtual int16_t GetKindCode() const { return mKindCode; }
+    virtual double GetIlluminatedPercent(SelectionSituation* situation) const;
+    // The constellation holding the object (100 for none) through the installed lookup.
+    virtual int32_t GetConstellation(SelectionSituation* situation) const;
+    virtual int16_t GetBodyCode() const { return 0; }
+    virtual bool IsSolarSystemBody() const { return false; }
+    // Metres; 1.0 and false when the object has no extent in space.
+    virtual bool GetSpatialExtent(SelectionSituation* situation, double& outExtent) const;
+    // The key of the object within its layer (labels and log enclosures use it).
+    virtual uint32_t GetCatalogueIndex(SelectionSituation* situation) const = 0;
+    // The display name of the object's layer handler; the text stays when there is none.
+    virtual void GetSourceName(LString& ioText) const;
+    virtual bool GetWebAddress(LString& outText) const;
+    virtual int32_t QueryLogEnclosures(SelectionSituation* situation) const;
+    virtual bool HasSurfaceFeatures(LayerScene* scene) const;
+    virtual bool HasBodyCount(LayerScene* scene) const;
+    virtual bool IsEqual(const TSelection& other) const = 0;
+
+    // ---- Descriptions and named files (their owner gives them bodies) ----
+    virtual bool HasDescription(SelectionSituation* situation);
+    virtual void GetDescriptionText(SelectionSituation* situation, const char16_t*& outText, int32_t& outLength,
+                                    bool preferLong);
+    virtual void GetDescriptionTextC(SelectionSituation* situation, const char*& outText, int32_t& outLength);
+    virtual bool HasNamedFile(SelectionSituation* situation);
+    // An OS result code; -43 (no such file) in the base.
+    virtual int16_t FindNamedFile(FSSpec& outFile, SelectionSituation* situation);
+
+    // ---- Rise, transit and set ----
+    virtual void GetRiseSetText(SelectionSituation* situation, LString& outText, bool flag) const;
+    virtual int32_t GetRiseTransitSetDetails(SelectionSituation* situation, bool flag, SRiseTransitSet& outTimes,
+                                             LString& outRise, LString& outTransit, LString& outSet) const;
+    // For the situation's place and date, counted at the horizon altitude (radians; -999999.9 for
+    // the object's own); the status (see SRiseTransitSet).
+    virtual int32_t ComputeRiseTransitSet(SelectionSituation* situation, SRiseTransitSet& outTimes,
+                                          double horizonAltitude, bool flag) const;
+    virtual int32_t CheckVisibility(SelectionSituation* situation) const;
+    virtual bool IsFixedObject() const { return true; }
+
+    // ---- Operations every kind shares ----
+    // A fresh copy of the name (at most 255 characters); null leaves no name.
+    void SetName(const LString* name);
+    bool HasStoredName() const { return mName != nullptr; }
+    void GetHorizontalPosition(TPolar& outPosition, SelectionSituation* situation) const;
+    // Radians in [-pi, pi); false (untouched) when the observer does not stand on a body.
+    bool GetHourAngle(SelectionSituation* situation, double& outHourAngle) const;
+    // The window point of the native position; true when it lies inside the view (top and left
+    // edges in, bottom and right out); outVisibleSide tells the projector's answer.
+    bool LocateInView(LayerScene* scene, FPoint& outPoint, bool& outVisibleSide) const;
+    TLayer* GetLayer(SelectionSituation* situation) const;
+    void SetLayerOn(SelectionSituation* situation, bool on) const;
+    // The label pass's questions: the label name (not spelled out), the window point and size,
+    // and the magnitude in hundredths; the answer of GetScreenPosition.
+    bool GetLabelInfo(LayerScene* scene, SSelectionLabelInfo& outInfo, FPoint& outPoint) const;
+    // The name as text (GetName for the situation).
+    std::string GetNameText(SelectionSituation* situation = nullptr) const;
+
+    int32_t GetLayerID() const { return mLayerID; }
+    int32_t GetDrawOrder() const { return mDrawOrder; }
+    double GetHitDistance() const { return mHitDistance; }
+    void SetHitDistance(double distance) { mHitDistance = distance; }
+    bool CanAttachImage() const { return mCanAttachImage; }
 
     bool IsLocked() const { return mLocked; }
     void SetLocked(bool on) { mLocked = on; }
-    bool IsCentring() const { return mCentring; }
-    void SetCentring(bool on) { mCentring = on; }
-    bool GetThirdFlag() const { return mThirdFlag; }
-    void SetThirdFlag(bool on) { mThirdFlag = on; }
-    bool IsHeld() const { return mHeld; }
-    void SetHeld(bool on) { mHeld = on; }
+    bool IsKeptCentred() const { return mKeepCentred; }
+    void SetKeepCentred(bool on) { mKeepCentred = on; }
+    bool IsNoFollow() const { return mNoFollow; }
+    void SetNoFollow(bool on) { mNoFollow = on; }
 
     TFadingBoolean& GetFade() { return mFade; }
     const TFadingBoolean& GetFade() const { return mFade; }
 
+    // The record being read while CreateSelectionFromValueList runs (null and 0 otherwise).
+    static const TValueList* sRecordList;
+    static int32_t sRecordNumber;
+
 protected:
-    void SetValue(int32_t value) { mValue = value; }
+    void SetLayerID(int32_t id) { mLayerID = id; }
+    void SetCanAttachImage(bool on) { mCanAttachImage = on; }
 
 private:
-    int16_t mTypeCode = 0;
-    int32_t mValue = 0;
-    int32_t mIdentifier = 0;
+    void ReadBaseStream(LStream& stream);
+    void ReadBaseRecord(const TValueList& list, int32_t record);
+
     TFadingBoolean mFade;
+    bool mKeepCentred = false;
     bool mLocked = false;
-    bool mCentring = false;
-    bool mThirdFlag = false;
-    bool mHeld = false;
+    bool mNoFollow = false;
+    bool mCanAttachImage = true;
+    int16_t mKindCode = 0;
+    double mHitDistance = kNoHitDistance;
+    bool mDescriptionLookedUp = false;
+    std::unique_ptr<char16_t[]> mDescription;
+    int32_t mDescriptionLength = 0;
+    std::unique_ptr<char[]> mDescriptionC;
+    int32_t mDescriptionLengthC = 0;
+    int32_t mDrawOrder = 9500;
+    int32_t mLayerID = 0;
+    std::unique_ptr<unsigned char[]> mName; // length-prefixed, or null
 };
 
-// Makes record n of a value list, or the object of a stream with the class id just read; null
-// when nothing can be made (the situation skips such records). The selections library installs
-// the real makers; until then both answer null.
-using SelectionFromValueList = TSelection* (*)(const TValueList& list, int32_t record);
-using SelectionFromStream = TSelection* (*)(OSType classID, LStream& stream);
-void SetSelectionFactories(SelectionFromValueList fromList, SelectionFromStream fromStream);
-TSelection* CreateSelectionFromValueList(const TValueList& list, int32_t record);
-TSelection* CreateSelectionFromStream(OSType classID, LStream& stream);
+// The upper 16 bits of x in the high half and of y in the low half; z is not used.
+uint32_t PackDirectionCode(int32_t x, int32_t y, int32_t z);

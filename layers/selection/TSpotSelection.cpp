@@ -1,14 +1,14 @@
 #include "layers/selection/TSpotSelection.h"
 
-#include "math/AngleMath.h"
+#include "layers/selection/SelectionPicking.h"
+#include "layers/selection/SelectionSituation.h"
 
-namespace {
-TSpotSelection::FrameConverter sConverter = nullptr;
-} // namespace
+#include "astro/TLocalizer.h"
+#include "math/AngleMath.h"
 
 TSpotSelection::TSpotSelection(const TPolar& direction, int32_t frame, double widthDegrees,
                                double heightDegrees)
-    : mDirection(direction), mFrame(frame), mWidth(widthDegrees), mHeight(heightDegrees)
+    : TSelection(0, 0, 0), mDirection(direction), mFrame(frame), mWidth(widthDegrees), mHeight(heightDegrees)
 {
     mDirection.radius = 1.0;
 }
@@ -20,33 +20,38 @@ bool TSpotSelection::IsEqual(const TSelection& other) const
            spot->mWidth == mWidth && spot->mHeight == mHeight;
 }
 
-bool TSpotSelection::GetPosition(int16_t frame, TPolar& outPosition, const void* context) const
+void TSpotSelection::GetNativePosition(SelectionSituation* situation, TCartesian& outPosition) const
+{
+    outPosition = TCartesian(mDirection);
+    if (situation != nullptr && mFrame != kFrameJ2000)
+        situation->GetLocalizer().ConvertVector(mFrame, kFrameJ2000, TCartesian(mDirection), outPosition);
+}
+
+uint32_t TSpotSelection::GetCatalogueIndex(SelectionSituation* situation) const
+{
+    TCartesian direction;
+    GetNativePosition(situation, direction);
+    return MakeDirectionCode(direction);
+}
+
+bool TSpotSelection::GetPosition(SelectionSituation* situation, int32_t frame, TPolar& outPosition) const
 {
     if (frame == mFrame) {
         outPosition = mDirection;
         return true;
     }
-    if (sConverter == nullptr)
+    if (!TSelection::GetPosition(situation, frame, outPosition))
         return false;
-    TCartesian converted;
-    if (!sConverter(context, mFrame, frame, TCartesian(mDirection), converted))
-        return false;
-    outPosition = TPolar(converted);
     outPosition.radius = 1.0;
     return true;
 }
 
-void TSpotSelection::GetAngularWidthAndHeight(double& outWidth, double& outHeight) const
+void TSpotSelection::GetAngularSize(LayerScene* scene, double& outWidth, double& outHeight) const
 {
     if (mWidth > 0.0) {
         outWidth = mWidth * nc::kRadiansPerDegree;
         outHeight = mHeight * nc::kRadiansPerDegree;
     } else {
-        outWidth = outHeight = 0.0;
+        AngularSizeFromView(scene, outWidth, outHeight);
     }
-}
-
-void TSpotSelection::SetFrameConverter(FrameConverter converter)
-{
-    sConverter = converter;
 }

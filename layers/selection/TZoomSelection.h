@@ -3,6 +3,7 @@
 // to it and glides there. It names no object and has no position.
 
 #include "layers/selection/TSelection.h"
+#include "math/TCartesian.h"
 
 class TZoomSelection : public TSelection
 {
@@ -10,7 +11,7 @@ public:
     static constexpr OSType kClassID = FourCC("ZoSe");
 
     TZoomSelection(double widthDegrees, double heightDegrees)
-        : mWidth(widthDegrees), mHeight(heightDegrees)
+        : TSelection(0, 0, 0), mWidth(widthDegrees), mHeight(heightDegrees)
     {
     }
     TZoomSelection(const TZoomSelection& other) = default;
@@ -23,9 +24,10 @@ public:
     }
     bool IsObject() const override { return false; }
     OSType GetClassID() const override { return kClassID; }
-    std::string GetName() const override { return std::string(); }
+    uint32_t GetCatalogueIndex(SelectionSituation*) const override { return 0; }
+    void GetNativePosition(SelectionSituation*, TCartesian& outPosition) const override { outPosition = TCartesian(); }
     // Radians.
-    void GetAngularWidthAndHeight(double& outWidth, double& outHeight) const override
+    void GetAngularSize(LayerScene*, double& outWidth, double& outHeight) const override
     {
         outWidth = mWidth * 0.017453292519943295;
         outHeight = mHeight * 0.017453292519943295;

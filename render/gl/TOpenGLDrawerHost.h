@@ -23,8 +23,8 @@ public:
     virtual bool IsSubPixelTextOn() const { return true; }
     // Less important names are drawn dimmer.
     virtual bool IsNameDimmingOn() const { return true; }
-    // The marker drawn beside labels: 0 none.
-    virtual uint8_t GetLabelMarkerStyle() const { return 0; }
+    // The marker drawn beside labels: 0 none; the preference is on by default.
+    virtual uint8_t GetLabelMarkerStyle() const { return 1; }
     // Grid labels follow the angle of their line.
     virtual bool IsAngledGridLabelsOn() const { return true; }
     // The solar-system options' specular highlights.

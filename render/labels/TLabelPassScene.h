@@ -56,6 +56,15 @@ public:
     // Draws the text with its left baseline at the origin, turned by the angle (radians).
     virtual void DrawText(const FPoint& origin, const LString& text, const TLabelFace& face,
                           const TGLColour& colour, float angle) = 0;
+    // Draws a label marker's triangle at the drawing scale: filled up to scale 2 and outlined
+    // (half the scale wide) above it while an OpenGL frame is open; through GDI an outline one
+    // pixel wide up to scale 2 and filled above. Nothing here.
+    virtual void DrawMarkerTriangle(const FPoint corners[3], const TGLColour& colour, double scale)
+    {
+        (void)corners;
+        (void)colour;
+        (void)scale;
+    }
 };
 
 // Named apart from the drawing port's own label scene (framework/draw/TLabelScene.h), which

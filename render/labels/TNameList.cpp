@@ -88,10 +88,10 @@ void TNameList::ComputeRects(TLabelPassScene& scene, int32_t markerStyle)
     const int32_t style = mPlaced ? markerStyle : 0;
     float gap = 0.0f;
     if (style != 0) {
-        const int16_t m = GetLabelMarkerSize(style, scale);
+        const int32_t m = GetLabelLeadInWidth(true, scale);
         mMarkerHalf = int16_t(m / 2);
         mMarkerQuarter = int16_t(m / 4);
-        gap = m;
+        gap = float(m);
     }
     FRect view;
     scene.GetViewRect(view);
@@ -165,7 +165,7 @@ void SortNameCandidates(TNameDrawer** candidates, int32_t count)
 void PlaceNameCandidates(TRealEstateRegistry& registry, TNameDrawer** candidates, int32_t count,
                          double textScale)
 {
-    const int16_t markerSize = GetLabelMarkerSize(1, textScale);
+    const int32_t markerSize = GetLabelLeadInWidth(true, textScale);
     for (int32_t i = 0; i < count; ++i) {
         TNameDrawer& name = *candidates[i];
         TRotatedRect collider(FRect(0, 0, 0, 0));
@@ -228,8 +228,8 @@ void TNameList::DrawNode(TLabelPassScene& scene, TNameDrawer& name, float& ioUp,
         return;
     const LStr255 text(name.text.get());
     if (name.symbolFirst)
-        DrawSymbolPrefixedLabel(port, origin, text, name.placement, mWorkingFace, c, scale,
-                                name.rect.angle);
+        DrawLabelWithSymbolInitial(port, origin, text, name.placement, mWorkingFace, c, scale,
+                                   name.rect.angle);
     else
         DrawLabelBesideObject(port, origin, text, name.placement, mWorkingFace, c, scale,
                               name.rect.angle);

@@ -4,6 +4,7 @@
 #include "foundation/strings/LString.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/draw/TFontFace.h"
+#include "render/gl/OpenGLRendererSlot.h"
 
 #include <cmath>
 
@@ -65,4 +66,14 @@ void TPortLabelTextPort::DrawText(const FPoint& origin, const LString& text,
     } else {
         port.DrawStringAngled(origin, text, double(angle) * kDegreesPerRadian);
     }
+}
+
+void TPortLabelTextPort::DrawMarkerTriangle(const FPoint corners[3], const TGLColour& colour, double scale)
+{
+    // The port reads the flag as "outline" with a renderer and as "fill" through GDI, which gives
+    // a filled marker on screen up to scale 2 and an outlined one through GDI.
+    const bool large = scale > 2.0;
+    const bool outline = GetOpenGLRenderer() != nullptr ? large : !large;
+    const FColour c{colour.red, colour.green, colour.blue, colour.alpha};
+    TCorvaneGDI::Instance().DrawTriangle(corners[0], corners[1], corners[2], 3, c, outline, float(scale * 0.5));
 }

@@ -16,4 +16,5 @@ public:
     float TextWidth(const LString& text) const override;
     void DrawText(const FPoint& origin, const LString& text, const TLabelFace& face,
                   const TGLColour& colour, float angle) override;
+    void DrawMarkerTriangle(const FPoint corners[3], const TGLColour& colour, double scale) override;
 };

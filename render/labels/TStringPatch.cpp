@@ -1,7 +1,6 @@
 // Drawing a text patch at its whole-pixel origin.
 #include "render/labels/TStringPatch.h"
 
-#include "render/labels/LabelDrawing.h"
 #include "render/projection/SaturatingCast.h"
 
 TStringPatch::TStringPatch(const FRect& area, const LString& inText, const FPoint& inOrigin,
@@ -17,6 +16,5 @@ void TStringPatch::Draw(TLabelPassScene& scene)
     // Whole pixels, rounded to the nearest.
     const FPoint whole{float(SaturatingRound(origin.v, INT16_MIN, INT16_MAX, INT16_MIN)),
                        float(SaturatingRound(origin.h, INT16_MIN, INT16_MAX, INT16_MIN))};
-    DrawLabelBesideObject(scene.GetTextPort(), whole, text, 1,
-                          face, colour, scale, 0.0f);
+    scene.GetTextPort().DrawText(whole, text, face, colour, 0.0f);
 }

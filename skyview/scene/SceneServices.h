@@ -32,7 +32,7 @@ struct SScenePreferences {
     // The label pass: boxes turned to the view centre, the marker beside names, and less
     // important names drawn fainter.
     bool turnedLabels = false;
-    int32_t labelMarkerStyle = 0;
+    int32_t labelMarkerStyle = 1; // the label-marker preference, on by default
     bool dimLesserNames = true;
 };
 

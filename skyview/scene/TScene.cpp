@@ -263,7 +263,6 @@ void TScene::ConstructMembers()
 {
     // The hit records own their candidates: selections are deleted as selections.
     THitCandidate::SetCandidateDeleter([](TSelection* selection) { delete selection; });
-    InstallSpotFrameConverter();
     InstallSceneStarQuery();
     const SScenePreferences& preferences = GetSceneServices().preferences;
     mFlipCommand = preferences.flipCommand;

@@ -21,6 +21,7 @@
 #include "platform/quicktime/Files.h"
 #include "platform/powerplant/LListener.h"
 #include "render/gl/TOpenGLDrawer.h"
+#include "render/chunker/TGridScene.h"
 #include "render/gl/TOpenGLPane.h"
 #include "render/projection/TProjectorHost.h"
 #include "render/projection/TRenderScene.h"
@@ -75,6 +76,7 @@ class TScene : public LOffscreenView,
                public LayerScene,
                public TSituationScene,
                public TRenderScene,
+               public TGridScene,
                public TTimeFlowScene
 {
 public:
@@ -210,7 +212,6 @@ public:
     bool HandleSpaceshipKey(const FrameworkEvent& event, bool& outResult);
     bool HandleHorizonNodeKey(const FrameworkEvent& event);
     // Spots of the sky convert their frames through their situation's localizer.
-    static void InstallSpotFrameConverter();
 
     // ---- Name and hit collection ----
     bool IsCollectingNames() const override { return mCollectingNames; }
@@ -229,6 +230,8 @@ public:
 
     // ---- TSituationScene ----
     TSituation* GetSituation() const override { return mSituation; }
+    SelectionSituation* GetSelectionSituation() const override;
+    double GetDrawingScale() const override { return mLabelScale; }
     void StartCrossFade(double seconds) override;
     void ResetView() override;
     void ReadViewValues(TValueList& values) override { ReadState(values); }
@@ -249,6 +252,16 @@ public:
     void FillRing(const FPoint& centre, float innerRadius, float outerRadius,
                   const TGLColour& colour) override;
     void GetObserverPosition(int32_t kind, TCartesian& outPosition) override;
+
+    // ---- TGridScene (the coordinate guides' grids) ----
+    void GetFrameRect32(TRect32& outRect) const override { GetLocalFrame32(outRect); }
+    TRealEstateRegistry* GetLabelRegistry() override
+    {
+        return static_cast<const TScene*>(this)->GetLabelRegistry();
+    }
+    double GetTextScale() const override { return GetLabelPrintScale(); }
+    double GetLineScale() const override { return GetPrintScale(); }
+    bool IsDrawingAtOtherScale() const override { return IsPrinting(); }
 
     // ---- TTimeFlowScene ----
     bool IsTimeHeld() const override { return mTracking.IsInTransit(); }

@@ -34,8 +34,8 @@ class TSelectionName : public TNamedSelection
 {
 public:
     explicit TSelectionName(const TSelection& selection) : mSelection(selection) {}
-    int32_t GetLayerIdentifier() const override { return mSelection.GetSourceLayerID(); }
-    int32_t GetNameIdentifier(int32_t) const override { return mSelection.GetCatalogueIndex(); }
+    int32_t GetLayerIdentifier() const override { return mSelection.GetLayerID(); }
+    int32_t GetNameIdentifier(int32_t) const override { return int32_t(mSelection.GetCatalogueIndex(nullptr)); }
 
 private:
     const TSelection& mSelection;
@@ -52,6 +52,11 @@ void AttachFrameRenderer(TScene& scene)
 } // namespace
 
 // ---- The scene as the label pass sees it ----
+
+SelectionSituation* TScene::GetSelectionSituation() const
+{
+    return mSituation;
+}
 
 double TSceneLabelPass::GetTextScale() const
 {
@@ -188,9 +193,9 @@ void TScene::SuppressMarkedNames()
     // Every marked object once, by layer and catalogue index, so that each candidate is looked
     // up once whatever the number of selections.
     std::unordered_set<uint64_t> marked;
-    auto mark = [&marked](const TSelection* object) {
+    auto mark = [&marked, this](const TSelection* object) {
         if (object != nullptr)
-            marked.insert(NameKey(object->GetSourceLayerID(), object->GetCatalogueIndex()));
+            marked.insert(NameKey(object->GetLayerID(), int32_t(object->GetCatalogueIndex(mSituation))));
     };
     for (const TSelection* object : mSituation->GetSelection().Items())
         mark(object);

@@ -142,8 +142,7 @@ void TScene::WriteLegacyState(LStream& stream, int32_t version)
     stream.WriteDouble(height);
     if (mTrackedObject != nullptr) {
         stream.WriteSInt32(kTrackedObjectFollows);
-        stream.WriteSInt32(int32_t(mTrackedObject->GetClassID()));
-        mTrackedObject->WriteStream(stream);
+        mTrackedObject->WriteStream(stream); // its class code first
     } else {
         stream.WriteSInt32(0);
     }

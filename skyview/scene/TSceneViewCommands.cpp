@@ -10,6 +10,7 @@
 #include "framework/controls/LEditText.h"
 #include "framework/controls/LTextEditView.h"
 #include "framework/product/TProduct.h"
+#include "layers/selection/SelectionRecords.h"
 #include "layers/selection/TSelection.h"
 #include "layers/selection/TSelectionMessage.h"
 #include "layers/selection/TSpotSelection.h"
@@ -35,8 +36,6 @@ constexpr int16_t kGazeLatitudeKey = 2;
 constexpr int16_t kGazeLongitudeKey = 3;
 constexpr int16_t kSituationKeys = 10087;
 constexpr int16_t kSelectionCountKey = 4;
-constexpr int16_t kRecordKeys = 10107;
-constexpr int16_t kNoSelectionKey = 51;
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -67,25 +66,9 @@ bool DomeNetworking()
     return services.hasDomeNetworking && services.hasDomeNetworking();
 }
 
-// A spot converts its direction through the situation's localizer.
-bool ConvertForSituation(const void* context, int32_t fromFrame, int32_t toFrame,
-                         const TCartesian& in, TCartesian& out)
-{
-    if (context == nullptr)
-        return false;
-    auto* situation = const_cast<TSituation*>(static_cast<const TSituation*>(context));
-    situation->GetLocalizer().ConvertVector(fromFrame, toFrame, in, out);
-    return true;
-}
-
 } // namespace
 
 // ---- Field of view ----
-
-void TScene::InstallSpotFrameConverter()
-{
-    TSpotSelection::SetFrameConverter(&ConvertForSituation);
-}
 
 void TScene::SetFieldOfViewNow(double width, double height)
 {
@@ -232,11 +215,11 @@ void TScene::GoToObject(TSelection* object, uint8_t lockMode, bool centring, boo
     auto list = std::make_unique<TValueList>(true, 2);
     if (owned) {
         owned->SetLocked(lockMode != 0);
-        owned->SetCentring(centring);
-        owned->SetThirdFlag(thirdFlag);
+        owned->SetKeepCentred(centring);
+        owned->SetNoFollow(thirdFlag);
         owned->WriteValueList(*list, 0);
     } else {
-        list->SetBoolRes(kRecordKeys, kNoSelectionKey, true, false);
+        list->SetBoolRes(kSelectionRecordKeys, kNoSelectionKeyItem, true, false);
     }
     if (select && owned) {
         list->SetLongRes(kSituationKeys, kSelectionCountKey, 1, false);
@@ -245,7 +228,7 @@ void TScene::GoToObject(TSelection* object, uint8_t lockMode, bool centring, boo
     if (dimDaylight && owned && services.backgroundDaylight) {
         int16_t limit = 0;
         LStr255 key;
-        if (services.backgroundDaylight(*this, limit, key) && owned->GetMagnitude() > limit * 0.01)
+        if (services.backgroundDaylight(*this, limit, key) && owned->GetMagnitude(mSituation) > limit * 0.01)
             list->SetBool(key, false, false);
     }
     if (hideHorizon && services.horizonEnabledKey) {
@@ -284,8 +267,8 @@ void TScene::SetTrackedObject(TSelection* object, bool lock, bool centring, bool
     if (object == nullptr)
         return;
     object->SetLocked(lock);
-    object->SetCentring(centring);
-    object->SetThirdFlag(thirdFlag);
+    object->SetKeepCentred(centring);
+    object->SetNoFollow(thirdFlag);
     const SceneNavigationServices& services = GetSceneNavigationServices();
     if (services.playSound)
         services.playSound(9002);
@@ -380,7 +363,7 @@ void TScene::ReadViewCommandValues(TValueList& values)
         TCartesian gazeVector;
         mProjector->GetGazeVector(frame, gazeVector);
         const TPolar centre(gazeVector);
-        if (spot->GetPosition(int16_t(frame), position, mSituation)) {
+        if (spot->GetPosition(mSituation, frame, position)) {
             double dLongitude = position.longitude - centre.longitude;
             if (dLongitude > nc::kPi)
                 dLongitude -= nc::kTwoPi;
@@ -392,13 +375,11 @@ void TScene::ReadViewCommandValues(TValueList& values)
     }
     if (object) {
         const bool lock = hasZoomLock ? zoomLock : object->IsLocked();
-        const bool centring = object->IsCentring();
-        const bool third = object->GetThirdFlag();
+        const bool centring = object->IsKeptCentred();
+        const bool third = object->IsNoFollow();
         SetTrackedObject(object.release(), lock, centring, third);
-    } else {
-        bool none = false;
-        if (values.GetBoolRes(kRecordKeys, kNoSelectionKey, none) && none)
-            SetTrackedObject(nullptr);
+    } else if (IsNoSelectionMarked(values)) {
+        SetTrackedObject(nullptr);
     }
 }
 
@@ -486,7 +467,7 @@ void TScene::FollowTrackedLocation(const TSelection& object)
     if (mSituation == nullptr || mSituation->GetLocation() == nullptr)
         return;
     TCartesian position;
-    if (!object.Get3DPosition(position))
+    if (!object.Get3DPosition(position, mSituation))
         return;
     const SceneNavigationServices& services = GetSceneNavigationServices();
     TLocation& location = *mSituation->GetLocation();

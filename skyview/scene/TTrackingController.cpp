@@ -6,6 +6,7 @@
 #include "render/projection/TProjector.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/TScene.h"
+#include "skyview/situation/TSituation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +76,7 @@ bool TTrackingController::IsSettled(const TScene* scene) const
         return false;
     double targetWidth = 0.0;
     double targetHeight = 0.0;
-    fit->GetAngularWidthAndHeight(targetWidth, targetHeight);
+    fit->GetAngularSize(const_cast<TScene*>(scene), targetWidth, targetHeight);
     double width = 0.0;
     double height = 0.0;
     scene->GetProjectorPointer()->GetFieldOfView(width, height, true);
@@ -95,7 +96,7 @@ void TTrackingController::GetTargetDirection(const TScene& scene, const TSelecti
     if (object == nullptr)
         return;
     TPolar p;
-    if (!object->GetPosition(int16_t(frame), p, scene.GetSituation()))
+    if (!object->GetPosition(scene.GetSituation(), frame, p))
         return;
     p.radius = 1.0;
     if (!std::isfinite(p.latitude) || !std::isfinite(p.longitude))
@@ -185,7 +186,7 @@ void TTrackingController::Follow(TScene& scene, TPolar& ioGaze, int32_t frame, d
         if (mZoomToFit && scene.GetLockedObject() != nullptr) {
             double width = 0.0;
             double height = 0.0;
-            scene.GetLockedObject()->GetAngularWidthAndHeight(width, height);
+            scene.GetLockedObject()->GetAngularSize(const_cast<TScene*>(&scene), width, height);
             ZoomToward(scene, ioWidth, width, ioHeight, height);
         }
         return;

@@ -1,5 +1,6 @@
 #include "skyview/selection/TSelectionListComparator.h"
 
+#include "foundation/strings/LString.h"
 #include "layers/selection/TSelection.h"
 
 #include <algorithm>
@@ -8,8 +9,11 @@
 
 int16_t TSelectionListComparator::Compare(const TSelection& first, const TSelection& second) const
 {
-    std::string a = first.GetTranslatedName(mSituation);
-    std::string b = second.GetTranslatedName(mSituation);
+    LStr255 name;
+    first.GetLabelName(name, mSituation, false);
+    std::string a = name.ToStdString();
+    second.GetLabelName(name, mSituation, false);
+    std::string b = name.ToStdString();
     if (a.size() > 255)
         a.resize(255);
     if (b.size() > 255)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class SelectionSituation;
 class TSelection;
 
 class TSelectionListComparator
@@ -13,12 +14,12 @@ public:
     // Negative, zero or positive.
     int16_t Compare(const TSelection& first, const TSelection& second) const;
     // The situation the names are translated for (null: none).
-    void SetSituation(const void* situation) { mSituation = situation; }
-    const void* GetSituation() const { return mSituation; }
+    void SetSituation(SelectionSituation* situation) { mSituation = situation; }
+    SelectionSituation* GetSituation() const { return mSituation; }
 
     // The program-wide instance.
     static TSelectionListComparator& Get();
 
 private:
-    const void* mSituation = nullptr;
+    SelectionSituation* mSituation = nullptr;
 };

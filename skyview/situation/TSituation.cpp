@@ -27,6 +27,8 @@
 #include "layers/framework/TLayerHandler.h"
 #include "layers/options/TLabelOptions.h"
 #include "layers/options/UOptions.h"
+#include "layers/scene/LayerScene.h"
+#include "layers/selection/SelectionRecords.h"
 #include "layers/selection/TSelection.h"
 #include "layers/selection/TSelectionMessage.h"
 #include "math/TCartesian.h"
@@ -458,6 +460,11 @@ void TSituation::UseSharedTime(bool shared)
     mCurrentTime->AddListener(this);
 }
 
+LayerScene* TSituation::GetSelectionScene() const
+{
+    return dynamic_cast<LayerScene*>(GetScene());
+}
+
 TSituationScene* TSituation::GetScene() const
 {
     const SituationServices& services = GetSituationServices();
@@ -659,7 +666,7 @@ bool TSituation::IsBelowHorizon(const TSelection* selection)
     if (selection == nullptr || onBody == nullptr || IsInSpaceView())
         return false;
     // The body underfoot never hides itself (a body's selection carries its identifier).
-    if (selection->IsSolarSystemBody() && selection->GetCatalogueIndex() == onBody->GetBodyID())
+    if (selection->IsSolarSystemBody() && int32_t(selection->GetCatalogueIndex(this)) == onBody->GetBodyID())
         return false;
     const auto& hides = GetSituationServices().groundHidesObjects;
     if (!hides || !hides())
@@ -668,7 +675,7 @@ bool TSituation::IsBelowHorizon(const TSelection* selection)
     if (!(radius > kSmallestGroundRadius))
         return false; // too small to have ground worth hiding behind
     TPolar direction;
-    if (!selection->GetPosition(int16_t(kFrameJ2000), direction, this))
+    if (!selection->GetPosition(this, kFrameJ2000, direction))
         return false;
     TCartesian local;
     mLocalizer->ConvertVector(kFrameJ2000, kFrameLocal, TCartesian(TPolar(direction.longitude, direction.latitude, 1.0)), local);
@@ -895,13 +902,16 @@ void TSituation::ShowUserDataLayers()
     }
 }
 
-void TSituation::CollectSelectionLabels(void* scene)
+void TSituation::CollectSelectionLabels(LayerScene* scene)
 {
-    const uint32_t colour = GetSituationServices().preferences.selectionLabelColour;
+    // The preference holds 0x00RRGGBB.
+    const uint32_t packed = GetSituationServices().preferences.selectionLabelColour;
+    const RGBColor colour{uint16_t(((packed >> 16) & 0xFF) * 257), uint16_t(((packed >> 8) & 0xFF) * 257),
+                          uint16_t((packed & 0xFF) * 257)};
     for (TSelection* object : mSelection->Items())
-        object->AddSelectedLabel(scene, colour);
+        object->CollectName(scene, colour);
     for (TSelection* object : mFading->Items())
-        object->AddSelectedLabel(scene, colour);
+        object->CollectName(scene, colour);
 }
 
 void TSituation::ReadBodyPaths(TValueList& list)
@@ -1032,10 +1042,8 @@ void TSituation::WriteStream(LStream& stream, int32_t version)
     if (version >= 4)
         stream.WriteSInt32(mLocalizer->GetOrientationMode());
     stream.WriteSInt32(mSelection->GetCount());
-    for (TSelection* object : mSelection->Items()) {
-        stream.WriteSInt32(int32_t(object->GetClassID()));
-        object->WriteStream(stream);
-    }
+    for (TSelection* object : mSelection->Items())
+        object->WriteStream(stream); // its class code first
     if (UOptions* manager = UOptions::GetProgramOptions()) {
         manager->StoreSituationAsDefaults(this);
         manager->WriteDefaultsToStream(stream, version);
@@ -1615,7 +1623,7 @@ void TSituation::ApplyLocation(TLocation* location, bool addToRecent, bool fly,
     location->WriteToValueList(*list);
     list->SetBoolRes(kLocationKeys, kFlyKey, fly, false);
     if (selection != nullptr && withSelection) {
-        selection->SetCentring(true); // its record's centring flag (10107/42)
+        selection->SetKeepCentred(true); // its record's centring flag (10107/42)
         selection->WriteValueList(*list, 0);
     }
     location->Release(); // the situation makes its own from the list

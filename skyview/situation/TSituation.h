@@ -14,6 +14,7 @@
 #include "framework/shell/LCommander.h"
 #include "layers/agents/TAgentList.h"
 #include "layers/framework/LayerSituation.h"
+#include "layers/selection/SelectionSituation.h"
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/powerplant/LBroadcaster.h"
 #include "platform/powerplant/LListener.h"
@@ -61,7 +62,8 @@ class TSituation : public LListener,
                    public TTimeSituation,
                    public TLocalizerSituation,
                    public TLocationSituation,
-                   public TObserverElevationQuery
+                   public TObserverElevationQuery,
+                   public SelectionSituation
 {
 public:
     // Documents pass false (they get an undoer); the default and scratch situations true.
@@ -94,7 +96,7 @@ public:
     TSituationOptions& GetOptions() { return mOptions; }
     TMultiUndoer* GetUndoer() const { return mUndoer; }
     const std::vector<TLayer*>& GetLayers() const { return mLayers; }
-    const std::vector<TLayer*>& GetSearchOrder() const { return mSearchOrder; }
+    const std::vector<TLayer*>& GetSearchOrder() const override { return mSearchOrder; }
     const std::vector<TOptions*>& GetOptionsList() const { return mOptionsList; }
     TLayer* GetStarLayer() const { return mStarLayer; }
     TLayer* GetPlanetLayer() const { return mPlanetLayer; }
@@ -105,7 +107,7 @@ public:
     void SetSharesSelectionClearing(bool on) { mSharesSelectionClearing = on; }
 
     // ---- Layers ----
-    TLayer* FindLayerById(int32_t handlerID) const;
+    TLayer* FindLayerById(int32_t handlerID) const override;
     // The first layer whose handler name contains the text (an empty text: the first layer).
     TLayer* FindLayerByName(const LString& text) const;
 
@@ -182,7 +184,7 @@ public:
     void ChangeSelectionUndoable(const TSelection* object);
     void RemoveFadedSelection(TSelection* object);
     // During a draw: the labels of the selected, then the fading objects, in list order.
-    void CollectSelectionLabels(void* scene);
+    void CollectSelectionLabels(LayerScene* scene);
 
     // ---- Agents ----
     void AddAgent(TAgent* agent) { mAgents.AddAgent(agent); }
@@ -233,6 +235,9 @@ public:
     bool IsGeometricHorizonShown() override { return false; }
 
     bool IsOnBodyWithinElevation(double metres) const override;
+
+    // ---- SelectionSituation ----
+    LayerScene* GetSelectionScene() const override;
 
     void ListenToMessage(TMessage& message) override;
 

@@ -144,7 +144,7 @@ bool TSituation::SetSpaceshipMode(bool on, bool animate)
     if (!followed && services.makeSunSelection)
         followed.reset(services.makeSunSelection());
     TCartesian centre;
-    const bool placed = followed && followed->Get3DPosition(centre);
+    const bool placed = followed && followed->Get3DPosition(centre, this);
     scene->SetTrackedObject(followed.release(), false, true, true);
     TMatrix orientation;
     OrientationFromView(*scene, orientation);

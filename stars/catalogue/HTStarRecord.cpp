@@ -307,30 +307,30 @@ uint32_t HTStarRecord::GetCatalogueKey() const
 void HTStarRecord::WriteValueList(TValueList& list, int32_t record) const
 {
     HubbleStarRecord::WriteValueList(list, record);
-    list.SetUnsignedShort(StarRecordKey(kParallaxKeyItem, record), GetParallaxWord(), false);
-    list.SetShort(StarRecordKey(kColourIndexKeyItem, record), int16_t(LoadBE16(tail + 2)), false);
-    list.SetShort(StarRecordKey(kProperMotionDecKeyItem, record), GetPMDecCode(), false);
-    list.SetShort(StarRecordKey(kProperMotionRAKeyItem, record), GetPMRACode(), false);
-    list.SetUnsignedLong(StarRecordKey(kIdentifierKeyItem, record), GetIdentifierWord(), false);
+    list.SetUnsignedShort(MakeIndexedKey(kStoredRecordKeys, kParallaxKeyItem, record), GetParallaxWord(), false);
+    list.SetShort(MakeIndexedKey(kStoredRecordKeys, kColourIndexKeyItem, record), int16_t(LoadBE16(tail + 2)), false);
+    list.SetShort(MakeIndexedKey(kStoredRecordKeys, kProperMotionDecKeyItem, record), GetPMDecCode(), false);
+    list.SetShort(MakeIndexedKey(kStoredRecordKeys, kProperMotionRAKeyItem, record), GetPMRACode(), false);
+    list.SetUnsignedLong(MakeIndexedKey(kStoredRecordKeys, kIdentifierKeyItem, record), GetIdentifierWord(), false);
 }
 
 void HTStarRecord::ReadValueList(const TValueList& list, int32_t record)
 {
     HubbleStarRecord::ReadValueList(list, record);
     uint16_t parallax = GetParallaxWord();
-    list.GetUnsignedShort(StarRecordKey(kParallaxKeyItem, record), parallax);
+    list.GetUnsignedShort(MakeIndexedKey(kStoredRecordKeys, kParallaxKeyItem, record), parallax);
     StoreBE16(tail, parallax);
     int16_t value = int16_t(LoadBE16(tail + 2));
-    list.GetShort(StarRecordKey(kColourIndexKeyItem, record), value);
+    list.GetShort(MakeIndexedKey(kStoredRecordKeys, kColourIndexKeyItem, record), value);
     StoreBE16(tail + 2, uint16_t(value));
     value = GetPMDecCode();
-    list.GetShort(StarRecordKey(kProperMotionDecKeyItem, record), value);
+    list.GetShort(MakeIndexedKey(kStoredRecordKeys, kProperMotionDecKeyItem, record), value);
     StoreBE16(tail + 4, uint16_t(value));
     value = GetPMRACode();
-    list.GetShort(StarRecordKey(kProperMotionRAKeyItem, record), value);
+    list.GetShort(MakeIndexedKey(kStoredRecordKeys, kProperMotionRAKeyItem, record), value);
     StoreBE16(tail + 6, uint16_t(value));
     uint32_t word = GetIdentifierWord();
-    list.GetUnsignedLong(StarRecordKey(kIdentifierKeyItem, record), word);
+    list.GetUnsignedLong(MakeIndexedKey(kStoredRecordKeys, kIdentifierKeyItem, record), word);
     StoreBE32(tail + 8, word);
 }
 

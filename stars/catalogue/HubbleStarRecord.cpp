@@ -26,20 +26,20 @@ void HubbleStarRecord::WriteValueList(TValueList& list, int32_t record) const
 {
     TFixedVector fixed;
     GetFixedDirection(fixed);
-    fixed.WriteValue(list, StarRecordKey(kDirectionKeyItem, record));
-    list.SetUnsignedLong(StarRecordKey(kFlagsKeyItem, record), GetFlagsWord(), false);
+    fixed.WriteValue(list, MakeIndexedKey(kStoredRecordKeys, kDirectionKeyItem, record));
+    list.SetUnsignedLong(MakeIndexedKey(kStoredRecordKeys, kFlagsKeyItem, record), GetFlagsWord(), false);
 }
 
 void HubbleStarRecord::ReadValueList(const TValueList& list, int32_t record)
 {
     TFixedVector fixed;
     GetFixedDirection(fixed);
-    fixed.ReadValue(list, StarRecordKey(kDirectionKeyItem, record));
+    fixed.ReadValue(list, MakeIndexedKey(kStoredRecordKeys, kDirectionKeyItem, record));
     StoreBE32(head, uint32_t(fixed.x));
     StoreBE32(head + 4, uint32_t(fixed.y));
     StoreBE32(head + 8, uint32_t(fixed.z));
     uint32_t flags = GetFlagsWord();
-    list.GetUnsignedLong(StarRecordKey(kFlagsKeyItem, record), flags);
+    list.GetUnsignedLong(MakeIndexedKey(kStoredRecordKeys, kFlagsKeyItem, record), flags);
     StoreBE32(head + 12, flags);
 }
 

@@ -4,7 +4,9 @@
 
 #include "layers/catalogue/TChunkedDI.h"
 #include "math/TCartesian.h"
+#include "platform/powerplant/TArray.h"
 
+class TSearchQuery;
 class TStarLayer;
 class TSelection;
 
@@ -20,6 +22,20 @@ public:
         (void)unused;
         (void)action;
         (void)target;
+    }
+
+    // The name searches of the catalogue: its designations and numbers, and its proper names.
+    // Each appends new selections (the caller's) of the stars whose name the query accepts;
+    // nothing in the base.
+    virtual void FindByDesignation(TSearchQuery& query, TArray<TSelection*>& results)
+    {
+        (void)query;
+        (void)results;
+    }
+    virtual void FindByName(TSearchQuery& query, TArray<TSelection*>& results)
+    {
+        (void)query;
+        (void)results;
     }
 
     // The star layer drawing this catalogue in the current frame (its options and time).

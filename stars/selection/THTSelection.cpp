@@ -2,6 +2,7 @@
 
 #include "stars/catalogue/StarRecordKeys.h"
 
+#include "layers/selection/SelectionRecords.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/text/SmallText.h"
 #include "foundation/valuelist/TValueList.h"
@@ -10,8 +11,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int16_t kNameKeyItem = 16;
 
 bool HasDirection(const HTStarRecord& record)
 {
@@ -23,50 +22,68 @@ bool HasDirection(const HTStarRecord& record)
 THTSelection::THTSelection(const HTStarRecord& record, const LString& auxText)
     : TStarSelection(kTypeCode, kHandlerID, kIdentifier), mRecord(record)
 {
-    mName = auxText;
+    mAuxText = auxText;
 }
 
-THTSelection::THTSelection(const THTSelection& other) : TStarSelection(other), mRecord(other.mRecord)
+THTSelection::THTSelection(const THTSelection& other)
+    : TStarSelection(other), mRecord(other.mRecord), mIntact(other.mIntact)
 {
-    SetValue(kHandlerID);
-    mName = other.mName;
+    mAuxText = other.mAuxText;
 }
 
-THTSelection* THTSelection::ReadFromStream(LStream& stream)
+THTSelection::THTSelection(LStream* stream) : TStarSelection(stream), mRecord{}
 {
-    uint8_t id[4] = {};
-    if (stream.ReadData(id, 4) != 4)
-        return nullptr;
-    HTStarRecord record{};
-    if (record.ReadStream(stream) != HTStarRecord::kSize || !HasDirection(record))
-        return nullptr;
+    if (stream != nullptr)
+        ReadStarStream(*stream);
+    else if (sRecordList != nullptr)
+        ReadStarRecord(*sRecordList, sRecordNumber);
+    else
+        mIntact = false;
+}
+
+void THTSelection::ReadStarStream(LStream& stream)
+{
+    mIntact = false;
+    if (mRecord.ReadStream(stream) != HTStarRecord::kSize || !HasDirection(mRecord))
+        return;
     // The text: its length byte, then at most 255 bytes; a text cut short is refused.
     uint8_t length = 0;
     if (stream.ReadData(&length, 1) != 1)
-        return nullptr;
+        return;
     uint8_t text[255] = {};
     if (length > 0 && stream.ReadData(text, length) != length)
-        return nullptr;
-    LStr255 name(text, length);
-    return new THTSelection(record, name);
+        return;
+    mAuxText.AssignBytes(text, length);
+    mIntact = true;
 }
 
-THTSelection* THTSelection::ReadFromValueList(const TValueList& list, int32_t n)
+void THTSelection::ReadStarRecord(const TValueList& list, int32_t n)
 {
-    HTStarRecord record{};
-    record.ReadValueList(list, n);
-    record.RepairByteOrder();
-    if (!HasDirection(record))
-        return nullptr;
+    mRecord.ReadValueList(list, n);
+    mRecord.RepairByteOrder();
+    mIntact = HasDirection(mRecord);
     LStr255 hex;
-    LStr255 name;
-    if (list.GetString(StarRecordKey(kNameKeyItem, n), hex) && hex.Length() > 0) {
+    if (mIntact && list.GetString(MakeIndexedKey(kStoredRecordKeys, kStarTextKeyItem, n), hex) && hex.Length() > 0) {
         uint8_t bytes[255] = {};
         int32_t count = int32_t(sizeof bytes);
         HexStringToBytes(hex, bytes, &count);
-        name.AssignBytes(bytes, uint8_t(count));
+        mAuxText.AssignBytes(bytes, uint8_t(count));
     }
-    return new THTSelection(record, name);
+}
+
+TSelection* THTSelection::Make(LStream* stream)
+{
+    auto* made = new THTSelection(stream);
+    if (made->IsIntact())
+        return made;
+    delete made;
+    return nullptr;
+}
+
+void THTSelection::RegisterClass()
+{
+    RegisterClassID(kClassID, kClassFamilySelection,
+                    [](LStream* stream) -> void* { return Make(stream); });
 }
 
 bool THTSelection::IsEqual(const TSelection& other) const
@@ -75,48 +92,33 @@ bool THTSelection::IsEqual(const TSelection& other) const
     return star != nullptr && std::memcmp(&star->mRecord, &mRecord, HTStarRecord::kSize) == 0;
 }
 
-bool THTSelection::GetNativePosition(TCartesian& outDirection) const
+void THTSelection::GetNativePosition(SelectionSituation*, TCartesian& outDirection) const
 {
-    if (!HasDirection(mRecord))
-        return false;
-    mRecord.GetDirection(outDirection);
-    return true;
+    outDirection = TCartesian();
+    if (HasDirection(mRecord))
+        mRecord.GetDirection(outDirection);
 }
 
-std::string THTSelection::GetName() const
+void THTSelection::GetName(LString& outName, SelectionSituation* situation) const
 {
-    LStr255 label;
-    mRecord.BuildLabel(label, 1, mName, true, true);
-    return label.ToStdString();
+    TSelection::GetName(outName, situation);
+    if (outName.Length() == 0)
+        mRecord.BuildLabel(outName, 1, mAuxText, true, true);
 }
 
 void THTSelection::WriteStream(LStream& stream) const
 {
-    stream.WriteSInt32(GetValue());
+    TSelection::WriteStream(stream);
     mRecord.WriteStream(stream);
-    stream.WritePString(mName);
+    stream.WritePString(mAuxText);
 }
 
 void THTSelection::WriteValueList(TValueList& list, int32_t n) const
 {
     TSelection::WriteValueList(list, n);
-    list.SetUnsignedLong(StarRecordKey(kClassKeyItem, n), kClassID, false);
     mRecord.WriteValueList(list, n);
     // Two digits a byte: the longest text that fits the value is kept.
     LStr255 hex;
-    BytesToHexString(mName.Chars(), mName.Length() > 127 ? 127 : mName.Length(), hex);
-    list.SetString(StarRecordKey(kNameKeyItem, n), hex, false);
-}
-
-TSelection* MakeStarSelectionFromStream(OSType classID, LStream& stream)
-{
-    return classID == THTSelection::kClassID ? THTSelection::ReadFromStream(stream) : nullptr;
-}
-
-TSelection* MakeStarSelectionFromValueList(const TValueList& list, int32_t record)
-{
-    uint32_t classID = 0;
-    if (!list.GetUnsignedLong(StarRecordKey(kClassKeyItem, record), classID) || classID != THTSelection::kClassID)
-        return nullptr;
-    return THTSelection::ReadFromValueList(list, record);
+    BytesToHexString(mAuxText.Chars(), mAuxText.Length() > 127 ? 127 : mAuxText.Length(), hex);
+    list.SetString(MakeIndexedKey(kStoredRecordKeys, kStarTextKeyItem, n), hex, false);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The selection of one bright star ("HipS"): a copy of its catalogue record, byte for byte in the
-// file's order, and its auxiliary text. Stream form: the layer handler id, the 28 record bytes and
-// the text as a length-prefixed string; value-list form: the record's seven entries and the text
-// as hexadecimal digits.
+// file's order, and its auxiliary text. Stream form: the base part (class code, layer id), the 28
+// record bytes and the text as a length-prefixed string; value-list form: the base keys, the
+// record's seven entries and the text as hexadecimal digits.
 
 #include "stars/catalogue/HTStarRecord.h"
 #include "stars/selection/TStarSelection.h"
@@ -18,31 +18,40 @@ public:
 
     THTSelection(const HTStarRecord& record, const LString& auxText);
     THTSelection(const THTSelection& other);
+    // The record form: the stream after its class code, or, with null, the record being read.
+    // A damaged record (a short read, a short text, or a direction that is zero in either byte
+    // order) leaves the object unusable: IsIntact answers false.
+    explicit THTSelection(LStream* stream);
 
-    // The selection of the stream (after its class id) or of record n of the list; null when the
-    // record is damaged: a short read, or a direction that is zero in either byte order. A short
-    // text is refused the same way.
-    static THTSelection* ReadFromStream(LStream& stream);
-    static THTSelection* ReadFromValueList(const TValueList& list, int32_t record);
+    // The class registry's creator: the selection of the stream or of the record being read;
+    // null when it is damaged.
+    static TSelection* Make(LStream* stream);
+    // Registers "HipS" with the class registry.
+    static void RegisterClass();
+
+    bool IsIntact() const { return mIntact; }
 
     TSelection* Clone() const override { return new THTSelection(*this); }
     bool IsEqual(const TSelection& other) const override;
     OSType GetClassID() const override { return kClassID; }
-    std::string GetName() const override;
-    int32_t GetCatalogueIndex() const override { return int32_t(mRecord.GetCatalogueKey()); }
-    // The record's stored (J2000) direction.
-    bool GetNativePosition(TCartesian& outDirection) const override;
-    double GetMagnitude() const override { return mRecord.GetMagnitude() / 100.0; }
+    OSType GetObjectType() const override { return mRecord.GetObjectType(); }
+    // A stored name wins; else the record's label (proper name, designation or number).
+    void GetName(LString& outName, SelectionSituation* situation) const override;
+    uint32_t GetCatalogueIndex(SelectionSituation*) const override { return mRecord.GetCatalogueKey(); }
+    // The record's stored (J2000) direction; zero for a damaged record.
+    void GetNativePosition(SelectionSituation* situation, TCartesian& outDirection) const override;
+    double GetMagnitude(SelectionSituation*) const override { return mRecord.GetMagnitude() / 100.0; }
     void WriteValueList(TValueList& list, int32_t record) const override;
     void WriteStream(LStream& stream) const override;
 
     const HTStarRecord& GetRecord() const { return mRecord; }
-    const LStr255& GetAuxText() const { return mName; }
+    const LStr255& GetAuxText() const { return mAuxText; }
 
     HTStarRecord mRecord;
-    LStr255 mName;
-};
+    LStr255 mAuxText;
 
-// Makes the bright-star selections of documents (other class ids give null).
-TSelection* MakeStarSelectionFromStream(OSType classID, LStream& stream);
-TSelection* MakeStarSelectionFromValueList(const TValueList& list, int32_t record);
+private:
+    void ReadStarStream(LStream& stream);
+    void ReadStarRecord(const TValueList& list, int32_t record);
+    bool mIntact = true;
+};

@@ -3,17 +3,18 @@
 #include "stars/layer/TStarLayer.h"
 
 #include "layers/scene/LayerScene.h"
-#include "skyview/situation/SituationServices.h"
-#include "skyview/situation/TSituation.h"
+#include "layers/selection/SelectionSituation.h"
 
 #include <cmath>
 
-TStarSelection::TStarSelection(int16_t typeCode, int32_t value, int32_t identifier)
-    : TSelection(typeCode, value, identifier)
+TStarSelection::TStarSelection(int16_t kindCode, int32_t layerID, int32_t drawOrder)
+    : TSelection(kindCode, layerID, drawOrder)
 {
 }
 
 TStarSelection::TStarSelection(const TStarSelection& other) : TSelection(other) {}
+
+TStarSelection::TStarSelection(LStream* stream) : TSelection(stream) {}
 
 int16_t TStarSelection::MagnitudeHundredths(double magnitude)
 {
@@ -32,15 +33,14 @@ int16_t TStarSelection::MagnitudeHundredths(double magnitude)
 
 TStarLayer* TStarSelection::FindStarLayer(LayerScene* scene) const
 {
-    auto* shown = dynamic_cast<TSituationScene*>(scene);
-    TSituation* situation = shown != nullptr ? shown->GetSituation() : nullptr;
-    return situation != nullptr ? dynamic_cast<TStarLayer*>(situation->FindLayerById(GetValue())) : nullptr;
+    SelectionSituation* situation = scene != nullptr ? scene->GetSelectionSituation() : nullptr;
+    return situation != nullptr ? dynamic_cast<TStarLayer*>(situation->FindLayerById(GetLayerID())) : nullptr;
 }
 
 bool TStarSelection::GetScreenPosition(LayerScene* scene, FPoint& outPoint, float& outSize) const
 {
     const bool inView = TSelection::GetScreenPosition(scene, outPoint, outSize);
     if (TStarLayer* layer = FindStarLayer(scene))
-        outSize = layer->GetStarDiscSize(MagnitudeHundredths(GetMagnitude()));
+        outSize = layer->GetStarDiscSize(MagnitudeHundredths(GetMagnitude(scene->GetSelectionSituation())));
     return inView;
 }

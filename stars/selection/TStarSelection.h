@@ -1,7 +1,7 @@
 #pragma once
 // The common base of every selection that stands for one star of a star catalogue. It keeps the
-// three base values every star selection shares (type 2003, the star layer's id 9000 as its value,
-// identifier 9500) and settles the size of a selected star in the window: the disc the star layer
+// three base values every star selection shares (kind 2003, the star layer's id 9000, draw order
+// 9500) and settles the size of a selected star in the window: the disc the star layer
 // draws for a star of that magnitude. Copying, the position, the catalogue index and equality are
 // each catalogue's own.
 
@@ -17,14 +17,12 @@ public:
     static constexpr int32_t kStarLayerID = 9000;
     static constexpr int32_t kIdentifier = 9500;
 
-    TStarSelection(int16_t typeCode, int32_t value, int32_t identifier);
+    TStarSelection(int16_t kindCode, int32_t layerID, int32_t drawOrder);
     TStarSelection(const TStarSelection& other);
+    explicit TStarSelection(LStream* stream);
 
     TSelection* Clone() const override = 0;
-    bool GetNativePosition(TCartesian& outDirection) const override = 0;
-    int32_t GetCatalogueIndex() const override = 0;
     bool IsEqual(const TSelection& other) const override = 0;
-    int32_t GetSourceLayerID() const override { return GetValue(); }
 
     // The base's window point and answer; the size is the star layer's disc for the magnitude
     // (the base's size when the scene's situation has no such layer).
@@ -35,6 +33,7 @@ public:
     // that hundredth. NaN gives the faintest value.
     static int16_t MagnitudeHundredths(double magnitude);
 
-    // The layer of the scene's situation whose id is the selection's value, when it is a star layer.
+    // The layer of the scene's situation whose id is the selection's layer id, when it is a star
+    // layer.
     TStarLayer* FindStarLayer(LayerScene* scene) const;
 };

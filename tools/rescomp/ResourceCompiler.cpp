@@ -707,14 +707,17 @@ bool CompileResourceFolder(const std::filesystem::path& root,
                            std::vector<ResourceFileEntry>& outEntries,
                            std::vector<std::string>& outErrors)
 {
+    return CompileResourceFolders({root}, outEntries, outErrors);
+}
+
+bool CompileResourceFolders(const std::vector<std::filesystem::path>& roots,
+                            std::vector<ResourceFileEntry>& outEntries,
+                            std::vector<std::string>& outErrors)
+{
     namespace fs = std::filesystem;
     const size_t errorsBefore = outErrors.size();
-    std::error_code ec;
-    if (!fs::is_directory(root, ec)) {
-        outErrors.push_back(root.string() + ": not a folder");
-        return false;
-    }
-    // (type, id) → the entry and the file that made it, for the duplicate message.
+    // (type, id) → the entry and the file that made it, for the duplicate message; one map for
+    // every folder, so a type and id given twice is an error wherever the two files lie.
     std::map<std::pair<FourCharCode, int16_t>, std::pair<std::vector<uint8_t>, std::string>>
         compiled;
     auto add = [&](FourCharCode type, int16_t id, std::vector<uint8_t> data,
@@ -723,113 +726,120 @@ bool CompileResourceFolder(const std::filesystem::path& root,
         if (!inserted)
             outErrors.push_back(where + ": the same type and id as " + it->second.second);
     };
-
-    std::vector<fs::path> folders;
-    for (const auto& item : fs::directory_iterator(root, ec))
-        if (item.is_directory() && !IsIgnored(item.path().filename().string()))
-            folders.push_back(item.path());
-    std::sort(folders.begin(), folders.end());
-    for (const fs::path& folder : folders) {
-        const std::string folderName = folder.filename().string();
-        FourCharCode type = 0;
-        if (!FolderType(folderName, type)) {
-            outErrors.push_back(folder.string() +
-                                ": a folder name must be a resource type of 1 to 4 characters");
+    for (const fs::path& root : roots) {
+        std::error_code ec;
+        if (!fs::is_directory(root, ec)) {
+            outErrors.push_back(root.string() + ": not a folder");
             continue;
         }
-        std::vector<fs::path> files;
-        for (const auto& item : fs::directory_iterator(folder, ec)) {
-            const std::string name = item.path().filename().string();
-            if (IsIgnored(name))
-                continue;
-            if (!item.is_regular_file()) {
-                outErrors.push_back(item.path().string() + ": only files belong in a type folder");
-                continue;
-            }
-            files.push_back(item.path());
-        }
-        std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            const std::string where = file.string();
-            if (type == FourCC("CURS") && file.extension() == ".png")
-                continue; // a cursor's image, read through its source
-            std::string text;
-            if (!ReadWholeFile(file, text)) {
-                outErrors.push_back(where + ": cannot be read");
+
+        std::vector<fs::path> folders;
+        for (const auto& item : fs::directory_iterator(root, ec))
+            if (item.is_directory() && !IsIgnored(item.path().filename().string()))
+                folders.push_back(item.path());
+        std::sort(folders.begin(), folders.end());
+        for (const fs::path& folder : folders) {
+            const std::string folderName = folder.filename().string();
+            FourCharCode type = 0;
+            if (!FolderType(folderName, type)) {
+                outErrors.push_back(folder.string() +
+                                    ": a folder name must be a resource type of 1 to 4 characters");
                 continue;
             }
-            if (type == FourCC("STR ")) {
-                std::vector<std::pair<int16_t, std::vector<uint8_t>>> strings;
-                if (CompileSingleStrings(text, where, strings, outErrors))
-                    for (auto& [id, data] : strings)
-                        add(type, id, std::move(data), where);
-                continue;
-            }
-            int16_t id = 0;
-            const bool menuType = type == FourCC("WMNU") || type == FourCC("WACC");
-            if (menuType && NamedMenuResourceId(file.stem().string(), id)) {
-                // a menu resource known by its name
-            } else if (!ParseResourceId(file.filename().string(), id)) {
-                outErrors.push_back(where + ": the file name must begin with the resource id");
-                continue;
-            }
-            std::vector<uint8_t> data;
-            if (type == FourCC("STR#")) {
-                if (CompileStringList(text, where, data, outErrors))
-                    add(type, id, std::move(data), where);
-            } else if (type == FourCC("TrAn")) {
-                if (CompileCharTable(text, where, data, outErrors))
-                    add(type, id, std::move(data), where);
-            } else if (type == FourCC("Txtr")) {
-                if (CompileTextTraits(text, where, data, outErrors))
-                    add(type, id, std::move(data), where);
-            } else if (type == FourCC("CURS")) {
-                if (CompileCursor(text, where, folder, data, outErrors))
-                    add(type, id, std::move(data), where);
-            } else if (type == FourCC("WMNU")) {
-                if (CompileWin32Menu(text, where, data, outErrors))
-                    add(type, id, std::move(data), where);
-            } else if (type == FourCC("WACC")) {
-                if (CompileAccelerators(text, where, data, outErrors))
-                    add(type, id, std::move(data), where);
-            } else if (type == FourCC("PPob")) {
-                if (CompileViewResource(text, where, data, outErrors))
-                    add(type, id, std::move(data), where);
-            } else if (type == FourCC("MENU")) {
-                if (CompileMenu(text, where, id, data, outErrors))
-                    add(type, id, std::move(data), where);
-            } else if (type == FourCC("WIND")) {
-                if (CompileWindowTemplate(text, where, data, outErrors))
-                    add(type, id, std::move(data), where);
-            } else if (type == FourCC("snd ")) {
-                if (CompileSound(text, where, data, outErrors))
-                    add(type, id, std::move(data), where);
-            } else if (type == FourCC("RidL")) {
-                if (CompileListenerLinks(text, where, data, outErrors))
-                    add(type, id, std::move(data), where);
-            } else if (type == FourCC("PICT")) {
-                // A picture: the size word, the frame (0, 0, height, width), 'PNGf', the PNG.
-                if (CheckPNG(text, 32767, where, outErrors)) {
-                    auto byte = [&](size_t i) { return uint8_t(text[i]); };
-                    const uint8_t header[14] = {uint8_t((text.size() + 14) >> 8),
-                                                uint8_t(text.size() + 14),
-                                                0, 0, 0, 0,
-                                                byte(22), byte(23), byte(18), byte(19),
-                                                'P', 'N', 'G', 'f'};
-                    data.assign(header, header + 14);
-                    data.insert(data.end(), text.begin(), text.end());
-                    add(type, id, std::move(data), where);
+            std::vector<fs::path> files;
+            for (const auto& item : fs::directory_iterator(folder, ec)) {
+                const std::string name = item.path().filename().string();
+                if (IsIgnored(name))
+                    continue;
+                if (!item.is_regular_file()) {
+                    outErrors.push_back(item.path().string() + ": only files belong in a type folder");
+                    continue;
                 }
-            } else if (type == FourCC("ICON") || type == FourCC("BMP ")) {
-                if (CheckPNG(text, type == FourCC("ICON") ? 256 : 1024, where, outErrors))
+                files.push_back(item.path());
+            }
+            std::sort(files.begin(), files.end());
+            for (const fs::path& file : files) {
+                const std::string where = file.string();
+                if (type == FourCC("CURS") && file.extension() == ".png")
+                    continue; // a cursor's image, read through its source
+                std::string text;
+                if (!ReadWholeFile(file, text)) {
+                    outErrors.push_back(where + ": cannot be read");
+                    continue;
+                }
+                if (type == FourCC("STR ")) {
+                    std::vector<std::pair<int16_t, std::vector<uint8_t>>> strings;
+                    if (CompileSingleStrings(text, where, strings, outErrors))
+                        for (auto& [id, data] : strings)
+                            add(type, id, std::move(data), where);
+                    continue;
+                }
+                int16_t id = 0;
+                const bool menuType = type == FourCC("WMNU") || type == FourCC("WACC");
+                if (menuType && NamedMenuResourceId(file.stem().string(), id)) {
+                    // a menu resource known by its name
+                } else if (!ParseResourceId(file.filename().string(), id)) {
+                    outErrors.push_back(where + ": the file name must begin with the resource id");
+                    continue;
+                }
+                std::vector<uint8_t> data;
+                if (type == FourCC("STR#")) {
+                    if (CompileStringList(text, where, data, outErrors))
+                        add(type, id, std::move(data), where);
+                } else if (type == FourCC("TrAn")) {
+                    if (CompileCharTable(text, where, data, outErrors))
+                        add(type, id, std::move(data), where);
+                } else if (type == FourCC("Txtr")) {
+                    if (CompileTextTraits(text, where, data, outErrors))
+                        add(type, id, std::move(data), where);
+                } else if (type == FourCC("CURS")) {
+                    if (CompileCursor(text, where, folder, data, outErrors))
+                        add(type, id, std::move(data), where);
+                } else if (type == FourCC("WMNU")) {
+                    if (CompileWin32Menu(text, where, data, outErrors))
+                        add(type, id, std::move(data), where);
+                } else if (type == FourCC("WACC")) {
+                    if (CompileAccelerators(text, where, data, outErrors))
+                        add(type, id, std::move(data), where);
+                } else if (type == FourCC("PPob")) {
+                    if (CompileViewResource(text, where, data, outErrors))
+                        add(type, id, std::move(data), where);
+                } else if (type == FourCC("MENU")) {
+                    if (CompileMenu(text, where, id, data, outErrors))
+                        add(type, id, std::move(data), where);
+                } else if (type == FourCC("WIND")) {
+                    if (CompileWindowTemplate(text, where, data, outErrors))
+                        add(type, id, std::move(data), where);
+                } else if (type == FourCC("snd ")) {
+                    if (CompileSound(text, where, data, outErrors))
+                        add(type, id, std::move(data), where);
+                } else if (type == FourCC("RidL")) {
+                    if (CompileListenerLinks(text, where, data, outErrors))
+                        add(type, id, std::move(data), where);
+                } else if (type == FourCC("PICT")) {
+                    // A picture: the size word, the frame (0, 0, height, width), 'PNGf', the PNG.
+                    if (CheckPNG(text, 32767, where, outErrors)) {
+                        auto byte = [&](size_t i) { return uint8_t(text[i]); };
+                        const uint8_t header[14] = {uint8_t((text.size() + 14) >> 8),
+                                                    uint8_t(text.size() + 14),
+                                                    0, 0, 0, 0,
+                                                    byte(22), byte(23), byte(18), byte(19),
+                                                    'P', 'N', 'G', 'f'};
+                        data.assign(header, header + 14);
+                        data.insert(data.end(), text.begin(), text.end());
+                        add(type, id, std::move(data), where);
+                    }
+                } else if (type == FourCC("ICON") || type == FourCC("BMP ")) {
+                    if (CheckPNG(text, type == FourCC("ICON") ? 256 : 1024, where, outErrors))
+                        add(type, id, std::vector<uint8_t>(text.begin(), text.end()), where);
+                } else {
                     add(type, id, std::vector<uint8_t>(text.begin(), text.end()), where);
-            } else {
-                add(type, id, std::vector<uint8_t>(text.begin(), text.end()), where);
+                }
             }
         }
+        if (ec)
+            outErrors.push_back(root.string() + ": " + ec.message());
     }
-    if (ec)
-        outErrors.push_back(root.string() + ": " + ec.message());
     if (outErrors.size() != errorsBefore)
         return false;
     outEntries.clear();

@@ -91,5 +91,9 @@ bool CompileMenu(const std::string& text, const std::string& fileName, int16_t i
 bool CompileResourceFolder(const std::filesystem::path& root,
                            std::vector<ResourceFileEntry>& outEntries,
                            std::vector<std::string>& outErrors);
+// Several source folders into one resource file; a type and id in two of them is an error.
+bool CompileResourceFolders(const std::vector<std::filesystem::path>& roots,
+                            std::vector<ResourceFileEntry>& outEntries,
+                            std::vector<std::string>& outErrors);
 
 } // namespace rescomp

@@ -1,6 +1,7 @@
 // rescomp: compiles the sources under a resources folder into a resource file.
-//   rescomp <resources folder> <output file>
-// On any error it prints every "file:line: message", writes nothing and exits with 1.
+//   rescomp <resources folder> [<more folders>...] <output file>
+// The further folders (generated sources) join the first; a type and id in two of them is an
+// error. On any error it prints every "file:line: message", writes nothing and exits with 1.
 
 #include "tools/rescomp/ResourceCompiler.h"
 
@@ -11,16 +12,17 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: rescomp <resources folder> <output file>\n";
+    if (argc < 3) {
+        std::cerr << "usage: rescomp <resources folder> [<more folders>...] <output file>\n";
         return 2;
     }
-    const std::filesystem::path output = argv[2];
+    const std::filesystem::path output = argv[argc - 1];
+    const std::vector<std::filesystem::path> folders(argv + 1, argv + argc - 1);
     std::vector<ResourceFileEntry> entries;
     std::vector<std::string> errors;
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!rescomp::CompileResourceFolder(argv[1], entries, errors)) {
+    if (!rescomp::CompileResourceFolders(folders, entries, errors)) {
         for (const std::string& message : errors)
             std::cerr << message << "\n";
         std::cerr << "rescomp: " << errors.size() << " error(s); " << output.string()

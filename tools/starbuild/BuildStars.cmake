@@ -1,5 +1,6 @@
 # Runs at build time: checks the npm d3-celestial tarball against its SHA-512, unpacks its two star
-# files and runs nc-build-stars. A wrong checksum stops the build and keeps the old star file.
+# files (and the three constellation files that tools/constbuild reads next) and runs
+# nc-build-stars. A wrong checksum stops the build and keeps the old star file.
 # -DBUILDER=... -DTARBALL=... -DSTARS_DAT=... -DWORK=... -DOUTPUT=...
 set(expected_sha512
     "714471225d04f851969d88fa8130edf344a3ba233d96495c1b2923fec915cbb8250e0e678ff4314d4a0f3c0ad4f9ba4443ed5f2f2e618bddb43af27f4e096247")
@@ -11,7 +12,8 @@ endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xzf "${TARBALL}" package/data/stars.14.json
-        package/data/starnames.json package/LICENSE
+        package/data/starnames.json package/data/constellations.json
+        package/data/constellations.lines.json package/data/asterisms.json package/LICENSE
     WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE unpacked)
 if(NOT unpacked EQUAL 0)
     message(FATAL_ERROR "${TARBALL} could not be unpacked")

@@ -245,8 +245,8 @@ TEST_F(AngleFormatTest, CoordinateLabelsByKind)
         const char* expected;
     } cases[] = {
         {0, ""},         {1, "6h 30m"},   {2, "97\xB0 30'"}, {3, "97\xB0 30'"},
-        {4, "97\xB0 30'"}, {5, "Equator"}, {14, "Pole"},     {15, "North"},
-        {18, "West"},    {19, "kept"},    {1000, "kept"},
+        {4, "97\xB0 30'"}, {5, "Equator"}, {14, "Supergalactic Meridian"},
+        {15, "Lowest Slew Altitude"}, {18, "Highest Slew Declination"},    {19, "kept"},    {1000, "kept"},
     };
     for (const Case& c : cases) {
         LStr255 out("kept");

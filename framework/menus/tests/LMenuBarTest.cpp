@@ -225,6 +225,23 @@ TEST_F(Bar130, AcceleratorsArriveAsCommandsWithHighWordOne)
     DestroyWindow(window);
 }
 
+TEST_F(Bar130, ShortcutsRestWhileSuspendedAndWorkAgainAfter)
+{
+    HWND window = MakeWindow("Sky", LMenuBar::GetCurrentBarHandle());
+    ASSERT_NE(window, nullptr);
+    win32::ResetKeyStates();
+    win32::SetKeyDown(VK_CONTROL, true);
+    MSG undo{window, WM_KEYDOWN, 'Z', 0, 0, {}, 0};
+    LMenuBar::SuspendShortcuts(true);
+    HeardMessages().clear();
+    EXPECT_FALSE(LMenuBar::TranslateKey(window, undo));
+    EXPECT_TRUE(HeardMessages().empty());
+    LMenuBar::SuspendShortcuts(false);
+    EXPECT_TRUE(LMenuBar::TranslateKey(window, undo));
+    win32::ResetKeyStates();
+    DestroyWindow(window);
+}
+
 TEST_F(Bar130, TheSharedBarSurvivesAWindowsDestruction)
 {
     HMENU bar = LMenuBar::GetCurrentBarHandle();

@@ -127,6 +127,24 @@ TEST_F(DataFolderScanTest, BuiltInsComeFirstInTheirOrder)
     EXPECT_EQ(withIndicators.GetHandler(59000)->GetDrawOrder(), 40000);
 }
 
+TEST_F(DataFolderScanTest, AnOwnersBuiltInHandlerTakesTheStandInsPlace)
+{
+    WritePlanets();
+    std::vector<int32_t> asked;
+    hooks.makeBuiltInHandler = [&asked](int32_t id) -> TLayerHandler* {
+        asked.push_back(id);
+        return id == 5000 ? new TStandInLH(5000, 5000, "Owned") : nullptr;
+    };
+    Run();
+    EXPECT_EQ(asked, (std::vector<int32_t>{1000, 55000, 60000, 3000, 5000, 5500, 5600, 7000, 6000, 57000}));
+    ASSERT_NE(list.GetHandler(5000), nullptr);
+    LStr255 name;
+    list.GetHandler(5000)->GetName(name);
+    EXPECT_EQ(name.ToStdString(), "Owned");
+    list.GetHandler(3000)->GetName(name);
+    EXPECT_EQ(name.ToStdString(), "Local Guides");
+}
+
 TEST_F(DataFolderScanTest, NoPlanetDataEndsStartUpWithItsAlert)
 {
     Run();

@@ -1,7 +1,12 @@
-// The key-state table behind GetAsyncKeyState and GetKeyState. The window layer feeds it from the
-// host's key and button events, so code below the window layer can ask without linking Qt.
+// The key-state tables behind GetAsyncKeyState and GetKeyState. The window layer feeds the live
+// table from the host's key and button events, so code below the window layer can ask without
+// linking Qt. GetKeyState answers the modifiers as they were when the message being handled
+// happened: each input message carries them, and taking it from the queue makes them current.
+// The host may deliver a whole burst (Control down, N down, N up, Control up) before the loop
+// takes the first of its messages, so the live table alone would already read Control up.
 
 #include "platform/win32/WinUser.h"
+#include "platform/win32/kernel/KeyStates.h"
 
 #include <array>
 #include <atomic>
@@ -13,6 +18,9 @@ constexpr int kKeyCount = 256;
 // Bit 0: held down; bit 1: toggled (Caps Lock and the other lock keys).
 std::array<std::atomic<uint8_t>, kKeyCount> sKeys{};
 std::atomic<void (*)()> sHostInputPump{nullptr};
+
+// The modifiers of the last input message taken (kStamp* bits); none taken yet: the live table.
+std::atomic<DWORD> sMessageModifiers{0};
 
 bool IsToggleKey(int key)
 {
@@ -46,7 +54,7 @@ void SetOne(int key, bool down)
     sKeys[key].store(now);
 }
 
-SHORT StateOf(int key)
+SHORT LiveStateOf(int key)
 {
     if (key < 0 || key >= kKeyCount)
         return 0;
@@ -57,11 +65,32 @@ SHORT StateOf(int key)
     return result;
 }
 
+DWORD LiveModifierStamp()
+{
+    DWORD stamp = win32::kStampValid;
+    if (sKeys[VK_SHIFT].load() & 1)
+        stamp |= win32::kStampShift;
+    if (sKeys[VK_CONTROL].load() & 1)
+        stamp |= win32::kStampControl;
+    if (sKeys[VK_MENU].load() & 1)
+        stamp |= win32::kStampAlt;
+    return stamp;
+}
+
+SHORT StateOf(int key)
+{
+    const DWORD stamp = sMessageModifiers.load();
+    if ((stamp & win32::kStampValid) == 0 || (key != VK_SHIFT && key != VK_CONTROL && key != VK_MENU))
+        return LiveStateOf(key);
+    const DWORD bit = key == VK_SHIFT ? win32::kStampShift : key == VK_CONTROL ? win32::kStampControl : win32::kStampAlt;
+    return (stamp & bit) != 0 ? SHORT(0x8000) : SHORT(0);
+}
+
 } // namespace
 
 namespace win32 {
 
-void SetKeyDown(int virtualKey, bool down)
+void SetHostKeyDown(int virtualKey, bool down)
 {
     if (virtualKey <= 0 || virtualKey >= kKeyCount)
         return;
@@ -82,10 +111,34 @@ void SetKeyDown(int virtualKey, bool down)
     }
 }
 
+void SetKeyDown(int virtualKey, bool down)
+{
+    SetHostKeyDown(virtualKey, down);
+    if (sMessageModifiers.load() & kStampValid)
+        sMessageModifiers.store(LiveModifierStamp());
+}
+
 void ResetKeyStates()
 {
     for (auto& key : sKeys)
         key.store(0);
+    sMessageModifiers.store(0);
+}
+
+SHORT LiveKeyState(int virtualKey)
+{
+    return LiveStateOf(virtualKey);
+}
+
+DWORD ModifierStamp()
+{
+    return LiveModifierStamp();
+}
+
+void TakeModifierStamp(DWORD stamp)
+{
+    if (stamp & kStampValid)
+        sMessageModifiers.store(stamp & (kStampValid | kStampShift | kStampControl | kStampAlt));
 }
 
 void SetHostInputPump(void (*pump)())
@@ -101,10 +154,11 @@ SHORT GetAsyncKeyState(int virtualKey)
 {
     if (auto pump = sHostInputPump.load())
         pump();
-    return StateOf(virtualKey);
+    return LiveStateOf(virtualKey);
 }
 
-// Bit 15: down; bit 0: toggled (Caps Lock on).
+// Bit 15: down; bit 0: toggled (Caps Lock on). Shift, Control and Alt as of the input message
+// last taken from the queue.
 SHORT GetKeyState(int virtualKey)
 {
     return StateOf(virtualKey);

@@ -8,6 +8,7 @@
 #include "platform/win32/ui/GammaRamp.h"
 #include "platform/win32/ui/GdiSurface.h"
 #include "platform/win32/ui/HostDrops.h"
+#include "platform/win32/kernel/KeyStates.h"
 #include "platform/win32/ui/QtHost.h"
 #include "platform/win32/ui/WindowImpl.h"
 
@@ -227,15 +228,15 @@ int VirtualKeyFor(const QKeyEvent* e)
 WPARAM MouseKeyFlags()
 {
     WPARAM f = 0;
-    if (GetKeyState(VK_LBUTTON) & 0x8000)
+    if (LiveKeyState(VK_LBUTTON) & 0x8000)
         f |= MK_LBUTTON;
-    if (GetKeyState(VK_RBUTTON) & 0x8000)
+    if (LiveKeyState(VK_RBUTTON) & 0x8000)
         f |= MK_RBUTTON;
-    if (GetKeyState(VK_MBUTTON) & 0x8000)
+    if (LiveKeyState(VK_MBUTTON) & 0x8000)
         f |= MK_MBUTTON;
-    if (GetKeyState(VK_SHIFT) & 0x8000)
+    if (LiveKeyState(VK_SHIFT) & 0x8000)
         f |= MK_SHIFT;
-    if (GetKeyState(VK_CONTROL) & 0x8000)
+    if (LiveKeyState(VK_CONTROL) & 0x8000)
         f |= MK_CONTROL;
     return f;
 }
@@ -245,8 +246,8 @@ bool sAltGrDown = false; // the host's AltGr key is held
 void SyncModifierKeys(Qt::KeyboardModifiers m)
 {
     auto sync = [](int vk, bool down) {
-        if (((GetKeyState(vk) & 0x8000) != 0) != down)
-            SetKeyDown(vk, down);
+        if (((LiveKeyState(vk) & 0x8000) != 0) != down)
+            SetHostKeyDown(vk, down);
     };
     sync(VK_SHIFT, (m & Qt::ShiftModifier) != 0);
     sync(VK_CONTROL, (m & Qt::ControlModifier) != 0);
@@ -514,7 +515,7 @@ void RouteMouseMove(Window* top, POINT screen)
 
 void RouteMouseButton(Window* top, QWindow* host, int vk, bool press, POINT screen)
 {
-    SetKeyDown(vk, press);
+    SetHostKeyDown(vk, press);
     sCursorPos = screen;
     if (OnMenuStrip(top, screen, press && vk == VK_LBUTTON ? WM_NCLBUTTONDOWN : WM_NULL))
         return;
@@ -538,12 +539,12 @@ void RouteMouseButton(Window* top, QWindow* host, int vk, bool press, POINT scre
         else if (hit == HTBOTTOM)
             edges = Qt::BottomEdge;
         if (edges != Qt::Edges() && (top->style & WS_THICKFRAME)) {
-            SetKeyDown(vk, false);
+            SetHostKeyDown(vk, false);
             host->startSystemResize(edges);
             return;
         }
         if (hit == HTCAPTION) {
-            SetKeyDown(vk, false);
+            SetHostKeyDown(vk, false);
             host->startSystemMove();
             return;
         }
@@ -605,15 +606,15 @@ void RouteWheel(Window* top, POINT screen, int delta)
 
 void RouteKey(int vk, bool press, bool repeat, DWORD scan, int typedAnsi)
 {
-    bool wasDown = (GetKeyState(vk) & 0x8000) != 0;
+    bool wasDown = (LiveKeyState(vk) & 0x8000) != 0;
     // A release counts the modifiers held while the key was down (Alt's own release is a
     // system key, as its press was).
-    bool altBefore = (GetKeyState(VK_MENU) & 0x8000) != 0;
-    bool controlBefore = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    bool altBefore = (LiveKeyState(VK_MENU) & 0x8000) != 0;
+    bool controlBefore = (LiveKeyState(VK_CONTROL) & 0x8000) != 0;
     if (vk != VK_PACKET)
-        SetKeyDown(vk, press);
-    bool alt = press ? (GetKeyState(VK_MENU) & 0x8000) != 0 : altBefore;
-    bool control = press ? (GetKeyState(VK_CONTROL) & 0x8000) != 0 : controlBefore;
+        SetHostKeyDown(vk, press);
+    bool alt = press ? (LiveKeyState(VK_MENU) & 0x8000) != 0 : altBefore;
+    bool control = press ? (LiveKeyState(VK_CONTROL) & 0x8000) != 0 : controlBefore;
     bool sys = (alt && !control) || vk == VK_F10;
     UINT message = press ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
     HWND target = GetFocus();

@@ -2,6 +2,7 @@
 // WM_PAINT for invalid windows and WM_TIMER for due timers, in Win32's order of retrieval.
 
 #include "platform/win32/WinProcess.h"
+#include "platform/win32/kernel/KeyStates.h"
 #include "platform/win32/ui/QtHost.h"
 #include "platform/win32/ui/WindowImpl.h"
 
@@ -204,8 +205,11 @@ bool TakeMessage(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool rem
                      (out->message >= WM_KEYFIRST && out->message <= WM_KEYLAST);
         if (!input || (out->pt.x == 0 && out->pt.y == 0))
             out->pt = CursorForMessage(); // input keeps where it happened
-        if (remove)
+        if (remove) {
             sCurrent = *out;
+            if (input)
+                TakeModifierStamp(out->lPrivate); // GetKeyState now answers as of this message
+        }
     }
     return found;
 }
@@ -298,8 +302,13 @@ void KillTimersFor(HWND hwnd)
 
 // Input joins the posted messages in arrival order; a mouse move replaces a move to the same
 // window still waiting at the end of the queue, as the system keeps only the latest position.
-void PostInputMessage(const MSG& msg)
+// Key and mouse messages carry the modifiers held when they happened.
+void PostInputMessage(const MSG& posted)
 {
+    MSG msg = posted;
+    if ((msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) ||
+        (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST))
+        msg.lPrivate = (msg.lPrivate & 0xFFFF) | ModifierStamp();
     if (msg.message == WM_MOUSEMOVE) {
         std::lock_guard<std::mutex> guard(sQueueLock);
         if (!sPosted.empty() && sPosted.back().message == WM_MOUSEMOVE && sPosted.back().hwnd == msg.hwnd) {
@@ -476,13 +485,14 @@ BOOL TranslateMessage(const MSG* msg)
 {
     if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
         return FALSE;
-    int ch = msg->lPrivate != 0 ? int(msg->lPrivate) - 1 : CharacterForKey(int(msg->wParam));
+    const DWORD typed = msg->lPrivate & 0xFFFF;
+    int ch = typed != 0 ? int(typed) - 1 : CharacterForKey(int(msg->wParam));
     if (ch < 0)
         return FALSE;
     MSG c = *msg;
     c.message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
     c.wParam = WPARAM(uint8_t(ch));
-    c.lPrivate = 0;
+    c.lPrivate = msg->lPrivate & ~DWORD(0xFFFF); // the character keeps its key's modifiers
     Enqueue(c, true);
     return TRUE;
 }

@@ -81,7 +81,7 @@ TEST(TNameList, MeasuringPutsNamesBesideOrLeftOfTheirObjects)
     list.AddCandidate({300, 100}, P("Small"), 3, false, 4, 3, 4, false, 1);
     list.ComputeRects(scene, 1);
     TNameDrawer* deneb = list.GetFirst();
-    const float m = GetLabelMarkerSize(1, 1.0);
+    const float m = float(GetLabelLeadInWidth(true, 1.0));
     EXPECT_EQ(deneb->placement, 1);
     EXPECT_FLOAT_EQ(deneb->rect.bounds.left, 104);
     EXPECT_FLOAT_EQ(deneb->rect.bounds.right, 104 + 5 * 6 + m);
@@ -114,9 +114,11 @@ TEST(TNameList, PlacingMovesOnceOrDrops)
     } cases[] = {
         {"may not move: dropped", FRect(90, 95, 110, 300), false, false, 1},
         {"blocker to the right: moves left", FRect(90, 120, 110, 300), true, true, 6},
-        {"blocker over the top: moves below", FRect(80, 0, 99, 120), true, true, 3},
+        {"blocker over the top: moves below", FRect(80, 0, 100, 120), true, true, 3},
+        {"blocker over the top by half the lead-in: below", FRect(80, 0, 99, 120), true, true, 2},
         {"blocker grazing the top: below, plain marker", FRect(80, 0, 96, 120), true, true, 1},
-        {"blocker under the bottom: moves above", FRect(101, 0, 130, 120), true, true, 5},
+        {"blocker under the bottom: moves above", FRect(100, 0, 130, 120), true, true, 5},
+        {"blocker under the bottom by half the lead-in: above", FRect(101, 0, 130, 120), true, true, 4},
         {"blocker under the bottom, 3 rows: above", FRect(103, 0, 130, 120), true, true, 4},
         {"blocked everywhere: dropped after one try", FRect(0, 0, 600, 800), true, false, 3},
     };
@@ -160,8 +162,9 @@ TEST(TNameList, DrawingDimsByRankAndSize)
     for (int i = 0; i < 3; ++i)
         EXPECT_FLOAT_EQ(scene.port.drawn[size_t(i)].colour.red, 1.0f) << i;
     EXPECT_NEAR(scene.port.drawn[9].colour.red, 0.3f, 1e-6);
-    // The baseline sits up = A - A/3 below the top, as measured.
-    EXPECT_FLOAT_EQ(scene.port.drawn[0].origin.v, 20.0f);
+    // The baseline sits a third of the ascent below the name's point: the measured box's top is
+    // A - A/3 above the point, its bottom the descent and A/3 below.
+    EXPECT_FLOAT_EQ(scene.port.drawn[0].origin.v, 20.0f + 0.75f * 12 / 3);
 
     struct Reduction {
         int32_t points;
@@ -175,11 +178,10 @@ TEST(TNameList, DrawingDimsByRankAndSize)
         one.DrawAll(s, false, true);
         ASSERT_EQ(s.port.drawn.size(), 1u);
         EXPECT_NEAR(s.port.drawn[0].colour.red, r.factor, 1e-6) << r.points;
-        // Drawn at the size it was measured at, with the baseline where it was placed.
-        FPoint origin;
-        one.GetFirst()->rect.PointAlongLeftEdge(s.port.drawn[0].size * 0.75f * 2 / 3, origin);
-        EXPECT_FLOAT_EQ(s.port.drawn[0].origin.v, origin.v) << r.points;
-        EXPECT_FLOAT_EQ(s.port.drawn[0].origin.v, 100.0f) << r.points;
+        // Drawn at the size it was measured at, its baseline the ascent below the box's top.
+        const float ascent = s.port.drawn[0].size * 0.75f;
+        EXPECT_FLOAT_EQ(s.port.drawn[0].origin.v, one.GetFirst()->rect.GetBounds().top + ascent) << r.points;
+        EXPECT_FLOAT_EQ(s.port.drawn[0].origin.v, 100.0f + ascent / 3) << r.points;
     }
     // Outside the view: not drawn.
     TFakeScene far;

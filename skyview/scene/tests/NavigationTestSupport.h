@@ -5,6 +5,8 @@
 // scene and reads the records back.
 
 #include "foundation/valuelist/TValueList.h"
+#include "foundation/strings/LString.h"
+#include "layers/selection/SelectionRecords.h"
 #include "layers/selection/TSelection.h"
 #include "math/TCartesian.h"
 #include "math/TPolar.h"
@@ -20,39 +22,54 @@
 
 namespace nav_test {
 
-// The same direction in every frame; equal by name.
+// The same direction in every frame; equal by name. Its record is the base part and one key of
+// its own; the class "SkyO" is registered by the navigation world.
 class SkyObject : public TSelection
 {
 public:
     static constexpr OSType kClassID = FourCC("SkyO");
     SkyObject(std::string name, double longitude, double latitude, double size = 0.0,
               double magnitude = 5.0)
-        : mName(std::move(name)), mDirection(longitude, latitude, 1.0), mSize(size),
+        : TSelection(0, 0, 9500), mName(std::move(name)), mDirection(longitude, latitude, 1.0), mSize(size),
           mMagnitude(magnitude)
     {
     }
+    explicit SkyObject(LStream* stream) : TSelection(stream)
+    {
+        LStr255 value;
+        char name[128] = {};
+        if (stream == nullptr && sRecordList != nullptr && sRecordList->GetString(Key(sRecordNumber), value) &&
+            std::sscanf(value.ToStdString().c_str(), "%127s %lg %lg %lg %lg", name, &mDirection.longitude,
+                        &mDirection.latitude, &mSize, &mMagnitude) == 5)
+            mName = name;
+    }
     TSelection* Clone() const override { return new SkyObject(*this); }
-    bool IsEqual(const TSelection& other) const override { return other.GetName() == mName; }
+    bool IsEqual(const TSelection& other) const override { return other.GetNameText() == mName; }
     OSType GetClassID() const override { return kClassID; }
-    std::string GetName() const override { return mName; }
-    bool GetPosition(int16_t, TPolar& outPosition, const void*) const override
+    void GetName(LString& outName, SelectionSituation*) const override { outName.AssignCString(mName.c_str()); }
+    bool GetPosition(SelectionSituation*, int32_t, TPolar& outPosition) const override
     {
         outPosition = mDirection;
         return true;
     }
-    double GetAngularSize() const override { return mSize; }
-    double GetMagnitude() const override { return mMagnitude; }
-    bool Get3DPosition(TCartesian& outPosition) const override
+    void GetNativePosition(SelectionSituation*, TCartesian& out) const override { out = TCartesian(mDirection); }
+    uint32_t GetCatalogueIndex(SelectionSituation*) const override { return 0; }
+    void GetAngularSize(LayerScene*, double& outWidth, double& outHeight) const override
+    {
+        outWidth = outHeight = mSize;
+    }
+    double GetMagnitude(SelectionSituation*) const override { return mMagnitude; }
+    bool Get3DPosition(TCartesian& outPosition, SelectionSituation*) const override
     {
         outPosition = position;
         return hasPosition;
     }
     void WriteValueList(TValueList& list, int32_t record) const override
     {
+        TSelection::WriteValueList(list, record);
         char text[256];
-        std::snprintf(text, sizeof text, "%s %.17g %.17g %.17g %.17g %d %d %d", mName.c_str(),
-                      mDirection.longitude, mDirection.latitude, mSize, mMagnitude, IsLocked(),
-                      IsCentring(), GetThirdFlag());
+        std::snprintf(text, sizeof text, "%s %.17g %.17g %.17g %.17g", mName.c_str(), mDirection.longitude,
+                      mDirection.latitude, mSize, mMagnitude);
         list.SetString(Key(record), LStr255(text), false);
     }
     static LStr255 Key(int32_t record) { return LStr255(("SkyObject " + std::to_string(record)).c_str()); }
@@ -64,27 +81,9 @@ private:
     SkyObject(const SkyObject& other) = default;
     std::string mName;
     TPolar mDirection;
-    double mSize;
-    double mMagnitude;
+    double mSize = 0.0;
+    double mMagnitude = 5.0;
 };
-
-inline TSelection* ReadSkyObject(const TValueList& list, int32_t record)
-{
-    LStr255 value;
-    if (!list.GetString(SkyObject::Key(record), value))
-        return nullptr;
-    char name[128] = {};
-    double longitude = 0, latitude = 0, size = 0, magnitude = 0;
-    int locked = 0, centring = 0, third = 0;
-    if (std::sscanf(value.ToStdString().c_str(), "%127s %lg %lg %lg %lg %d %d %d", name,
-                    &longitude, &latitude, &size, &magnitude, &locked, &centring, &third) != 8)
-        return nullptr;
-    auto* object = new SkyObject(name, longitude, latitude, size, magnitude);
-    object->SetLocked(locked != 0);
-    object->SetCentring(centring != 0);
-    object->SetThirdFlag(third != 0);
-    return object;
-}
 
 // A scene whose frame time the test sets and which can record the commands it is sent.
 class NavigationScene : public TScene
@@ -144,11 +143,10 @@ public:
         InstallSceneFinders();
         GetSceneServices().handleSceneKey = nullptr;
         GetSceneNavigationServices() = SceneNavigationServices();
-        SetSelectionFactories(&ReadSkyObject, nullptr);
+        RegisterSelectionClass<SkyObject>();
     }
     ~StNavigationWorld()
     {
-        SetSelectionFactories(nullptr, nullptr);
         GetSceneNavigationServices() = SceneNavigationServices();
         LCommander::SetSpaceKeyHook(nullptr);
     }

@@ -44,10 +44,10 @@ TEST_F(SceneHitsTest, TheCentreBoxAndThePaneKeepTheNearestOfferInsideThem)
     };
     sky.scene->DrawNow();
     ASSERT_NE(sky.scene->GetExactHit().candidate, nullptr);
-    EXPECT_EQ(sky.scene->GetExactHit().candidate->GetName(), "First");
+    EXPECT_EQ(sky.scene->GetExactHit().candidate->GetNameText(), "First");
     EXPECT_DOUBLE_EQ(sky.scene->GetExactHit().distance, 8.0);
     ASSERT_NE(sky.scene->GetNearHit().candidate, nullptr);
-    EXPECT_EQ(sky.scene->GetNearHit().candidate->GetName(), "Edge");
+    EXPECT_EQ(sky.scene->GetNearHit().candidate->GetNameText(), "Edge");
     EXPECT_FALSE(sky.scene->IsCollectingHits());
 }
 

@@ -332,7 +332,7 @@ TEST_F(SceneKeysTest, ASelectedHorizonNodeSeesTheKeyFirst)
     int editionOffers = 0;
     GetSceneNavigationServices().horizonNodeKey = [&](TScene&, TSelection& selected, const FrameworkEvent&) {
         ++nodeOffers;
-        return nodeTakes && selected.GetName() == "Node";
+        return nodeTakes && selected.GetNameText() == "Node";
     };
     GetSceneServices().handleSceneKey = [&editionOffers](TScene&, const FrameworkEvent&) {
         ++editionOffers;

@@ -19,15 +19,16 @@ class LayerObject : public TestSelection
 {
 public:
     LayerObject(std::string name, int32_t layerId, int32_t index)
-        : TestSelection(std::move(name)), mLayer(layerId), mIndex(index)
+        : TestSelection(std::move(name)), mIndex(index)
     {
+        SetLayerID(layerId);
     }
-    TSelection* Clone() const override { return new LayerObject(GetName(), mLayer, mIndex); }
-    int32_t GetSourceLayerID() const override { return mLayer; }
-    int32_t GetCatalogueIndex() const override { return mIndex; }
+    TSelection* Clone() const override { return new LayerObject(GetNameText(), GetLayerID(), mIndex); }
+    uint32_t GetCatalogueIndex(SelectionSituation*) const override { return uint32_t(mIndex); }
+    // These tests look at the layers' own lists: the selection offers no label of its own.
+    void CollectName(LayerScene*, const RGBColor&) override {}
 
 private:
-    int32_t mLayer;
     int32_t mIndex;
 };
 
@@ -138,15 +139,19 @@ protected:
     StSceneWorld world;
 };
 
+// The clock stands still at the moment the test stops it, so the readings the situation took
+// before it stay in the past.
+double sStillMicroseconds = 0.0;
 double StillClock()
 {
-    return 5e9;
+    return sStillMicroseconds;
 }
 
 TEST_F(SceneNamesTest, AStillSceneKeepsItsListsAndAChangeAStopOrAForcedRedrawRebuildsThem)
 {
     NameLayer::sLists[8000] = {{0, true, {{FPoint{40, 40}, "Vega", 1, 7}}}};
     // Time flows, but no time passes between the frames: nothing changes.
+    sStillMicroseconds = NowMicroseconds();
     SetMicrosecondClock(&StillClock);
     world.situation->GetCurrentTime().SetFlowMode(kFlowForward);
     StSceneWindow sky(world.situation.get(), 300, 200);

@@ -33,7 +33,7 @@ TEST_F(SceneSpaceshipTest, TheSituationsFourFlagsFollowWithTheScenesTracking)
                                             c.keepObserver);
         const TSelection* followed = AsSituationScene().GetTrackedObject();
         ASSERT_NE(followed, nullptr);
-        EXPECT_EQ(followed->GetName(), "Vega");
+        EXPECT_EQ(followed->GetNameText(), "Vega");
         EXPECT_EQ(sky.scene->GetTracking().IsZoomToFit(), c.zoom);
         EXPECT_EQ(sky.scene->GetLockedObject() != nullptr, c.zoom);
         EXPECT_EQ(sky.scene->GetTracking().IsSmooth(), c.smooth);
@@ -77,12 +77,12 @@ TEST_F(SceneSpaceshipTest, TheCentredObjectIsACopyOfTheCentreBoxsHitElseOfThePan
     sky.scene->GetNearHit().candidate = new SkyObject("Deneb", 1.0, 0.5);
     std::unique_ptr<TSelection> copy(AsSituationScene().CopyCentredObject());
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->GetName(), "Deneb");
+    EXPECT_EQ(copy->GetNameText(), "Deneb");
     EXPECT_NE(copy.get(), sky.scene->GetNearHit().candidate);
     sky.scene->GetExactHit().candidate = new SkyObject("Altair", 1.0, 0.5);
     copy.reset(AsSituationScene().CopyCentredObject());
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->GetName(), "Altair");
+    EXPECT_EQ(copy->GetNameText(), "Altair");
 }
 
 TEST_F(SceneSpaceshipTest, TheRiseDrawsFramesOnTheWayAndEndsAtTheTarget)

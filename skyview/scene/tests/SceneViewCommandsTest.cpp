@@ -65,7 +65,7 @@ public:
     {
         if (auto* selection = dynamic_cast<TSelectionMessage*>(&message))
             seen.push_back(std::to_string(message.GetMessage()) + " " +
-                           (selection->GetSelection() != nullptr ? selection->GetSelection()->GetName() : "-"));
+                           (selection->GetSelection() != nullptr ? selection->GetSelection()->GetNameText() : "-"));
     }
     std::vector<std::string> seen;
 };
@@ -120,7 +120,7 @@ TEST_F(SceneViewCommandsTest, ANarrowFieldOfViewFollowsTheCentreOnlyWhenNothingI
         TSelection* tracked = sky.scene->GetTrackedObject();
         const std::string what = tracked == nullptr ? "none"
                                  : dynamic_cast<TSpotSelection*>(tracked) != nullptr ? "spot"
-                                                                                       : tracked->GetName();
+                                                                                       : tracked->GetNameText();
         EXPECT_EQ(what, c.trackedAfter) << c.width;
     }
     // The spot is the view centre, and the zoom step follows the same rule.
@@ -173,10 +173,10 @@ TEST_F(SceneViewCommandsTest, AnUndoableGoToWithLockReturnsToTheOldFieldOfViewAn
     sky.scene->GoToObject(new SkyObject("M31", 0.7, 0.7, 3.0 * kDegree), 1, true, false, false,
                           false, false, true, 11000, 50);
     ASSERT_NE(sky.scene->GetTrackedObject(), nullptr);
-    EXPECT_EQ(sky.scene->GetTrackedObject()->GetName(), "M31");
+    EXPECT_EQ(sky.scene->GetTrackedObject()->GetNameText(), "M31");
     EXPECT_TRUE(sky.scene->GetTracking().IsZoomToFit());
     ASSERT_NE(sky.scene->GetLockedObject(), nullptr);
-    EXPECT_EQ(sky.scene->GetLockedObject()->GetName(), "M31");
+    EXPECT_EQ(sky.scene->GetLockedObject()->GetNameText(), "M31");
     ASSERT_EQ(world.situation->GetUndoer()->CountActions(), 1);
     world.situation->GetUndoer()->DoUndo();
     double width = 0;
@@ -185,12 +185,12 @@ TEST_F(SceneViewCommandsTest, AnUndoableGoToWithLockReturnsToTheOldFieldOfViewAn
     EXPECT_NEAR(width, before, 1e-9);
     EXPECT_FALSE(sky.scene->GetTracking().IsZoomToFit());
     ASSERT_NE(sky.scene->GetTrackedObject(), nullptr);
-    EXPECT_EQ(sky.scene->GetTrackedObject()->GetName(), "M31");
+    EXPECT_EQ(sky.scene->GetTrackedObject()->GetNameText(), "M31");
 
     // Without a lock the go-to is applied at once, even when asked to be undoable.
     sky.scene->GoToObject(new SkyObject("M33", 0.2, 0.1), 0, false, false, false, false, false,
                           true, 11000, 50);
-    EXPECT_EQ(sky.scene->GetTrackedObject()->GetName(), "M33");
+    EXPECT_EQ(sky.scene->GetTrackedObject()->GetNameText(), "M33");
     EXPECT_EQ(world.situation->GetUndoer()->CountActions(), 1);
 }
 
@@ -253,7 +253,7 @@ TEST_F(SceneViewCommandsTest, AGoToWritesTheSelectionTheDaylightAndTheHorizonAsA
         EXPECT_EQ(value("BackgroundDaylight"), c.daylight) << c.magnitude;
         EXPECT_EQ(value("HorizonOn"), c.horizon) << c.magnitude;
         EXPECT_EQ(world.situation->GetSelection().GetCount(), c.selected) << c.magnitude;
-        EXPECT_EQ(sky.scene->GetTrackedObject()->GetName(), "Mars");
+        EXPECT_EQ(sky.scene->GetTrackedObject()->GetNameText(), "Mars");
     }
     // No object: the view stops following.
     sky.scene->GoToObject(nullptr, 0, false, false, false, false, false, false, 11000, 50);
@@ -271,7 +271,7 @@ TEST_F(SceneViewCommandsTest, TrackingWithoutLockKeepsTheLockedObjectAndTellsThe
     sky.scene->SetTrackedObject(new SkyObject("Vega", 1.0, 0.5), 1, true, false);
     sky.scene->SetTrackedObject(new SkyObject("Deneb", 1.2, 0.6), 0, false, true);
     ASSERT_NE(sky.scene->GetLockedObject(), nullptr);
-    EXPECT_EQ(sky.scene->GetLockedObject()->GetName(), "Vega");
+    EXPECT_EQ(sky.scene->GetLockedObject()->GetNameText(), "Vega");
     EXPECT_TRUE(sky.scene->GetTracking().IsZoomToFit());
     EXPECT_FALSE(sky.scene->GetTracking().IsSmooth()) << "the glide flag is the centring flag";
     EXPECT_FALSE(sky.scene->IsFollowingWithLocation()) << "the third flag";
@@ -279,7 +279,7 @@ TEST_F(SceneViewCommandsTest, TrackingWithoutLockKeepsTheLockedObjectAndTellsThe
     EXPECT_TRUE(sky.scene->IsFollowingWithLocation());
     EXPECT_TRUE(sky.scene->GetTracking().IsSmooth());
     sky.scene->StopTracking();
-    EXPECT_EQ(sky.scene->GetLockedObject()->GetName(), "Vega") << "stopping keeps the lock";
+    EXPECT_EQ(sky.scene->GetLockedObject()->GetNameText(), "Vega") << "stopping keeps the lock";
     sky.scene->SetLockedObject(nullptr);
     EXPECT_FALSE(sky.scene->GetTracking().IsZoomToFit());
     const std::vector<std::string> expected{"10020 Vega",   "10019 Vega", "10020 Deneb",
@@ -299,7 +299,7 @@ TEST_F(SceneViewCommandsTest, ALockedFieldOfViewFromAListGlidesThroughAZoomSelec
     // With an object tracked the object stays and only the lock changes.
     sky.scene->SetTrackedObject(new SkyObject("Vega", 1.0, 0.5));
     sky.scene->SetFieldOfViewFromValues(20.0, 10.0, true);
-    EXPECT_EQ(sky.scene->GetTrackedObject()->GetName(), "Vega");
+    EXPECT_EQ(sky.scene->GetTrackedObject()->GetNameText(), "Vega");
     ASSERT_NE(dynamic_cast<TZoomSelection*>(sky.scene->GetLockedObject()), nullptr);
     EXPECT_TRUE(sky.scene->GetTracking().IsSmooth());
     sky.scene->SetFieldOfViewNow(0.5, 0.25);

@@ -13,7 +13,7 @@ std::vector<std::string> Names(const TSelectionList& list)
 {
     std::vector<std::string> names;
     for (const TSelection* object : list.Items())
-        names.push_back(object->GetName());
+        names.push_back(object->GetNameText());
     return names;
 }
 
@@ -38,7 +38,7 @@ TEST_F(SelectionList, InsertionsAndRemovalsEachBroadcastOnce)
     list.InsertAt(1, nullptr); // refused
     EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), Names(list));
     std::unique_ptr<TSelection> taken(list.RemoveAt(2));
-    EXPECT_EQ("B", taken->GetName());
+    EXPECT_EQ("B", taken->GetNameText());
     EXPECT_EQ(nullptr, list.RemoveAt(9));
     EXPECT_EQ((std::vector<MessageT>{msg_SelectionInserted, msg_SelectionInserted,
                                      msg_SelectionInserted, msg_SelectionRemoved}),
@@ -101,7 +101,7 @@ TEST_F(SelectionList, ACopyHoldsDistinctObjectsAndSkipsAFailedClone)
     EXPECT_NE(list.GetAt(1), copy->GetAt(1));
     copy.reset();
     EXPECT_EQ(3, list.GetCount());
-    EXPECT_EQ("A", list.GetAt(1)->GetName());
+    EXPECT_EQ("A", list.GetAt(1)->GetNameText());
 }
 
 TEST_F(SelectionList, NameOrderIsByteOrder)

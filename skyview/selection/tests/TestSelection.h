@@ -1,8 +1,14 @@
 #pragma once
-// A small selection for the tests: a named direction. Two are equal when their names are; a
-// clone can be made to fail; every destruction is counted.
+// A small selection for the tests: a named object with a magnitude. Two are equal when their
+// names are; a clone can be made to fail; every destruction is counted. Its records are the base
+// part (the name under the name key) and, in a stream, the name after it; the class "TSel" is
+// registered by RegisterTestSelectionClass.
 
+#include "foundation/streams/LStream.h"
+#include "foundation/strings/LString.h"
+#include "layers/selection/SelectionRecords.h"
 #include "layers/selection/TSelection.h"
+#include "math/TCartesian.h"
 #include "platform/powerplant/LListener.h"
 
 #include <string>
@@ -13,26 +19,48 @@ class TestSelection : public TSelection
 public:
     static constexpr OSType kClassID = FourCC("TSel");
 
-    explicit TestSelection(std::string name, double magnitude = 5.0)
-        : mName(std::move(name)), mMagnitude(magnitude)
+    explicit TestSelection(const std::string& name, double magnitude = 5.0)
+        : TSelection(0, 0, 9500), mMagnitude(magnitude)
     {
+        const LStr255 text(name.c_str());
+        SetName(&text);
     }
-    ~TestSelection() override { sDeleted.push_back(mName); }
+    explicit TestSelection(LStream* stream) : TSelection(stream)
+    {
+        if (stream != nullptr) {
+            LStr255 name;
+            stream->ReadPString(name);
+            SetName(&name);
+        }
+    }
+    ~TestSelection() override { sDeleted.push_back(GetNameText()); }
 
     TSelection* Clone() const override { return mCloneFails ? nullptr : new TestSelection(*this); }
-    bool IsEqual(const TSelection& other) const override { return other.GetName() == mName; }
+    bool IsEqual(const TSelection& other) const override { return other.GetNameText() == GetNameText(); }
     OSType GetClassID() const override { return kClassID; }
-    std::string GetName() const override { return mName; }
-    double GetMagnitude() const override { return mMagnitude; }
+    double GetMagnitude(SelectionSituation*) const override { return mMagnitude; }
+    void GetNativePosition(SelectionSituation*, TCartesian& out) const override { out = TCartesian(1, 0, 0); }
+    uint32_t GetCatalogueIndex(SelectionSituation*) const override { return 0; }
+    void WriteStream(LStream& stream) const override
+    {
+        TSelection::WriteStream(stream);
+        stream.WritePString(LStr255(GetNameText().c_str()));
+    }
 
     bool mCloneFails = false;
     static inline std::vector<std::string> sDeleted;
 
-private:
+protected:
     TestSelection(const TestSelection& other) = default;
-    std::string mName;
-    double mMagnitude;
+
+private:
+    double mMagnitude = 5.0;
 };
+
+inline void RegisterTestSelectionClass()
+{
+    RegisterSelectionClass<TestSelection>();
+}
 
 // Records the codes of the messages it hears.
 class MessageRecorder : public LListener

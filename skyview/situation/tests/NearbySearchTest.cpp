@@ -25,7 +25,7 @@ std::vector<std::string> Names(const TNearbySearch& search)
     std::vector<std::string> names;
     if (search.GetList() != nullptr)
         for (const TSelection* object : search.GetList()->Items())
-            names.push_back(object->GetName());
+            names.push_back(object->GetNameText());
     return names;
 }
 

@@ -307,8 +307,8 @@ TEST_F(SituationCommands, ClearingTheSelectionIsUndoneWhole)
     ASSERT_EQ(1, situation.GetUndoer()->CountActions());
     situation.GetUndoer()->DoUndo();
     ASSERT_EQ(2, situation.GetSelection().GetCount());
-    EXPECT_EQ("A", situation.GetSelection().GetAt(1)->GetName());
-    EXPECT_EQ("B", situation.GetSelection().GetAt(2)->GetName());
+    EXPECT_EQ("A", situation.GetSelection().GetAt(1)->GetNameText());
+    EXPECT_EQ("B", situation.GetSelection().GetAt(2)->GetNameText());
 }
 
 TEST_F(SituationCommands, TheLabelsTextFollowsTheStarLabelsMarkAndNeverShowsAMark)

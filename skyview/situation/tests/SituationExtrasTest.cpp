@@ -26,10 +26,12 @@ class LabelSelection : public RecordSelection
 {
 public:
     using RecordSelection::RecordSelection;
-    TSelection* Clone() const override { return new LabelSelection(GetName()); }
-    void AddSelectedLabel(void* scene, uint32_t colour) override
+    TSelection* Clone() const override { return new LabelSelection(GetNameText()); }
+    void CollectName(LayerScene* scene, const RGBColor& colour) override
     {
-        sLabels.push_back(GetName() + "@" + std::to_string(colour) + (scene != nullptr ? "" : "!"));
+        sLabels.push_back(GetNameText() + "@" + std::to_string(colour.red >> 8) + "," +
+                          std::to_string(colour.green >> 8) + "," + std::to_string(colour.blue >> 8) +
+                          (scene != nullptr ? "" : "!"));
     }
     static inline std::vector<std::string> sLabels;
 };
@@ -38,7 +40,7 @@ std::vector<std::string> SelectedNames(const TSituation& situation)
 {
     std::vector<std::string> names;
     for (const TSelection* object : situation.GetSelection().Items())
-        names.push_back(object->GetName());
+        names.push_back(object->GetNameText());
     return names;
 }
 
@@ -53,7 +55,7 @@ protected:
 TEST_F(SituationExtras, SelectedThenFadingObjectsOfferTheirLabelsInTheirOrder)
 {
     layer_test::StStandInClock clock;
-    GetSituationServices().preferences.selectionLabelColour = 77;
+    GetSituationServices().preferences.selectionLabelColour = 0x00FF8001;
     TSituation situation(nullptr, true);
     SetSmoothTransitions(true); // so that a deselected object keeps fading
     LabelSelection a("A"), b("B"), c("C");
@@ -65,9 +67,9 @@ TEST_F(SituationExtras, SelectedThenFadingObjectsOfferTheirLabelsInTheirOrder)
     situation.Deselect(b, false);
     ASSERT_EQ(1, situation.GetFadingList().GetCount());
     LabelSelection::sLabels.clear();
-    int scene = 0;
+    layer_test::FakeScene scene;
     situation.CollectSelectionLabels(&scene);
-    EXPECT_EQ((std::vector<std::string>{"A@77", "C@77", "B@77"}), LabelSelection::sLabels);
+    EXPECT_EQ((std::vector<std::string>{"A@255,128,1", "C@255,128,1", "B@255,128,1"}), LabelSelection::sLabels);
     situation.FinishAllAgents();
 }
 
@@ -79,7 +81,7 @@ TEST_F(SituationExtras, TheHeadUpDisplayKeysAreReadOnlyWhereTheEditionAsks)
     std::vector<std::string> positions;
     GetSituationServices().clearHudObject = [&] { ++clears; };
     GetSituationServices().setHudObject = [&](TSelection* object, const TCartesian* position) {
-        given.push_back(object->GetName());
+        given.push_back(object->GetNameText());
         positions.push_back(position != nullptr ? std::to_string(position->x) + " " +
                                                       std::to_string(position->y) + " " +
                                                       std::to_string(position->z)
@@ -92,9 +94,9 @@ TEST_F(SituationExtras, TheHeadUpDisplayKeysAreReadOnlyWhereTheEditionAsks)
         list.SetBoolRes(10087, 19, true, false);
         if (position != nullptr)
             list.SetStringRes(10087, 21, LStr255(position), false);
-        list.SetString(LStr255("Sel-9999"), LStr255("Shown"), false);
+        PutRecord(list, -9999, "Shown");
         list.SetLongRes(10087, 4, 1, false);
-        list.SetString(LStr255("Sel1"), LStr255("Picked"), false);
+        PutRecord(list, 1, "Picked");
         return list;
     };
 

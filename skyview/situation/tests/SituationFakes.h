@@ -27,35 +27,19 @@
 
 namespace situation_test {
 
-// The test selection as it writes itself.
-class RecordSelection : public TestSelection
-{
-public:
-    using TestSelection::TestSelection;
-    TSelection* Clone() const override { return new RecordSelection(GetName()); }
-    void WriteValueList(TValueList& list, int32_t record) const override
-    {
-        list.SetString(LStr255(("Sel" + std::to_string(record)).c_str()), LStr255(GetName().c_str()), false);
-    }
-    void WriteStream(LStream& stream) const override { stream.WritePString(LStr255(GetName().c_str())); }
-};
+// The test selection under the name the situation's tests use.
+using RecordSelection = TestSelection;
 
-// Selection records: record n is "Sel<n>" holding the name; the stream form is the name.
-inline TSelection* SelectionFromList(const TValueList& list, int32_t record)
+// The record key of a selection's name.
+inline std::string NameKey(int32_t record)
 {
-    LStr255 name;
-    if (!list.GetString(LStr255(("Sel" + std::to_string(record)).c_str()), name))
-        return nullptr;
-    return new RecordSelection(name.ToStdString());
+    return MakeIndexedKey(kSelectionRecordKeys, kNameKeyItem, record).ToStdString();
 }
 
-inline TSelection* SelectionFromStream(OSType classID, LStream& stream)
+// Puts a test selection of that name as record n of the list.
+inline void PutRecord(TValueList& list, int32_t record, const char* name)
 {
-    if (classID != TestSelection::kClassID)
-        return nullptr;
-    LStr255 name;
-    stream.ReadPString(name);
-    return new RecordSelection(name.ToStdString());
+    TestSelection(name).WriteValueList(list, record);
 }
 
 class FakeSituationScene : public TSituationScene
@@ -164,7 +148,7 @@ public:
         TLHList::SetProgramList(&mHandlers);
         TPlanetLocation home(kEarthID);
         SetDefaultPlanetLocation(&home);
-        SetSelectionFactories(&SelectionFromList, &SelectionFromStream);
+        RegisterTestSelectionClass();
         GetSituationServices() = SituationServices();
         GetSituationServices().scenes = [this] { return std::vector<TSituationScene*>{&scene}; };
         GetSituationServices().findDocument = [this](TSituation* s) -> TSituationDocument* {
@@ -176,7 +160,6 @@ public:
         TSituation::DeleteDefault();
         TSituation::ClearRecentLocations();
         GetSituationServices() = SituationServices();
-        SetSelectionFactories(nullptr, nullptr);
         TLHList::SetProgramList(nullptr);
     }
     StSituationWorld(const StSituationWorld&) = delete;

@@ -284,7 +284,7 @@ TEST_F(SituationFlight, BodySelectionsAreMadeOnceAndBody5IsAskedForUntilItExists
     };
     TSelection* root = situation.GetRootBodySelection();
     ASSERT_NE(nullptr, root);
-    EXPECT_EQ("Body 1", root->GetName());
+    EXPECT_EQ("Body 1", root->GetNameText());
     EXPECT_EQ(root, situation.GetRootBodySelection());
     EXPECT_EQ(nullptr, situation.GetBody5Selection());
     EXPECT_EQ(nullptr, situation.GetBody5Selection());
@@ -294,7 +294,7 @@ TEST_F(SituationFlight, BodySelectionsAreMadeOnceAndBody5IsAskedForUntilItExists
     ASSERT_NE(nullptr, earthBody);
     (new TDynamicPlanet(moonDescription.get(), 5, kEarthID, &situation.GetBodySituation()))->SetParent(earthBody);
     ASSERT_NE(nullptr, situation.GetBody5Selection());
-    EXPECT_EQ("Body 5", situation.GetBody5Selection()->GetName());
+    EXPECT_EQ("Body 5", situation.GetBody5Selection()->GetNameText());
     EXPECT_EQ(2, made);
     situation.SetRootBody(nullptr); // the tree goes before its descriptions
 }
@@ -309,14 +309,8 @@ public:
     {
     }
     bool IsSolarSystemBody() const override { return mBody; }
-    int32_t GetCatalogueIndex() const override { return mIndex; }
-    bool GetPosition(int16_t frame, TPolar& out, const void*) const override
-    {
-        if (frame != 4)
-            return false;
-        out = TPolar(mDirection);
-        return true;
-    }
+    uint32_t GetCatalogueIndex(SelectionSituation*) const override { return uint32_t(mIndex); }
+    void GetNativePosition(SelectionSituation*, TCartesian& out) const override { out = mDirection; }
 
 private:
     TCartesian mDirection;

@@ -25,7 +25,7 @@ std::vector<std::string> SelectedNames(const TSituation& situation)
 {
     std::vector<std::string> names;
     for (const TSelection* object : situation.GetSelection().Items())
-        names.push_back(object->GetName());
+        names.push_back(object->GetNameText());
     return names;
 }
 
@@ -151,7 +151,7 @@ TEST_F(Situation, SelectionMessagesComeInTheirOrder)
     situation.SetSelection(&c);
     int copies = 0;
     for (const TSelection* object : TSituation::GetSelectionHistory().Items())
-        copies += object->GetName() == "C";
+        copies += object->GetNameText() == "C";
     EXPECT_EQ(1, copies) << "the history records an object once";
     log.codes.clear();
     situation.Deselect(c, false);
@@ -172,8 +172,8 @@ TEST_F(Situation, AValueListRoundTripKeepsTheSelectionInItsOrder)
     TValueList list;
     situation.WriteValues(list);
     EXPECT_EQ("3", Value(list, "SelectionCount"));
-    EXPECT_EQ("A", Value(list, "Sel3"));
-    EXPECT_EQ("C", Value(list, "Sel1"));
+    EXPECT_EQ("A", Value(list, NameKey(3).c_str()));
+    EXPECT_EQ("C", Value(list, NameKey(1).c_str()));
 
     TSituation copy(nullptr, true);
     copy.ReadValues(list, false);

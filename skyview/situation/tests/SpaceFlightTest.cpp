@@ -300,7 +300,7 @@ TEST_F(SpaceFlight, ALocationAppliedWithASelectionMarksItCentred)
         RecordSelection object("Vega");
         situation.ApplyLocation(PointAt(TCartesian(2.0, 0.0, 0.0)), false, false, &object,
                                 withSelection, false, 11000, 68);
-        EXPECT_EQ(withSelection, object.IsCentring());
+        EXPECT_EQ(withSelection, object.IsKeptCentred());
         // The situation made its own fixed point from the list.
         auto* point = dynamic_cast<TStationaryLocation*>(situation.GetLocation());
         ASSERT_NE(nullptr, point);

@@ -45,8 +45,8 @@ public:
         : RecordSelection(name), mAt(at)
     {
     }
-    TSelection* Clone() const override { return new PlacedSelection(GetName(), mAt); }
-    bool Get3DPosition(TCartesian& out) const override
+    TSelection* Clone() const override { return new PlacedSelection(GetNameText(), mAt); }
+    bool Get3DPosition(TCartesian& out, SelectionSituation*) const override
     {
         out = mAt;
         return true;
@@ -182,7 +182,7 @@ TEST_F(SpaceshipMode, LeavingLeavesAFixedPointFollowingTheCentredObjectOrTheSun)
         point->GetReferencePoint(reference, frame);
         EXPECT_EQ(c.reference, reference) << c.followed;
         ASSERT_NE(nullptr, world.scene.GetTrackedObject());
-        EXPECT_EQ(c.followed, world.scene.GetTrackedObject()->GetName());
+        EXPECT_EQ(c.followed, world.scene.GetTrackedObject()->GetNameText());
         EXPECT_FALSE(situation.IsSpaceshipMode());
         EXPECT_FALSE(shortcutsOff);
         EXPECT_EQ(kFlowForward, situation.GetCurrentTime().GetFlowMode());

@@ -98,7 +98,7 @@ TEST_F(SceneScrollerTest, ADragOfManyNotificationsIsOneUndoableScroll)
     EXPECT_NEAR(scene->GetProjector().GetLongitude(), 30.0 * kDegree, 1e-9);
     EXPECT_NEAR(scene->GetProjector().GetLatitude(), 20.0 * kDegree, 1e-9);
     ASSERT_NE(scene->GetTrackedObject(), nullptr);
-    EXPECT_EQ(scene->GetTrackedObject()->GetName(), "Vega");
+    EXPECT_EQ(scene->GetTrackedObject()->GetNameText(), "Vega");
     scene->SetSuperCommander(nullptr);
 }
 

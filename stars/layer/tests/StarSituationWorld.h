@@ -33,6 +33,7 @@ public:
     void GetViewRect(FRect& outRect) const override { outRect = FRect(0, 0, kHeight, kWidth); }
     void FillRing(const FPoint&, float, float, const TGLColour&) override {}
     void GetObserverPosition(int32_t, TCartesian& outPosition) override { outPosition = TCartesian(); }
+    SelectionSituation* GetSelectionSituation() const override { return situation; }
 
     FakeProjectorHost host;
     TFlatProjector projector;

@@ -24,7 +24,7 @@ public:
         mMagnitude(magnitude)
     {
     }
-    double GetMagnitude() const override { return mMagnitude; }
+    double GetMagnitude(SelectionSituation*) const override { return mMagnitude; }
     static HTStarRecord Record(double x, double y, double z)
     {
         RecordFields f;
@@ -39,25 +39,25 @@ private:
     double mMagnitude;
 };
 
-TEST(StarSelection, EveryStarSelectionCarriesTypeLayerAndIdentifier)
+TEST(StarSelection, EveryStarSelectionCarriesKindLayerAndDrawOrder)
 {
     THTSelection star(MagnitudeStar::Record(1, 0, 0), LStr255());
-    EXPECT_EQ(star.GetTypeCode(), 2003);
-    EXPECT_EQ(star.GetValue(), 9000);
-    EXPECT_EQ(star.GetIdentifier(), 9500);
-    EXPECT_EQ(star.GetSourceLayerID(), 9000);
+    EXPECT_EQ(star.GetKindCode(), 2003);
+    EXPECT_EQ(star.GetLayerID(), 9000);
+    EXPECT_EQ(star.GetDrawOrder(), 9500);
     std::unique_ptr<TSelection> copy(star.Clone());
-    EXPECT_EQ(copy->GetTypeCode(), 2003);
-    EXPECT_EQ(copy->GetValue(), 9000);
-    EXPECT_EQ(copy->GetIdentifier(), 9500);
+    EXPECT_EQ(copy->GetKindCode(), 2003);
+    EXPECT_EQ(copy->GetLayerID(), 9000);
+    EXPECT_EQ(copy->GetDrawOrder(), 9500);
     TCartesian direction;
-    ASSERT_TRUE(copy->GetNativePosition(direction));
+    copy->GetNativePosition(nullptr, direction);
     EXPECT_NEAR(direction.x, 1.0, 1e-9);
 
-    // The stream still begins with the star layer's id, as stored documents have it.
+    // The stream begins with the class code and the star layer's id, as stored documents have it.
     LHandleStream stream;
     star.WriteStream(stream);
     stream.SetMarker(0, streamFrom_Start);
+    EXPECT_EQ(OSType(stream.ReadSInt32()), FourCC("HipS"));
     EXPECT_EQ(stream.ReadSInt32(), 9000);
 }
 
@@ -83,13 +83,13 @@ TEST(StarSelection, WindowSizeIsTheStarLayersDiscWithTheBasePointAndFlag)
     world.scene.autoLimit = 600;
     layer.SetScene(&world.scene, false);
 
-    // In view at the centre, outside the view, and behind the projection.
+    // In view at the centre, beyond the label margin, and behind the projection.
     const struct {
         TCartesian direction;
         bool inView;
     } places[] = {
         {TCartesian(1, 0, 0), true},
-        {TCartesian(std::cos(0.7), std::sin(0.7), 0), false},
+        {TCartesian(std::cos(1.2), 0, std::sin(1.2)), false},
         {TCartesian(-1, 0, 0), false},
     };
     for (const auto& place : places) {
@@ -98,7 +98,7 @@ TEST(StarSelection, WindowSizeIsTheStarLayersDiscWithTheBasePointAndFlag)
             FPoint point{-1, -1};
             float size = -1.0f;
             const bool inView = star.GetScreenPosition(&world.scene, point, size);
-            EXPECT_EQ(inView, place.inView) << magnitude;
+            EXPECT_EQ(inView, place.inView) << magnitude << " at " << point.v;
             EXPECT_EQ(size, layer.GetStarDiscSize(TStarSelection::MagnitudeHundredths(magnitude))) << magnitude;
             FPoint projected;
             if (world.scene.projector.SkyToWindowF(4, place.direction, projected) && place.inView) {

@@ -260,3 +260,30 @@ TEST(ResourceCompiler, WindowTemplatesInMachineOrderWithTheTitleAligned)
         EXPECT_NE(errors[0].find(b.says), std::string::npos) << errors[0];
     }
 }
+
+TEST(ResourceCompiler, FurtherFoldersJoinAndATypeAndIdTwiceIsAnError)
+{
+    namespace fs = std::filesystem;
+    const fs::path extra = fs::temp_directory_path() / "nocturo-rescomp-extra";
+    fs::remove_all(extra);
+    fs::create_directories(extra / "CoD2");
+    std::ofstream(extra / "CoD2" / "3.bin", std::ios::binary) << std::string(4, '\0');
+    std::vector<ResourceFileEntry> entries;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(CompileResourceFolders({TestDataPath("/good"), extra}, entries, errors))
+        << (errors.empty() ? "" : errors.front());
+    size_t single = 0;
+    ASSERT_TRUE(CompileResourceFolder(TestDataPath("/good"), entries, errors));
+    single = entries.size();
+    ASSERT_TRUE(CompileResourceFolders({TestDataPath("/good"), extra}, entries, errors));
+    EXPECT_EQ(entries.size(), single + 1);
+
+    // The same string list in the extra folder as in the first.
+    fs::create_directories(extra / "STR#");
+    std::ofstream(extra / "STR#" / "5000.txt") << "\"again\"\n";
+    errors.clear();
+    EXPECT_FALSE(CompileResourceFolders({TestDataPath("/good"), extra}, entries, errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("the same type and id"), std::string::npos) << errors.front();
+    fs::remove_all(extra);
+}

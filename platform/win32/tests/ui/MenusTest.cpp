@@ -346,6 +346,43 @@ TEST_F(Menus, AcceleratorsSendCommandsWithHighWordOneAndNoneForAGreyedItem)
     DestroyAcceleratorTable(table);
 }
 
+// The host may hand over a whole key burst before the loop takes its first message: the
+// translator must judge each key by the modifiers held when it was pressed, not by the live table.
+TEST_F(Menus, AKeyBurstTakenLaterStillTranslatesOnceWithItsModifiers)
+{
+    HACCEL table = LoadAcceleratorsA(nullptr, MAKEINTRESOURCEA(130));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(SetMenu(mOwner, LoadMenuA(nullptr, MAKEINTRESOURCEA(130))));
+    SetActiveWindow(mOwner);
+    SetFocus(mOwner);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&m);
+    win32::ResetKeyStates();
+    sHeard.clear();
+    INPUT burst[] = {win32::KeyInput(VK_CONTROL), win32::KeyInput(VK_SHIFT),      win32::KeyInput('Z'),
+                     win32::KeyInput('Z', true),  win32::KeyInput(VK_SHIFT, true), win32::KeyInput(VK_CONTROL, true)};
+    ASSERT_EQ(SendInput(6, burst, sizeof(INPUT)), 6u);
+    EXPECT_FALSE(GetAsyncKeyState(VK_CONTROL) & 0x8000); // the live table has moved on already
+    int translated = 0;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        if (TranslateAcceleratorA(mOwner, table, &m) != 0) {
+            ++translated;
+            continue;
+        }
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
+    EXPECT_EQ(translated, 1);
+    int commands = 0;
+    for (const Heard& h : sHeard)
+        commands += h.message == WM_COMMAND && h.wParam == MAKEWPARAM(128, 1) ? 1 : 0;
+    EXPECT_EQ(commands, 1);
+    EXPECT_FALSE(GetKeyState(VK_CONTROL) & 0x8000); // as of the last message: Control released
+    EXPECT_FALSE(GetKeyState(VK_SHIFT) & 0x8000);
+    DestroyAcceleratorTable(table);
+}
+
 TEST_F(Menus, TheBarTakesAStripOfTheWindowAndDiesWithItUnlessDetached)
 {
     RECT before;

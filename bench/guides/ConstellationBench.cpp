@@ -1,0 +1,158 @@
+// FindConstellationAt over uniformly random directions (target: at least 2 million lookups a
+// second on one core), building the constellation data item with both built figure sets loaded
+// (target: at most 30 ms), and the standard set's figures drawn into a 1024 x 768 OpenGL frame
+// (target: at most 4 ms on llvmpipe, glFinish included).
+
+#include "guides/constellations/TConstellationDI.h"
+
+#include "guides/asterisms/AsterismHost.h"
+#include "platform/quicktime/MacResources.h"
+#include "platform/quicktime/QuickDraw.h"
+#include "render/colour/TClippedPen.h"
+#include "render/gl/OpenGLRendererSlot.h"
+#include "render/gl/tests/DrawerTestSupport.h"
+#include "render/projection/TFlatProjector.h"
+#include "render/projection/TRenderScene.h"
+#include "render/projection/tests/FakeProjectorHost.h"
+
+#include <GL/gl.h>
+
+#include "cmake/TestPaths.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+bool UseResources(benchmark::State& state)
+{
+    static const OSErr result = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
+    if (result != 0 || GetResource(FourCharCode(0x436F4432), 0) == nullptr) {
+        state.SkipWithError("build the resource file with the constellation data first");
+        return false;
+    }
+    return true;
+}
+
+void FindConstellationAt(benchmark::State& state)
+{
+    if (!UseResources(state))
+        return;
+    TConstellationDI item;
+    std::mt19937_64 engine(42);
+    std::uniform_real_distribution<double> uniform(-1.0, 1.0), angle(0.0, 2.0 * M_PI);
+    std::vector<TCartesian> directions(1 << 16);
+    for (TCartesian& d : directions) {
+        const double z = uniform(engine), a = angle(engine), r = std::sqrt(1.0 - z * z);
+        d = TCartesian(r * std::cos(a), r * std::sin(a), z);
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(item.FindConstellationAt(directions[next]));
+        next = (next + 1) & (directions.size() - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(FindConstellationAt);
+
+void BuildAndLoadFigureSets(benchmark::State& state)
+{
+    if (!UseResources(state))
+        return;
+    for (auto _ : state) {
+        TConstellationDI item;
+        item.LoadFigureSets(TestProgramPath("/Data/Figures/"));
+        benchmark::DoNotOptimize(item.GetFigureSets().size());
+    }
+}
+BENCHMARK(BuildAndLoadFigureSets)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+constexpr int16_t kFrameWidth = 1024;
+constexpr int16_t kFrameHeight = 768;
+
+// The layer's side of the figure drawing: white lines 1.5 pixels wide, no labels.
+class FigureHost : public AsterismDrawingHost
+{
+public:
+    AsterismFrame GetFrame(TRenderScene*) const override
+    {
+        AsterismFrame frame;
+        frame.hasStars = true;
+        return frame;
+    }
+    double GetStickFigureLevel() const override { return 1.0; }
+    double GetLabelLevel() const override { return 1.0; }
+    double GetStickFigureLineWidth() const override { return 1.5; }
+    void SetStickFigureColour(TRenderScene*) override
+    {
+        const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+        RGBForeColor(&white);
+    }
+    int32_t GetFigureSetID() const override { return chosen; }
+    void DrawConstellationLabel(TRenderScene*, const TCartesian&, const LString&, const LString&,
+                                uint8_t, double) override
+    {
+    }
+    int32_t chosen = 0;
+};
+
+class FrameScene : public TRenderScene
+{
+public:
+    explicit FrameScene(TProjector& projector) : mProjector(projector) {}
+    TProjector& GetProjector() override { return mProjector; }
+    void GetViewRect(FRect& r) const override { r = FRect(0, 0, kFrameHeight, kFrameWidth); }
+    void FillRing(const FPoint&, float, float, const TGLColour&) override {}
+    void GetObserverPosition(int32_t, TCartesian& p) override { p = TCartesian(0, 0, 0); }
+
+private:
+    TProjector& mProjector;
+};
+
+// The standard set's 89 figures in one 1024 x 768 frame of a 180-degree flat view (half the sky
+// in view), each frame cleared first and ended with glFinish. Target: at most 4 ms on llvmpipe.
+void DrawAllFigures(benchmark::State& state)
+{
+    if (!UseResources(state))
+        return;
+    static drawertest::TTestPane* pane = new drawertest::TTestPane(kFrameWidth, kFrameHeight);
+    static TOpenGLDrawer* drawer = [] {
+        auto* d = new TOpenGLDrawer;
+        d->AttachToPane(pane);
+        return d;
+    }();
+    if (!drawer->IsReady()) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    TConstellationDI item;
+    item.LoadFigureSets(TestProgramPath("/Data/Figures/"));
+    FigureHost host;
+    host.chosen = item.GetStandardSetID();
+    FakeProjectorHost projectorHost;
+    TFlatProjector projector(float(kFrameHeight), float(kFrameWidth), 0.0, 0.0, &projectorHost);
+    projector.Initialise(M_PI, 0.75 * M_PI);
+    projector.SetGazeVector(4, TCartesian(0.0, 1.0, 0.0), false);
+    FrameScene scene(projector);
+    gClippedPen.SetClipRect(TRect32(0, 0, kFrameHeight, kFrameWidth));
+    for (auto _ : state) {
+        drawer->MakeCurrent();
+        SetOpenGLRenderer(drawer);
+        drawer->SetDrawMode(1);
+        drawer->Clear(TGLColour(0, 0, 0, 1));
+        item.DrawChosenFigures(&scene, &host);
+        glFinish();
+        SetOpenGLRenderer(nullptr);
+        drawer->EndDrawing();
+    }
+}
+BENCHMARK(DrawAllFigures)->Unit(benchmark::kMillisecond);
+
+} // namespace

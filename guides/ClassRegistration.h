@@ -1,0 +1,4 @@
+#pragma once
+// The guides' options classes in the class registry and the options-list reader.
+
+void RegisterGuidesClasses();

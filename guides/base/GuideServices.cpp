@@ -1,0 +1,33 @@
+// The guides' services and their place in the start-up.
+#include "guides/base/GuideServices.h"
+
+#include "guides/base/TGuideOptionsBase.h"
+#include "guides/equatorial/TEquatorialLH.h"
+#include "guides/local/TLocalLH.h"
+#include "layers/handlers/TDataFolderScan.h"
+#include "skyview/situation/SituationServices.h"
+
+GuideServices& GetGuideServices()
+{
+    static GuideServices sServices;
+    return sServices;
+}
+
+void InstallGuideHandlers(ScanHooks& hooks)
+{
+    auto others = hooks.makeBuiltInHandler;
+    hooks.makeBuiltInHandler = [others](int32_t id) -> TLayerHandler* {
+        switch (id) {
+        case 3000:
+            return new TLocalLH();
+        case 5000:
+            return new TEquatorialLH();
+        default:
+            return others ? others(id) : nullptr;
+        }
+    };
+    GetSituationServices().isCentredGuideOptions = [](const void* options) {
+        const auto* guide = dynamic_cast<const TGuideOptionsBase*>(static_cast<const TOptions*>(options));
+        return guide != nullptr && guide->mThreeDSwitch.IsOnOrFading();
+    };
+}

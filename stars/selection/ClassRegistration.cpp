@@ -1,0 +1,8 @@
+#include "stars/selection/ClassRegistration.h"
+
+#include "stars/selection/THTSelection.h"
+
+void RegisterStarsClasses()
+{
+    THTSelection::RegisterClass();
+}
