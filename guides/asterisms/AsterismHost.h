@@ -52,4 +52,6 @@ public:
 // The selections' star look-up by name: a new selection (owned by the caller) or null.
 using StarNameLookup = std::function<TSelection*(const LString& name)>;
 void SetFindStarByName(StarNameLookup lookup);
-TSelection* FindStarByName(const LString& name);
+// The installed look-up's answer (null without one). Named apart from the selections' own
+// FindStarByName, which the program installs here: one library defines each symbol.
+TSelection* LookUpStarByName(const LString& name);

@@ -46,7 +46,7 @@ void SetFindStarByName(StarNameLookup lookup)
     Lookup() = std::move(lookup);
 }
 
-TSelection* FindStarByName(const LString& name)
+TSelection* LookUpStarByName(const LString& name)
 {
     return Lookup() ? Lookup()(name) : nullptr;
 }
@@ -107,7 +107,7 @@ void TAsterismPoint::ParseText(LString& ioText)
     }
     if (!haveRecord) {
         const LStr255 lookupName(name.data(), uint8_t(name.size()));
-        std::unique_ptr<TSelection> found(FindStarByName(lookupName));
+        std::unique_ptr<TSelection> found(LookUpStarByName(lookupName));
         if (const auto* star = dynamic_cast<const THTSelection*>(found.get())) {
             mRecord = star->GetRecord();
             haveRecord = true;
