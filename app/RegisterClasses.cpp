@@ -9,6 +9,7 @@
 #include "guides/ClassRegistration.h"
 #include "render/ClassRegistration.h"
 #include "skyview/ClassRegistration.h"
+#include "solarsystem/ClassRegistration.h"
 #include "stars/selection/ClassRegistration.h"
 
 void RegisterClasses()
@@ -16,11 +17,12 @@ void RegisterClasses()
     RegisterFrameworkClasses();
     RegisterFrameworkControlClasses();
     // Subsystem order: the astronomical core, the rendering base, the bodies, the sky view, the
-    // stars, the guides, then the application's own.
+    // solar system, the stars, the guides, then the application's own.
     RegisterAstroClasses();
     RegisterRenderClasses();
     RegisterBodiesClasses();
     RegisterSkyviewClasses();
+    RegisterSolarSystemClasses();
     RegisterStarsClasses();
     RegisterGuidesClasses();
     RegisterAppClasses();

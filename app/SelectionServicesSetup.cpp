@@ -7,6 +7,8 @@
 #include "layers/framework/TLHList.h"
 #include "layers/framework/TLayerHandler.h"
 #include "layers/selection/SelectionServices.h"
+#include "layers/selection/TSearchQuery.h"
+#include "platform/win32/WinShell.h"
 
 #include <memory>
 
@@ -33,10 +35,13 @@ void InstallSelectionServices()
         return true;
     };
     services.isDocumentBeingWritten = [] { return gSceneBeingWritten != nullptr; };
+    // The find's web search opens its address in the browser, http and https only.
+    SetWebAddressOpener([](const LString& address) { return win32::OpenWebAddress(address.ToStdString().c_str()); });
 }
 
 void RemoveSelectionServices()
 {
     GetSelectionServices() = SelectionServices();
+    SetWebAddressOpener(nullptr);
     sDefaultLabelFont.reset();
 }

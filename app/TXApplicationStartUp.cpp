@@ -49,6 +49,7 @@
 #include "platform/powerplant/LException.h"
 #include "platform/quicktime/Files.h"
 #include "platform/win32/WinGdi.h"
+#include "solarsystem/layer/TPlanetLH.h"
 #include "stars/layer/TStarLH.h"
 
 #include <cstdio>
@@ -318,6 +319,7 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     hooks.exitProgram = [](int code) { ExitProgram(code); };
     hooks.showProgress = [this](const std::string& text) { SetStatusPaneText(LStr255(text.c_str()), gSplashWindow); };
     InstallStarHandlerMaker(hooks);
+    InstallPlanetHandlerMaker(hooks);
     InstallGuideHandlers(hooks);
     InstallConstellationHandlerMaker(hooks);
     GetGuideServices().preferences = [this]() -> const TPreferences* { return &GetPreferences(); };

@@ -4,6 +4,7 @@
 
 #include "framework/menus/LMenuBar.h"
 #include "framework/resources/ClassRegistry.h"
+#include "layers/framework/LayerServices.h"
 #include "layers/options/OptionsRegistry.h"
 #include "skyview/scene/SceneKeys.h"
 #include "skyview/scene/TScene.h"
@@ -37,6 +38,7 @@ void InstallSceneFinders()
 {
     SituationServices& services = GetSituationServices();
     services.currentScene = []() -> TSituationScene* { return TScene::GetCurrentScene(); };
+    SetCurrentLayerSceneQuery([]() -> LayerScene* { return TScene::GetCurrentScene(); });
     services.scenes = [] {
         const std::vector<TScene*>& list = TScene::GetSceneList();
         return std::vector<TSituationScene*>(list.begin(), list.end());
@@ -45,4 +47,5 @@ void InstallSceneFinders()
     services.switchShortcuts = [](bool spaceship) { LMenuBar::SuspendShortcuts(spaceship); };
     // The sky view's shortcuts and the space bar's end of smooth motion.
     InstallSceneKeys();
+    InstallMovieRecording();
 }

@@ -158,6 +158,13 @@ void TNocturoDoc::MakeWindow(bool spaceDocument, const std::optional<TRect16>& b
     GiveSceneToSubPanes(dynamic_cast<LView*>(window->FindPaneByID(int32_t(FourCC("Bott")))), scene);
     gSituationBeingWired = nullptr; // 19
 
+    // The deepest link of the chain is the window's target: keys and menu commands go through
+    // the sky view (and the side panels and tool bar below it) before the situation sees them.
+    if (LCommander::GetTarget() == window)
+        LCommander::SwitchTarget(last);
+    else
+        window->SetLatentChain(last);
+
     // 20. The bounds given.
     if (bounds)
         window->SetContentBounds(*bounds);

@@ -2,17 +2,15 @@
 // What a body of a situation needs of the situation that holds its tree: the change stamp that
 // says when bodies must be recomputed, the time and the frame converter, the observer, the root
 // of the tree, the change broadcast, the search by identifier, the edition flag and the
-// solar-system layer's objects (null until that layer exists). The situation implements it;
+// solar-system layer's display (null without that layer). The situation implements it;
 // tests fake it.
 
 #include <cstdint>
 
+class TBodyDisplay;
 class TBodyObserver;
 class TDynamicPlanet;
 class TLocalizer;
-class TPlanetLayer;
-class TPlanetLH;
-class TPlanetOptions;
 class TTime;
 
 class TBodySituation
@@ -42,11 +40,9 @@ public:
     // The galaxy-atlas edition applies no light time.
     virtual bool IsGalaxyAtlasEdition() const { return false; }
 
-    // The solar-system layer (identifier 10000), its handler and its planet options; null
-    // until the layer exists.
-    virtual TPlanetLayer* GetPlanetLayer() { return nullptr; }
-    virtual TPlanetLH* GetPlanetHandler() { return nullptr; }
-    virtual TPlanetOptions* GetPlanetOptions() { return nullptr; }
+    // The solar-system layer's options and settings as the drawing reads them; null without
+    // the layer.
+    virtual TBodyDisplay* GetBodyDisplay() { return nullptr; }
     // Whether the user's preferences let switches fade in this situation; starts the fade
     // timer when they do.
     virtual bool StartFade() { return false; }

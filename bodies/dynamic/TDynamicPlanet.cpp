@@ -100,9 +100,7 @@ void TDynamicPlanet::AttachToSituation()
 {
     if (mSituation != nullptr) {
         mLocalizer = mSituation->GetLocalizer();
-        mLayer = mSituation->GetPlanetLayer();
-        mHandler = mSituation->GetPlanetHandler();
-        mOptions = mSituation->GetPlanetOptions();
+        mDisplay = mSituation->GetBodyDisplay();
     }
     const int32_t count = CountChildren();
     for (int32_t index = 1; index <= count; ++index) {

@@ -28,14 +28,12 @@
 
 class LStream;
 class LString;
+class TBodyDisplay;
 class TBodySituation;
 class TLocalizer;
 class TOpenGLDrawer;
 class TOptions;
 class TOrbitDrawer;
-class TPlanetLH;
-class TPlanetLayer;
-class TPlanetOptions;
 class TPlanetPath;
 class TPlanetSelection;
 class TScene;
@@ -98,10 +96,11 @@ public:
     TStaticPlanet* GetStaticPlanet() override { return mDescription; }
     const TStaticPlanet* GetDescription() const { return mDescription; }
     TBodySituation* GetSituation() const { return mSituation; }
-    // Caches the situation's frame converter, solar-system layer, handler and planet options in
-    // this body and all its descendants.
+    // Caches the situation's frame converter and the solar-system layer's display in this body
+    // and all its descendants.
     void AttachToSituation();
     TLocalizer* GetLocalizer() const { return mLocalizer; }
+    TBodyDisplay* GetDisplay() const { return mDisplay; }
 
     // ---- Tree ----
     TDynamicPlanet* FindDynamicByID(int32_t identifier);
@@ -346,9 +345,7 @@ protected:
     TMatrix mViewMatrix;
     TBodySituation* mSituation = nullptr;
     TLocalizer* mLocalizer = nullptr;
-    TPlanetLayer* mLayer = nullptr;
-    TPlanetLH* mHandler = nullptr;
-    TPlanetOptions* mOptions = nullptr;
+    TBodyDisplay* mDisplay = nullptr; // not owned
     double mOrbitMatrixTime = -1e25;
     TOrbitalElementsRecord mOrbitRecord;
     double mElementValue = 0.0;

@@ -1,6 +1,7 @@
 #pragma once
 // A body's trail: a ring of the latest points (a direction and the time it was taken), the
-// oldest overwritten when the ring is full.
+// oldest overwritten when the ring is full. The ring's memory grows with the points it holds, so
+// a trail of unlimited capacity costs only what it keeps.
 
 #include "math/TCartesian.h"
 
@@ -25,12 +26,13 @@ public:
     void Clear();
 
     int32_t GetCount() const { return mCount; }
-    int32_t GetCapacity() const { return int32_t(mPoints.size()); }
+    int32_t GetCapacity() const { return mCapacity; }
     // 0 is the oldest point held.
     const Point& GetPoint(int32_t index) const;
 
 private:
-    std::vector<Point> mPoints;
+    std::vector<Point> mPoints; // up to the capacity, filled in order until then
+    int32_t mCapacity;
     int32_t mNext = 0;
     int32_t mCount = 0;
 };

@@ -53,3 +53,17 @@ void GetSituationOptionsPair(TOptions*& outDefault, TOptions*& outSaved)
     outDefault = gDefaultSituationOptions;
     outSaved = gSavedSituationOptions;
 }
+
+namespace {
+CurrentLayerSceneQuery gCurrentSceneQuery = nullptr;
+} // namespace
+
+void SetCurrentLayerSceneQuery(CurrentLayerSceneQuery query)
+{
+    gCurrentSceneQuery = query;
+}
+
+LayerScene* GetCurrentLayerScene()
+{
+    return gCurrentSceneQuery != nullptr ? gCurrentSceneQuery() : nullptr;
+}

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class LayerScene;
 class LStr255;
 class TLanguageTranslator;
 class TOptions;
@@ -36,3 +37,8 @@ LayerDebugFloater* GetLayerDebugFloater();
 // The program-wide pair of situation options (default, saved), kept by the sky view.
 void SetSituationOptionsPair(TOptions* defaultOptions, TOptions* savedOptions);
 void GetSituationOptionsPair(TOptions*& outDefault, TOptions*& outSaved);
+
+// The scene of the front sky window (the sky view installs the query; none: null).
+using CurrentLayerSceneQuery = LayerScene* (*)();
+void SetCurrentLayerSceneQuery(CurrentLayerSceneQuery query);
+LayerScene* GetCurrentLayerScene();

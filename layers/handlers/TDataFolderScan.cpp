@@ -90,7 +90,8 @@ void TDataFolderScan::Initialize(TValueList& settings)
     ScanDataFolder(DataFolderPath());
     mList.InitAllDefaults();
     mList.ReadAllFromValueList(settings);
-    if (mPlanets == nullptr || !mPlanets->HasPlanetData()) {
+    // A missing planet data file, and one whose catalogue cannot be read, end start-up alike.
+    if (mPlanets == nullptr || !mPlanets->HasPlanetData() || !mPlanets->FinishLoading()) {
         Alert(10030, 1, "", Text(10030, 25));
         if (mHooks.exitProgram)
             mHooks.exitProgram(1);
@@ -98,7 +99,6 @@ void TDataFolderScan::Initialize(TValueList& settings)
             std::exit(1);
         return;
     }
-    mPlanets->FinishLoading();
     mList.ReadAllFromValueList(settings);
 }
 
@@ -124,8 +124,7 @@ void TDataFolderScan::MakeBuiltInHandlers()
     AddBuiltIn(7000, 7000, "Ecliptic Guides");
     AddBuiltIn(6000, 6000, "Constellations");
     AddBuiltIn(57000, 57000, "Overlays");
-    mPlanets = new TPlanetStandInLH();
-    mList.AddHandler(mPlanets);
+    mPlanets = PlanetHandler();
     FindChunkFolderCatalogues(Text(10170, 10));
 }
 
@@ -138,6 +137,15 @@ std::string TDataFolderScan::DataFolderPath() const
     LStr255 path;
     GetDataFolder(volume, folderId, path);
     return path.ToStdString();
+}
+
+TPlanetStandInLH* TDataFolderScan::PlanetHandler()
+{
+    TPlanetStandInLH* planets = mHooks.makePlanetHandler ? mHooks.makePlanetHandler() : nullptr;
+    if (planets == nullptr)
+        planets = new TPlanetStandInLH();
+    mList.AddHandler(planets);
+    return planets;
 }
 
 TStarStandInLH* TDataFolderScan::StarHandler()
@@ -238,10 +246,8 @@ void TDataFolderScan::OpenKind(uint8_t kind, std::unique_ptr<LFileStream>& strea
 {
     switch (kind) {
     case 2: {
-        if (mPlanets == nullptr) {
-            mPlanets = new TPlanetStandInLH();
-            mList.AddHandler(mPlanets);
-        }
+        if (mPlanets == nullptr)
+            mPlanets = PlanetHandler();
         mPlanets->AddDataFile(std::move(stream));
         return;
     }

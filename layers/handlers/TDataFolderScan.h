@@ -45,6 +45,8 @@ struct ScanHooks {
     std::function<TLayerHandler*()> makeDefaultImageHandler;
     // The stars' handler (id 9000); without it a stand-in keeps the star catalogues.
     std::function<TStarStandInLH*()> makeStarHandler;
+    // The solar system's handler (id 10000); without it a stand-in keeps the planet data files.
+    std::function<TPlanetStandInLH*()> makePlanetHandler;
     // The built-in handler of an id of the handler table (the guides, the constellations, the
     // background, ...) from the subsystem that owns it; null keeps the stand-in of that id.
     std::function<TLayerHandler*(int32_t id)> makeBuiltInHandler;
@@ -85,6 +87,8 @@ private:
     // The owner's handler of a built-in id when its subsystem gives one, else a stand-in.
     void AddBuiltIn(int32_t id, int32_t drawOrder, const char* name);
     TStarStandInLH* StarHandler();
+    // Makes the solar system's handler (the hook's, else the stand-in) and adds it to the list.
+    TPlanetStandInLH* PlanetHandler();
 
     TLHList& mList;
     const ScanHooks& mHooks;

@@ -13,6 +13,7 @@
 #include "layers/options/OptionsPanel.h"
 #include "layers/options/TLayerBrightnessAgent.h"
 #include "layers/scene/LayerScene.h"
+#include "platform/powerplant/LException.h"
 
 #include <cmath>
 #include <memory>
@@ -105,6 +106,12 @@ void TOptions::WriteValueList(TValueList& values)
     values.SetBool(MakeKey(kKeyList, kOnKey), mEnabled.GetState(), false);
     values.SetDouble(MakeKey(kKeyList, kBrightnessKey), mBrightness, 1, kDoubleDigits, false);
     values.SetDouble(MakeKey(kKeyList, kBrightnessFadeTimeKey), mBrightnessFadeTime, 1, kDoubleDigits, false);
+}
+
+void TOptions::RequireBytes(LStream& stream, int32_t count)
+{
+    if (stream.GetLength() - stream.GetMarker() < count)
+        ThrowIfError(err_ReadPastEnd);
 }
 
 void TOptions::ReadStream(LStream& stream, int32_t)

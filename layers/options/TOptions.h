@@ -94,6 +94,10 @@ public:
     static double SaneFadeTime(double seconds);
 
 protected:
+    // A record's own part must still be in the stream: a record cut short raises the stream's
+    // error (err_ReadPastEnd) before anything of it is read.
+    static void RequireBytes(LStream& stream, int32_t count);
+
     LStr255 mName;
     int32_t mHandlerID = 0;
     int32_t mMenuGroup;

@@ -23,6 +23,12 @@ public:
     virtual int32_t GetFrameNumber() const = 0;
     // Hundredths of a magnitude.
     virtual int16_t GetAutoLimitingMagnitude() = 0;
+    // The Julian date (UT) of the time of the situation shown; false without one.
+    virtual bool GetSituationJulianDate(double& outJulianDate) const
+    {
+        (void)outJulianDate;
+        return false;
+    }
     // The situation the scene shows, as selections see it (null when none).
     virtual SelectionSituation* GetSelectionSituation() const { return nullptr; }
     // 1.0 on the screen; larger while the view is printed or exported.

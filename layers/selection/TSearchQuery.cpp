@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -81,30 +82,49 @@ bool IsWebAddress(const LString& address)
 
 } // namespace
 
+namespace {
+
+// The mode's test on two byte ranges through the comparison routine.
+bool MatchBytes(const char* pattern, uint8_t patternLength, const char* name, uint8_t nameLength, uint8_t mode,
+                LString::CompareFunc compare)
+{
+    if (mode == kMatchEquals)
+        return compare(name, pattern, nameLength, patternLength) == 0;
+    if (patternLength > nameLength)
+        return false;
+    switch (mode) {
+    case kMatchBeginsWith:
+        return compare(name, pattern, patternLength, patternLength) == 0;
+    case kMatchContains:
+        // The byte order's equality is plain byte equality: the library's search is the fast one.
+        if (compare == &LString::CompareBytes)
+            return std::string_view(name, nameLength).find(std::string_view(pattern, patternLength)) !=
+                   std::string_view::npos;
+        for (uint8_t at = 0; at + patternLength <= nameLength; ++at)
+            if (compare(name + at, pattern, patternLength, patternLength) == 0)
+                return true;
+        return false;
+    case kMatchEndsWith:
+        return compare(name + (nameLength - patternLength), pattern, patternLength, patternLength) == 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool MatchNameWithMode(const LString& pattern, const LString& name, uint8_t mode, LString::CompareFunc compare,
                        bool ignoreBlanks)
 {
     if (pattern.Length() == 0)
         return true;
+    if (!ignoreBlanks || mode == kMatchEquals)
+        return MatchBytes(pattern.Chars(), pattern.Length(), name.Chars(), name.Length(), mode, compare);
     LStr255 candidate(name);
-    candidate.mCompareFunc = compare;
     LStr255 wanted(pattern);
-    if (ignoreBlanks && mode != kMatchEquals) {
-        candidate.RemoveChar(' ');
-        wanted.RemoveChar(' ');
-    }
-    switch (mode) {
-    case kMatchBeginsWith:
-        return wanted.Length() <= candidate.Length() && candidate.BeginsWith(wanted.Chars(), wanted.Length());
-    case kMatchEquals:
-        return compare(candidate.Chars(), pattern.Chars(), candidate.Length(), pattern.Length()) == 0;
-    case kMatchContains:
-        return wanted.Length() <= candidate.Length() && candidate.Find(wanted, 1) != 0;
-    case kMatchEndsWith:
-        return wanted.Length() <= candidate.Length() && candidate.EndsWith(wanted.Chars(), wanted.Length());
-    default:
-        return false;
-    }
+    candidate.RemoveChar(' ');
+    wanted.RemoveChar(' ');
+    return MatchBytes(wanted.Chars(), wanted.Length(), candidate.Chars(), candidate.Length(), mode, compare);
 }
 
 TSearchQuery::TSearchQuery()

@@ -78,6 +78,11 @@ intptr_t ShellExecuteA(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, 
 
 namespace win32 {
 
+// Opens a web address in the desktop's browser (xdg-open with the address as its one argument,
+// no command interpreter). Only an http or https address with a host and without blanks or
+// control characters is opened; true when the opener was started.
+bool OpenWebAddress(const char* address);
+
 // Replaces the start of the opener (tests): it gets the argument vector and answers whether the
 // program was started. Null restores the real start.
 using ShellSpawner = bool (*)(const char* const* arguments);

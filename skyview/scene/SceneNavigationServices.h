@@ -38,6 +38,7 @@ struct SNavigationPreferences {
     double zoomRate = 0.12;          // 10070/50
     double slewFieldOfView = 100.0;  // 10070/25, degrees
     double crossFadeSeconds = 1.0;   // 10108/75
+    bool locksAfterViewStep = false; // the edition's: a scroll step locks onto its spot
 };
 
 // The horizon below the observer, as the planet layer knows it.
@@ -71,6 +72,10 @@ struct SceneNavigationServices {
     // Moves a fixed-point observer's reference point to the position (frame 4, AU); false when
     // the location is not one.
     std::function<bool(TLocation&, const TCartesian&)> setStationaryReferencePoint;
+    // The all-sky image layer's question before a mirror (forMirror) or before the layer is
+    // switched on over a mirrored view: true when the caller may go on (the layer settles the
+    // conflict after asking). Empty: the program has no all-sky image layer, and the answer is yes.
+    std::function<bool(TScene&, bool forLayer, bool forMirror)> confirmAllSkyImage;
     // Sends the scene's stop-tracking message to the dome peers (asked only while the situation
     // services report dome networking).
     std::function<void(TScene&, TValueList& message)> sendDomeMessage;

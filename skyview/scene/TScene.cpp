@@ -23,7 +23,9 @@
 #include "skyview/scene/SceneStarQuery.h"
 #include "skyview/scene/TDomeLink.h"
 #include "skyview/scene/TScreenEnvironmentBuffer.h"
+#include "astro/TTime.h"
 #include "skyview/situation/TSituation.h"
+#include "skyview/undo/TToggler.h"
 #include "skyview/situation/TSituationOptions.h"
 
 #include <algorithm>
@@ -263,6 +265,12 @@ void TScene::ConstructMembers()
 {
     // The hit records own their candidates: selections are deleted as selections.
     THitCandidate::SetCandidateDeleter([](TSelection* selection) { delete selection; });
+    // After an undo the current view's situation forgets the kind of its last action, so that
+    // the next zoom or scroll step posts an action of its own instead of joining the undone one.
+    TToggler::SetUndoHook([] {
+        if (TScene* scene = GetCurrentScene(); scene != nullptr && scene->GetSituation() != nullptr)
+            scene->GetSituation()->SetLastActionKind(0);
+    });
     InstallSceneStarQuery();
     const SScenePreferences& preferences = GetSceneServices().preferences;
     mFlipCommand = preferences.flipCommand;
@@ -354,6 +362,13 @@ void TScene::AttachDrawer()
 
 TScene::~TScene()
 {
+    if (mRecordingMovie) {
+        try {
+            FinishMovieRecording(true);
+        } catch (...) {
+            // A movie that cannot be finished now is lost with its temporary file; the scene goes.
+        }
+    }
     if (mOwnerWindow != nullptr && mOwnerWindow != GetOwnerWindow()) {
         const auto& windows = LWindow::GetWindowList();
         if (std::find(windows.begin(), windows.end(), mOwnerWindow) != windows.end())
@@ -668,6 +683,14 @@ void TScene::RemoveAssociation(TSceneAssociationMixin* object)
     auto found = std::find(mAssociatedObjects.begin(), mAssociatedObjects.end(), object);
     if (found != mAssociatedObjects.end())
         mAssociatedObjects.erase(found);
+}
+
+bool TScene::GetSituationJulianDate(double& outJulianDate) const
+{
+    if (mSituation == nullptr)
+        return false;
+    outJulianDate = mSituation->GetTime().GetJulianDate();
+    return true;
 }
 
 void TScene::ForceRedraw()

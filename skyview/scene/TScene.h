@@ -44,6 +44,7 @@ class LTimerTask;
 template <typename T> class TTimerTask;
 class TSelection;
 class TSituation;
+class TSceneSidePanel;
 class TScreenEnvironment;
 class TSceneAssociationMixin;
 class TNameList;
@@ -54,6 +55,12 @@ struct TSceneDrawingExtras;
 struct TSceneDrawingExtrasDeleter {
     void operator()(TSceneDrawingExtras* extras) const;
 };
+
+// The scene's movie recording as the program installs it (the frame adder, the finish and the
+// overlay while recording).
+void InstallMovieRecording();
+// The overlay's caption: the frames and whole seconds recorded so far.
+std::string RecordingCaption(int32_t frames, int32_t seconds);
 
 // Messages the scene broadcasts and answers.
 constexpr MessageT msg_SceneResized = 10006;
@@ -213,6 +220,44 @@ public:
     bool HandleHorizonNodeKey(const FrameworkEvent& event);
     // Spots of the sky convert their frames through their situation's localizer.
 
+    // ---- Menu commands (TSceneCommands.cpp) ----
+    // A hidden pane answers every command disabled; commands the scene does not know go up.
+    void GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark, uint16_t& outMark,
+                          unsigned char* outName) override;
+    bool DoCommand(CommandT command, void* ioParam) override;
+    // The side panel beside the scene (null: none).
+    TSceneSidePanel* GetSidePanel();
+    // The flip mode a mirror toggle gives from the flip mode (5814 horizontal, 5815 vertical).
+    static CommandT ToggledFlip(int32_t flip, bool horizontal);
+    void SetFlipCommand(int32_t flip);
+    // The sky view as a bitmap on the clipboard (a beep when the clipboard cannot be opened).
+    void CopyToClipboard();
+    // The view as a picture through the export dialog, with time stopped meanwhile.
+    void SavePicture();
+    void GoHome();
+    void ResetViewUndoable();
+
+    // ---- Step-by-step navigation (TSceneNavigation.cpp) ----
+    // 6100 zooms in, 6101 out; a run of steps of one kind is one undoable step.
+    void ZoomStep(int32_t command, double amount);
+    void ApplyZoomStep(bool zoomIn, double amount, bool allowLock);
+    // 6107 up, 6108 down, 6109 and 6110 along the longitude; percent of the field of view.
+    void ScrollStep(int32_t command, double percent);
+    void ScrollByFraction(int32_t command, double percent);
+    // The scroll commands as a grab of the sky by 40 pixels per unit.
+    void GrabScrollStep(int32_t command, double amount);
+    void ApplyGrab(const FPoint& start, const FPoint& end);
+    // 6111 north, 6112 south, 6113 east, 6114 west (25 degrees up), 6124 the zenith.
+    void LookToward(int32_t command);
+    // Centres the view on the object (taken over), locked or not, undoable or not.
+    void CentreOnObject(TSelection* object, bool zoom, bool lock, bool select, bool explainBelowHorizon,
+                        bool undoable, int16_t listId, int16_t item);
+    // The view file "<number><suffix>" of the numbered-views folder (0 to 9); nothing without it.
+    void GoToNumberedView(int number);
+    // True when a mirror (forMirror) or the all-sky image layer (forLayer) may go on.
+    bool ConfirmAllSkyImageCompatibility(bool forLayer, bool forMirror);
+    void SetSkipAllSkyCheck(bool skip) { mSkipAllSkyCheck = skip; }
+
     // ---- Name and hit collection ----
     bool IsCollectingNames() const override { return mCollectingNames; }
     // Offers the candidate to both records (the centre box A, the whole pane B); each keeps a
@@ -227,6 +272,7 @@ public:
     void ForceRedraw() override;
     int32_t GetFrameNumber() const override { return mFrameNumber; }
     int16_t GetAutoLimitingMagnitude() override;
+    bool GetSituationJulianDate(double& outJulianDate) const override;
 
     // ---- TSituationScene ----
     TSituation* GetSituation() const override { return mSituation; }
@@ -270,7 +316,15 @@ public:
     bool IsRecordingPaused() const { return mRecordingPaused; }
     void SetRecordingPaused(bool paused) { mRecordingPaused = paused; }
     // Ends a recording in progress (the movie is opened afterwards when asked and preferred).
-    void StopMovieRecording(bool openAfterwards);
+    void FinishMovieRecording(bool openAfterwards);
+    // Records the rectangle (local coordinates) into the file, or into one the save dialog asks
+    // for (null); false when nothing started (a running recording, a rectangle below 1 x 1, a
+    // cancelled dialog, a file or movie that could not be made). TSceneRecording.cpp.
+    bool StartMovieRecording(const TRect16& rect, const FSSpec* file, bool askSettings);
+    // The band of the recording controls under the recorded rectangle, a pixel wider each side.
+    void GetMovieControlStripRect(TRect16& outRect) const;
+    // Command 8010: the preferred movie size centred in the pane, limited by the pane.
+    void RecordMovieOfView();
     // The media code marks the recording it started.
     void SetRecordingMovie(bool recording) { mRecordingMovie = recording; }
     // The part of the pane the movie records (local coordinates).
@@ -424,6 +478,10 @@ private:
     void DrawPasses(const TRect32& rect, bool interactive, bool useOpenGL);
 
     void DomePoll(LTimerTask* task);
+    void ToggleTab(int16_t titleItem);
+    void ShowTabWithSidePanel(int16_t titleItem, bool focusField);
+    bool ContinuesViewRun(OSType kind) const;
+    void DrawStepNow();
 
     // ---- Fields, in the order of the data model ----
     std::unique_ptr<TDomeLink> mDomeLink;
@@ -493,6 +551,7 @@ private:
     void TakeFrameCaptures(const TRect32& frame, bool useOpenGL, bool atSwap);
     void KeepDisplayStationProjection();
     mutable std::unique_ptr<TSceneDrawingExtras, TSceneDrawingExtrasDeleter> mExtras;
+    bool mSkipAllSkyCheck = false;
     bool mDropHighlight = false;
     int16_t mDropBorderWidth = 2;
 

@@ -569,7 +569,7 @@ void TScene::ListenToMessage(TMessage& message)
         break;
     case FourCC("QTSt"):
         if (valueIsOne)
-            StopMovieRecording(true);
+            FinishMovieRecording(true);
         break;
     case FourCC("SysT"): // the time control's "now": the step included, the cross-fade not
         if (mSituation != nullptr && mSituation->GetFlowingTime() != nullptr)
@@ -584,7 +584,7 @@ void TScene::ListenToMessage(TMessage& message)
     }
 }
 
-void TScene::StopMovieRecording(bool openAfterwards)
+void TScene::FinishMovieRecording(bool openAfterwards)
 {
     if (!mRecordingMovie)
         return;

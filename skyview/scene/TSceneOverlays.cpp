@@ -128,7 +128,7 @@ void TScene::DrawAfterLayers(const TRect32& rect, bool interactive, bool useOpen
         location->DrawHUD(this);
     if (!mRenderingCapture && movieFrame && services.appendMovieFrame &&
         services.appendMovieFrame(*this, mRecordingRect, useOpenGL) != 0) {
-        StopMovieRecording(true);
+        FinishMovieRecording(true);
         if (ApplicationIsActive()) {
             TScreenEnvironment* environment = GetScreenEnvironment();
             if (environment != nullptr)

@@ -9,6 +9,7 @@
 #include "astro/location/TPlanetLocation.h"
 #include "astro/location/TStationaryLocation.h"
 #include "bodies/dynamic/DisplaySwitchRecords.h"
+#include "bodies/catalogue/TPlanetDI.h"
 #include "bodies/dynamic/TDynamicPlanet.h"
 #include "bodies/planets/NumberedKeys.h"
 #include "bodies/planets/TStaticPlanet.h"
@@ -25,6 +26,7 @@
 #include "layers/framework/TLHList.h"
 #include "layers/framework/TLayer.h"
 #include "layers/framework/TLayerHandler.h"
+#include "layers/handlers/TPlanetStandInLH.h"
 #include "layers/options/TLabelOptions.h"
 #include "layers/options/UOptions.h"
 #include "layers/scene/LayerScene.h"
@@ -232,9 +234,11 @@ TSituation::TSituation(LCommander* superCommander, bool withoutUndo) : LCommande
     } else {
         mCurrentTime->SetToNow(true);
     }
+    RebuildBodies();
     TLocation* first = MakeFirstLocation();
     mLocalizer = std::make_unique<TLocalizer>(this);
     SetLocation(first, false, false);
+    BringBodiesUpToDate();
     if (UOptions* manager = UOptions::GetProgramOptions()) {
         manager->RestoreDefaultOptions();
         manager->ApplyDefaultsToSituation(this, true);
@@ -641,6 +645,49 @@ TDynamicPlanet* TSituation::ReleaseRootBody()
     mBody5Selection.reset();
     mBodies->IncrementChangeStamp();
     return root;
+}
+
+void TSituation::RebuildBodies()
+{
+    auto* listLayer = dynamic_cast<TBodyListLayer*>(mPlanetLayer);
+    if (listLayer != nullptr)
+        listLayer->SetAllBodies(nullptr); // the layer's list goes before the bodies it names
+    delete ReleaseRootBody();
+    TLHList* handlers = TLHList::GetProgramList();
+    auto* planets = handlers != nullptr ? dynamic_cast<TPlanetStandInLH*>(handlers->GetHandler(kPlanetLayerID)) : nullptr;
+    TPlanetDI* database = planets != nullptr ? planets->GetBodyDatabase() : nullptr;
+    if (database == nullptr)
+        return; // no tree: every body query answers none
+    SetRootBody(database->NewDynamicTree(mBodies.get()));
+    if (listLayer != nullptr && mRootBody != nullptr)
+        listLayer->SetAllBodies(GetAllBodies());
+    if (mLocation != nullptr && mLocalizer != nullptr) {
+        mLocation->SetSituation(this); // the location stands on the new tree's body
+        BringBodiesUpToDate();
+    }
+}
+
+void TSituation::BringBodiesUpToDate()
+{
+    if (mRootBody == nullptr)
+        return;
+    mRootBody->AttachToSituation(); // the frame converter exists from here on
+    std::unique_ptr<TArray<TDynamicPlanet*>> bodies(GetAllBodies());
+    for (int32_t index = 1; index <= bodies->GetCount(); ++index)
+        (*bodies)[index]->UpdateApparentPosition(0.0);
+}
+
+TArray<TDynamicPlanet*>* TSituation::GetAllBodies() const
+{
+    if (mRootBody == nullptr)
+        return nullptr;
+    TArray<TFamilyObject*> descendants;
+    mRootBody->AppendDescendants(descendants);
+    auto* bodies = new TArray<TDynamicPlanet*>;
+    for (int32_t index = 1; index <= descendants.GetCount(); ++index)
+        if (auto* body = dynamic_cast<TDynamicPlanet*>(descendants[index]))
+            bodies->AddItem(body);
+    return bodies;
 }
 
 TSelection* TSituation::GetRootBodySelection()

@@ -18,6 +18,7 @@
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/powerplant/LBroadcaster.h"
 #include "platform/powerplant/LListener.h"
+#include "platform/powerplant/TArray.h"
 #include "skyview/situation/TNearbySearch.h"
 #include "skyview/situation/TSituationOptions.h"
 
@@ -256,6 +257,13 @@ public:
     TDynamicPlanet* ReleaseRootBody();
     // What the bodies of the tree see of the situation.
     TBodySituation& GetBodySituation();
+    // Deletes the body tree; with a solar-system handler that has its body database, the
+    // database makes the new tree, the planet layer gets the list of all bodies, and the
+    // location (when there is one) is bound to its body in the new tree.
+    void RebuildBodies();
+    // A new list (the caller's) of every body of the tree, the root first, then its descendants
+    // depth first; null without a tree.
+    TArray<TDynamicPlanet*>* GetAllBodies() const;
     bool IsAnyOrbitOrPathShown() const;
     // True when the object lies behind the ground of the body the observer stands on.
     bool IsBelowHorizon(const TSelection* selection);
@@ -287,6 +295,8 @@ private:
     void MakeLayers();
     void StarLayerMissing();
     TLocation* MakeFirstLocation();
+    // Caches the frame converter and the layer's objects in every body and computes each once.
+    void BringBodiesUpToDate();
     void ReadLocationValues(TValueList& list);
     void ReadSelectionValues(TValueList& list);
     void ReadBodyPaths(TValueList& list);

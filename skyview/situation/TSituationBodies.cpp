@@ -2,7 +2,10 @@
 
 #include "astro/TLocalizer.h"
 #include "astro/location/TLocation.h"
+#include "bodies/draw/BodyDisplay.h"
 #include "bodies/dynamic/TDynamicPlanet.h"
+#include "layers/agents/SmoothTransitions.h"
+#include "layers/framework/TLayer.h"
 #include "math/TCartesian.h"
 #include "skyview/situation/TSituation.h"
 
@@ -71,4 +74,25 @@ double TSituationBodies::GetElevation()
 {
     TLocation* location = mSituation.GetLocation();
     return location != nullptr ? location->GetElevation() : 0.0;
+}
+
+TBodyDisplay* TSituationBodies::GetBodyDisplay()
+{
+    return dynamic_cast<TBodyDisplay*>(mSituation.GetPlanetLayer());
+}
+
+bool TSituationBodies::StartFade()
+{
+    return GetSmoothTransitions();
+}
+
+int32_t TSituationBodies::GetMaxTrailPoints()
+{
+    constexpr int32_t kUnlimitedPoints = 2147483645;
+    const TBodyDisplay* display = GetBodyDisplay();
+    if (display == nullptr)
+        return 1000;
+    if (display->GetPlanetSettings().unlimitedPaths)
+        return kUnlimitedPoints;
+    return display->GetHandlerSettings().pathLengthLimit;
 }

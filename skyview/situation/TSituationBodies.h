@@ -25,6 +25,13 @@ public:
     void SetSolarSystemRoot(TDynamicPlanet* root) override;
     void BroadcastChange(bool recomputed) override;
     TDynamicPlanet* FindPlanet(int32_t identifier) override;
+    // The planet layer's display (null without a planet layer that has one).
+    TBodyDisplay* GetBodyDisplay() override;
+    // The preference for smooth transitions.
+    bool StartFade() override;
+    // The handler's path length limit; every point while the planet options keep unlimited
+    // paths; 1000 without a planet layer.
+    int32_t GetMaxTrailPoints() override;
 
     // ---- TBodyObserver: the situation's location ----
     void GetPosition(TCartesian& out) override;

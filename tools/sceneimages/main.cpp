@@ -1,6 +1,7 @@
 // Writes the sky view's own images: the watermark of exported pictures and movie frames (a
-// crescent and three stars, 96 x 32) and the marks of the view's upward and downward poles (a
-// ring with a cross, and a ring with a turned cross, 24 x 24), white with soft edges.
+// crescent and three stars, 96 x 32), the marks of the view's upward and downward poles (a ring
+// with a cross, and a ring with a turned cross, 24 x 24), white with soft edges, and the movie
+// recording's buttons 8000-8005 (pause, stop and record, each off and on: grey, then lit).
 //   sceneimages <watermark folder> <marks folder>
 #include "platform/quicktime/draw/QDImport.h"
 
@@ -32,12 +33,12 @@ public:
                 a = std::max(a, Cover(distance(x + 0.5, y + 0.5)) * strength);
             }
     }
-    bool Write(const std::string& path) const
+    bool Write(const std::string& path, uint32_t colour = 0x00FFFFFFu) const
     {
         std::vector<uint32_t> pixels(mAlpha.size());
         for (size_t i = 0; i < pixels.size(); ++i) {
             const auto alpha = uint32_t(std::lround(std::clamp(mAlpha[i], 0.0, 1.0) * 255.0));
-            pixels[i] = alpha << 24 | 0x00FFFFFFu;
+            pixels[i] = alpha << 24 | (colour & 0x00FFFFFFu);
         }
         return WriteImageFile(path.c_str(), pixels.data(), mWidth, mHeight, mWidth * 4) == noErr;
     }
@@ -91,6 +92,35 @@ bool WriteMark(const std::string& path, double angle)
     return image.Write(path);
 }
 
+// The recording's buttons: two bars (pause, 15 x 15), a square (stop, 15 x 15) and a dot (record,
+// 26 x 15); off in grey, on lit (the dot red).
+bool WriteRecordingButtons(const std::string& folder)
+{
+    struct Button {
+        int id, width;
+        bool on;
+    };
+    const Button buttons[] = {{8000, 15, false}, {8001, 15, true}, {8002, 15, false},
+                              {8003, 15, true},  {8004, 26, false}, {8005, 26, true}};
+    for (const Button& b : buttons) {
+        Image image(b.width, 15);
+        const double strength = b.on ? 1.0 : 0.6;
+        uint32_t colour = b.on ? 0x00FFFFFFu : 0x00A0A0A0u;
+        if (b.id <= 8001) {
+            image.Add(Bar(5.0, 7.5, 0.0, 1.25, 4.5), strength);
+            image.Add(Bar(10.0, 7.5, 0.0, 1.25, 4.5), strength);
+        } else if (b.id <= 8003) {
+            image.Add(Bar(7.5, 7.5, 0.0, 4.5, 4.5), strength);
+        } else {
+            image.Add(Disc(13.0, 7.5, 5.0), strength);
+            colour = b.on ? 0x00FF3030u : 0x00A06060u;
+        }
+        if (!image.Write(folder + "/" + std::to_string(b.id) + ".png", colour))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,7 +133,7 @@ int main(int argc, char** argv)
     const std::string marks = argv[2];
     if (!WriteWatermark(watermarks + "/Watermark.png") ||
         !WriteMark(marks + "/OrientationUp.png", 0.0) ||
-        !WriteMark(marks + "/OrientationDown.png", 0.7853981633974483)) {
+        !WriteMark(marks + "/OrientationDown.png", 0.7853981633974483) || !WriteRecordingButtons(marks)) {
         std::fprintf(stderr, "sceneimages: could not write the images\n");
         return 1;
     }

@@ -411,6 +411,14 @@ TEST(Trails, RingKeepsTheLatestPointsAndIgnoresEqualTimes)
     EXPECT_EQ(path.GetPoint(2).time, 4.0);
     path.Clear();
     EXPECT_EQ(path.GetCount(), 0);
+
+    // An unlimited trail takes memory only for the points it holds.
+    TPlanetPath unlimited(2147483645);
+    for (int n = 1; n <= 5; ++n)
+        unlimited.AddPoint(TCartesian(1, 0, 0), double(n));
+    EXPECT_EQ(unlimited.GetCount(), 5);
+    EXPECT_EQ(unlimited.GetPoint(4).time, 5.0);
+    EXPECT_EQ(unlimited.GetCapacity(), 2147483645);
 }
 
 TEST(Levels, TruncatedSeriesStayWithinTheRequestNearJ2000)

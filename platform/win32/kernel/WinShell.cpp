@@ -195,6 +195,27 @@ intptr_t ShellExecuteA(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR, int)
     return started ? intptr_t(33) : SE_ERR_ACCESSDENIED;
 }
 
+bool win32::OpenWebAddress(const char* address)
+{
+    if (address == nullptr)
+        return false;
+    const std::size_t length = std::strlen(address);
+    std::size_t hostStart = 0;
+    if (std::strncmp(address, "https://", 8) == 0)
+        hostStart = 8;
+    else if (std::strncmp(address, "http://", 7) == 0)
+        hostStart = 7;
+    else
+        return false;
+    if (length <= hostStart || address[hostStart] == '/')
+        return false;
+    for (std::size_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(address[i]) <= 32 || address[i] == 127)
+            return false;
+    const char* const arguments[] = {"xdg-open", address, nullptr};
+    return sShellSpawner != nullptr ? sShellSpawner(arguments) : SpawnDetached(arguments);
+}
+
 HRESULT SHGetFolderPathA(HWND /*owner*/, int folder, HANDLE /*token*/, DWORD /*flags*/, LPSTR outPath)
 {
     if (outPath == nullptr)

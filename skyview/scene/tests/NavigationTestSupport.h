@@ -15,6 +15,10 @@
 #include "astro/TLocalizer.h"
 #include "render/projection/TProjector.h"
 #include "skyview/scene/tests/SceneTestSupport.h"
+#include "skyview/situation/TSituation.h"
+#include "skyview/situation/SituationServices.h"
+
+#include <memory>
 
 #include <cstdio>
 #include <string>
@@ -152,6 +156,32 @@ public:
     }
     StNavigationWorld(const StNavigationWorld&) = delete;
     StNavigationWorld& operator=(const StNavigationWorld&) = delete;
+};
+
+// Keeps what each applied list says of the view, then reads it into the scene as the document
+// would.
+class RecordingDocument : public TSituationDocument
+{
+public:
+    void ApplyValueList(TValueList& values, bool) override
+    {
+        lists.push_back(std::make_unique<TValueList>(values));
+        situation->ReadValues(values, false);
+        if (TSituationScene* scene = situation->GetScene())
+            scene->ReadViewValues(values);
+    }
+    void WriteStream(LStream&, int32_t) override {}
+    void ReadStateStream(LStream&, int32_t) override {}
+    void RestartStopwatch() override {}
+    void SendStateToDome() override {}
+    double Double(size_t list, int16_t item) const
+    {
+        double value = 12345.0;
+        lists.at(list)->GetDoubleRes(10086, item, value);
+        return value;
+    }
+    TSituation* situation = nullptr;
+    std::vector<std::unique_ptr<TValueList>> lists;
 };
 
 // The gaze as a direction of the scene's orientation frame.

@@ -73,7 +73,8 @@ TEST_F(SceneMessagesTest, ButtonsRunTheHomeCommandsAndTheMovieButtonsNeedTheValu
         TMessage message{MessageT(button)};
         sky.scene->ListenToMessage(message);
     }
-    EXPECT_EQ(world.application->commands, (std::vector<CommandT>{6130, 6131, 6102}));
+    // The scene carries out the home commands itself: none goes up to the application.
+    EXPECT_TRUE(world.application->commands.empty());
 
     int finished = 0;
     bool openAfter = false;

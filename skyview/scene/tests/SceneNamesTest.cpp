@@ -7,6 +7,7 @@
 #include "render/labels/TRealEstatePatch.h"
 #include "render/labels/TRealEstateRegistry.h"
 #include "skyview/selection/tests/TestSelection.h"
+#include "skyview/undo/TToggler.h"
 
 #include <map>
 
@@ -317,3 +318,37 @@ TEST_F(SceneNamesTest, AListHandedOverOutsideACollectingDrawIsDeleted)
 }
 
 } // namespace
+
+TEST_F(SceneNamesTest, ASelectedObjectOffersItsOwnNameFirstBesideItsMarker)
+{
+    StSceneWindow sky(world.situation.get(), 300, 200);
+    TestSelection polaris("Polaris");
+    world.situation->SetSelection(&polaris);
+    sky.scene->DrawNow();
+    const TNameDrawer* offered = nullptr;
+    for (int32_t i = 0; i < sky.scene->CountNameLists(); ++i)
+        for (TNameDrawer* name = sky.scene->GetNameList(i)->GetFirst(); name != nullptr; name = name->next)
+            if (LStr255(name->text.get()).ToStdString() == "Polaris")
+                offered = name;
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->key, INT32_MIN) << "it comes before every name of its list";
+    EXPECT_TRUE(offered->mayMove);
+    // With the label-marker preference on the name stands beside a kind-1 marker (or, pushed
+    // past the right edge, left of its object with kind 6).
+    EXPECT_TRUE(offered->placement == 1 || offered->placement == 6) << int(offered->placement);
+}
+
+TEST_F(SceneNamesTest, AnUndoMakesTheCurrentViewsSituationForgetItsLastActionKind)
+{
+    StSceneWindow sky(world.situation.get(), 300, 200);
+    TScene::SetCurrentScene(sky.scene);
+    struct Step : TToggler {
+        Step() : TToggler(LStr255("Redo"), LStr255("Undo"), true) {}
+        OSType GetKind() const override { return FourCC("Zoom"); }
+        void Toggle() override {}
+    } step;
+    world.situation->SetLastActionKind(step.GetKind());
+    step.Undo();
+    EXPECT_EQ(world.situation->GetLastActionKind(), 0u) << "the next zoom step posts its own action";
+    TScene::SetCurrentScene(nullptr);
+}

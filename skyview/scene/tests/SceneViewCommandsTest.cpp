@@ -17,32 +17,6 @@ namespace {
 constexpr double kHalfDegree = 0.00872663888888889;
 constexpr double kDegree = 0.017453292519943295;
 
-// Keeps what each applied list says of the view, then reads it into the scene as the document
-// would.
-class RecordingDocument : public TSituationDocument
-{
-public:
-    void ApplyValueList(TValueList& values, bool) override
-    {
-        lists.push_back(std::make_unique<TValueList>(values));
-        situation->ReadValues(values, false);
-        if (TSituationScene* scene = situation->GetScene())
-            scene->ReadViewValues(values);
-    }
-    void WriteStream(LStream&, int32_t) override {}
-    void ReadStateStream(LStream&, int32_t) override {}
-    void RestartStopwatch() override {}
-    void SendStateToDome() override {}
-    double Double(size_t list, int16_t item) const
-    {
-        double value = 12345.0;
-        lists.at(list)->GetDoubleRes(10086, item, value);
-        return value;
-    }
-    TSituation* situation = nullptr;
-    std::vector<std::unique_ptr<TValueList>> lists;
-};
-
 class SceneViewCommandsTest : public ::testing::Test
 {
 protected:

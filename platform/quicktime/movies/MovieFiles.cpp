@@ -1,0 +1,721 @@
+// QuickTime-format movie files: the movie, its tracks and media held in memory, the samples in a
+// data file, and the writer of the flattened file (header first).
+
+#include "platform/quicktime/movies/Movies.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct Sample {
+    int64_t offset; // in the data file
+    uint32_t size;
+    TimeValue duration;
+};
+
+struct Edit {
+    TimeValue trackStart;
+    TimeValue mediaTime;
+    TimeValue duration;
+};
+
+} // namespace
+
+struct MediaRecord {
+    TrackRecord* track = nullptr;
+    OSType type = VideoMediaType;
+    TimeScale scale = 600;
+    SampleDescription description;
+    bool hasDescription = false;
+    std::vector<Sample> samples;
+    bool editing = false;
+};
+
+struct TrackRecord {
+    MovieRecord* movie = nullptr;
+    int32_t id = 1;
+    Fixed width = 0;
+    Fixed height = 0;
+    bool enabled = true;
+    std::unique_ptr<MediaRecord> media;
+    std::vector<Edit> edits;
+    std::vector<std::pair<OSType, int32_t>> references; // kind, referenced track id
+};
+
+struct MovieRecord {
+    std::string path;          // the movie file (empty: in memory only)
+    std::string dataPath;      // the samples
+    std::FILE* data = nullptr;
+    int64_t dataSize = 0;
+    TimeScale scale = 600;
+    std::vector<std::unique_ptr<TrackRecord>> tracks;
+    std::vector<std::pair<OSType, std::vector<uint8_t>>> userData;
+};
+
+namespace {
+
+std::map<int16_t, Movie>& OpenFiles()
+{
+    static std::map<int16_t, Movie> sFiles;
+    return sFiles;
+}
+int16_t sNextRefNum = 1;
+
+bool PathOf(const FSSpec* file, std::string& outPath)
+{
+    char path[1024] = {};
+    if (file == nullptr || FSSpecToNativePathName(file, path, sizeof path, kFSSpecFullPath) != noErr || path[0] == 0)
+        return false;
+    outPath = path;
+    return true;
+}
+
+// A new file that did not exist: the path with a number before the suffix while taken.
+bool CreateExclusive(const std::string& base, const std::string& suffix, std::string& outPath)
+{
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string path = attempt == 0 ? base + suffix : base + "-" + std::to_string(attempt) + suffix;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            outPath = path;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+bool OpenDataFile(MovieRecord& movie, const std::string& besidePath)
+{
+    std::string base = besidePath;
+    if (base.empty()) {
+        const char* folder = std::getenv("TMPDIR");
+        base = std::string(folder != nullptr && folder[0] != 0 ? folder : "/tmp") + "/nocturo-movie";
+    }
+    if (!CreateExclusive(base, ".data~", movie.dataPath))
+        return false;
+    movie.data = std::fopen(movie.dataPath.c_str(), "w+b");
+    if (movie.data == nullptr) {
+        std::remove(movie.dataPath.c_str());
+        movie.dataPath.clear();
+        return false;
+    }
+    return true;
+}
+
+// ---- Atom writing ----
+
+class AtomWriter
+{
+public:
+    void U8(uint8_t v) { mBytes.push_back(v); }
+    void U16(uint16_t v)
+    {
+        U8(uint8_t(v >> 8));
+        U8(uint8_t(v));
+    }
+    void U32(uint32_t v)
+    {
+        U16(uint16_t(v >> 16));
+        U16(uint16_t(v));
+    }
+    void Zeros(size_t count) { mBytes.insert(mBytes.end(), count, 0); }
+    void Bytes(const std::vector<uint8_t>& bytes) { mBytes.insert(mBytes.end(), bytes.begin(), bytes.end()); }
+    // Opens an atom: its size is filled in by End.
+    size_t Begin(OSType type)
+    {
+        const size_t at = mBytes.size();
+        U32(0);
+        U32(type);
+        return at;
+    }
+    void End(size_t at)
+    {
+        const uint32_t size = uint32_t(mBytes.size() - at);
+        for (int i = 0; i < 4; ++i)
+            mBytes[at + size_t(i)] = uint8_t(size >> (24 - 8 * i));
+    }
+    void Matrix()
+    {
+        const uint32_t m[9] = {0x00010000, 0, 0, 0, 0x00010000, 0, 0, 0, 0x40000000};
+        for (uint32_t v : m)
+            U32(v);
+    }
+    const std::vector<uint8_t>& Data() const { return mBytes; }
+
+private:
+    std::vector<uint8_t> mBytes;
+};
+
+TimeValue MediaDurationOf(const MediaRecord& media)
+{
+    int64_t total = 0;
+    for (const Sample& s : media.samples)
+        total += s.duration;
+    return TimeValue(std::min<int64_t>(total, INT32_MAX));
+}
+
+// The track's duration in the movie's time scale: the end of its last edit.
+TimeValue TrackDurationOf(const TrackRecord& track)
+{
+    int64_t end = 0;
+    for (const Edit& e : track.edits)
+        end = std::max<int64_t>(end, int64_t(e.trackStart) + e.duration);
+    return TimeValue(std::min<int64_t>(end, INT32_MAX));
+}
+
+// The bytes of the sample description entry of the medium (inside 'stsd').
+void WriteSampleDescription(AtomWriter& w, const MediaRecord& media)
+{
+    const SampleDescription& d = media.description;
+    const size_t entry = w.Begin(d.format);
+    w.Zeros(6);
+    w.U16(1); // the data reference
+    if (media.type == VideoMediaType) {
+        w.U16(0);          // version
+        w.U16(0);          // revision
+        w.U32(0);          // vendor
+        w.U32(0);          // temporal quality
+        w.U32(0x200);      // spatial quality: normal
+        w.U16(uint16_t(d.width));
+        w.U16(uint16_t(d.height));
+        w.U32(0x00480000); // 72 dpi
+        w.U32(0x00480000);
+        w.U32(0);          // data size
+        w.U16(1);          // frames per sample
+        w.Zeros(32);       // compressor name
+        w.U16(uint16_t(d.depth));
+        w.U16(0xFFFF);     // no colour table
+    }
+    w.Bytes(d.extra);
+    w.End(entry);
+}
+
+void WriteSampleTable(AtomWriter& w, const MediaRecord& media, int64_t dataBase)
+{
+    const size_t stbl = w.Begin(FourCC("stbl"));
+    size_t at = w.Begin(FourCC("stsd"));
+    w.U32(0);
+    w.U32(media.hasDescription ? 1 : 0);
+    if (media.hasDescription)
+        WriteSampleDescription(w, media);
+    w.End(at);
+    // Durations, run by run.
+    std::vector<std::pair<uint32_t, TimeValue>> runs;
+    for (const Sample& s : media.samples) {
+        if (!runs.empty() && runs.back().second == s.duration)
+            ++runs.back().first;
+        else
+            runs.emplace_back(1, s.duration);
+    }
+    at = w.Begin(FourCC("stts"));
+    w.U32(0);
+    w.U32(uint32_t(runs.size()));
+    for (const auto& run : runs) {
+        w.U32(run.first);
+        w.U32(uint32_t(run.second));
+    }
+    w.End(at);
+    at = w.Begin(FourCC("stsc")); // one sample in each chunk
+    w.U32(0);
+    w.U32(media.samples.empty() ? 0 : 1);
+    if (!media.samples.empty()) {
+        w.U32(1);
+        w.U32(1);
+        w.U32(1);
+    }
+    w.End(at);
+    at = w.Begin(FourCC("stsz"));
+    w.U32(0);
+    w.U32(0);
+    w.U32(uint32_t(media.samples.size()));
+    for (const Sample& s : media.samples)
+        w.U32(s.size);
+    w.End(at);
+    at = w.Begin(FourCC("stco"));
+    w.U32(0);
+    w.U32(uint32_t(media.samples.size()));
+    for (const Sample& s : media.samples)
+        w.U32(uint32_t(dataBase + s.offset));
+    w.End(at);
+    w.End(stbl);
+}
+
+void WriteTrack(AtomWriter& w, const MovieRecord& movie, const TrackRecord& track, int64_t dataBase)
+{
+    const MediaRecord* media = track.media.get();
+    const size_t trak = w.Begin(FourCC("trak"));
+    size_t at = w.Begin(FourCC("tkhd"));
+    w.U32(track.enabled ? 0x0F : 0x0E);
+    w.U32(0);
+    w.U32(0);
+    w.U32(uint32_t(track.id));
+    w.U32(0);
+    w.U32(uint32_t(TrackDurationOf(track)));
+    w.Zeros(8);
+    w.U16(0); // layer
+    w.U16(0); // alternate group
+    w.U16(0); // volume
+    w.U16(0);
+    w.Matrix();
+    w.U32(uint32_t(track.width));
+    w.U32(uint32_t(track.height));
+    w.End(at);
+    if (!track.edits.empty()) {
+        const size_t edts = w.Begin(FourCC("edts"));
+        at = w.Begin(FourCC("elst"));
+        w.U32(0);
+        w.U32(uint32_t(track.edits.size()));
+        for (const Edit& e : track.edits) {
+            w.U32(uint32_t(e.duration));
+            w.U32(uint32_t(e.mediaTime));
+            w.U32(0x00010000);
+        }
+        w.End(at);
+        w.End(edts);
+    }
+    if (!track.references.empty()) {
+        const size_t tref = w.Begin(FourCC("tref"));
+        for (const auto& reference : track.references) {
+            at = w.Begin(reference.first);
+            w.U32(uint32_t(reference.second));
+            w.End(at);
+        }
+        w.End(tref);
+    }
+    const size_t mdia = w.Begin(FourCC("mdia"));
+    at = w.Begin(FourCC("mdhd"));
+    w.U32(0);
+    w.U32(0);
+    w.U32(0);
+    w.U32(uint32_t(media != nullptr ? media->scale : movie.scale));
+    w.U32(uint32_t(media != nullptr ? MediaDurationOf(*media) : 0));
+    w.U16(0); // language
+    w.U16(0); // quality
+    w.End(at);
+    const OSType type = media != nullptr ? media->type : VideoMediaType;
+    at = w.Begin(FourCC("hdlr"));
+    w.U32(0);
+    w.U32(FourCC("mhlr"));
+    w.U32(type);
+    w.U32(0);
+    w.U32(0);
+    w.U32(0);
+    w.U8(0); // no name
+    w.End(at);
+    const size_t minf = w.Begin(FourCC("minf"));
+    if (type == VideoMediaType) {
+        at = w.Begin(FourCC("vmhd"));
+        w.U32(1);
+        w.U16(0x40); // copy
+        w.Zeros(6);
+        w.End(at);
+    } else {
+        const size_t gmhd = w.Begin(FourCC("gmhd"));
+        at = w.Begin(FourCC("gmin"));
+        w.U32(0);
+        w.U16(0x40);
+        w.Zeros(6);
+        w.U16(0); // balance
+        w.U16(0);
+        w.End(at);
+        w.End(gmhd);
+    }
+    at = w.Begin(FourCC("hdlr"));
+    w.U32(0);
+    w.U32(FourCC("dhlr"));
+    w.U32(FourCC("alis"));
+    w.U32(0);
+    w.U32(0);
+    w.U32(0);
+    w.U8(0);
+    w.End(at);
+    const size_t dinf = w.Begin(FourCC("dinf"));
+    const size_t dref = w.Begin(FourCC("dref"));
+    w.U32(0);
+    w.U32(1);
+    at = w.Begin(FourCC("alis"));
+    w.U32(1); // the data is in this file
+    w.End(at);
+    w.End(dref);
+    w.End(dinf);
+    if (media != nullptr)
+        WriteSampleTable(w, *media, dataBase);
+    w.End(minf);
+    w.End(mdia);
+    w.End(trak);
+}
+
+std::vector<uint8_t> MovieHeader(const MovieRecord& movie, int64_t dataBase)
+{
+    AtomWriter w;
+    const size_t moov = w.Begin(FourCC("moov"));
+    size_t at = w.Begin(FourCC("mvhd"));
+    w.U32(0);
+    w.U32(0);
+    w.U32(0);
+    w.U32(uint32_t(movie.scale));
+    TimeValue duration = 0;
+    for (const auto& track : movie.tracks)
+        duration = std::max(duration, TrackDurationOf(*track));
+    w.U32(uint32_t(duration));
+    w.U32(0x00010000); // rate
+    w.U16(0x0100);     // volume
+    w.Zeros(10);
+    w.Matrix();
+    w.Zeros(24);
+    w.U32(uint32_t(movie.tracks.size() + 1));
+    w.End(at);
+    for (const auto& track : movie.tracks)
+        WriteTrack(w, movie, *track, dataBase);
+    if (!movie.userData.empty()) {
+        const size_t udta = w.Begin(FourCC("udta"));
+        for (const auto& item : movie.userData) {
+            at = w.Begin(item.first);
+            w.Bytes(item.second);
+            w.End(at);
+        }
+        w.End(udta);
+    }
+    w.End(moov);
+    return w.Data();
+}
+
+// Writes the whole file: 'ftyp', the header, then 'mdat' with the samples.
+OSErr WriteMovieFile(MovieRecord& movie, const std::string& path)
+{
+    AtomWriter ftyp;
+    const size_t at = ftyp.Begin(FourCC("ftyp"));
+    ftyp.U32(FourCC("qt  "));
+    ftyp.U32(0x20050300);
+    ftyp.U32(FourCC("qt  "));
+    ftyp.End(at);
+    const int64_t headerSize = int64_t(MovieHeader(movie, 0).size());
+    const int64_t dataBase = int64_t(ftyp.Data().size()) + headerSize + 8;
+    if (dataBase + movie.dataSize > int64_t(UINT32_MAX))
+        return paramErr; // beyond what 32-bit chunk offsets reach
+    const std::vector<uint8_t> header = MovieHeader(movie, dataBase);
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr)
+        return errno == EACCES ? permErr : ioErr;
+    bool ok = std::fwrite(ftyp.Data().data(), 1, ftyp.Data().size(), out) == ftyp.Data().size() &&
+              std::fwrite(header.data(), 1, header.size(), out) == header.size();
+    const uint32_t mdatSize = uint32_t(movie.dataSize + 8);
+    const uint8_t mdat[8] = {uint8_t(mdatSize >> 24), uint8_t(mdatSize >> 16), uint8_t(mdatSize >> 8), uint8_t(mdatSize),
+                             'm', 'd', 'a', 't'};
+    ok = ok && std::fwrite(mdat, 1, 8, out) == 8;
+    if (ok && movie.data != nullptr) {
+        std::fflush(movie.data);
+        std::rewind(movie.data);
+        char buffer[1 << 16];
+        int64_t left = movie.dataSize;
+        while (ok && left > 0) {
+            const size_t want = size_t(std::min<int64_t>(left, int64_t(sizeof buffer)));
+            const size_t got = std::fread(buffer, 1, want, movie.data);
+            ok = got == want && std::fwrite(buffer, 1, got, out) == got;
+            left -= int64_t(got);
+        }
+        std::fseek(movie.data, 0, SEEK_END);
+    }
+    ok = std::fflush(out) == 0 && ok;
+    ok = std::fclose(out) == 0 && ok;
+    return ok ? noErr : dskFulErr;
+}
+
+const std::vector<OSType>& ContainerAtoms()
+{
+    static const std::vector<OSType> kContainers = {FourCC("moov"), FourCC("trak"), FourCC("mdia"), FourCC("minf"),
+                                                    FourCC("stbl"), FourCC("dinf"), FourCC("edts"), FourCC("udta"),
+                                                    FourCC("tref"), FourCC("gmhd")};
+    return kContainers;
+}
+
+bool ReadAtoms(std::FILE* in, int64_t start, int64_t end, int depth, std::vector<MovieAtom>& out)
+{
+    int64_t at = start;
+    while (at < end) {
+        if (end - at < 8)
+            return depth > 2 && end - at == 4; // a user-data list may end with four zero bytes
+        uint8_t head[8];
+        if (std::fseek(in, long(at), SEEK_SET) != 0 || std::fread(head, 1, 8, in) != 8)
+            return false;
+        const int64_t size = (int64_t(head[0]) << 24) | (int64_t(head[1]) << 16) | (int64_t(head[2]) << 8) | head[3];
+        const OSType type = OSType((uint32_t(head[4]) << 24) | (uint32_t(head[5]) << 16) | (uint32_t(head[6]) << 8) | head[7]);
+        if (size < 8 || at + size > end)
+            return false;
+        out.push_back({type, at, size, depth});
+        const auto& containers = ContainerAtoms();
+        if (std::find(containers.begin(), containers.end(), type) != containers.end() &&
+            !ReadAtoms(in, at + 8, at + size, depth + 1, out))
+            return false;
+        at += size;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---- Movies ----
+
+OSErr CreateMovieFile(const FSSpec* file, OSType, int16_t, int32_t flags, int16_t* outRefNum, Movie* outMovie)
+{
+    if (outMovie != nullptr)
+        *outMovie = nullptr;
+    std::string path;
+    if (!PathOf(file, path) || outMovie == nullptr)
+        return paramErr;
+    const int mode = O_WRONLY | O_CREAT | O_CLOEXEC | ((flags & createMovieFileDeleteCurFile) ? O_TRUNC : O_EXCL);
+    const int fd = ::open(path.c_str(), mode, 0644);
+    if (fd < 0)
+        return errno == EEXIST ? dupFNErr : (errno == ENOENT ? dirNFErr : ioErr);
+    ::close(fd);
+    auto movie = std::make_unique<MovieRecord>();
+    movie->path = path;
+    if (!OpenDataFile(*movie, path))
+        return ioErr;
+    *outMovie = movie.release();
+    const int16_t refNum = sNextRefNum++;
+    OpenFiles()[refNum] = *outMovie;
+    if (outRefNum != nullptr)
+        *outRefNum = refNum;
+    return noErr;
+}
+
+Movie NewMovie(int32_t)
+{
+    auto movie = std::make_unique<MovieRecord>();
+    if (!OpenDataFile(*movie, std::string()))
+        return nullptr;
+    return movie.release();
+}
+
+void SetMovieTimeScale(Movie movie, TimeScale scale)
+{
+    if (movie != nullptr && scale > 0)
+        movie->scale = scale;
+}
+
+TimeScale GetMovieTimeScale(Movie movie)
+{
+    return movie != nullptr ? movie->scale : 0;
+}
+
+TimeValue GetMovieDuration(Movie movie)
+{
+    TimeValue duration = 0;
+    if (movie != nullptr)
+        for (const auto& track : movie->tracks)
+            duration = std::max(duration, TrackDurationOf(*track));
+    return duration;
+}
+
+Track NewMovieTrack(Movie movie, Fixed width, Fixed height, int16_t)
+{
+    if (movie == nullptr)
+        return nullptr;
+    auto track = std::make_unique<TrackRecord>();
+    track->movie = movie;
+    track->id = int32_t(movie->tracks.size()) + 1;
+    track->width = width;
+    track->height = height;
+    movie->tracks.push_back(std::move(track));
+    return movie->tracks.back().get();
+}
+
+void SetTrackEnabled(Track track, bool enabled)
+{
+    if (track != nullptr)
+        track->enabled = enabled;
+}
+
+OSErr AddTrackReference(Track track, Track referenced, OSType kind, int32_t* outIndex)
+{
+    if (track == nullptr || referenced == nullptr || track->movie != referenced->movie)
+        return invalidTrack;
+    track->references.emplace_back(kind, referenced->id);
+    if (outIndex != nullptr)
+        *outIndex = int32_t(track->references.size());
+    return noErr;
+}
+
+Media NewTrackMedia(Track track, OSType mediaType, TimeScale scale, Handle, OSType)
+{
+    if (track == nullptr || scale <= 0 || track->media != nullptr)
+        return nullptr;
+    track->media = std::make_unique<MediaRecord>();
+    track->media->track = track;
+    track->media->type = mediaType;
+    track->media->scale = scale;
+    return track->media.get();
+}
+
+OSErr BeginMediaEdits(Media media)
+{
+    if (media == nullptr)
+        return invalidMedia;
+    media->editing = true;
+    return noErr;
+}
+
+OSErr EndMediaEdits(Media media)
+{
+    if (media == nullptr)
+        return invalidMedia;
+    media->editing = false;
+    return noErr;
+}
+
+OSErr AddMediaSample(Media media, const void* data, uint32_t size, TimeValue durationPerSample,
+                     const SampleDescription& description, int32_t count, int16_t, TimeValue* outTime)
+{
+    if (media == nullptr || !media->editing)
+        return invalidMedia;
+    MovieRecord* movie = media->track->movie;
+    if (data == nullptr || count < 1 || size % uint32_t(count) != 0 || durationPerSample < 0 || movie->data == nullptr)
+        return paramErr;
+    if (movie->dataSize + int64_t(size) > int64_t(UINT32_MAX) - (1 << 20))
+        return dskFulErr;
+    if (std::fwrite(data, 1, size, movie->data) != size)
+        return dskFulErr;
+    if (!media->hasDescription) {
+        media->description = description;
+        media->hasDescription = true;
+    }
+    if (outTime != nullptr)
+        *outTime = MediaDurationOf(*media);
+    const uint32_t each = size / uint32_t(count);
+    for (int32_t i = 0; i < count; ++i)
+        media->samples.push_back({movie->dataSize + int64_t(i) * each, each, durationPerSample});
+    movie->dataSize += size;
+    return noErr;
+}
+
+OSErr InsertMediaIntoTrack(Track track, TimeValue trackStart, TimeValue mediaTime, TimeValue mediaDuration, Fixed)
+{
+    if (track == nullptr || track->media == nullptr)
+        return invalidTrack;
+    if (trackStart < 0 || mediaTime < 0 || mediaDuration < 0)
+        return paramErr;
+    const int64_t inMovie = int64_t(mediaDuration) * track->movie->scale / track->media->scale;
+    track->edits.push_back({trackStart, mediaTime, TimeValue(std::min<int64_t>(inMovie, INT32_MAX))});
+    return noErr;
+}
+
+TimeValue GetMediaDuration(Media media)
+{
+    return media != nullptr ? MediaDurationOf(*media) : 0;
+}
+
+int32_t GetMediaSampleCount(Media media)
+{
+    return media != nullptr ? int32_t(media->samples.size()) : 0;
+}
+
+OSErr AddUserData(Movie movie, OSType type, const std::vector<uint8_t>& data)
+{
+    if (movie == nullptr)
+        return invalidMovie;
+    movie->userData.emplace_back(type, data);
+    return noErr;
+}
+
+OSErr AddMovieResource(Movie movie, int16_t refNum, int16_t*, const char*)
+{
+    auto found = OpenFiles().find(refNum);
+    if (movie == nullptr || found == OpenFiles().end() || found->second != movie)
+        return invalidMovie;
+    return WriteMovieFile(*movie, movie->path);
+}
+
+OSErr FlattenMovieData(Movie movie, int32_t, const FSSpec* file, OSType, int16_t, int32_t)
+{
+    std::string path;
+    if (movie == nullptr)
+        return invalidMovie;
+    if (!PathOf(file, path))
+        return paramErr;
+    return WriteMovieFile(*movie, path);
+}
+
+OSErr CloseMovieFile(int16_t refNum)
+{
+    return OpenFiles().erase(refNum) != 0 ? noErr : fnOpnErr;
+}
+
+void DisposeMovie(Movie movie)
+{
+    if (movie == nullptr)
+        return;
+    for (auto it = OpenFiles().begin(); it != OpenFiles().end();) {
+        if (it->second == movie)
+            it = OpenFiles().erase(it);
+        else
+            ++it;
+    }
+    if (movie->data != nullptr)
+        std::fclose(movie->data);
+    if (!movie->dataPath.empty())
+        std::remove(movie->dataPath.c_str());
+    delete movie;
+}
+
+OSErr DeleteMovieFile(const FSSpec* file)
+{
+    std::string path;
+    if (!PathOf(file, path))
+        return paramErr;
+    return std::remove(path.c_str()) == 0 ? noErr : fnfErr;
+}
+
+// ---- Files beside files ----
+
+OSErr CreateUniqueFileBeside(const FSSpec& file, const std::string& suffix, FSSpec& outFile)
+{
+    std::string path;
+    if (!PathOf(&file, path))
+        return paramErr;
+    std::string made;
+    if (!CreateExclusive(path, suffix, made))
+        return errno == EEXIST ? dupFNErr : ioErr;
+    const OSErr err = NativePathNameToFSSpec(made.c_str(), &outFile, false);
+    if (err != noErr)
+        std::remove(made.c_str());
+    return err;
+}
+
+OSErr ReplaceFileWith(const FSSpec& from, const FSSpec& to)
+{
+    std::string source;
+    std::string target;
+    if (!PathOf(&from, source) || !PathOf(&to, target))
+        return paramErr;
+    return std::rename(source.c_str(), target.c_str()) == 0 ? noErr : ioErr;
+}
+
+bool ListMovieAtoms(const FSSpec& file, std::vector<MovieAtom>& outAtoms)
+{
+    outAtoms.clear();
+    std::string path;
+    if (!PathOf(&file, path))
+        return false;
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr)
+        return false;
+    std::fseek(in, 0, SEEK_END);
+    const int64_t size = std::ftell(in);
+    const bool ok = size >= 8 && ReadAtoms(in, 0, size, 0, outAtoms);
+    std::fclose(in);
+    return ok;
+}

@@ -1,0 +1,168 @@
+// Movie files as other programs read them: JPEG frames compressed by the standard component go
+// into a movie whose header comes before its data, and ffprobe (Debian's ffmpeg) reports the
+// frames and the duration that were added.
+
+#include "platform/quicktime/movies/Movies.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+            out += buffer;
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+class MovieFilesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("nocturo-movies-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    FSSpec Spec(const std::string& name)
+    {
+        FSSpec spec{};
+        EXPECT_EQ(NativePathNameToFSSpec((folder / name).c_str(), &spec, true), noErr);
+        return spec;
+    }
+    std::filesystem::path folder;
+};
+
+// Twelve 64 x 48 frames of a moving bar, each 100 units of a 3000 time scale.
+void WriteTwelveFrames(Movie movie)
+{
+    std::vector<uint32_t> pixels(64 * 48);
+    PixMap map;
+    map.baseAddr = reinterpret_cast<Ptr>(pixels.data());
+    map.rowBytes = 64 * 4;
+    map.bounds = {0, 0, 48, 64};
+    const Rect rect = {0, 0, 48, 64};
+    StandardCompression* compression = OpenStandardCompression();
+    ImageDescription* description = nullptr;
+    ASSERT_EQ(SCCompressSequenceBegin(compression, &map, &rect, &description), noErr);
+    Track track = NewMovieTrack(movie, 64 << 16, 48 << 16, 0);
+    Media media = NewTrackMedia(track, VideoMediaType, 3000, nullptr, 0);
+    ASSERT_EQ(BeginMediaEdits(media), noErr);
+    SampleDescription kind;
+    kind.format = kCodecPhotoJPEG;
+    kind.width = 64;
+    kind.height = 48;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                pixels[size_t(y * 64 + x)] = (x / 5 == frame) ? 0xFFFFFFFFu : 0xFF102040u;
+        Handle data = nullptr;
+        int32_t size = 0;
+        int16_t sync = 0;
+        ASSERT_EQ(SCCompressSequenceFrame(compression, &map, &rect, &data, &size, &sync), noErr);
+        ASSERT_EQ(AddMediaSample(media, *data, uint32_t(size), 100, kind, 1, 0, nullptr), noErr);
+    }
+    SCCompressSequenceEnd(compression);
+    CloseStandardCompression(compression);
+    ASSERT_EQ(EndMediaEdits(media), noErr);
+    ASSERT_EQ(InsertMediaIntoTrack(track, 0, 0, GetMediaDuration(media), 0x00010000), noErr);
+    EXPECT_EQ(GetMediaDuration(media), 1200);
+    EXPECT_EQ(GetMediaSampleCount(media), 12);
+}
+
+} // namespace
+
+TEST_F(MovieFilesTest, AMovieOfJPEGFramesHasItsHeaderFirstAndReadsBackInFFprobe)
+{
+    const FSSpec file = Spec("clip.mov");
+    Movie movie = nullptr;
+    int16_t refNum = 0;
+    ASSERT_EQ(CreateMovieFile(&file, 0, 0, createMovieFileDeleteCurFile, &refNum, &movie), noErr);
+    SetMovieTimeScale(movie, 3000);
+    WriteTwelveFrames(movie);
+    ASSERT_EQ(AddMovieResource(movie, refNum, nullptr, nullptr), noErr);
+    EXPECT_EQ(CloseMovieFile(refNum), noErr);
+    DisposeMovie(movie);
+
+    std::vector<MovieAtom> atoms;
+    ASSERT_TRUE(ListMovieAtoms(file, atoms));
+    std::vector<OSType> top;
+    for (const MovieAtom& atom : atoms)
+        if (atom.depth == 0)
+            top.push_back(atom.type);
+    EXPECT_EQ(top, (std::vector<OSType>{FourCC("ftyp"), FourCC("moov"), FourCC("mdat")}));
+    // Only the movie file is left: the samples' data file went with the movie.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+
+    const std::string probe = RunCommand("ffprobe -v error -select_streams v:0 -count_frames -show_entries "
+                                  "stream=codec_name,width,height,nb_read_frames,duration -of default=nw=1 '" +
+                                  (folder / "clip.mov").string() + "' 2>&1");
+    EXPECT_NE(probe.find("codec_name=mjpeg"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("width=64"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("height=48"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("nb_read_frames=12"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("duration=0.400000"), std::string::npos) << probe;
+}
+
+TEST_F(MovieFilesTest, FilesBesideAFileAreNewAndNeverAnExistingOne)
+{
+    const FSSpec target = Spec("Mars.mov");
+    std::FILE* existing = std::fopen((folder / "Mars.mov.rec~").c_str(), "w");
+    ASSERT_NE(existing, nullptr);
+    std::fputs("the user's", existing);
+    std::fclose(existing);
+    FSSpec made{};
+    ASSERT_EQ(CreateUniqueFileBeside(target, ".rec~", made), noErr);
+    char path[1024] = {};
+    FSSpecToNativePathName(&made, path, sizeof path, kFSSpecFullPath);
+    EXPECT_EQ(std::string(path), (folder / "Mars.mov-1.rec~").string());
+    EXPECT_EQ(std::filesystem::file_size(folder / "Mars.mov.rec~"), 10u);
+
+    // A movie file is made only where none is, unless the caller asks to replace it.
+    Movie movie = nullptr;
+    const FSSpec taken = Spec("Mars.mov.rec~");
+    EXPECT_EQ(CreateMovieFile(&taken, 0, 0, 0, nullptr, &movie), dupFNErr);
+    EXPECT_EQ(movie, nullptr);
+    EXPECT_EQ(std::filesystem::file_size(folder / "Mars.mov.rec~"), 10u);
+    ASSERT_EQ(ReplaceFileWith(made, target), noErr);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Mars.mov"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Mars.mov-1.rec~"));
+}
+
+TEST_F(MovieFilesTest, SamplesNeedOpenEditsAndWholeCounts)
+{
+    Movie movie = NewMovie(0);
+    ASSERT_NE(movie, nullptr);
+    Track track = NewMovieTrack(movie, 0, 0, 0);
+    Media media = NewTrackMedia(track, kQTVRPanoramaType, 600, nullptr, 0);
+    EXPECT_EQ(NewTrackMedia(track, kQTVRPanoramaType, 600, nullptr, 0), nullptr); // one medium a track
+    const uint8_t bytes[6] = {1, 2, 3, 4, 5, 6};
+    SampleDescription kind;
+    kind.format = kQTVRPanoramaType;
+    EXPECT_EQ(AddMediaSample(media, bytes, 6, 10, kind, 1, 0, nullptr), invalidMedia); // no edits begun
+    ASSERT_EQ(BeginMediaEdits(media), noErr);
+    EXPECT_EQ(AddMediaSample(media, bytes, 6, 10, kind, 4, 0, nullptr), paramErr); // 6 bytes in 4 samples
+    TimeValue at = -1;
+    EXPECT_EQ(AddMediaSample(media, bytes, 6, 10, kind, 3, 0, &at), noErr);
+    EXPECT_EQ(at, 0);
+    EXPECT_EQ(GetMediaSampleCount(media), 3);
+    EXPECT_EQ(GetMediaDuration(media), 30);
+    const FSSpec file = Spec("flat.mov");
+    EXPECT_EQ(FlattenMovieData(movie, 0x49, &file, 0, 0, 0), noErr);
+    std::vector<MovieAtom> atoms;
+    EXPECT_TRUE(ListMovieAtoms(file, atoms));
+    DisposeMovie(movie);
+}
