@@ -4,6 +4,7 @@
 
 #include "app/ClassRegistration.h"
 #include "app/EditionChoice.h"
+#include "app/ProgramWiring.h"
 #include "app/TAboutWindow.h"
 #include "app/editions/EditionMenuBar.h"
 #include "app/TProgramDocuments.h"
@@ -135,6 +136,8 @@ bool TApplicationMain::Run()
     InstallWindowNeighbours(*application);
     // The documents: the start-up's last steps make the first one.
     InstallProgramDocuments(*application);
+    // The libraries' slots that the program fills (app/README.md lists them).
+    InstallProgramWiring(*application);
     // The alerts become the framework's own dialogs where someone can answer them; without a
     // display they stay the message box, which writes to standard error and answers at once.
     if (!win32::HasNoDisplay())
@@ -175,6 +178,7 @@ void TApplicationMain::TearDown(std::unique_ptr<TXApplication> application)
     if (application != nullptr)
         RemoveProgramDocuments(*application);
     application.reset();
+    RemoveProgramWiring();
     DeleteEditionMenuBar();
     // c.
     delete gLabelFont;

@@ -3,10 +3,14 @@
 #include "app/documents/TNocturoDoc.h"
 #include "app/startup/StartupTranslator.h"
 #include "foundation/strings/LString.h"
+#include "guides/asterisms/AsterismHost.h"
+#include "guides/constellations/TConstellationDI.h"
 #include "framework/draw/TFontFace.h"
 #include "layers/framework/TLHList.h"
 #include "layers/framework/TLayerHandler.h"
 #include "layers/selection/SelectionServices.h"
+#include "math/TCartesian.h"
+#include "selection/NameLookUps.h"
 #include "layers/selection/TSearchQuery.h"
 #include "platform/win32/WinShell.h"
 
@@ -35,6 +39,13 @@ void InstallSelectionServices()
         return true;
     };
     services.isDocumentBeingWritten = [] { return gSceneBeingWritten != nullptr; };
+    // The constellation of a direction, once the constellation data item exists.
+    services.constellationOf = [](const TCartesian& direction) -> int32_t {
+        const TConstellationDI* constellations = TConstellationDI::GetProgramItem();
+        return constellations != nullptr ? constellations->FindConstellationAt(direction) : 100;
+    };
+    // The figure files' points without a star record find their star by its name.
+    SetStarNameLookup(&FindStarByName);
     // The find's web search opens its address in the browser, http and https only.
     SetWebAddressOpener([](const LString& address) { return win32::OpenWebAddress(address.ToStdString().c_str()); });
 }
@@ -42,6 +53,7 @@ void InstallSelectionServices()
 void RemoveSelectionServices()
 {
     GetSelectionServices() = SelectionServices();
+    SetStarNameLookup(nullptr);
     SetWebAddressOpener(nullptr);
     sDefaultLabelFont.reset();
 }

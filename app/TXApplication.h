@@ -130,6 +130,8 @@ public:
     void SendDomeRestore();
     // Every scene's frame timer is set anew.
     void OnActivateProgram() override;
+    // False between the program's deactivation and its next activation.
+    bool IsProgramActive() const { return mProgramActive; }
     void OnDeactivateProgram() override;
 
     // ---- Sounds: one shared channel for the whole program, made on first use ----
@@ -207,6 +209,7 @@ private:
     // The calendars loading on their own thread (joined when it goes).
     std::unique_ptr<TCalendarStartupThread> mCalendarLoading;
     SStartupSteps mStartupNeighbours;
+    bool mProgramActive = true;
     TLHList* mLayerHandlers = nullptr;
     TApplicationPreferences mPreferences;
     void* mCompressionSettings = nullptr; // the stored image-compression settings (a handle)

@@ -406,12 +406,14 @@ void TXApplication::SendDomeRestore()
 
 void TXApplication::OnActivateProgram()
 {
+    mProgramActive = true;
     if (mNeighbours.retimeScenes)
         mNeighbours.retimeScenes();
 }
 
 void TXApplication::OnDeactivateProgram()
 {
+    mProgramActive = false;
     if (mNeighbours.retimeScenes)
         mNeighbours.retimeScenes();
 }

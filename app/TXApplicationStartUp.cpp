@@ -19,6 +19,7 @@
 #include "app/startup/StartupTranslator.h"
 #include "app/startup/TCalendarStartupThread.h"
 #include "app/startup/TestReport.h"
+#include "app/ProgramWiring.h"
 #include "app/TProductDrawerHost.h"
 #include "astro/location/HomeLocation.h"
 #include "foundation/files/FileSpecs.h"
@@ -302,11 +303,17 @@ void TXApplication::RunStartUp()
         splash.reset();
     };
 
+    RecordStartupSteps(steps);
     RunStartupSequence(steps);
     // The application takes the commands until a document's window takes the target.
     if (GetTarget() == nullptr)
         SwitchTarget(this);
     testreport::Running();
+    if (testreport::IsOn()) {
+        for (const SWiringSlot& slot : DescribeWiring(*this))
+            testreport::Line("slot " + slot.name + (slot.filled ? " filled" : " empty"));
+        testreport::Line("wired");
+    }
 }
 
 void TXApplication::MakeLayerHandlers(TValueList* record)
@@ -323,6 +330,8 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     InstallGuideHandlers(hooks);
     InstallConstellationHandlerMaker(hooks);
     GetGuideServices().preferences = [this]() -> const TPreferences* { return &GetPreferences(); };
+    InstallScanEditionSwitches(hooks);
+    RecordScanHooks(hooks);
     TValueList empty;
     list->Initialize(record != nullptr ? *record : empty, hooks);
     mLayerHandlers = list.release();

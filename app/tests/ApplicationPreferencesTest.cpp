@@ -1,6 +1,7 @@
 // The application's preferences: applying lists from files, the dialog and peers, the checks,
 // the factory reset with its files, the editions' defaults, saving and the start-up loader.
 
+#include "app/ProgramWiring.h"
 #include "app/TApplicationPreferences.h"
 #include "app/editions/TArdentProduct.h"
 #include "app/editions/TBeaconProduct.h"
@@ -13,6 +14,9 @@
 #include "app/editions/TOutsetProduct.h"
 #include "app/editions/TPavilionProduct.h"
 #include "foundation/services/FrameworkServices.h"
+#include "layers/framework/TLHList.h"
+#include "layers/framework/TLayerHandler.h"
+#include "stars/appearance/TStarAppearance.h"
 #include "foundation/valuelist/tests/ValueListTestSupport.h"
 #include "platform/powerplant/LListener.h"
 #include "platform/powerplant/TMessage.h"
@@ -365,6 +369,48 @@ TEST_F(ApplicationPreferencesTest, TheEditionsChangeTheirDefaults)
 }
 
 // ---- Saving ----
+
+// A layer handler with one setting of its own, 3 by default.
+class SettingsHandler : public TLayerHandler {
+public:
+    SettingsHandler() : TLayerHandler(4242, 4242) {}
+    void ReadFromValueList(TValueList& values) override { values.GetLong(LStr255("Handler Setting"), mSetting); }
+    void WriteToValueList(TValueList& values) override { values.SetLong(LStr255("Handler Setting"), mSetting, false); }
+    void InitDefaults() override { mSetting = 3; }
+    TLayer* MakeLayer(LayerSituation*) override { return nullptr; }
+    int32_t mSetting = 3;
+};
+
+// The layer handlers' settings and the star brightness go with the preferences: written with them,
+// read back when a saved file is applied, and set back by the factory reset.
+TEST_F(ApplicationPreferencesTest, HandlersAndStarBrightnessSaveApplyAndResetWithThePreferences)
+{
+    TLHList handlers;
+    auto* handler = new SettingsHandler();
+    handlers.AddHandler(handler);
+    TLHList::SetProgramList(&handlers);
+    gStarAppearance = new TStarAppearance();
+    InstallPreferenceParticipants(mHub);
+
+    handler->mSetting = 9;
+    gStarAppearance->mSaturation = 0.8;
+    mHub.SavePreferences();
+    handler->mSetting = 0;
+    gStarAppearance->mSaturation = 0.1;
+    auto saved = mHub.LoadUserPreferences();
+    ASSERT_NE(saved, nullptr);
+    mHub.ApplyPreferences(*saved, EPreferenceOrigin::File);
+    EXPECT_EQ(handler->mSetting, 9);
+    EXPECT_DOUBLE_EQ(gStarAppearance->mSaturation, 0.8);
+
+    mHub.ResetPreferences(false);
+    EXPECT_EQ(handler->mSetting, 3);
+    EXPECT_DOUBLE_EQ(gStarAppearance->mSaturation, TStarAppearance().mSaturation);
+
+    TLHList::SetProgramList(nullptr);
+    delete gStarAppearance;
+    gStarAppearance = nullptr;
+}
 
 TEST_F(ApplicationPreferencesTest, ASaveKeepsTheBackupAndUnwrittenKeys)
 {

@@ -1,16 +1,24 @@
-// The whole bright-star file drawn into one 1024 x 768 OpenGL frame (flat projection, 90 degrees
-// wide, limit 6.50, proper motion at T = 0.5) through the star layer, its draw action and the
-// drawer's star sprites, each frame cleared first and ended with glFinish so that the rasterizer's
-// work is inside the time. Target: under 30 ms a frame on llvmpipe.
+// Star frames on llvmpipe, each cleared first and ended with glFinish so that the rasterizer's
+// work is inside the time, the stars seen from the Earth (parallax and aberration) and drawn as
+// one batch at the pass's end:
+// - DrawFullFrame: every chunk of the bright-star file walked into one 1920 x 1080 frame (flat
+//   projection, 90 degrees wide, limit 6.50, proper motion at T = 0.5) through the draw action;
+// - DrawSkyWindowFrame: the first sky window's frame, 1920 x 1080, the star layer made by its
+//   handler drawing the chunks its chunker finds in view, as a scene draws it. Target: at most
+//   10 ms a frame on one core.
 
 #include "stars/catalogue/THTStarsDI.h"
 #include "stars/layer/GLStarCanvas.h"
+#include "stars/layer/TStarLH.h"
 #include "stars/layer/StarSkyHost.h"
 #include "stars/layer/TStarLayer.h"
 #include "stars/layer/TStarOptions.h"
 
 #include "foundation/streams/LDataStream.h"
 #include "layers/catalogue/tests/EveryChunk.h"
+#include "layers/scene/LayerScene.h"
+#include "render/gl/OpenGLRendererSlot.h"
+#include "render/projection/TRenderScene.h"
 #include "platform/quicktime/MacResources.h"
 #include "platform/win32/WinUser.h"
 #include "render/chunker/TChunker.h"
@@ -33,8 +41,8 @@
 
 namespace {
 
-constexpr int16_t kWidth = 1024;
-constexpr int16_t kHeight = 768;
+constexpr int16_t kWidth = 1920;
+constexpr int16_t kHeight = 1080;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
 LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -86,6 +94,27 @@ private:
 class Sky : public StarSkyHost {
 public:
     double GetCenturiesTT() const override { return 0.5; }
+    // The Earth in late January, J2000 equatorial: its place (AU) and its velocity over c.
+    TCartesian GetObserverPosition() const override { return TCartesian(-0.62, 0.70, 0.30); }
+    TCartesian GetAberration() const override { return TCartesian(-8.3e-5, -5.7e-5, -2.5e-5); }
+};
+
+// The scene as the star layer sees it in a sky window: its projector and view rectangle.
+class WindowScene : public LayerScene, public TRenderScene {
+public:
+    explicit WindowScene(TProjector& projector) : mProjector(projector) {}
+    void AddAssociation(TSceneAssociationMixin*) override {}
+    void RemoveAssociation(TSceneAssociationMixin*) override {}
+    void ForceRedraw() override {}
+    int32_t GetFrameNumber() const override { return 1; }
+    int16_t GetAutoLimitingMagnitude() override { return 650; }
+    TProjector& GetProjector() override { return mProjector; }
+    void GetViewRect(FRect& r) const override { r = FRect(0, 0, float(kHeight), float(kWidth)); }
+    void FillRing(const FPoint&, float, float, const TGLColour&) override {}
+    void GetObserverPosition(int32_t, TCartesian& p) override { p = TCartesian(0, 0, 0); }
+
+private:
+    TProjector& mProjector;
 };
 
 TCartesian Direction(double raDeg, double decDeg)
@@ -94,14 +123,18 @@ TCartesian Direction(double raDeg, double decDeg)
         std::sin(decDeg * kDeg));
 }
 
-void DrawFullFrame(benchmark::State& state)
+// The built bright-star file, the frame's drawer with the star images of the built data folder
+// (loaded at the first frame, not when the drawer was attached) and the file's header; false,
+// with the state told why, when one is missing.
+bool PrepareFrames(benchmark::State& state, std::vector<uint8_t>& outBytes, TOpenGLDrawer*& outDrawer,
+    std::unique_ptr<THTHeader>& outHeader)
 {
     OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
     std::ifstream in(TestProgramPath("/Data/Stars.ncd"), std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (bytes.size() < 432) {
+    outBytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (outBytes.size() < 432) {
         state.SkipWithError("build the bright-star file first");
-        return;
+        return false;
     }
     static FramePane* pane = new FramePane;
     static TOpenGLDrawer* drawer = [] {
@@ -111,15 +144,28 @@ void DrawFullFrame(benchmark::State& state)
     }();
     if (!drawer->IsReady()) {
         state.SkipWithError("no OpenGL context");
-        return;
+        return false;
     }
+    outDrawer = drawer;
     SetStarFolderForTesting(TestProgramPath("/Data/Stars"));
-    LDataStream headerStream(bytes.data(), int32_t(bytes.size()));
-    THTHeader header(headerStream);
+    ReleaseStarTextures();
+    LDataStream headerStream(outBytes.data(), int32_t(outBytes.size()));
+    outHeader = std::make_unique<THTHeader>(headerStream);
+    return true;
+}
+
+void DrawFullFrame(benchmark::State& state)
+{
+    std::vector<uint8_t> bytes;
+    TOpenGLDrawer* drawer = nullptr;
+    std::unique_ptr<THTHeader> headerRecord;
+    if (!PrepareFrames(state, bytes, drawer, headerRecord))
+        return;
+    const THTHeader& header = *headerRecord;
     THTStarsDI item(std::make_unique<LDataStream>(bytes.data(), int32_t(bytes.size())), std::string(), header);
     FakeProjectorHost host;
     TFlatProjector projector(float(kHeight), float(kWidth), 0.0, 0.0, &host);
-    projector.Initialise(90.0 * kDeg, 67.5 * kDeg);
+    projector.Initialise(90.0 * kDeg, 50.625 * kDeg);
     projector.SetGazeVector(4, Direction(90.0, 0.0), false);
     GLStarCanvas canvas(*drawer, projector);
     Sky sky;
@@ -136,11 +182,13 @@ void DrawFullFrame(benchmark::State& state)
     item.GetGridTables(tables);
     EveryChunk chunker(item, tables);
     int64_t drawn = 0;
+    layer.SetScene(nullptr, false); // the observer of the frame from the sky host
     for (auto _ : state) {
         drawer->BeginSceneDrawing(nullptr);
         drawer->SetDrawMode(1);
         drawer->Clear(TGLColour(0, 0, 0, 1));
         item.ForEachVisibleChunk(&layer, chunker, item.GetDrawAction(), &item);
+        FlushStarVertexArrays();
         glFinish();
         drawer->EndDrawing();
         drawn = layer.GetDrawnCount();
@@ -152,5 +200,43 @@ void DrawFullFrame(benchmark::State& state)
     SetStarFolderForTesting("");
 }
 BENCHMARK(DrawFullFrame)->Unit(benchmark::kMillisecond);
+
+void DrawSkyWindowFrame(benchmark::State& state)
+{
+    std::vector<uint8_t> bytes;
+    TOpenGLDrawer* drawer = nullptr;
+    std::unique_ptr<THTHeader> headerRecord;
+    if (!PrepareFrames(state, bytes, drawer, headerRecord))
+        return;
+    const THTHeader& header = *headerRecord;
+    TStarLH handler;
+    handler.AddDataItem(
+        std::make_unique<THTStarsDI>(std::make_unique<LDataStream>(bytes.data(), int32_t(bytes.size())), std::string(), header));
+    std::unique_ptr<TLayer> made(handler.MakeLayer(nullptr));
+    auto* layer = static_cast<TStarLayer*>(made.get());
+    Sky sky;
+    layer->SetSkyHost(&sky);
+    layer->GetStarOptions().GetEnabled().SetImmediately(true);
+    FakeProjectorHost host;
+    TFlatProjector projector(float(kHeight), float(kWidth), 0.0, 0.0, &host);
+    projector.Initialise(90.0 * kDeg, 50.625 * kDeg);
+    projector.SetGazeVector(4, Direction(90.0, 0.0), false);
+    WindowScene scene(projector);
+    const TRect32 area(0, 0, kHeight, kWidth);
+    for (auto _ : state) {
+        drawer->BeginSceneDrawing(nullptr);
+        SetOpenGLRenderer(drawer);
+        drawer->SetDrawMode(1);
+        drawer->Clear(TGLColour(0, 0, 0, 1));
+        layer->Draw(&scene, area, false);
+        FlushStarVertexArrays();
+        glFinish();
+        drawer->EndDrawing();
+    }
+    state.counters["stars"] = double(layer->GetDrawnCount());
+    ReleaseStarTextures();
+    SetStarFolderForTesting("");
+}
+BENCHMARK(DrawSkyWindowFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -51,7 +51,5 @@ public:
 
 // The selections' star look-up by name: a new selection (owned by the caller) or null.
 using StarNameLookup = std::function<TSelection*(const LString& name)>;
-void SetFindStarByName(StarNameLookup lookup);
-// The installed look-up's answer (null without one). Named apart from the selections' own
-// FindStarByName, which the program installs here: one library defines each symbol.
+void SetStarNameLookup(StarNameLookup lookup);
 TSelection* LookUpStarByName(const LString& name);

@@ -41,7 +41,7 @@ std::string Word(int16_t item)
 
 } // namespace
 
-void SetFindStarByName(StarNameLookup lookup)
+void SetStarNameLookup(StarNameLookup lookup)
 {
     Lookup() = std::move(lookup);
 }

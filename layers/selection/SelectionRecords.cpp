@@ -8,6 +8,9 @@
 #include "foundation/valuelist/TValueList.h"
 #include "platform/powerplant/LException.h"
 
+#include <cstdio>
+#include <set>
+
 namespace {
 
 LStr255 Key(int16_t item, int32_t record)
@@ -183,11 +186,27 @@ void TSelection::WriteValueList(TValueList& list, int32_t record) const
 
 // ---- Making selections again ----
 
+// A stored kind that no selection class of this program makes: one line on standard error per
+// kind and run; the record is skipped, the rest is read.
+static void ReportUnknownSelectionKind(OSType code)
+{
+    static std::set<OSType> sReported;
+    if (!sReported.insert(code).second)
+        return;
+    char text[5] = {char(code >> 24), char(code >> 16), char(code >> 8), char(code), 0};
+    for (int i = 0; i < 4; ++i)
+        if (text[i] < 0x20 || text[i] > 0x7E)
+            text[i] = '?';
+    std::fprintf(stderr, "Nocturo: a stored selection of the unknown kind '%s' was skipped\n", text);
+}
+
 TSelection* CreateSelectionFromValueList(const TValueList& list, int32_t record)
 {
     int32_t code = 0;
     if (!list.GetLong(Key(kClassKeyItem, record), code))
         return nullptr;
+    if (code != 0 && (GetClassIDFamily(OSType(code)) & kClassFamilySelection) == 0)
+        ReportUnknownSelectionKind(OSType(code));
     StRecordContext context(list, record);
     try {
         return static_cast<TSelection*>(CreateObjectByClassID(OSType(code), kClassFamilySelection, nullptr));

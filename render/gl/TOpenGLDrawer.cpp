@@ -147,6 +147,7 @@ TOpenGLDrawer::TOpenGLDrawer() = default;
 
 TOpenGLDrawer::~TOpenGLDrawer()
 {
+    ForgetCollectedStars();
     mDrawMode = 0;
     // The port must not keep a drawer that no longer exists.
     if (GetOpenGLRenderer() == this)
@@ -350,6 +351,7 @@ void TOpenGLDrawer::BeginSceneDrawing(void* scene)
 
 void TOpenGLDrawer::EndDrawing()
 {
+    DrawCollectedStars();
     mDrawing = false;
     SetOpenGLRenderer(nullptr);
 }

@@ -98,6 +98,11 @@ public:
     // while no star images are loaded. Nothing for a size or centre that is not finite.
     void DrawStar(const FPoint& centre, float size, const TGLColour* colour, bool enlarge);
     void DrawStarQuads(const FPoint& centre, float size, const TGLColour* colour, bool enlarge);
+    // The textured stars collected from this drawer are drawn now, in one array of quads; the
+    // drawing's end does it too.
+    void DrawCollectedStars();
+    // Forgets this drawer's collected stars without drawing them (the drawer goes).
+    void ForgetCollectedStars();
     void EndDrawing();
     void SwapBuffers();
     // A frame is open on this drawer's context: the drawing and read-back operations need it.

@@ -43,8 +43,50 @@ constexpr float kSlotOrigins[3][2] = {{0.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.5f}};
 constexpr float kImageInSlot = 0.125f; // the image's offset and side in atlas coordinates
 constexpr GLint kMaxAtlasImageSide = 256;
 
+// The textured stars of a pass, drawn as one array of quads when the pass ends (or when the
+// texture, the drawer or the drawing between them changes): two position, two texture and three
+// colour floats per corner.
+struct StarBatch {
+    std::vector<GLfloat> positions;
+    std::vector<GLfloat> texels;
+    std::vector<GLfloat> colours;
+    TOpenGLDrawer* drawer = nullptr;
+    uint32_t texture = 0;
+};
+StarBatch sBatch;
+
+void ClearBatch()
+{
+    sBatch.positions.clear();
+    sBatch.texels.clear();
+    sBatch.colours.clear();
+}
+
+void DrawBatch()
+{
+    if (sBatch.positions.empty() || sBatch.drawer == nullptr) {
+        ClearBatch();
+        return;
+    }
+    sBatch.drawer->SetDrawMode(sStarDrawMode);
+    sBatch.drawer->BindTexture(sBatch.texture, false);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, sBatch.positions.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, sBatch.texels.data());
+    glColorPointer(3, GL_FLOAT, 0, sBatch.colours.data());
+    glDrawArrays(GL_QUADS, 0, GLsizei(sBatch.positions.size() / 2));
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    ClearBatch();
+}
+
 void DeleteTextures()
 {
+    // Stars waiting for a texture that goes are dropped (no frame may be open now).
+    ClearBatch();
     DeleteTextureName(sAtlas);
     for (TTexture*& texture : sTextures) {
         delete texture;
@@ -246,8 +288,28 @@ void ReleaseStarTextures()
 
 void FlushStarVertexArrays()
 {
+    DrawStarBatch();
     if (GetOpenGLRenderer() != nullptr)
         glFlush();
+}
+
+void DrawStarBatch()
+{
+    DrawBatch();
+}
+
+void TOpenGLDrawer::DrawCollectedStars()
+{
+    if (sBatch.drawer == this)
+        DrawBatch();
+}
+
+void TOpenGLDrawer::ForgetCollectedStars()
+{
+    if (sBatch.drawer != this)
+        return;
+    ClearBatch();
+    sBatch.drawer = nullptr;
 }
 
 bool WereStarTexturesTried() { return sTried; }
@@ -307,6 +369,7 @@ void TOpenGLDrawer::DrawStarQuads(const FPoint& centre, float size, const TGLCol
     const float x = centre.h, y = centre.v;
     if (!textured) {
         // No star images: one round, smoothed point of the star's size.
+        DrawBatch();
         SetDrawMode(2);
         DisableTexturing();
         glEnable(GL_POINT_SMOOTH);
@@ -318,41 +381,44 @@ void TOpenGLDrawer::DrawStarQuads(const FPoint& centre, float size, const TGLCol
         glDisable(GL_POINT_SMOOTH);
         return;
     }
-    SetDrawMode(sStarDrawMode);
     // The image's corners in texture coordinates: the whole texture, or its slot of the atlas.
     float s0 = 0.0f, t0 = 0.0f, s1 = 1.0f, t1 = 1.0f;
+    uint32_t texture = 0;
     if (sAtlas != 0) {
-        BindTexture(sAtlas, false);
+        texture = sAtlas;
         s0 = kSlotOrigins[int(sizeClass)][0] + kImageInSlot;
         t0 = kSlotOrigins[int(sizeClass)][1] + kImageInSlot;
         s1 = s0 + kImageInSlot;
         t1 = t0 + kImageInSlot;
     } else {
-        BindTexture(sTextures[int(sizeClass)]->mTextureName, false);
+        texture = sTextures[int(sizeClass)]->mTextureName;
     }
-    auto quad = [r, s0, t0, s1, t1](float qx, float qy) {
-        glTexCoord2f(s0, t0);
-        glVertex2f(qx - r, qy - r);
-        glTexCoord2f(s0, t1);
-        glVertex2f(qx - r, qy + r);
-        glTexCoord2f(s1, t1);
-        glVertex2f(qx + r, qy + r);
-        glTexCoord2f(s1, t0);
-        glVertex2f(qx + r, qy - r);
+    if (!sBatch.positions.empty() && (sBatch.drawer != this || sBatch.texture != texture))
+        DrawBatch();
+    sBatch.drawer = this;
+    sBatch.texture = texture;
+    float cr = red, cg = green, cb = blue;
+    auto quad = [&](float qx, float qy) {
+        const GLfloat corners[8] = {qx - r, qy - r, qx - r, qy + r, qx + r, qy + r, qx + r, qy - r};
+        const GLfloat texels[8] = {s0, t0, s0, t1, s1, t1, s1, t0};
+        sBatch.positions.insert(sBatch.positions.end(), corners, corners + 8);
+        sBatch.texels.insert(sBatch.texels.end(), texels, texels + 8);
+        for (int k = 0; k < 4; ++k) {
+            sBatch.colours.push_back(cr);
+            sBatch.colours.push_back(cg);
+            sBatch.colours.push_back(cb);
+        }
     };
-    glBegin(GL_QUADS);
     if (red + green + blue < 0.46875f) {
-        glColor3f(red, green, blue);
         quad(x, y);
     } else if (r <= 4.0f) {
-        glColor3f(red * 0.2f, green * 0.2f, blue * 0.2f);
+        cr = red * 0.2f, cg = green * 0.2f, cb = blue * 0.2f;
         static const float offsets[5][2] = {{0, 0}, {-0.2f, -0.4f}, {0.2f, 0.4f}, {0.4f, -0.2f}, {-0.4f, 0.2f}};
         for (const auto& o : offsets)
             quad(x + o[0], y + o[1]);
     } else {
-        glColor3f(red * 0.5f, green * 0.5f, blue * 0.5f);
+        cr = red * 0.5f, cg = green * 0.5f, cb = blue * 0.5f;
         quad(x - 0.25f, y - 0.25f);
         quad(x + 0.25f, y + 0.25f);
     }
-    glEnd();
 }

@@ -16,8 +16,12 @@ StarSizeClass StarSizeClassFor(float size);
 
 // Deletes the star textures; the next scene drawing loads them again (from the set then chosen).
 void ReleaseStarTextures();
-// Ends a layer's star drawing (a glFlush while an OpenGL renderer is attached).
+// Ends a layer's star drawing: the stars collected since the last end are drawn in one batch,
+// then a glFlush while an OpenGL renderer is attached.
 void FlushStarVertexArrays();
+// Draws the collected stars now (before other drawing that must come after them; a frame's end
+// does it too). Nothing when none wait.
+void DrawStarBatch();
 
 // The state of the shared images, for the drawing code and tests.
 bool WereStarTexturesTried();

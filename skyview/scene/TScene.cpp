@@ -724,14 +724,15 @@ void TScene::GetObserverPosition(int32_t kind, TCartesian& outPosition)
     }
 }
 
+// The situation's time-flow limit (mode 3 stops the time once it has flowed that far).
 int32_t TScene::GetTimeLimitKind() const
 {
-    return 0;
+    return mSituation != nullptr ? mSituation->GetOptions().GetTimeFlowLimitMode() : 0;
 }
 
 double TScene::GetTimeLimitSpanDays() const
 {
-    return 0.0;
+    return mSituation != nullptr ? std::fabs(mSituation->GetOptions().GetTimeFlowLimit()) : 0.0;
 }
 
 void TScene::StartCrossFade(double seconds)

@@ -275,6 +275,7 @@ public:
     bool GetSituationJulianDate(double& outJulianDate) const override;
 
     // ---- TSituationScene ----
+    void RefreshPane() override { Refresh(); }
     TSituation* GetSituation() const override { return mSituation; }
     SelectionSituation* GetSelectionSituation() const override;
     double GetDrawingScale() const override { return mLabelScale; }

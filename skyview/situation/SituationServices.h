@@ -34,6 +34,8 @@ public:
     // Whether the view has come to rest on what it follows (a flight leaves a body only then).
     virtual bool IsTrackingSettled() const = 0;
     virtual void CloseAllSlides() {}
+    // Asks the pane to redraw.
+    virtual void RefreshPane() {}
 
     // ---- Spaceship mode (each answers "nothing" until the scene gives its own) ----
     // The matrix of the view's gaze, and aiming the gaze along a direction of a frame.

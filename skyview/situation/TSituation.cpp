@@ -1850,18 +1850,3 @@ void TSituation::Deselect(const TSelection& object, bool quiet)
         CloseSelectionChange(nullptr);
 }
 
-void TSituation::ChangeSelectionUndoable(const TSelection* object)
-{
-    // A whole-document step where a document owns the situation; else a plain change.
-    SituationServices& services = GetSituationServices();
-    TSituationDocument* document = services.findDocument ? services.findDocument(this) : nullptr;
-    if (document == nullptr) {
-        SetSelection(object);
-        return;
-    }
-    auto snapshot = std::make_unique<TFastHandleStream>(2000);
-    document->WriteStream(*snapshot, kCurrentStreamVersion);
-    SetSelection(object);
-    PostAction(new TUberAction(std::move(snapshot), *document, LStr255(int16_t(11000), int16_t(26)),
-                               LStr255(int16_t(11001), int16_t(26)), true));
-}

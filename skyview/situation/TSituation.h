@@ -182,7 +182,22 @@ public:
     void SetSelection(const TSelection* object);
     void AddToSelection(const TSelection* object, bool atFront, bool quiet);
     void Deselect(const TSelection& object, bool quiet);
-    void ChangeSelectionUndoable(const TSelection* object);
+    // The undoable change: clears the selection first (clearFirst), then adds the object at the
+    // front or removes it; without an object it only clears. Where a document owns the situation
+    // the whole document comes back with the undo; else the change is made plainly.
+    void ChangeSelectionUndoable(const TSelection* object, bool remove, bool clearFirst);
+    // The plain replacement: clear first, then the object.
+    void ChangeSelectionUndoable(const TSelection* object) { ChangeSelectionUndoable(object, false, true); }
+    bool HasSelection() const;
+    // The one selected object (the situation's own copy, valid until the selection changes) when
+    // exactly one is selected, else null.
+    TSelection* GetSoleSelection() const;
+    bool FindSelected(const TSelection* object, TSelection*& outFound) const;
+    bool IsSelected(const TSelection* object) const;
+    // Takes the whole list over as the selection (null: nothing happens); no message, no fade.
+    void ReplaceSelectionList(TSelectionList* list);
+    // Asks the scene's pane to redraw (the flag is not used).
+    void RefreshScene(TSituationScene* scene, bool flag);
     void RemoveFadedSelection(TSelection* object);
     // During a draw: the labels of the selected, then the fading objects, in list order.
     void CollectSelectionLabels(LayerScene* scene);
@@ -265,6 +280,13 @@ public:
     // depth first; null without a tree.
     TArray<TDynamicPlanet*>* GetAllBodies() const;
     bool IsAnyOrbitOrPathShown() const;
+    // The observer's barycentric velocity over the speed of light (J2000 equatorial), with which
+    // every direction of date is aberrated once; zero without a body under the observer. It is
+    // computed again when the bodies' change stamp moves (the time or the place changed).
+    const TCartesian& GetAberrationVector();
+    // The observer's position from the Sun in AU, J2000 equatorial (the origin without a
+    // location), for the stars' parallax.
+    TCartesian GetObserverPositionJ2000();
     // True when the object lies behind the ground of the body the observer stands on.
     bool IsBelowHorizon(const TSelection* selection);
     // The cached selections of the root body and of body 5, made on first request (null while
@@ -348,6 +370,8 @@ private:
     TMultiUndoer* mUndoer = nullptr; // owned by the attachment list
     TDynamicPlanet* mRootBody = nullptr; // owned
     std::unique_ptr<TSituationBodies> mBodies;
+    TCartesian mAberration;
+    int32_t mAberrationStamp = 0;
     std::unique_ptr<TSelection> mRootBodySelection;
     std::unique_ptr<TSelection> mBody5Selection;
     bool mSpaceshipMode = false;

@@ -345,6 +345,8 @@ void THTStarsDI::DrawRecords(const uint8_t* records, int32_t length, TStarLayer&
         } else {
             r.GetDirection(u);
         }
+        // The nearby pass has placed the star for its viewpoint already.
+        layer.ToSeenDirection(u, mInNearbyPass || !r.HasParallax() ? 0.0 : r.GetParallax() / 1000.0);
         FPoint p;
         bool label = false;
         bool faint = false;

@@ -35,6 +35,8 @@ void GLStarCanvas::DrawSprite(const FPoint& centre, float size, const TGLColour*
 
 void GLStarCanvas::DrawLine(const FPoint& from, const FPoint& to, const TGLColour& colour)
 {
+    // The marks go over the discs drawn before them, as they would one star at a time.
+    mDrawer.DrawCollectedStars();
     mDrawer.DrawLine(from, to, colour, 1.0f, 0);
 }
 

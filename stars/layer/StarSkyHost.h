@@ -17,6 +17,9 @@ public:
     virtual double GetCenturiesTT() const { return 0.0; }
     // The observer in astronomical units, J2000 equatorial, from the Sun.
     virtual TCartesian GetObserverPosition() const { return TCartesian(); }
+    // The observer's barycentric velocity over the speed of light, J2000 equatorial: the annual
+    // aberration every star's direction gets once.
+    virtual TCartesian GetAberration() const { return TCartesian(); }
     // Hundredths: 1000 means no dimming and no cap.
     virtual int32_t GetSkyBackgroundLimit() const { return 1000; }
     // A view-scroll drag or a flowing time is under way and the view jumped by more than its size

@@ -4,14 +4,17 @@
 #include "stars/catalogue/TStellarDIMixIn.h"
 #include "stars/layer/StarCanvas.h"
 #include "stars/layer/StarDrawing.h"
+#include "stars/layer/SituationStarSkyHost.h"
 #include "stars/layer/StarSkyHost.h"
 #include "stars/layer/TStarOptions.h"
 
+#include "astro/ApparentPlace.h"
 #include "layers/catalogue/TMetaChunkedDI.h"
 #include "layers/scene/LayerScene.h"
 #include "render/labels/TNameList.h"
 #include "render/projection/TProjector.h"
 #include "render/projection/TRenderScene.h"
+#include "skyview/situation/TSituation.h"
 
 #include <cmath>
 
@@ -38,13 +41,31 @@ TStarLayer::TStarLayer(LayerSituation* situation, TLayerHandler* handler)
     : TChunkedLayer(situation, handler, kEquatorialJ2000, true), mSkyHost(&DefaultStarSkyHost())
 {
     mOptions = new TStarOptions();
+    // In a sky view the stars are those of the situation's date, seen from its observer.
+    if (auto* own = dynamic_cast<TSituation*>(situation)) {
+        mSituationHost = std::make_unique<SituationStarSkyHost>(*own);
+        mSkyHost = mSituationHost.get();
+    }
 }
 
 TStarLayer::~TStarLayer() = default; // after the label list's type is known (TNameList.h)
 
 TStarOptions& TStarLayer::GetStarOptions() const { return *static_cast<TStarOptions*>(mOptions); }
 
-void TStarLayer::SetSkyHost(StarSkyHost* host) { mSkyHost = host != nullptr ? host : &DefaultStarSkyHost(); }
+void TStarLayer::SetSkyHost(StarSkyHost* host)
+{
+    if (host == nullptr)
+        host = mSituationHost != nullptr ? mSituationHost.get() : &DefaultStarSkyHost();
+    mSkyHost = host;
+}
+
+void TStarLayer::ToSeenDirection(TCartesian& ioDirection, double parallaxArcsec) const
+{
+    if (mParallaxOn && parallaxArcsec > 0.0)
+        ApplyStellarParallax(ioDirection, parallaxArcsec, mObserverAU);
+    if (mAberrationOn)
+        ApplyAnnualAberration(ioDirection, mAberration);
+}
 
 StarLimits TStarLayer::ComputeLimits(int16_t adjusted, int16_t viewLimit, int16_t interactiveLimit, bool interactive,
     int32_t offset, int32_t skyLimit, bool viewJumped)
@@ -102,7 +123,11 @@ void TStarLayer::SetScene(LayerScene* scene, bool printing)
     TStarOptions& options = GetStarOptions();
     mLabelsOn = options.GetLabelsShown();
     BeginLabelList(scene);
-    double away = mSkyHost->GetObserverPosition().Length() * kParsecsPerAU;
+    mObserverAU = mSkyHost->GetObserverPosition();
+    mAberration = mSkyHost->GetAberration();
+    mParallaxOn = mObserverAU.Length() > 0.0;
+    mAberrationOn = mAberration.Length() > 0.0;
+    double away = mObserverAU.Length() * kParsecsPerAU;
     mViewpointAway = away > 0.01;
     if (auto* render = dynamic_cast<TRenderScene*>(scene)) {
         render->GetViewRect(mDrawRect);

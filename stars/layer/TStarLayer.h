@@ -55,12 +55,16 @@ public:
     virtual void AddStarLabel(const TCartesian& direction, const char* text, int16_t magnitude, uint32_t key,
         bool letterFirst);
     float GetStarDiscSize(int16_t magnitude) const;
+    // The star's direction as the frame's observer sees it: moved by the parallax (arcseconds,
+    // none when 0) from the observer's place, then by the annual aberration.
+    void ToSeenDirection(TCartesian& ioDirection, double parallaxArcsec) const;
     // The magnitude a star is drawn at after the daylight dimming.
     int16_t DimmedMagnitude(int16_t magnitude) const;
 
     TStarOptions& GetStarOptions() const;
     StarSkyHost& GetSkyHost() const { return *mSkyHost; }
-    void SetSkyHost(StarSkyHost* host); // null: the default host
+    // Null: the layer's own host (the situation's in a sky view, else the default host).
+    void SetSkyHost(StarSkyHost* host);
     void SetCanvas(StarCanvas* canvas) { mCanvas = canvas; }
     StarCanvas* GetCanvas() const { return mCanvas; }
     bool IsPrinting() const { return mPrinting; }
@@ -95,7 +99,13 @@ private:
     void BeginLabelList(LayerScene* scene);
 
     std::unique_ptr<TNameList> mLabelList;
+    std::unique_ptr<StarSkyHost> mSituationHost; // made when the layer belongs to a sky view's situation
     StarSkyHost* mSkyHost;
+    // The frame's observer, from the host at the start of each draw.
+    TCartesian mObserverAU;
+    TCartesian mAberration;
+    bool mParallaxOn = false;
+    bool mAberrationOn = false;
     StarCanvas* mCanvas = nullptr;
     bool mPrinting = false;
     double mPrintScale = 1.0;

@@ -2,6 +2,7 @@
 // finds its view among the scenes, a saved or older binary file gives its view back to the scene,
 // and the question about unsaved changes goes through the program's alert.
 
+#include "app/ProgramWiring.h"
 #include "app/TProgramDocuments.h"
 #include "astro/TLocalizer.h"
 #include "app/TXApplication.h"
@@ -18,8 +19,11 @@
 #include "platform/powerplant/LException.h"
 #include "skyview/situation/TSituation.h"
 #include "render/projection/TProjector.h"
+#include "skyview/selection/TSelectionList.h"
 #include "skyview/window/tests/SkyWindowTestSupport.h"
 #include "cmake/TestPaths.h"
+#include "stars/catalogue/tests/StarTestRecords.h"
+#include "stars/selection/THTSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +154,52 @@ TEST_F(ProgramDocumentsTest, ASavedFileAndTheStreamGiveTheViewBackToTheScene)
     stream.SetMarker(0, streamFrom_Start);
     document->ReadStream(stream, 33);
     ExpectTurnedView("the document stream");
+}
+
+// A saved document keeps its selected bright star; a stored kind the program does not know is
+// reported once and skipped, and the rest of the document is read.
+TEST_F(ProgramDocumentsTest, ASelectedStarComesBackSelectedAndAnUnknownKindIsSkipped)
+{
+    InstallProgramWiring(*mApplication);
+    THTSelection::RegisterClass();
+    RecordFields fields;
+    fields.x = 0.12, fields.y = -0.77, fields.z = 0.63;
+    fields.magnitudeCode = 129;
+    const THTSelection vega(MakeRecord(fields), LStr255("Vega"));
+    TSituation& situation = document->GetSituation();
+    situation.SetSelection(&vega);
+    TurnView();
+    const FSSpec file = folder.Spec("Star.NCF");
+    ASSERT_TRUE(document->SaveAs(file, FourCC("****")));
+
+    situation.SetSelection(nullptr);
+    ResetView();
+    ASSERT_TRUE(document->OpenFile(file, false, true));
+    ASSERT_EQ(1, situation.GetSelection().GetCount());
+    EXPECT_TRUE(situation.GetSelection().GetAt(1)->IsEqual(vega));
+
+    // The same file with the star's kind changed to one nobody makes.
+    std::ifstream in(FSSpecPath(file));
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string changed = text.str();
+    const std::string kind = std::to_string(uint32_t(FourCC("HipS")));
+    const std::size_t at = changed.find(kind);
+    ASSERT_NE(std::string::npos, at);
+    changed.replace(at, kind.size(), std::to_string(uint32_t(FourCC("Zzzz"))));
+    const FSSpec unknown = folder.Spec("Unknown.NCF");
+    std::ofstream(FSSpecPath(unknown)) << changed;
+    situation.SetSelection(nullptr);
+    ResetView();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(document->OpenFile(unknown, false, true));
+    ASSERT_TRUE(document->OpenFile(unknown, false, true));
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(0, situation.GetSelection().GetCount());
+    ExpectTurnedView("the rest of the document");
+    EXPECT_NE(std::string::npos, reported.find("'Zzzz'")) << reported;
+    EXPECT_EQ(reported.find("'Zzzz'"), reported.rfind("'Zzzz'")) << "reported once: " << reported;
+    RemoveProgramWiring();
 }
 
 TEST_F(ProgramDocumentsTest, AnOlderBinaryFileOpensWithItsView)

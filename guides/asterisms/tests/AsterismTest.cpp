@@ -66,14 +66,14 @@ class FakeStarNames
 public:
     FakeStarNames()
     {
-        SetFindStarByName([this](const LString& name) -> TSelection* {
+        SetStarNameLookup([this](const LString& name) -> TSelection* {
             asked.push_back(Text(name));
             if (Text(name) == "Sirius")
                 return new THTSelection(Record(101.28716, -16.71612), LStr255("Sirius"));
             return nullptr;
         });
     }
-    ~FakeStarNames() { SetFindStarByName(nullptr); }
+    ~FakeStarNames() { SetStarNameLookup(nullptr); }
     std::vector<std::string> asked;
 };
 
@@ -152,7 +152,7 @@ TEST(AsterismPointTest, NamesLegacyLayoutTrimmingAndTheLookUp)
     EXPECT_FALSE(Parse("").HasStar());
     EXPECT_EQ(names.asked, (std::vector<std::string>{"Sirius", "Barnard's Star", "Sirius", ""}));
     // Without the hook a name finds nothing.
-    SetFindStarByName(nullptr);
+    SetStarNameLookup(nullptr);
     EXPECT_FALSE(Parse("Sirius").HasStar());
 }
 

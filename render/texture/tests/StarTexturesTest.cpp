@@ -50,6 +50,7 @@ int TrianglesOf(TOpenGLDrawer& drawer, float size, float brightness)
     glRenderMode(GL_FEEDBACK);
     const TGLColour colour(brightness, brightness, brightness, 1);
     drawer.DrawStar(FPoint{50, 50}, size, &colour, false);
+    drawer.DrawCollectedStars();
     const GLint values = glRenderMode(GL_RENDER);
     int triangles = 0;
     for (GLint i = 0; i < values;) {

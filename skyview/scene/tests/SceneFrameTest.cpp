@@ -2,6 +2,7 @@
 
 #include "framework/draw/TCorvaneGDI.h"
 #include "math/TTimer.h"
+#include "foundation/valuelist/TValueList.h"
 #include "skyview/situation/TSituationOptions.h"
 
 #include <cmath>
@@ -224,3 +225,19 @@ TEST_F(SceneFrameTest, DeferredDrawsWaitForTheSidePanelAndFlushOnceInInteractive
 }
 
 } // namespace
+
+// The flowing time asks the scene for its situation's time-flow limit: mode 3 with its span stops
+// the time; the factory mode 1 sets no limit.
+TEST(SceneTimeLimit, TheSceneAnswersItsSituationsTimeFlowLimit)
+{
+    StSceneWorld world;
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    EXPECT_EQ(sky.scene->GetTimeLimitKind(), 1);
+    EXPECT_DOUBLE_EQ(sky.scene->GetTimeLimitSpanDays(), 10.0);
+    TValueList limit;
+    limit.SetLongRes(10087, 9, 3, false);
+    limit.SetStringRes(10087, 7, LStr255("36h"), false);
+    world.situation->GetOptions().ReadValueList(limit);
+    EXPECT_EQ(sky.scene->GetTimeLimitKind(), 3);
+    EXPECT_DOUBLE_EQ(sky.scene->GetTimeLimitSpanDays(), 1.5);
+}

@@ -6,6 +6,8 @@
 #include "stars/layer/StarSkyHost.h"
 #include "stars/layer/TStarLayer.h"
 #include "stars/layer/TStarOptions.h"
+#include "stars/layer/tests/StarSituationWorld.h"
+#include "astro/TTime.h"
 
 #include "foundation/streams/LHandleStream.h"
 #include "layers/tests/LayerFakes.h"
@@ -352,3 +354,56 @@ TEST(StarLabels, LabelsGoToTheFramesListWhichTheSceneGetsWhenTheLayerHasDrawn)
 }
 
 } // namespace
+
+// A sky view's star layer asks its own situation for the time and the observer; another host can
+// stand in, and giving none goes back to the situation's.
+TEST(StarLayerSky, ASkyViewsStarLayerAsksItsSituation)
+{
+    UseResources();
+    star_test::StarSituation world;
+    TStarLayer& layer = world.StarLayer();
+    ASSERT_NE(&layer.GetSkyHost(), &DefaultStarSkyHost());
+    world.situation->GetTime().SetJulianDate(2460705.375);
+    EXPECT_DOUBLE_EQ(layer.GetSkyHost().GetCenturiesTT(), world.situation->GetTime().GetCenturiesTT());
+    EXPECT_GT(layer.GetSkyHost().GetCenturiesTT(), 0.25);
+    // No body under the observer yet: the Sun's centre, no motion.
+    EXPECT_EQ(layer.GetSkyHost().GetObserverPosition().Length(), 0.0);
+    EXPECT_EQ(layer.GetSkyHost().GetAberration().Length(), 0.0);
+    EXPECT_EQ(layer.GetSkyHost().GetSkyBackgroundLimit(), 1000);
+
+    StarSkyHost other;
+    StarSkyHost& own = layer.GetSkyHost();
+    layer.SetSkyHost(&other);
+    EXPECT_EQ(&layer.GetSkyHost(), &other);
+    layer.SetSkyHost(nullptr);
+    EXPECT_EQ(&layer.GetSkyHost(), &own);
+}
+
+// The frame's observer moves each star once: the parallax from its place, then the aberration of
+// its motion; a layer at rest at the Sun leaves the stars where the catalogue has them.
+TEST(StarLayerSky, StarsAreSeenWithTheParallaxAndAberrationOfTheFramesObserver)
+{
+    class MovingObserver : public StarSkyHost {
+    public:
+        TCartesian GetObserverPosition() const override { return TCartesian(1.0, 0.0, 0.0); }
+        TCartesian GetAberration() const override { return TCartesian(0.0, 1e-4, 0.0); }
+    } observer;
+    TStarLayer layer(nullptr, nullptr);
+    const TCartesian star(0.0, 0.0, 1.0);
+    TCartesian seen = star;
+    layer.SetScene(nullptr, false);
+    layer.ToSeenDirection(seen, 1.0);
+    EXPECT_EQ(seen.x, star.x);
+    EXPECT_EQ(seen.y, star.y);
+
+    layer.SetSkyHost(&observer);
+    layer.SetScene(nullptr, false);
+    layer.ToSeenDirection(seen, 1.0);
+    const double arcsecond = 4.84813681109536e-6;
+    EXPECT_NEAR(-seen.x / arcsecond, 1.0, 1e-6);   // away from the observer's place
+    EXPECT_NEAR(seen.y, 1e-4, 1e-12);              // towards its motion
+    seen = star;
+    layer.ToSeenDirection(seen, 0.0);               // no parallax: the aberration alone
+    EXPECT_EQ(seen.x, 0.0);
+    EXPECT_NEAR(seen.y, 1e-4, 1e-12);
+}

@@ -93,6 +93,7 @@ protected:
         EveryChunk chunker(*item, tables);
         item->ForEachVisibleChunk(&layer, chunker, printing ? item->GetPrintAction() : item->GetDrawAction(),
             item.get());
+        FlushStarVertexArrays(); // the pass's stars go out in one batch, as after a scene's layer
     }
     // Where the projector puts the named star (its J2000 place; the time is J2000).
     FPoint Expected(const char* name)

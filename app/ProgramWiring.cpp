@@ -1,0 +1,262 @@
+#include "app/ProgramWiring.h"
+
+#include "app/TXApplication.h"
+#include "app/documents/DocumentNeighbours.h"
+#include "foundation/files/TFileDialog.h"
+#include "foundation/strings/LString.h"
+#include "foundation/valuelist/TValueList.h"
+#include "framework/product/TProduct.h"
+#include "layers/framework/TLHList.h"
+#include "layers/handlers/TDataFolderScan.h"
+#include "layers/options/UOptions.h"
+#include "platform/quicktime/Files.h"
+#include "skyview/scene/SceneServices.h"
+#include "skyview/scene/TScene.h"
+#include "foundation/services/FrameworkServices.h"
+#include "skyview/situation/SituationServices.h"
+#include "skyview/situation/TSituation.h"
+#include "skyview/undo/TMultiUndoer.h"
+#include "stars/appearance/TStarAppearance.h"
+#include "stars/layer/TStarLayer.h"
+#include "stars/layer/StarSkyHost.h"
+#include "render/gl/TOpenGLDrawerHost.h"
+
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+constexpr int16_t kUndoTexts = 11001;
+} // namespace
+
+// ---- Preference participants ----
+
+void InstallPreferenceParticipants(TApplicationPreferences& preferences)
+{
+    TPreferenceParticipants& participants = preferences.GetParticipants();
+    // The program-wide star brightness: the preferences dialog's star settings.
+    SPreferenceParticipant& stars = participants.Slot(EPreferenceSlot::StarOptions);
+    stars.read = [](const TValueList& list) {
+        if (gStarAppearance != nullptr) {
+            gStarAppearance->ReadPreferences(list);
+            gStarAppearance->BuildColourTable();
+        }
+    };
+    stars.write = [](TValueList& list) {
+        if (gStarAppearance != nullptr)
+            gStarAppearance->WritePreferences(list);
+    };
+    // Every layer handler's own settings.
+    SPreferenceParticipant& handlers = participants.Slot(EPreferenceSlot::LayerHandlers);
+    handlers.read = [](const TValueList& list) {
+        if (TLHList* all = TLHList::GetProgramList()) {
+            TValueList readable(list);
+            all->ReadAllFromValueList(readable);
+        }
+    };
+    handlers.write = [](TValueList& list) {
+        if (TLHList* all = TLHList::GetProgramList())
+            all->WriteAllToValueList(list);
+    };
+    handlers.reset = [](bool) {
+        if (TLHList* all = TLHList::GetProgramList())
+            all->InitAllDefaults();
+        if (gStarAppearance != nullptr)
+            gStarAppearance->SetDefaults();
+    };
+    // The default options: rebuilt, both files loaded again, then given to the current sky view.
+    participants.Slot(EPreferenceSlot::DefaultOptions).reset = [](bool) {
+        UOptions* options = UOptions::GetProgramOptions();
+        if (options == nullptr)
+            return;
+        options->ReloadDefaults(UOptions::kEverything);
+        if (TScene* scene = TScene::GetCurrentScene(); scene != nullptr && scene->GetSituation() != nullptr)
+            options->ApplyDefaultsToSituation(scene->GetSituation(), true);
+    };
+}
+
+namespace {
+
+// ---- The options-file dialogs ----
+
+bool FolderPath(const FSSpec& folder, std::string& outPath)
+{
+    char buffer[1024];
+    if (FSSpecToNativePathName(&folder, buffer, int32_t(sizeof buffer), 0) != noErr)
+        return false;
+    outPath = buffer;
+    return true;
+}
+
+void InstallOptionsFileHooks(TXApplication& application)
+{
+    UOptions::Hooks hooks = UOptions::GetHooks();
+    hooks.askOpenFile = [](const FSSpec& folder, FSSpec& outFile) {
+        TFileDialog dialog;
+        dialog.SetTypeFilter(FourCC("xOPT"));
+        std::string path;
+        if (FolderPath(folder, path))
+            dialog.SetInitialFolder(folder.volume, folder.parentFolderId, path.c_str());
+        LStr255 name;
+        return dialog.AskOpenFile(outFile, name);
+    };
+    hooks.askSaveFile = [](const LStr255& title, const LStr255& proposedName, const FSSpec& folder,
+                           FSSpec& outFile) {
+        TFileDialog dialog;
+        dialog.SetTypeFilter(FourCC("xOPT"));
+        dialog.SetTitle(title);
+        std::string path;
+        if (FolderPath(folder, path))
+            dialog.SetInitialFolder(folder.volume, folder.parentFolderId, path.c_str());
+        LStr255 name;
+        return dialog.AskSaveFile(outFile, name, proposedName);
+    };
+    TXApplication* app = &application;
+    hooks.isApplicationOnDuty = [app] { return LCommander::GetTarget() == app; };
+    UOptions::SetHooks(std::move(hooks));
+}
+
+// ---- Start-up steps whose objects exist ----
+
+void InstallStartupSteps(TXApplication& application)
+{
+    SStartupSteps& steps = application.StartupNeighbours();
+    // The program-wide undo and redo texts until the first menu update.
+    steps.setUndoTexts = [] {
+        TMultiUndoer::sLastRedoText.AssignResource(kUndoTexts, 2);
+        TMultiUndoer::sLastUndoText.AssignResource(kUndoTexts, 1);
+    };
+    // The program-wide star brightness and the diagram's own.
+    steps.makeManagers = [] {
+        if (gStarAppearance == nullptr)
+            gStarAppearance = new TStarAppearance();
+        if (gHRStarAppearance == nullptr)
+            gHRStarAppearance = new TStarAppearance();
+    };
+}
+
+void InstallDocumentNeighbours(TXApplication& application)
+{
+    TXApplication* app = &application;
+    // The last document's options become the defaults, saved at once.
+    GetDocumentServices().lastDocumentClosed = [](TSituation& situation) {
+        if (UOptions* options = UOptions::GetProgramOptions()) {
+            options->StoreSituationAsDefaults(&situation);
+            options->SaveDefaultOptions();
+        }
+    };
+    // The scenes' frame rates follow the application's activation.
+    application.Neighbours().retimeScenes = [] {
+        for (TScene* scene : TScene::GetSceneList())
+            scene->UpdateFrameRate();
+    };
+    SceneServices& scenes = GetSceneServices();
+    scenes.applicationExists = [] { return TXApplication::GetTXApplication() != nullptr; };
+    scenes.isApplicationActive = [app] { return app->IsProgramActive(); };
+    GetDocumentServices().storeSituationAsDefaults = [](TSituation& situation) {
+        if (UOptions* options = UOptions::GetProgramOptions())
+            options->StoreSituationAsDefaults(&situation);
+    };
+    application.Neighbours().documentCount = [app] { return app->CountDocuments(); };
+    SituationServices& situations = GetSituationServices();
+    situations.exitProgram = [](int code) { ExitProgram(code); };
+}
+
+} // namespace
+
+void InstallScanEditionSwitches(ScanHooks& hooks)
+{
+    hooks.editionSwitch = [](ScanHooks::Switch which) {
+        const TProduct* product = GetProduct(false);
+        if (product == nullptr)
+            return false;
+        switch (which) {
+        case ScanHooks::Switch::FieldOfViewIndicators:
+            return product->HasFieldOfViewIndicators();
+        case ScanHooks::Switch::AllSkyImage:
+            return product->HasAllSkyImageLayer();
+        case ScanHooks::Switch::ContinentOutlines:
+            return product->HasContinentOutlinesLayer();
+        case ScanHooks::Switch::CustomData:
+            return product->AllowsCustomDataLayers();
+        default:
+            return false;
+        }
+    };
+}
+
+void InstallProgramWiring(TXApplication& application)
+{
+    InstallPreferenceParticipants(application.GetPreferenceHub());
+    InstallOptionsFileHooks(application);
+    InstallStartupSteps(application);
+    InstallDocumentNeighbours(application);
+}
+
+namespace {
+std::vector<SWiringSlot>& RecordedSteps()
+{
+    static std::vector<SWiringSlot> sSteps;
+    return sSteps;
+}
+std::vector<SWiringSlot>& RecordedScanHooks()
+{
+    static std::vector<SWiringSlot> sHooks;
+    return sHooks;
+}
+
+// A sky view's star layer asks its own situation, not the default host.
+bool StarLayersAskTheirSituation()
+{
+    bool any = false;
+    for (TSituation* situation : TSituation::GetRegistry()) {
+        auto* stars = dynamic_cast<TStarLayer*>(situation->GetStarLayer());
+        if (stars == nullptr)
+            continue;
+        if (&stars->GetSkyHost() == &DefaultStarSkyHost())
+            return false;
+        any = true;
+    }
+    return any;
+}
+} // namespace
+
+void RecordStartupSteps(const SStartupSteps& steps) { RecordedSteps() = DescribeStartupSteps(steps); }
+
+void RecordScanHooks(const ScanHooks& hooks) { RecordedScanHooks() = DescribeScanHooks(hooks); }
+
+std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
+{
+    std::vector<SWiringSlot> out = DescribeServices(application);
+    out.insert(out.end(), RecordedSteps().begin(), RecordedSteps().end());
+    out.insert(out.end(), RecordedScanHooks().begin(), RecordedScanHooks().end());
+    static const char* const kParticipantNames[] = {
+        "HRDiagram", "ToolBarControls", "SolarWeather", "Calendar", "Downloads", "Profile", "LayerHandlers",
+        "StarOptions", "PlugIns", "Equipment", "PlanetDatabase", "HomeLocation", "UrlOpener", "DefaultOptions",
+        "HeadsUpDisplay", "CurrentSkyView", "Horizon", "Scenery"};
+    static_assert(std::size(kParticipantNames) == std::size_t(EPreferenceSlot::Count));
+    TPreferenceParticipants& participants = application.GetPreferenceHub().GetParticipants();
+    for (std::size_t i = 0; i < std::size(kParticipantNames); ++i) {
+        const SPreferenceParticipant& slot = participants.Slot(EPreferenceSlot(i));
+        out.push_back({std::string("EPreferenceSlot::") + kParticipantNames[i],
+                       bool(slot.read) || bool(slot.write) || bool(slot.reset) || bool(slot.save)});
+    }
+    out.push_back({"TStarLayer::SetSkyHost", StarLayersAskTheirSituation()});
+    out.push_back({"SetOpenGLDrawerHost", &GetOpenGLDrawerHost() != &TOpenGLDrawerHost::GetDefault()});
+    out.push_back({"SetProductMaker", GetProduct(false) != nullptr});
+    return out;
+}
+
+void RemoveProgramWiring()
+{
+    UOptions::SetHooks(UOptions::Hooks());
+    SceneServices& scenes = GetSceneServices();
+    scenes.applicationExists = nullptr;
+    scenes.isApplicationActive = nullptr;
+    SituationServices& situations = GetSituationServices();
+    situations.exitProgram = nullptr;
+    delete gStarAppearance;
+    gStarAppearance = nullptr;
+    delete gHRStarAppearance;
+    gHRStarAppearance = nullptr;
+}

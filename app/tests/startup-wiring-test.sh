@@ -1,0 +1,58 @@
+#!/bin/sh
+# Runs the program as built, headless, to its running state and compares the slots it reports
+# filled or empty with the wiring table of app/README.md: every row's state must be the program's,
+# and every slot the program reports must have a row.
+# Usage: startup-wiring-test.sh <program> <resource file> <data folder> <app/README.md>
+set -u
+program=$1
+resources=$2
+data=$3
+readme=$4
+folder=$(mktemp -d "${TMPDIR:-/tmp}/nocturo-wiring.XXXXXX") || exit 1
+pid=""
+cleanup() {
+    if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+mkdir -m 700 "$folder/runtime" || exit 1
+mkdir "$folder/program" || exit 1
+export XDG_RUNTIME_DIR="$folder/runtime"
+export HOME="$folder/home" XDG_DATA_HOME="$folder/home/share"
+export NOCTURO_TEST_REPORT="$folder/report" NOCTURO_TEST_ALERTS=default
+cp "$program" "$folder/program/nocturo" || exit 1
+cp "$resources" "$folder/program/Win32Data.qtr" || exit 1
+ln -s "$data" "$folder/program/Data" || exit 1
+
+"$folder/program/nocturo" >"$folder/out" 2>"$folder/err" &
+pid=$!
+i=0
+while ! grep -qx wired "$folder/report" 2>/dev/null && kill -0 "$pid" 2>/dev/null && [ $i -lt 600 ]; do
+    sleep 0.1; i=$((i + 1))
+done
+kill -TERM "$pid" 2>/dev/null
+i=0
+while kill -0 "$pid" 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+pid=""
+if ! grep -qx wired "$folder/report" 2>/dev/null; then
+    echo "no wiring report; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
+    exit 1
+fi
+
+# The table's rows: | `slot` | declared in | filled by, or "empty: who fills it" |
+sed -n '/^## Wiring/,/^## /p' "$readme" |
+    sed -n 's/^| `\([^`]*\)` |[^|]*| *\([^|]*\)|.*$/\1 \2/p' |
+    while read -r name rest; do
+        case "$rest" in
+        empty*) echo "$name empty" ;;
+        *) echo "$name filled" ;;
+        esac
+    done | sort >"$folder/table"
+sed -n 's/^slot //p' "$folder/report" | sort >"$folder/program-slots"
+if [ ! -s "$folder/table" ]; then echo "no wiring table in $readme"; exit 1; fi
+if ! cmp -s "$folder/table" "$folder/program-slots"; then
+    echo "the wiring table and the program differ (< table, > program):"
+    diff "$folder/table" "$folder/program-slots" | grep '^[<>]'
+    exit 1
+fi
+echo "$(wc -l <"$folder/table") slots as the table says"

@@ -1,0 +1,10 @@
+#include "stars/layer/SituationStarSkyHost.h"
+
+#include "astro/TTime.h"
+#include "skyview/situation/TSituation.h"
+
+double SituationStarSkyHost::GetCenturiesTT() const { return mSituation.GetTime().GetCenturiesTT(); }
+
+TCartesian SituationStarSkyHost::GetObserverPosition() const { return mSituation.GetObserverPositionJ2000(); }
+
+TCartesian SituationStarSkyHost::GetAberration() const { return mSituation.GetAberrationVector(); }
