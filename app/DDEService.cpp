@@ -25,7 +25,7 @@ constexpr UINT kTopicEntry = 10;
 constexpr UINT kOpenEntry = 11;
 constexpr UINT kPrintEntry = 12;
 constexpr UINT kEndEntry = 13;
-constexpr size_t kCommandBytesRead = 255;
+constexpr size_t kCommandBytesRead = 1024; // all the per-user channel carries of a command
 constexpr size_t kMaxPending = 16;
 
 struct SPendingCommand {

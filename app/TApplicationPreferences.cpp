@@ -50,6 +50,8 @@ constexpr int16_t kAlerts = 10030;
 constexpr int16_t kNightVisionQuestion = 40;
 constexpr int16_t kNightVisionExplanation = 41;
 constexpr int16_t kNightVisionOffTitle = 42;
+constexpr int16_t kSettingsNotSaved = 33;
+constexpr int16_t kSettingsNotSavedExplanation = 34;
 constexpr int16_t kLocationKeys = 10089;
 constexpr int16_t kPlanetKindItem = 4;
 
@@ -173,12 +175,12 @@ std::unique_ptr<TValueList> TApplicationPreferences::ReadListFile(const std::str
     }
 }
 
-void TApplicationPreferences::WriteListFile(TValueList& list, const std::string& path)
+bool TApplicationPreferences::WriteListFile(TValueList& list, const std::string& path)
 {
     if (path.empty())
-        return;
+        return true;
     list.mState = true;
-    list.WriteFile(SpecOf(path));
+    return list.WriteFile(SpecOf(path)) == noErr;
 }
 
 // ---- Reading ----
@@ -342,9 +344,14 @@ void TApplicationPreferences::WriteWindowFrames(TValueList& list)
         mWindowPlacements[size_t(item - kFirstWindowFrameItem)].WriteValue(list, kPrefWindowKeys, item);
 }
 
-void TApplicationPreferences::SavePreferences()
+bool TApplicationPreferences::SavePreferences()
 {
     mSavePending = false;
+    std::string unsaved;
+    const auto note = [&unsaved](bool written, const std::string& file) {
+        if (!written && unsaved.empty())
+            unsaved = file;
+    };
     const std::string path = FilePath(kFileNames, kPreferencesFileItem);
     if (!path.empty()) {
         const std::string backup = path + NameText(kFileNameParts, kBackupSuffixItem);
@@ -374,25 +381,39 @@ void TApplicationPreferences::SavePreferences()
             if (readFromFile)
                 CopyFileReplacing(SpecOf(path), SpecOf(backup));
             WritePreferences(*list);
-            list->WriteFile(SpecOf(path));
+            note(list->WriteFile(SpecOf(path)) == noErr, path);
+        } else {
+            note(false, path); // neither read nor set aside: it cannot be replaced
         }
     }
+    const auto writeState = [&](TValueList& list, int16_t item) {
+        const std::string file = FilePath(kFileNames, item);
+        note(WriteListFile(list, file), file);
+    };
     if (mInterfaceState) {
         mPrefs.WriteInterfaceState(*mInterfaceState);
-        WriteListFile(*mInterfaceState, FilePath(kFileNames, kInterfaceStateItem));
+        writeState(*mInterfaceState, kInterfaceStateItem);
     }
     if (mColumnState)
-        WriteListFile(*mColumnState, FilePath(kFileNames, kColumnStateItem));
+        writeState(*mColumnState, kColumnStateItem);
     if (mMovieListState)
-        WriteListFile(*mMovieListState, FilePath(kFileNames, kMovieListItem));
+        writeState(*mMovieListState, kMovieListItem);
     if (!mLaunchState)
         mLaunchState = std::make_unique<TValueList>();
     if (mPrefs.mLaunchCount < INT32_MAX)
         ++mPrefs.mLaunchCount;
     mPrefs.WriteLaunchState(*mLaunchState);
-    WriteListFile(*mLaunchState, FilePath(kFileNames, kLaunchStateItem));
+    writeState(*mLaunchState, kLaunchStateItem);
     WriteCompressionSettings();
     mParticipants.Save();
+
+    mUnsavedFile = unsaved;
+    if (unsaved.empty())
+        return true;
+    LStr255 message(kAlerts, kSettingsNotSaved);
+    message.ReplaceParameter(1, LStr255(unsaved.c_str()));
+    DoAlert(1, kAlerts, message, LStr255(kAlerts, kSettingsNotSavedExplanation));
+    return false;
 }
 
 void TApplicationPreferences::WriteCompressionSettings()

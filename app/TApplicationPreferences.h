@@ -82,8 +82,12 @@ public:
     void WriteWindowFrames(TValueList& list);
     // Saves at once: the backup from the file read, the preferences file (keys no writer sets
     // survive), the state lists, the launch counter plus one, the compression settings and the
-    // equipment databases.
-    void SavePreferences();
+    // equipment databases. A file that cannot be written (a read-only or full disk) keeps what
+    // it held; the first such file is named in one alert per save and kept for the quit
+    // report. False when a file was not written.
+    bool SavePreferences();
+    // The file the last save could not write, empty when it wrote them all.
+    const std::string& GetUnsavedFile() const { return mUnsavedFile; }
     // Asks for a save; requests within one second make one save.
     void RequestSave();
     // Runs a requested save once it is due (the save timer calls it).
@@ -127,7 +131,7 @@ private:
     std::string FilePath(int16_t listId, int16_t index) const;
     bool SetAsideFile(const std::string& path);
     std::unique_ptr<TValueList> ReadListFile(const std::string& path, bool setAsideWhenBad);
-    void WriteListFile(TValueList& list, const std::string& path);
+    bool WriteListFile(TValueList& list, const std::string& path);
     void RestoreFactoryFile(const LString& name, const std::string& userFolder, bool replace);
     void ReadCompressionSettings();
     void WriteCompressionSettings();
@@ -140,5 +144,6 @@ private:
     const TValueList* mHomeLocationList = nullptr;
     bool mSavePending = false;
     double mSaveDue = 0.0;
+    std::string mUnsavedFile;
     std::unique_ptr<SaveTimer> mSaveTimer;
 };

@@ -112,8 +112,9 @@ TXApplication::~TXApplication()
     RunShutdownStep("no target", [] { SwitchTarget(nullptr); });
     // 5. The state on disk is final after this step.
     RunShutdownStep("save state", [this] {
-        if (mPreferencesLoaded)
-            mPreferences.SavePreferences();
+        if (mPreferencesLoaded && !mPreferences.SavePreferences())
+            std::fprintf(stderr, "nocturo: the settings could not be saved to %s\n",
+                         mPreferences.GetUnsavedFile().c_str());
     });
     // 6.-7. (The plug-in manager and the star options come with their subsystems.)
     // 8. The open documents and windows, one at a time.

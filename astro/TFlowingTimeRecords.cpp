@@ -170,6 +170,7 @@ void TFlowingTime::ReadStreamData(LStream& stream, int32_t version)
             step.mMultiplier = multiplier;
             step.mUnitValue = unitValue;
             step.mUnitName = name;
+            step.SettleUnitWithoutRateFlag();
             mTimeStep = step;
         }
         SetFlowMode(mode);

@@ -15,20 +15,31 @@
 
 namespace {
 constexpr double kCacheToleranceDays = 0.05;
+
+// A stored date within the dates the program has data for, as the text form reads it; a date
+// that is not a number is left out (the time keeps its date).
+double StoredDate(LStream& stream)
+{
+    const double julianDate = stream.ReadDouble();
+    double limited = julianDate;
+    if (std::isfinite(julianDate))
+        ClampToDataRange(julianDate, limited);
+    return limited;
 }
+} // namespace
 
 TTime::TTime() = default;
 
 TTime::TTime(LStream& stream)
 {
-    SetJulianDateAndNotify(stream.ReadDouble(), true);
+    SetJulianDateAndNotify(StoredDate(stream), true);
 }
 
 TTime::~TTime() = default;
 
 void TTime::ReadStream(LStream& stream, int32_t /*version*/)
 {
-    SetJulianDateAndNotify(stream.ReadDouble(), true);
+    SetJulianDateAndNotify(StoredDate(stream), true);
 }
 
 void TTime::WriteStream(LStream& stream, int32_t /*version*/) const

@@ -26,6 +26,10 @@ public:
                                const LString& suffix);
     virtual bool WriteValueList(TValueList& list, const LString& prefix,
                                 const LString& suffix) const;
+    // The rules the value-list form applies to a unit read without its rate flag, for the
+    // records that have none (the stream form): a calendar unit's name makes a calendar step,
+    // and a rate's unit is at least 1 second.
+    void SettleUnitWithoutRateFlag();
     // The program-wide translation table through which read unit names are translated (not
     // owned; null: names stay as read).
     static void SetUnitNameTranslator(const TLanguageTranslator* translator);
@@ -43,6 +47,10 @@ public:
     void Increase();
     void Decrease();
 
+private:
+    void RaiseRateUnit();
+
+public:
     double mUnitValue = 0.0; // days, or seconds for a rate
     LStr255 mUnitName;
     bool mIsRate = false;

@@ -81,12 +81,24 @@ bool TTimeStep::ReadValueList(const TValueList& list, const LString& prefix, con
     const bool rateRead = list.GetBool(Key(prefix, kRateFlagWord, suffix), isRate);
     if (rateRead) {
         mIsRate = isRate;
-        if (mIsRate && mUnitValue < 1.0)
-            mUnitValue = 1.0;
+        RaiseRateUnit();
     } else if (unitRead && IsCalendarUnitName(mUnitName)) {
         mIsRate = false;
     }
     return unitRead || multiplierRead || rateRead;
+}
+
+void TTimeStep::RaiseRateUnit()
+{
+    if (mIsRate && mUnitValue < 1.0)
+        mUnitValue = 1.0;
+}
+
+void TTimeStep::SettleUnitWithoutRateFlag()
+{
+    if (IsCalendarUnitName(mUnitName))
+        mIsRate = false;
+    RaiseRateUnit();
 }
 
 bool TTimeStep::WriteValueList(TValueList& list, const LString& prefix, const LString& suffix) const

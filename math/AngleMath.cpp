@@ -25,14 +25,20 @@ double Atan2Positive(double y, double x)
     return angle;
 }
 
+// std::fmod and std::remainder are exact, so a huge angle reduces to its true place on the
+// circle; a tiny negative angle would round up to the full turn, which is folded back.
 double NormalizeAngle(double angle)
 {
-    return angle - std::floor(angle * (1.0 / nc::kTwoPi)) * nc::kTwoPi;
+    double reduced = std::fmod(angle, nc::kTwoPi);
+    if (reduced < 0.0)
+        reduced += nc::kTwoPi;
+    return reduced >= nc::kTwoPi ? 0.0 : reduced;
 }
 
 double NormalizeAngleSigned(double angle)
 {
-    return angle - std::floor(angle * (1.0 / nc::kTwoPi) + 0.5) * nc::kTwoPi;
+    const double reduced = std::remainder(angle, nc::kTwoPi);
+    return reduced >= nc::kPi ? reduced - nc::kTwoPi : reduced;
 }
 
 double ReduceQuarterTurn(double angle)

@@ -15,10 +15,10 @@ inline constexpr double kArcsecondsPerRadian = 206264.80624709636;
 // and a result that rounds up to 2 pi is given as 0.
 double Atan2Positive(double y, double x);
 
-// a - floor(a / 2 pi) * 2 pi, in [0, 2 pi).
+// The angle reduced to [0, 2 pi) (exactly, for any finite angle); NaN for NaN and infinities.
 double NormalizeAngle(double angle);
 
-// a - floor(a / 2 pi + 0.5) * 2 pi, in [-pi, pi).
+// The angle reduced to [-pi, pi) (exactly, for any finite angle); NaN for NaN and infinities.
 double NormalizeAngleSigned(double angle);
 
 // a - floor(a / (pi / 2)) * (pi / 2), in [0, pi / 2).

@@ -429,6 +429,41 @@ TEST_F(ApplicationPreferencesTest, ASaveKeepsTheBackupAndUnwrittenKeys)
     EXPECT_FALSE(fs::exists(mTemp.Path(User("Launch Data.ncd"))));
 }
 
+// A save that cannot write a file says so once, naming the file; the files keep what they held.
+TEST_F(ApplicationPreferencesTest, ASaveThatCannotWriteAFileSaysSoOnce)
+{
+    std::vector<std::string> alerts;
+    const AlertHandler previous = SetAlertHandler([&](const AlertRequest& request) {
+        alerts.push_back(Text(request.message) + " | " + Text(request.explanation));
+        return kAlertAnswerOK;
+    });
+    ASSERT_TRUE(mHub.SavePreferences());
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(mHub.GetUnsavedFile().empty());
+
+    // A folder in the place of the launch state: no file can replace it.
+    fs::remove(mTemp.Path(User("Launch State.txt")));
+    fs::create_directories(mTemp.Path(User("Launch State.txt")));
+    EXPECT_FALSE(mHub.SavePreferences());
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find(mTemp.Path(User("Launch State.txt"))), std::string::npos) << alerts[0];
+    EXPECT_EQ(alerts[0].find("@1"), std::string::npos);
+    EXPECT_EQ(mHub.GetUnsavedFile(), mTemp.Path(User("Launch State.txt")));
+    EXPECT_TRUE(fs::is_directory(mTemp.Path(User("Launch State.txt"))));
+    EXPECT_NE(mTemp.Read(User(kPrefsName)), ""); // the other files are still written
+
+    // A damaged preferences file that cannot be set aside is left as it is, and named.
+    fs::remove(mTemp.Path(User("Launch State.txt")));
+    mTemp.Write(User(kPrefsName), "<?xml version=\"1.0\"?>\n<NocturoValues>\n<Value key=\"broken");
+    mHub.mSetAside = [](const std::string&) -> int16_t { return -1; };
+    alerts.clear();
+    EXPECT_FALSE(mHub.SavePreferences());
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find(mTemp.Path(User(kPrefsName))), std::string::npos) << alerts[0];
+    EXPECT_NE(mTemp.Read(User(kPrefsName)).find("broken"), std::string::npos);
+    SetAlertHandler(previous);
+}
+
 TEST_F(ApplicationPreferencesTest, ACorruptFileIsSetAsideAndTheBackupStays)
 {
     auto backup = ListOf({{LStr255("From Backup"), "yes"}});

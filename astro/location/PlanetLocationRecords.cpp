@@ -75,7 +75,11 @@ void TPlanetLocation::WriteToValueList(TValueList& list)
 bool TPlanetLocation::ReadFromValueList(TValueList& list)
 {
     using namespace location_records;
-    TLocation::ReadFromValueList(list);
+    // The name the list carries is the name of the place it describes: moving to that place
+    // below must not empty it. A list without one (a single control's change) clears the
+    // custom name as any other move does.
+    const bool hasName = TLocation::ReadFromValueList(list);
+    const LStr255 name = mName;
     const TSituationPlanet* planetBefore = mDynamicPlanet;
     const int32_t bodyBefore = mBodyID;
 
@@ -88,6 +92,18 @@ bool TPlanetLocation::ReadFromValueList(TValueList& list)
     }
     SetBodyID(bodyID);
     const bool bodyChanged = mBodyID != bodyBefore || mDynamicPlanet != planetBefore;
+
+    // The surface mode comes before the elevation: the lowest elevation allowed depends on it.
+    uint8_t mode = 0;
+    bool aboveSurface = false;
+    bool hasMode = ReadSurfaceMode(list, kKeySurfaceMode, mode);
+    if (!hasMode && list.GetBoolRes(kLocationKeyList, kKeyAboveSurface, aboveSurface) &&
+        aboveSurface) {
+        mode = 1;
+        hasMode = true;
+    }
+    if (hasMode)
+        SetSurfaceMode(mode);
 
     double elevation = 0.0;
     if (ReadElevation(list, kKeyElevation, elevation))
@@ -130,12 +146,8 @@ bool TPlanetLocation::ReadFromValueList(TValueList& list)
     if (mBodyID != kEarthID)
         mDaylightSaving = false;
 
-    uint8_t mode = 0;
-    bool aboveSurface = false;
-    if (ReadSurfaceMode(list, kKeySurfaceMode, mode))
+    if (hasMode)
         UpdateSurfacePosition(mode, nullptr);
-    else if (list.GetBoolRes(kLocationKeyList, kKeyAboveSurface, aboveSurface) && aboveSurface)
-        UpdateSurfacePosition(1, nullptr);
 
     LStr255 scenery;
     if (ReadSceneryName(list, kKeyScenery, scenery))
@@ -147,6 +159,8 @@ bool TPlanetLocation::ReadFromValueList(TValueList& list)
     if (list.GetStringRes(kLocationKeyList, kKeyNearestFeature, feature))
         mNearestFeatureText = feature;
 
+    if (hasName)
+        SetName(name);
     MarkForUpdate();
     return true;
 }
@@ -226,6 +240,7 @@ void TPlanetLocation::ReadFromStream(LStream& stream)
         ChooseDefaultScenery();
     MarkForUpdate();
     UpdateSurfacePosition(mSurfaceMode, nullptr);
+    TLocation::SetName(name); // the record's own name, which the surface mode emptied
     BroadcastLocationMessage(msg_SurfaceCoordinatesChanged);
     BroadcastLocationMessage(msg_ElevationChanged);
 }

@@ -90,7 +90,9 @@ TPlanetLocation::TPlanetLocation(LStream& stream) : TLocation(stream)
     mSurfacePoint.longitude = NormalizeAngleSigned(record.longitude);
     mTimeZoneSeconds = record.timeZoneSeconds;
     mDaylightSaving = record.daylightSaving && record.bodyID == kEarthID;
+    const LStr255 name = mName; // the record's own name, which the surface mode empties
     SetSurfaceMode(record.surfaceMode);
+    SetName(name);
     TPlanetLocation::SetSituation(nullptr);
     SetBodyID(record.bodyID);
     if (record.hasScenery)

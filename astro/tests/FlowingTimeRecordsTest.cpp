@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -165,6 +166,48 @@ TEST_F(FlowingTimeRecords, StreamRoundTripsByVersion)
         EXPECT_TRUE(copy.GetTimeStep() == TwoHours());
         EXPECT_EQ(kFlowForward, copy.GetFlowMode());
         EXPECT_EQ(version >= 30 ? kFlowBackward : kFlowStopped, copy.GetResumeMode());
+    }
+}
+
+// What a stream record gives saves to a value list that reopens the same: the date within the
+// dates the program allows, and the step by the rules of the value-list form (a calendar unit's
+// name makes a calendar step; a rate's unit is at least a second), whatever step came before.
+TEST_F(FlowingTimeRecords, AStreamRecordSavesToAListThatReopensTheSame)
+{
+    struct Case {
+        double julianDate;
+        double unitValue;
+        LStr255 unitName;
+    };
+    const Case cases[] = {{-3e306, 1.0 / 1440.0, LStr255("minutes")},
+                          {3e306, 1.0, LStr255("days")},
+                          {2451545.0, 8e-10, LStr255("seconds")},
+                          {2451545.0, 8e-10, LStr255("1000 s")}}; // no calendar unit
+    for (const Case& c : cases) {
+        LHandleStream stream;
+        stream.WriteDouble(c.julianDate);
+        stream.WriteDouble(3.0);
+        stream.WriteDouble(c.unitValue);
+        stream.WritePString(c.unitName);
+        stream.WriteSInt16(kFlowStopped);
+        stream.WriteSInt16(kFlowStopped);
+        stream.SetMarker(0, streamFrom_Start);
+        TFlowingTime read;
+        read.SetRealTimeRate(1.0, false); // a rate step before
+        read.ReadStream(stream, 33);
+        EXPECT_TRUE(std::isfinite(read.GetJulianDate()));
+
+        TValueList list;
+        read.WriteValueList(list);
+        TFlowingTime reopened;
+        RecordingSituation other(&reopened);
+        SetSituationBeingRead(&other);
+        reopened.ReadValueList(list);
+        SetSituationBeingRead(&mSituation);
+        EXPECT_EQ(read.GetJulianDate(), reopened.GetJulianDate()) << c.julianDate;
+        EXPECT_EQ(read.GetTimeStep().mUnitValue, reopened.GetTimeStep().mUnitValue) << c.unitValue;
+        EXPECT_EQ(read.GetTimeStep().mIsRate, reopened.GetTimeStep().mIsRate) << c.unitValue;
+        EXPECT_EQ(read.GetTimeStep().mMultiplier, 3.0);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "bodies/catalogue/TPlanetDI.h"
 
+#include "bodies/elements/ElementStreams.h"
 #include "bodies/planets/BodyKinds.h"
 #include "bodies/planets/TStaticDataPlanet.h"
 #include "bodies/planets/TStaticPlanet.h"
@@ -136,6 +137,8 @@ TStaticPlanet* TPlanetDI::ReadBodyRecord(LStream& recordStream, LFileStream* fil
         if (error.GetErrorCode() == kUnknownElementSetError ||
             error.GetErrorCode() == kDamagedSeriesBlockError)
             throw;
+        if (error.GetErrorCode() == kDamagedElementSetError)
+            ThrowError(kDamagedBodyRecordError, error.GetErrorMessage().c_str());
         ThrowError(kDamagedBodyRecordError, "a body reads past the end of its record");
     }
     if (body->GetIdentifier() == kJupiterIdentifier)

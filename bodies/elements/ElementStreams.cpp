@@ -3,6 +3,7 @@
 #include "bodies/elements/ElementStreams.h"
 
 #include "foundation/streams/LStream.h"
+#include "platform/powerplant/LException.h"
 
 #include <bit>
 #include <cmath>
@@ -45,6 +46,18 @@ int8_t ReadElementSInt8(LStream& stream)
 void WriteElementDouble(LStream& stream, double value)
 {
     stream.WriteDouble(value);
+}
+
+double ReadElementAngle(LStream& stream)
+{
+    return CheckedElementAngle(FiniteOr(ReadElementDouble(stream), 0.0));
+}
+
+double CheckedElementAngle(double angle)
+{
+    if (std::fabs(angle) > kLargestElementAngle && std::isfinite(angle))
+        ThrowError(kDamagedElementSetError, "an angle of the body record is out of range");
+    return angle;
 }
 
 double FiniteOr(double value, double replacement)

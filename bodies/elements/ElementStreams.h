@@ -14,5 +14,16 @@ int16_t ReadElementSInt16(LStream& stream);
 int8_t ReadElementSInt8(LStream& stream);
 void WriteElementDouble(LStream& stream, double value);
 
+// An angle, or a coefficient of an angle's polynomial, beyond this magnitude (radians or
+// degrees, per century or not) is no orbit: its record is damaged.
+constexpr double kLargestElementAngle = 1e6;
+constexpr int32_t kDamagedElementSetError = -4212;
+// One angle of an element set: NaN and infinities read as 0, as every element does; a finite
+// value beyond kLargestElementAngle raises kDamagedElementSetError.
+double ReadElementAngle(LStream& stream);
+// The angle as it is (NaN too); a finite angle beyond kLargestElementAngle raises
+// kDamagedElementSetError.
+double CheckedElementAngle(double angle);
+
 // The value itself when finite, else replacement.
 double FiniteOr(double value, double replacement);

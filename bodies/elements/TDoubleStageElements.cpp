@@ -29,7 +29,7 @@ TDoubleStageElements::TDoubleStageElements(LStream& stream) : TSingleStageElemen
 {
     double* values = PlaneArray(mPlane);
     for (int k = 0; k < 6; ++k)
-        values[k] = FiniteOr(ReadElementDouble(stream), 0.0);
+        values[k] = ReadElementAngle(stream);
 }
 
 TKeplerianElements* TDoubleStageElements::Clone() const

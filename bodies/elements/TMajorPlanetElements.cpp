@@ -26,8 +26,9 @@ TMajorPlanetElements::TMajorPlanetElements(double epochCenturies, int8_t kind,
 
 TMajorPlanetElements::TMajorPlanetElements(LStream& stream) : TKeplerianElements(stream)
 {
-    for (double& value : mCoefficients)
-        value = FiniteOr(ReadElementDouble(stream), 0.0);
+    for (int k = 0; k < kCoefficientCount; ++k)
+        mCoefficients[k] = k < kMeanLongitude ? FiniteOr(ReadElementDouble(stream), 0.0)
+                                              : ReadElementAngle(stream);
     mCoefficients[kEccentricity] =
         std::clamp(mCoefficients[kEccentricity], 0.0, kOpenOrbitEccentricity);
 }

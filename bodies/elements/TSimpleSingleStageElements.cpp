@@ -91,13 +91,13 @@ TSimpleSingleStageElements::TSimpleSingleStageElements(LStream& stream)
 {
     mSemiMajorAxis = ReadElementDouble(stream);
     mEccentricity = ReadElementDouble(stream);
-    mMeanLongitudeAtEpoch = ReadElementDouble(stream);
+    mMeanLongitudeAtEpoch = ReadElementAngle(stream);
     mMeanMotion = ReadElementDouble(stream);
     mMeanMotionRate = ReadElementDouble(stream);
-    mInclination = ReadElementDouble(stream);
-    mNode = ReadElementDouble(stream);
-    mNodeRate = ReadElementDouble(stream);
-    mPerihelionLongitude = ReadElementDouble(stream);
+    mInclination = ReadElementAngle(stream);
+    mNode = ReadElementAngle(stream);
+    mNodeRate = ReadElementAngle(stream);
+    mPerihelionLongitude = ReadElementAngle(stream);
     mCatalogNumber = ReadElementSInt32(stream);
     mRevolutionNumber = ReadElementSInt32(stream);
     mElementSetNumber = ReadElementSInt16(stream);

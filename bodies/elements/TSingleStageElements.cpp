@@ -41,8 +41,9 @@ TSingleStageElements::TSingleStageElements(double epochCenturies, int8_t kind,
 TSingleStageElements::TSingleStageElements(LStream& stream) : TKeplerianElements(stream)
 {
     double* values = CoefficientArray(mCoefficients);
+    // a0, a1, e0, e1, then the angles from L0 on.
     for (int k = 0; k < 14; ++k)
-        values[k] = FiniteOr(ReadElementDouble(stream), 0.0);
+        values[k] = k < 4 ? FiniteOr(ReadElementDouble(stream), 0.0) : ReadElementAngle(stream);
     mCoefficients.e0 = std::clamp(mCoefficients.e0, 0.0, kOpenOrbitEccentricity);
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/text/DelimitedFields.h"
 #include "foundation/valuelist/TValueList.h"
 #include "math/TCartesian.h"
+#include "math/WholeNumbers.h"
 #include "math/TPolar.h"
 #include "platform/powerplant/LException.h"
 
@@ -94,10 +95,9 @@ int32_t EstimateTimeZoneOffset(const TPolar& place)
 {
     double longitude = place.longitude;
     longitude -= std::floor((longitude + kPi) / (2.0 * kPi)) * 2.0 * kPi;
-    int32_t degrees = 0;
-    const double inDegrees = std::trunc(longitude / kRadiansPerDegree);
-    if (std::isfinite(inDegrees))
-        degrees = int32_t(inDegrees);
+    int32_t degrees = TruncateToWhole<int32_t>(longitude / kRadiansPerDegree);
+    if (degrees < -360 || degrees > 360)
+        degrees = 0; // not a place on the surface
     degrees += degrees < 0 ? -7 : 7;
     int32_t offset = degrees / 15 * 3600;
 
@@ -114,7 +114,7 @@ int32_t EstimateTimeZoneOffset(const TPolar& place)
         if (body->FindNearestSurfaceFeature(place, name, secondName, distance, angle, value,
                                             vector, text) &&
             distance <= kNearbyZoneKm && std::isfinite(value))
-            offset = int32_t(value);
+            offset = TruncateToWhole<int32_t>(value);
     }
     return offset;
 }
@@ -164,9 +164,14 @@ void TStaticPlanet::ReadSurfaceFeatureLines(LStream& lines)
         ReadTabField(line, position, name, false);
         ReadTabField(line, position, secondName, false);
         ReadTabField(line, position, field, false);
-        const double latitude = field.ToDouble() * kRadiansPerDegree;
+        const double latitudeDegrees = field.ToDouble();
         ReadTabField(line, position, field, false);
-        const double longitude = field.ToDouble() * kRadiansPerDegree;
+        const double longitudeDegrees = field.ToDouble();
+        // A place off the surface is a damaged line: it is left out, the rest of the file read.
+        if (!(std::fabs(latitudeDegrees) <= 90.0) || !(std::fabs(longitudeDegrees) <= 360.0))
+            continue;
+        const double latitude = latitudeDegrees * kRadiansPerDegree;
+        const double longitude = longitudeDegrees * kRadiansPerDegree;
         double value = 0.0;
         if (onEarth) {
             double hours = 0.0;

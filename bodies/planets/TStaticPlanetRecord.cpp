@@ -65,11 +65,11 @@ TStaticPlanet::TStaticPlanet(LStream& stream) : TFamilyObject(stream)
     mRadius = ReadElementDouble(stream) / 2.0;
     mAbsoluteMagnitude = ReadElementSInt16(stream);
     mOppositionMagnitude = ReadElementSInt16(stream);
-    mPoleRightAscension = ReadElementDouble(stream);
+    mPoleRightAscension = CheckedElementAngle(ReadElementDouble(stream));
     mPoleRightAscensionRate = ReadElementDouble(stream);
-    mPoleDeclination = ReadElementDouble(stream);
+    mPoleDeclination = CheckedElementAngle(ReadElementDouble(stream));
     mPoleDeclinationRate = ReadElementDouble(stream);
-    mPrimeMeridianAtEpoch = ReadElementDouble(stream);
+    mPrimeMeridianAtEpoch = CheckedElementAngle(ReadElementDouble(stream));
     mRotationRate = ReadElementDouble(stream);
     mPositionReuseInterval = ReadElementDouble(stream);
     mDeleted = false;

@@ -7,13 +7,18 @@
 #include "foundation/streams/StreamRecords.h"
 #include "foundation/strings/LString.h"
 #include "foundation/strings/PStrings.h"
+#include "foundation/strings/TStringListCacheArray.h"
 #include "foundation/text/DelimitedFields.h"
 #include "foundation/valuelist/TValuePair.h"
 #include "foundation/valuelist/ValuePairComparators.h"
+#include "platform/powerplant/LException.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 TValueList::TValueList() : mComparator(TFastValuePairComparator::GetComparator()), mPairs(mComparator, true)
 {
@@ -295,8 +300,68 @@ bool TValueList::GetValueDataRes(int16_t listId, int16_t index, void** ioBlock, 
 
 // ---- Setters ----
 
+namespace {
+
+// The writer puts the product's name and version in the header of every text and leaves an
+// entry under those words out: the setters refuse them, as they refuse any key that would not
+// come back as written.
+void CheckNotHeaderWord(const LString& key)
+{
+    std::string_view text(reinterpret_cast<const char*>(key.Chars()), key.Length());
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    for (const int16_t word : {int16_t(13), int16_t(14)}) {
+        // Without the words (a resource file that lacks them) there is no header to keep clear.
+        unsigned char bytes[256] = {};
+        try {
+            if (!GetStringListCache().GetString(bytes, kValueListWords, word))
+                continue;
+        } catch (const LException&) {
+            continue;
+        }
+        const std::string header(reinterpret_cast<const char*>(bytes) + 1, bytes[0]);
+        if (!header.empty() && text == header) {
+            const std::string message =
+                "value-list key \"" + header + "\": a header word of the text form";
+            ThrowError(err_AssertFailed, message.c_str());
+        }
+    }
+}
+
+// The common form of a real is fixed notation with 18 decimals. Where that text would not read
+// back to the same double (a one-minute step in days, a huge or tiny value, whose text would
+// also pass 255 characters), the shortest text that does is written instead: a plain decimal
+// number, or, where that would take more than 40 characters, its exponent form.
+constexpr int8_t kFixedStyle = 1;
+constexpr int16_t kCommonDigits = 18;
+constexpr size_t kLongestPlainReal = 40;
+
+bool ReadsBackAs(const LStr255& text, double value)
+{
+    const double back = text.ToDouble();
+    return std::isnan(value) ? std::isnan(back)
+                             : back == value && std::signbit(back) == std::signbit(value);
+}
+
+LStr255 RealText(double value, int8_t style, int16_t digits)
+{
+    LStr255 fixed(value, style, digits);
+    if (style != kFixedStyle || digits != kCommonDigits || ReadsBackAs(fixed, value))
+        return fixed;
+    char text[400];
+    std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (written.ec != std::errc() || size_t(written.ptr - text) > kLongestPlainReal)
+        written = std::to_chars(text, text + sizeof text, value);
+    return LStr255(text, uint8_t(written.ptr - text));
+}
+
+} // namespace
+
 bool TValueList::SetString(const LString& key, const LString& value, bool inMarked)
 {
+    CheckNotHeaderWord(key);
     if (!MayWrite(inMarked))
         return false;
     TValuePair* pair = FindPair(key);
@@ -365,7 +430,7 @@ bool TValueList::SetColor(const LString& key, const RGBColor& value, bool inMark
 
 bool TValueList::SetDouble(const LString& key, double value, int8_t style, int16_t digits, bool inMarked)
 {
-    return SetString(key, LStr255(value, style, digits), inMarked);
+    return SetString(key, RealText(value, style, digits), inMarked);
 }
 
 bool TValueList::SetFloat(const LString& key, float value, int8_t style, int16_t digits, bool inMarked)
@@ -385,6 +450,12 @@ bool TValueList::SetFSSpec(const LString& key, const FSSpec& value, bool inMarke
 
 bool TValueList::SetBlock(const LString& key, void* block, int32_t byteCount, bool inMarked)
 {
+    try {
+        CheckNotHeaderWord(key);
+    } catch (...) {
+        std::free(block);
+        throw;
+    }
     if (!MayWrite(inMarked))
         return false;
     TValuePair* pair = FindPair(key);

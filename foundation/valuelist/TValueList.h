@@ -80,7 +80,10 @@ public:
     // Setters: true when an entry under the key was replaced; false when one was added or when
     // nothing was stored (the write not allowed, or adding switched off). The key is trimmed of
     // blanks; a key the text form cannot carry (ValueListKeys.h: empty, a line break, too long
-    // ...) throws 'asrt' and nothing changes.
+    // ..., or one of the header words under which the writer puts the product's name and
+    // version) throws 'asrt' and nothing changes. Reals in the common form (style 1, 18 digits)
+    // that this form would not give back exactly are written as the shortest decimal text that
+    // reads back to the same double.
     bool SetString(const LString& key, const LString& value, bool inMarked);
     bool SetLong(const LString& key, int32_t value, bool inMarked);
     bool SetUnsignedLong(const LString& key, uint32_t value, bool inMarked);

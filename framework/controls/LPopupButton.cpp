@@ -35,6 +35,12 @@ LPopupButton::LPopupButton(const PaneSettings& settings, MessageT valueMessage, 
     InitMenu(initialItem);
 }
 
+LPopupButton::~LPopupButton()
+{
+    if (mOwnsTitlePane && mTitlePane != nullptr && mTitlePane->GetSuperView() == nullptr)
+        delete mTitlePane;
+}
+
 LRegisteredObject* LPopupButton::CreateFromStream(LStream* stream)
 {
     return new LPopupButton(stream);
@@ -193,6 +199,7 @@ void LPopupButton::BuildFromItems(const std::vector<std::string>& items)
                                       false);
         }
         mTitlePane = title;
+        mOwnsTitlePane = title != nullptr && mSuperView == nullptr;
     }
     DWORD style = WS_VSCROLL | WS_TABSTOP | CBS_HASSTRINGS | CBS_OWNERDRAWFIXED;
     if (mVisible == TriState::On)

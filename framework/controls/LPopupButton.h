@@ -27,6 +27,8 @@ public:
     LPopupButton(const PaneSettings& settings, MessageT valueMessage, int16_t menuID, int16_t titleWidth,
                  int16_t options, int16_t textTraitsID, const LString& title, int16_t initialItem);
     static LRegisteredObject* CreateFromStream(LStream* stream);
+    // Frees the title pane while no view has taken it.
+    ~LPopupButton() override;
 
     void SetValue(int32_t value) override;
     void OnShown() override;
@@ -70,7 +72,8 @@ protected:
     void TakeItemRange(int32_t count);
     int32_t TextWidthInTraits(const LString& text) const;
 
-    LStaticText* mTitlePane = nullptr; // owned by the superview
+    LStaticText* mTitlePane = nullptr; // owned by the superview, else by the popup
+    bool mOwnsTitlePane = false;
     int16_t mTextTraitsID = 0;
     LStr255 mTitle;
     int16_t mMenuID = kPopupWithoutMenu;

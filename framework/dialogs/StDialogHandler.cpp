@@ -8,6 +8,7 @@
 #include "framework/shell/LApplication.h"
 #include "framework/shell/LPeriodical.h"
 #include "framework/shell/LTimerTask.h"
+#include "framework/shell/ShellWindowProcs.h"
 #include "framework/shell/TWindowsOS.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/WindowManager.h"
@@ -32,10 +33,12 @@ StDialogHandler::StDialogHandler(int16_t viewResourceID, LCommander* superComman
         mDialog = nullptr;
         throw;
     }
+    ++sRunning;
 }
 
 StDialogHandler::~StDialogHandler()
 {
+    --sRunning;
     delete mDialog;
     mDialog = nullptr;
 }
@@ -87,6 +90,9 @@ int32_t StDialogHandler::DoDialog()
         if (mMessage == 0)
             mMessage = msg_DialogCancel;
     }
+    // The process is asked to end: the question is cancelled, and the event loop quits.
+    if (mMessage == 0 && IsQuitRequested())
+        mMessage = msg_DialogCancel;
     return mMessage;
 }
 

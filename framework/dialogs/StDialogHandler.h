@@ -42,12 +42,16 @@ public:
     void GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark, uint16_t& outMark,
                           unsigned char* outName) override;
 
+    // Whether a handler exists, i.e. a modal question runs.
+    static bool IsAnyRunning() { return sRunning > 0; }
+
     LWindow* GetDialog() const { return mDialog; }
     int32_t GetMessage() const { return mMessage; }
     int32_t GetSleepUnits() const { return mSleepUnits; }
     void SetSleepUnits(int32_t units) { mSleepUnits = units; }
 
 private:
+    static inline int sRunning = 0;
     LWindow* mDialog = nullptr; // owned (a sub-commander), deleted first in the destructor
     int32_t mMessage = 0;
     int32_t mSleepUnits = kDefaultDialogSleepUnits;

@@ -109,30 +109,6 @@ StPenHider::~StPenHider() { Port().ShowPen(); }
 StThemeDrawingStateSaver::StThemeDrawingStateSaver() { SaveThemeDrawingState(&mState); }
 StThemeDrawingStateSaver::~StThemeDrawingStateSaver() { RestoreThemeDrawingState(mState, true); }
 
-StHandleLock::StHandleLock(Handle handle) { Lock(handle); }
-StHandleLock::~StHandleLock() { Unlock(); }
-
-void StHandleLock::Lock(Handle handle)
-{
-    Unlock();
-    mHandle = handle;
-    const int8_t state = HGetState(handle);
-    if (const OSErr error = MemError(); error != noErr)
-        ThrowError(error);
-    if ((uint8_t(state) & 0x80) == 0) {
-        HLock(handle);
-        mLocked = true;
-    }
-}
-
-void StHandleLock::Unlock()
-{
-    if (mLocked && mHandle != nullptr)
-        HUnlock(mHandle);
-    mLocked = false;
-    mHandle = nullptr;
-}
-
 StMemoryBlock::StMemoryBlock(uint32_t size, bool clear, bool throwOnFailure)
     : mBlock(AllocBlock(size))
 {

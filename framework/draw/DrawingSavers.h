@@ -120,20 +120,7 @@ private:
     void* mState = nullptr;
 };
 
-// Locks a handle for the scope when it was unlocked; raises the memory layer's error.
-class StHandleLock {
-public:
-    explicit StHandleLock(Handle handle);
-    ~StHandleLock();
-    StHandleLock(const StHandleLock&) = delete;
-    StHandleLock& operator=(const StHandleLock&) = delete;
-    void Lock(Handle handle);
-
-private:
-    void Unlock();
-    Handle mHandle = nullptr;
-    bool mLocked = false;
-};
+// The handle lock for a scope is foundation/media/StHandleLock.h.
 
 // A block of the size (zero-filled when asked); null, or nilP raised when asked, on failure.
 class StMemoryBlock {

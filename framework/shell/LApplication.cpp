@@ -62,6 +62,11 @@ void LApplication::Run()
     }
     while (mState == kRunning) {
         try {
+            // A request to end the process (SIGTERM) is obeyed here, outside any modal loop.
+            if (TakeQuitRequest()) {
+                DispatchCommand(cmd_Quit, nullptr);
+                continue;
+            }
             ProcessNextEvent();
         } catch (...) {
             // A failing step is dropped; the loop goes on with the next message.

@@ -2,6 +2,7 @@
 
 #include "framework/shell/ShellWindowProcs.h"
 
+#include "framework/dialogs/StDialogHandler.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/panes/LControl.h"
 #include "framework/panes/LPane.h"
@@ -34,6 +35,7 @@ void (*sOptionsFileMenuRebuilder)() = nullptr;
 void (*sToolChooser)(int16_t) = nullptr;
 SkyViewKeyHooks sSkyHooks;
 ControlMessageHandlers sControlHandlers;
+bool sQuitRequested = false;
 
 // The text of an atom's name, as long as the hand-over allows (260 bytes with the terminator).
 constexpr int kHandoverTextCapacity = 260;
@@ -158,8 +160,12 @@ LRESULT MainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         }
         return DefWindowProcCounted(window, message, wParam, lParam);
     case kQuitRequestMessage:
-        if (ApplicationIsRunning())
+        // Inside a modal question or during the start-up the request waits for the event loop;
+        // the question ends as cancelled meanwhile.
+        if (ApplicationIsRunning() && !StDialogHandler::IsAnyRunning())
             LApplication::GetApplication()->DispatchCommand(cmd_Quit, nullptr);
+        else
+            sQuitRequested = true;
         return 0;
     default:
         return DefWindowProcCounted(window, message, wParam, lParam);
@@ -721,6 +727,18 @@ std::string PathFromHandoverText(const std::string& text)
     // The last quote closes the path: a file name may itself hold a quote.
     const size_t closing = text.rfind('"');
     return closing == 0 ? text.substr(1) : text.substr(1, closing - 1);
+}
+
+bool IsQuitRequested()
+{
+    return sQuitRequested;
+}
+
+bool TakeQuitRequest()
+{
+    const bool requested = sQuitRequested;
+    sQuitRequested = false;
+    return requested;
 }
 
 void PostWaitingWakeups()

@@ -22,8 +22,14 @@ LRESULT DefWindowProcCounted(HWND window, UINT message, WPARAM wParam, LPARAM lP
 // The private message a finished download is posted with.
 constexpr UINT kDownloadFinishedMessage = 1082;
 // Posted to the main window when the process is asked to end (a console control event): the
-// application obeys its Quit command.
+// application obeys its Quit command. A request while a modal question runs ends the question as
+// cancelled (StDialogHandler) and waits, as one during the start-up does, for the event loop,
+// which then quits as it does otherwise.
 constexpr UINT kQuitRequestMessage = 0x8000 + 0x0E51;
+// True from a quit request until the event loop takes it.
+bool IsQuitRequested();
+// Called by the event loop: true once for each request (which it then obeys).
+bool TakeQuitRequest();
 
 // A wake-up that reaches the main window before the application runs is kept (with its atom)
 // instead of being lost, and posted again once the application runs: LApplication::Run calls

@@ -28,6 +28,7 @@ constexpr UINT kStringNoMediaLayer = 2;
 constexpr UINT kStringNoResourceFile = 4;
 constexpr UINT kStringResourceFileName = 6;
 constexpr UINT kStringNoSockets = 15;
+constexpr UINT kStringCommandLineTooLong = 16;
 // The DDE service: its name and topic, and the start and end of its Open and Print commands.
 constexpr UINT kStringDdeService = 9;
 constexpr UINT kStringDdeTopic = 10;
@@ -56,6 +57,9 @@ void RegisterProgramStrings()
                                  "Unable to locate Win32data.qtr file. Please re-install.");
     win32::RegisterProgramString(kStringResourceFileName, "Win32Data.qtr");
     win32::RegisterProgramString(kStringNoSockets, "Unable to initialize Windows socket library.");
+    win32::RegisterProgramString(kStringCommandLineTooLong,
+                                 "The running Nocturo can take file paths of up to 253 characters. "
+                                 "This one is longer, so it was not opened:");
     win32::RegisterProgramString(kStringDdeService, "Nocturo");
     win32::RegisterProgramString(kStringDdeTopic, "System");
     win32::RegisterProgramString(kStringDdeOpen, "Open(\"");
@@ -110,8 +114,19 @@ void HandOverToFirstInstance(const char* commandLine)
     if (first == nullptr)
         return;
     ATOM atom = 0;
-    if (commandLine != nullptr && commandLine[0] != '\0')
-        atom = GlobalAddAtomA(commandLine); // 0 for a text the atom table refuses
+    if (commandLine != nullptr && commandLine[0] != '\0') {
+        // The wake-up carries the command line as an atom (at most 255 bytes). One the atom
+        // table refuses is refused here, with its path: a wake-up without it would open a new
+        // document in the file's place.
+        atom = GlobalAddAtomA(commandLine);
+        if (atom == 0) {
+            char intro[256] = {};
+            LoadStringA(ProgramInstance, kStringCommandLineTooLong, intro, sizeof intro);
+            const std::string shown = std::string(intro) + "\n\n" + text;
+            MessageBoxA(nullptr, shown.c_str(), nullptr, MB_ICONERROR);
+            return;
+        }
+    }
     if (!PostMessageA(first, WakeupMessageId, WPARAM(atom), 0) && atom != 0)
         GlobalDeleteAtom(atom);
 }

@@ -72,6 +72,24 @@ TEST(Vector, AngleRanges)
     EXPECT_DOUBLE_EQ(NormalizeAngle(-0.1), kTwoPi - 0.1);
     EXPECT_DOUBLE_EQ(NormalizeAngleSigned(kPi), -kPi);
     EXPECT_EQ(ReduceQuarterTurn(kPi), 0.0);
+
+    // The promised ranges hold at their edges and far from them: a tiny negative angle never
+    // becomes the full turn, and a huge one lands where it truly is on the circle.
+    const double cases[] = {-1e-294, -0.0, 1e-300, kTwoPi, -kTwoPi, 5.4e54, -5.4e54, 1e300,
+                            -3e306, 1e17 + 0.5, kPi, -kPi};
+    for (const double angle : cases) {
+        const double unsignedAngle = NormalizeAngle(angle);
+        EXPECT_GE(unsignedAngle, 0.0) << angle;
+        EXPECT_LT(unsignedAngle, kTwoPi) << angle;
+        const double signedAngle = NormalizeAngleSigned(angle);
+        EXPECT_GE(signedAngle, -kPi) << angle;
+        EXPECT_LT(signedAngle, kPi) << angle;
+        EXPECT_NEAR(std::cos(unsignedAngle), std::cos(std::fmod(angle, kTwoPi)), 1e-12) << angle;
+        EXPECT_NEAR(std::cos(signedAngle), std::cos(unsignedAngle), 1e-12) << angle;
+    }
+    EXPECT_EQ(NormalizeAngle(-1e-294), 0.0);
+    EXPECT_TRUE(std::isnan(NormalizeAngle(INFINITY)));
+    EXPECT_TRUE(std::isnan(NormalizeAngleSigned(NAN)));
 }
 
 TEST(Vector, AngleBetween)

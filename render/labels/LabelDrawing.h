@@ -4,7 +4,7 @@
 // sky view: beside its object, with a symbol-face initial, and one turned text with its end.
 // Window points {v, h}: v grows downward, h to the right; angles in radians, positive clockwise.
 
-#include "render/labels/TLabelScene.h"
+#include "render/labels/TLabelPassScene.h"
 
 #include <cstdint>
 

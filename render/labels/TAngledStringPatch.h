@@ -1,7 +1,7 @@
 #pragma once
 // A label drawn at an angle by a label-drawing record; drawn once per picture.
 
-#include "render/labels/TLabelScene.h"
+#include "render/labels/TLabelPassScene.h"
 #include "render/labels/TRealEstatePatch.h"
 
 // The label-drawing record's text operation (the drawing port's label painter answers it).

@@ -4,7 +4,7 @@
 // together with every other list, and drawn with the less important names fainter.
 
 #include "foundation/streams/StreamRecords.h"
-#include "render/labels/TLabelScene.h"
+#include "render/labels/TLabelPassScene.h"
 #include "render/labels/TNameDrawer.h"
 
 #include <cstdint>

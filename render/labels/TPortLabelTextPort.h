@@ -4,7 +4,7 @@
 // the attached OpenGL renderer while a frame is open). Turned text goes through the port's
 // turned GDI font; angles are radians, positive turning clockwise on screen.
 
-#include "render/labels/TLabelScene.h"
+#include "render/labels/TLabelPassScene.h"
 
 class TPortLabelTextPort : public TLabelTextPort {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A horizontal text label that holds its area; drawn again at each drawing of pending patches.
 
-#include "render/labels/TLabelScene.h"
+#include "render/labels/TLabelPassScene.h"
 #include "render/labels/TRealEstatePatch.h"
 
 class TStringPatch : public TRealEstatePatch {

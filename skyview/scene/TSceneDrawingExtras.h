@@ -5,7 +5,7 @@
 
 #include "platform/quicktime/MacTypes.h"
 #include "platform/win32/WinTypes.h"
-#include "render/labels/TLabelScene.h"
+#include "render/labels/TLabelPassScene.h"
 #include "render/labels/TNameList.h"
 #include "render/labels/TPortLabelTextPort.h"
 #include "render/labels/TRealEstateRegistry.h"

@@ -1143,7 +1143,9 @@ void TSituation::ReadStream(LStream& stream, int32_t version)
     bool oldUserSelection = false;
     RequireBytes(stream, 4);
     const int32_t n = stream.ReadSInt32();
-    RequireBytes(stream, n * 4); // every record has at least its class id
+    // Every record has at least its class id; the count is compared without multiplying it.
+    if (n < 0 || n > (stream.GetLength() - stream.GetMarker()) / 4)
+        ThrowIfError(err_ReadPastEnd);
     for (int32_t k = n; k >= 1; --k) {
         RequireBytes(stream, 4);
         const auto id = OSType(stream.ReadSInt32());

@@ -147,3 +147,60 @@ std::vector<LayerFault> CheckLayers(const std::string& root, const std::vector<s
     }
     return faults;
 }
+
+std::set<std::string> DefinedSymbols(const std::string& nmListing)
+{
+    std::set<std::string> symbols;
+    std::string_view rest(nmListing);
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        line = Trim(line);
+        // "name type [value size]"; a member header ends with ':' and has no type.
+        const size_t space = line.find(' ');
+        if (space == std::string_view::npos || space + 1 >= line.size())
+            continue;
+        const char type = line[space + 1];
+        if (space + 2 < line.size() && line[space + 2] != ' ')
+            continue;
+        if (std::string_view("TDBRGSC").find(type) == std::string_view::npos)
+            continue;
+        symbols.insert(std::string(line.substr(0, space)));
+    }
+    return symbols;
+}
+
+std::vector<SymbolClash> FindSymbolClashes(const std::map<std::string, std::set<std::string>>& libraries)
+{
+    std::map<std::string, std::vector<std::string>> owners;
+    for (const auto& [library, symbols] : libraries)
+        for (const std::string& symbol : symbols)
+            owners[symbol].push_back(library);
+    std::vector<SymbolClash> clashes;
+    for (auto& [symbol, names] : owners)
+        if (names.size() > 1)
+            clashes.push_back({symbol, names});
+    return clashes;
+}
+
+std::vector<std::string> FindBuiltLibraries(const std::string& buildRoot)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    const fs::path root(buildRoot);
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        const fs::path& path = it->path();
+        const std::string relative = path.lexically_relative(root).generic_string();
+        if (it->is_directory(error) && (relative == "tools" || path.filename() == "CMakeFiles")) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        const std::string name = path.filename().string();
+        if (it->is_regular_file(error) && name.size() > 5 && name.compare(0, 3, "lib") == 0 &&
+            name.compare(name.size() - 2, 2, ".a") == 0)
+            found.push_back(relative);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}

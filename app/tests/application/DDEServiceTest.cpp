@@ -73,6 +73,21 @@ TEST_F(DDEServiceTest, OpenAndPrintOfExistingFilesRunAfterTheAnswer)
     EXPECT_EQ(mDocuments.log, (std::vector<std::string>{"new " + path, "new " + path, "117 " + path}));
 }
 
+// A command is read whole, as far as the channel carries one: a path of 255 bytes (the longest
+// a file specification holds) travels with the command's words around it.
+TEST_F(DDEServiceTest, ACommandLongerThan255BytesIsReadWhole)
+{
+    const std::string folder = mFolder + std::string(100, 'x') + "/";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + std::string(255 - folder.size() - 4, 'm') + ".NCF";
+    ASSERT_EQ(path.size(), 255u);
+    std::ofstream(path) << "document";
+    EXPECT_EQ(Execute("Print(\"" + path + "\")"), DDE_FACK);
+    RunPendingDDECommands();
+    EXPECT_EQ(mDocuments.log, (std::vector<std::string>{"new " + path, "117 " + path}));
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(DDEServiceTest, EverythingElseIsRefused)
 {
     const std::string path = mFolder + "M31.NCF";
@@ -82,7 +97,8 @@ TEST_F(DDEServiceTest, EverythingElseIsRefused)
         "Open(\"" + mFolder + "Missing.NCF\")", // no such file
         "Open(\"sky/M31.NCF\")",                // relative to the other program's folder
         "Open(\"" + path,                       // no closing pair
-        "Open(\"/" + std::string(300, 'a') + "\")", // cut at 255 bytes: the closing pair is lost
+        "Open(\"/" + std::string(300, 'a') + "\")", // no such file either
+        "Print(\"/" + std::string(1100, 'a') + "\")", // beyond what the channel carries
         "Close(\"" + path + "\")",
     };
     for (const std::string& command : cases)

@@ -370,3 +370,76 @@ TEST_F(PlanetRecords, UnknownClassRefused)
     stream.SetMarker(0, streamFrom_Start);
     EXPECT_THROW(ReadLocationRecord(stream), LException);
 }
+
+// A saved place keeps its name through every reader: the value list of a document, the
+// stream record of an old binary document (in the versions with a short and a long name),
+// and a reading into the location that already exists. Only a list without a name that
+// moves the place empties it.
+TEST_F(PlanetRecords, ASavedPlaceKeepsItsName)
+{
+    TPlanetLocation* source = HeldEarthLocation();
+    source->SetLatitude(47.5 * kDegree, true, true);
+    source->SetLongitude(-122.25 * kDegree, false, true, true);
+    source->SetElevation(250.0, false);
+    source->SetName(LStr255("Home"));
+    TValueList list;
+    source->WriteToValueList(list);
+
+    TPlanetLocation read(5);
+    read.ReadFromValueList(list);
+    EXPECT_EQ(read.GetCustomName(), LStr255("Home"));
+    TValueList again;
+    read.WriteToValueList(again);
+    LStr255 name, description;
+    EXPECT_TRUE(again.GetStringRes(kLocationKeyList, 5, name));
+    EXPECT_TRUE(again.GetStringRes(kLocationKeyList, 26, description));
+    EXPECT_EQ(name, LStr255("Home"));
+    EXPECT_EQ(description, LStr255("Home"));
+
+    for (const int32_t version : {2, 20, 33}) {
+        LHandleStream stream;
+        source->WriteToStream(stream, version);
+        stream.SetMarker(0, streamFrom_Start);
+        gStreamVersion = version;
+        TLocation* made = ReadLocationRecord(stream);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetCustomName(), LStr255("Home")) << version;
+        made->Release();
+        stream.SetMarker(4, streamFrom_Start);
+        TPlanetLocation into(kEarthID);
+        into.ReadFromStream(stream);
+        EXPECT_EQ(into.GetCustomName(), LStr255("Home")) << version;
+        gStreamVersion = kCurrentStreamVersion;
+    }
+
+    TValueList move;
+    SetKey(move, 11, "10");
+    read.ReadFromValueList(move);
+    EXPECT_EQ(read.GetCustomName().Length(), 0);
+}
+
+// The surface mode a list carries decides the limits of the elevation it carries, whatever
+// mode the location was in before.
+TEST_F(PlanetRecords, TheListsSurfaceModeBoundsItsElevation)
+{
+    TPlanetLocation* location = HeldEarthLocation();
+    location->SetElevation(3.0e7, false);
+    location->UpdateSurfacePosition(1, nullptr);
+    ASSERT_EQ(location->GetSurfaceMode(), 1);
+    const double orbitMinimum = location->GetMinimumElevation();
+    ASSERT_GT(orbitMinimum, 100.0);
+
+    TValueList ground;
+    SetKey(ground, 18, "0");
+    SetKey(ground, 10, "100");
+    location->ReadFromValueList(ground);
+    EXPECT_EQ(location->GetSurfaceMode(), 0);
+    EXPECT_DOUBLE_EQ(location->GetElevation(), 100.0);
+
+    TValueList orbit;
+    SetKey(orbit, 18, "1");
+    SetKey(orbit, 10, "3e7");
+    location->ReadFromValueList(orbit);
+    EXPECT_EQ(location->GetSurfaceMode(), 1);
+    EXPECT_DOUBLE_EQ(location->GetElevation(), 3.0e7);
+}

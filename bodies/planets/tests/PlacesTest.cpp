@@ -66,6 +66,29 @@ TEST_F(Places, LinesBecomePlacesWithTheirColumns)
     EXPECT_EQ(Text(list[2].name), "xy");
 }
 
+// A line whose place is off the surface (or not a number) is left out, and the lines after it
+// are read; its time zone estimate is never a conversion out of range.
+TEST_F(Places, PlacesOffTheSurfaceAreLeftOut)
+{
+    const char* const bad[] = {"300e166\t10", "10\t300e166", "91\t0", "-90.5\t0", "0\t361",
+                               "0\t-360.5", "nan\t0", "0\tinf", "north\t0"};
+    for (const int32_t body : {int32_t(10), kEarthIdentifier}) {
+        std::string text = "First\tF\t-90\t-360\n";
+        for (const char* place : bad)
+            text += std::string("Bad\tB\t") + place + "\n";
+        text += "Last\tL\t90\t360\n";
+        auto planet = BodyWithLines(body, text);
+        TArray<TCityItem>& list = planet->SurfaceFeatures();
+        ASSERT_EQ(list.GetCount(), 2) << body;
+        EXPECT_EQ(Text(list[1].name), "First");
+        EXPECT_EQ(Text(list[2].name), "Last");
+    }
+    for (const double longitude : {1e300, -1e300, 5.4e54, double(INFINITY), double(NAN)}) {
+        const int32_t zone = EstimateTimeZoneOffset(TPolar(longitude, 0, 0));
+        EXPECT_LE(std::abs(zone), 13 * 3600) << longitude;
+    }
+}
+
 TEST_F(Places, EarthTimeZonesAreReadClampedOrEstimated)
 {
     struct Case {

@@ -12,6 +12,7 @@
 #include "foundation/valuelist/tests/ValueListTestSupport.h"
 #include "platform/powerplant/LException.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -169,6 +170,35 @@ TEST_F(ValueListTextTest, EveryKindOfValueSurvivesARoundTrip)
                   std::string(original->ValueBytes(), size_t(original->ValueSize())))
             << Text(key);
     }
+}
+
+// Reals come back as the same double: the 18 decimals where they suffice, else the shortest
+// text that does, so a huge or tiny one keeps its value and a one-minute step its last digit;
+// other digit counts stay as asked.
+TEST_F(ValueListTextTest, RealsComeBackAsTheSameDouble)
+{
+    const double values[] = {1.0 / 1440.0, 3e306, -3e306, 8e-10, 8.000000000123e-10, 2451545.0,
+                             0.1, -0.0, 1e-300, 5e-324, 1.7976931348623157e308, 47.5 * 0.017453292519943295};
+    for (const double value : values) {
+        TValueList list;
+        list.SetDouble(LStr255("real"), value, 1, 18, false);
+        const auto read = ReadText(WrittenText(list));
+        double back = 0.0;
+        ASSERT_TRUE(read->GetDouble(LStr255("real"), back)) << value;
+        EXPECT_EQ(std::signbit(back), std::signbit(value)) << value;
+        EXPECT_EQ(back, value) << StringValue(list, "real");
+    }
+    TValueList list;
+    list.SetDouble(LStr255("whole"), 2451545.0, 1, 18, false);
+    list.SetDouble(LStr255("half"), 0.5, 1, 18, false);
+    list.SetDouble(LStr255("six"), 0.5, 1, 6, false);
+    list.SetDouble(LStr255("minute"), 1.0 / 1440.0, 1, 18, false);
+    list.SetDouble(LStr255("huge"), 3e306, 1, 18, false);
+    EXPECT_EQ(StringValue(list, "whole"), "2451545.000000000000000000");
+    EXPECT_EQ(StringValue(list, "half"), "0.500000000000000000");
+    EXPECT_EQ(StringValue(list, "six"), "0.500000");
+    EXPECT_EQ(StringValue(list, "minute"), "0.0006944444444444445");
+    EXPECT_EQ(StringValue(list, "huge"), "3e+306");
 }
 
 TEST_F(ValueListTextTest, NestedListsTravelAsBlocks)
@@ -388,8 +418,11 @@ TEST_F(ValueListTextTest, EveryKeyLengthRoundTripsOrIsRefused)
 
 TEST_F(ValueListTextTest, KeysTheTextCannotCarryAreRefusedWhenSet)
 {
+    // The header words are refused too: the writer puts the product's name and version there
+    // and would leave such an entry out.
     const std::string faults[] = {std::string("line\nbreak"), std::string("cr\rhere"), std::string("nul\0in", 6),
-                                  std::string("C:\\$22"), std::string("   ")};
+                                  std::string("C:\\$22"), std::string("   "), std::string("WriterName"),
+                                  std::string(" WriterVersion ")};
     for (const std::string& key : faults) {
         TValueList list;
         LStr255 keyText;

@@ -188,6 +188,26 @@ TEST_F(Popups, ATitlePaneAndTheComboBoxText)
     EXPECT_EQ(end, 4u);
 }
 
+// A popup made outside any view (a stored view resource can make one) owns its title pane
+// and frees it with itself; inside a view the view frees both.
+TEST_F(Popups, APopupWithoutASuperviewFreesItsTitlePane)
+{
+    LView::SetDefaultView(nullptr);
+    LPopupButton* popup = Make(300, 2, 20, 0, "Planet:");
+    LView::SetDefaultView(&root);
+    ASSERT_EQ(popup->GetSuperView(), nullptr);
+    ASSERT_NE(popup->GetTitlePane(), nullptr);
+    ASSERT_EQ(popup->GetTitlePane()->GetSuperView(), nullptr);
+    LPane::SetLastClickedPane(popup->GetTitlePane()); // cleared when the pane is freed
+    delete popup;
+    EXPECT_EQ(LPane::GetLastClickedPane(), nullptr);
+
+    LPopupButton* inView = Make(300, 2, 20, 0, "Planet:");
+    ASSERT_EQ(inView->GetTitlePane()->GetSuperView(), inView->GetSuperView());
+    delete inView; // the title stays the view's
+    EXPECT_NE(root.FindPaneByID(int32_t(FourCC("CoTi"))), nullptr);
+}
+
 TEST_F(Popups, ItemsAreDrawnAsTextUnlessExactlyADash)
 {
     LPopupButton* popup = Make(kPopupWithoutMenu, 1);

@@ -8,6 +8,7 @@
 #include "foundation/strings/LString.h"
 #include "framework/controls/LStaticText.h"
 #include "framework/shell/LPeriodical.h"
+#include "framework/shell/ShellWindowProcs.h"
 
 #include <functional>
 #include <map>
@@ -115,6 +116,8 @@ TEST_F(AlertTest, EachButtonAndTheKeysGiveTheirAnswers)
         {"Return", Key(VK_RETURN), kAlertAnswerOK},
         {"Escape", Key(VK_ESCAPE), kAlertAnswerCancel},
         {"close", [](LWindow* alert) { PostMessageA(alert->GetOwnHWND(), WM_CLOSE, 0, 0); }, kAlertAnswerCancel},
+        // The process is asked to end (SIGTERM): the alert ends, the request waits for the loop.
+        {"quit request", [](LWindow*) { MainWindowProc(nullptr, kQuitRequestMessage, 0, 0); }, kAlertAnswerCancel},
     };
     for (const Case& c : cases) {
         Answerer answerer(nullptr, c.action);
@@ -124,6 +127,8 @@ TEST_F(AlertTest, EachButtonAndTheKeysGiveTheirAnswers)
     }
     EXPECT_EQ(GetActiveModalWindow(), nullptr); // the alert is gone
     EXPECT_FALSE(TimersHeld());
+    EXPECT_TRUE(TakeQuitRequest()) << "the event loop obeys the request after the alert";
+    EXPECT_FALSE(IsQuitRequested());
 }
 
 TEST_F(AlertTest, ButtonCodesKeepHideOrTitleTheButtons)

@@ -124,21 +124,27 @@ TEST_F(Handover, SecondStartsHandTheirCommandLinesToTheRunningFirst)
     ASSERT_EQ(quoted255.size(), 255u);
     const struct {
         std::string commandLine;
-        std::string received;
+        std::string received; // empty: nothing happens in the first copy
     } cases[] = {
         {"\"/tmp/sky map \xE9t\xE9.NCF\"", "open /tmp/sky map \xE9t\xE9.NCF"},
         {"", "new"},
         {"\"", "new"}, // nothing is left once the quote is removed
         {"\"/tmp/print me.NCF\" /p", "open /tmp/print me.NCF"},
         {quoted255, "open " + path255},
-        {quoted255 + " ", "new"}, // 256 characters: the atom table refuses it
+        // 256 characters and a path of 4000: the atom table refuses them, and the second copy
+        // says so itself; the first neither opens another file nor a new document.
+        {quoted255 + " ", ""},
+        {"\"/tmp/" + std::string(3990, 'q') + ".NCF\"", ""},
     };
     for (const auto& c : cases) {
         const size_t before = application.mLog.size();
-        EXPECT_EQ(StartSecondCopy(c.commandLine, before + 1), 0) << "the second copy's checks failed: "
+        const size_t expected = before + (c.received.empty() ? 0 : 1);
+        EXPECT_EQ(StartSecondCopy(c.commandLine, expected), 0) << "the second copy's checks failed: "
                                                                << c.commandLine;
-        ASSERT_EQ(application.mLog.size(), before + 1) << c.commandLine;
-        EXPECT_EQ(application.mLog.back(), c.received);
+        ASSERT_EQ(application.mLog.size(), expected) << c.commandLine;
+        if (!c.received.empty()) {
+            EXPECT_EQ(application.mLog.back(), c.received);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -74,6 +75,78 @@ bool ReadPictureFileBytes(const std::string& path, std::vector<uint8_t>& outByte
     return IsPictureFile(outBytes);
 }
 
+uint32_t LittleEndian(const std::vector<uint8_t>& bytes, size_t at, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | (at + size_t(i) < bytes.size() ? bytes[at + size_t(i)] : 0);
+    return value;
+}
+
+// The fewest bytes a file of the format needs for the pixels it claims, from what each format
+// must spend at least: a raw format its rows, a run-length one a code per run of at most 128
+// (TGA) or a skip of at most 255 x 255 pixels (BMP), PNG a filter byte per row at deflate's best
+// ratio (1032:1), JPEG a bit per 8 x 8 block, GIF a 12-bit code per 4096 pixels. 0 for formats
+// without such a floor (vector images, codecs that can spend no bits on a plain image).
+int64_t FewestBytesFor(const QByteArray& format, const std::vector<uint8_t>& head, int64_t width,
+                       int64_t height)
+{
+    const int64_t pixels = width * height;
+    if (format == "png")
+        return height * (1 + (width + 7) / 8) / 1032;
+    if (format == "jpeg" || format == "jpg")
+        return ((width + 7) / 8) * ((height + 7) / 8) / 8;
+    if (format == "gif")
+        return pixels / 2731;
+    if (format == "bmp") {
+        const uint32_t headerSize = LittleEndian(head, 14, 4);
+        const uint32_t bits = headerSize == 12 ? LittleEndian(head, 24, 2) : LittleEndian(head, 28, 2);
+        const uint32_t compression = headerSize == 12 ? 0 : LittleEndian(head, 30, 4);
+        if (compression == 0 || compression == 3 || compression == 6)
+            return ((width * std::max<uint32_t>(bits, 1) + 31) / 32) * 4 * height;
+        if (compression == 1 || compression == 2)
+            return pixels / (255 * 255) * 4;
+        return 0;
+    }
+    if (format == "pbm" || format == "pgm" || format == "ppm") {
+        const char kind = head.size() > 1 ? char(head[1]) : '0';
+        switch (kind) {
+        case '1': case '2': return pixels;      // a digit a sample
+        case '3': return pixels * 3;
+        case '4': return (width + 7) / 8 * height;
+        case '5': return pixels;
+        case '6': return pixels * 3;
+        default: return 0;
+        }
+    }
+    if (format == "tga") {
+        const uint8_t type = head.size() > 2 ? head[2] : 0;
+        const int64_t pixelBytes = std::max<int64_t>((head.size() > 16 ? head[16] : 8) / 8, 1);
+        if (type >= 1 && type <= 3)
+            return pixels * pixelBytes;
+        if (type >= 9 && type <= 11)
+            return pixels / 128 * (1 + pixelBytes);
+        return 0;
+    }
+    if (format == "xbm")
+        return (width + 7) / 8 * height * 3; // "0x0" at the least for each byte
+    if (format == "xpm")
+        return pixels;
+    return 0;
+}
+
+// True when the file holds at least the bytes its format needs for the size it claims: a
+// header that claims a huge image over a few bytes is refused before anything is decoded.
+bool BytesCanHoldPixels(const std::string& path, const QByteArray& format, int64_t width, int64_t height)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(64);
+    const std::vector<uint8_t> head(start.begin(), start.end());
+    return file.size() >= FewestBytesFor(format.toLower(), head, width, height);
+}
+
 // The picture inside a 'PICT' importer's data as a QImage (0xFFRRGGBB).
 OSErr PictureDataImage(const GraphicsImporter& importer, QImage& outImage)
 {
@@ -116,6 +189,9 @@ OSErr NaturalSize(const GraphicsImporter& importer, int32_t& outWidth, int32_t& 
     if (size.width() > kMaxImageSide || size.height() > kMaxImageSide ||
         int64_t(size.width()) * size.height() > kMaxImagePixels)
         return memFullErr;
+    if (!BytesCanHoldPixels(importer.path, importer.forceJPEG ? QByteArray("jpeg") : reader.format(),
+                            size.width(), size.height()))
+        return codecBadDataErr;
     outWidth = size.width();
     outHeight = size.height();
     return noErr;

@@ -14,7 +14,7 @@
 #include "render/colour/TClippedPen.h"
 #include "render/colour/TGLColour.h"
 #include "render/gl/TOpenGLDrawerHost.h"
-#include "render/labels/TLabelScene.h"
+#include "render/labels/TLabelPassScene.h"
 #include "render/labels/TRealEstateRegistry.h"
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/TProjectorHost.h"

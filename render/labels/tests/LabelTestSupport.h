@@ -1,7 +1,7 @@
 #pragma once
 // A text port whose faces measure simply (each character 0.5 x size wide, ascent 0.75 x size,
 // descent 0.25 x size) and which records what it draws, and a scene over it.
-#include "render/labels/TLabelScene.h"
+#include "render/labels/TLabelPassScene.h"
 #include "render/labels/TRealEstateRegistry.h"
 
 #include <gtest/gtest.h>

@@ -250,6 +250,26 @@ TEST_F(Situation, AnUnmakeableSelectionRecordIsAStreamErrorButAnOldUserSelection
     EXPECT_ANY_THROW(reader.ReadStream(*unknown, 33));
 }
 
+// A selection count that the bytes left cannot hold is refused before any record is read,
+// also where the count times the size of a record would not fit 32 bits.
+TEST_F(Situation, ASelectionCountBeyondTheStreamIsRefused)
+{
+    TSituation situation(nullptr, true);
+    TSituation reader(nullptr, true);
+    for (const int32_t count : {-1, -1073741823, 1073741825, 2147483647, 40}) {
+        LHandleStream stream;
+        situation.GetCurrentTime().WriteStream(stream, 33);
+        situation.GetLocation()->WriteToStream(stream, 33);
+        stream.WriteSInt32(4805);
+        stream.WriteSInt32(count);
+        stream.WriteSInt32(int32_t(FourCC("USel")));
+        for (int i = 0; i < 30; ++i)
+            stream.WriteUInt8(0);
+        stream.SetMarker(0, streamFrom_Start);
+        EXPECT_ANY_THROW(reader.ReadStream(stream, 33)) << count;
+    }
+}
+
 TEST_F(Situation, ALocationOfTheSameKindIsReadInPlaceUnlessANewOneIsAsked)
 {
     TSituation situation(nullptr, true);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -44,3 +45,47 @@ TEST(LayerCheck, AnOrderFileMustBeReadableAndNameEachFolderOnce)
 }
 
 } // namespace
+
+// nm's POSIX listing: member headers and weak or unique definitions are not symbols a library
+// owns; a strong definition in two libraries is a clash, named with both.
+TEST(LayerCheck, SymbolsDefinedInTwoLibrariesAreClashes)
+{
+    const std::string low = "liblow.a[Lock.cpp.o]:\n"
+                            "_ZN4LockC1EPPc T 0000000000000000 0000000000000042\n"
+                            "_ZN4LockD1Ev T 0000000000000050 0000000000000010\n"
+                            "kTable R 0000000000000000 0000000000000100\n"
+                            "_ZN6InlineC2Ev W 0000000000000000 0000000000000008\n"
+                            "_ZZN6Inline3GetEvE5value u 0000000000000000 0000000000000004\n"
+                            "\n"
+                            "liblow.a[Other.cpp.o]:\n"
+                            "gCounter B 0000000000000000 0000000000000004\n";
+    const std::string high = "libhigh.a[Savers.cpp.o]:\n"
+                             "_ZN4LockC1EPPc T 0000000000000000 0000000000000030\n"
+                             "_ZN6InlineC2Ev W 0000000000000000 0000000000000008\n"
+                             "_ZTV4Lock V 0000000000000000 0000000000000020\n"
+                             "gState D 0000000000000000 0000000000000004\n";
+    const std::set<std::string> lowSymbols = DefinedSymbols(low);
+    EXPECT_EQ(lowSymbols, (std::set<std::string>{"_ZN4LockC1EPPc", "_ZN4LockD1Ev", "kTable", "gCounter"}));
+
+    const std::vector<SymbolClash> clashes =
+        FindSymbolClashes({{"high/libhigh.a", DefinedSymbols(high)}, {"low/liblow.a", lowSymbols}});
+    ASSERT_EQ(clashes.size(), 1u);
+    EXPECT_EQ(clashes[0].symbol, "_ZN4LockC1EPPc");
+    EXPECT_EQ(clashes[0].libraries, (std::vector<std::string>{"high/libhigh.a", "low/liblow.a"}));
+}
+
+// The libraries of a build folder are found in every folder but the host programs' tools/.
+TEST(LayerCheck, TheBuiltLibrariesOutsideTheToolsFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / "layercheck-build";
+    fs::remove_all(root);
+    for (const char* file : {"math/libnc_math.a", "platform/win32/libnc_win32.a", "tools/rescomp/libnc_rescomp.a",
+                             "math/CMakeFiles/x.dir/libnot.a", "math/notes.a", "math/libnc_math.so"}) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << "!<arch>\n";
+    }
+    EXPECT_EQ(FindBuiltLibraries(root.string()),
+              (std::vector<std::string>{"math/libnc_math.a", "platform/win32/libnc_win32.a"}));
+    fs::remove_all(root);
+}

@@ -189,6 +189,40 @@ TEST_F(ImportTest, ErrorCodes)
     EXPECT_EQ(DrawFile(cut, world), codecBadDataErr);
 }
 
+// A file that claims more pixels than its bytes can hold is refused before it is decoded:
+// here headers of 16384 x 16384 pixels (inside the size limits) over a few bytes.
+TEST_F(ImportTest, AFileTooShortForThePixelsItClaimsIsRefused)
+{
+    auto le16 = [](int v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; };
+    auto le32 = [&](int v) { return le16(v & 0xFFFF) + le16((v >> 16) & 0xFFFF); };
+    const int side = 16384;
+    // An old-style BMP header (14 + 12 bytes) and one byte of pixels: 27 bytes.
+    const std::string bmp = "BM" + le32(27) + le32(0) + le32(26) + le32(12) + le16(side) + le16(side) +
+                            le16(1) + le16(24) + std::string(1, '\x7F');
+    const std::string ppm = "P6\n16384 16384\n255\n" + std::string(4, '\x40');
+    const std::string pgm = "P5\n16384 16384\n255\n" + std::string(4, '\x40');
+    const std::string gif = std::string("GIF89a") + le16(side) + le16(side) + std::string("\0\0\0", 3) + "," +
+                            le16(0) + le16(0) + le16(side) + le16(side) + std::string("\0\x02\x02\x4C\x01\0;", 7);
+    ASSERT_EQ(bmp.size(), 27u);
+    for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"claims.bmp", bmp},
+                                      {"claims.ppm", ppm}, {"claims.pgm", pgm}, {"claims.gif", gif}}) {
+        const FSSpec spec = Spec(WriteBytes(name, bytes));
+        GraphicsImportComponent importer = nullptr;
+        ASSERT_EQ(GetGraphicsImporterForFile(&spec, &importer), noErr) << name;
+        Rect natural{};
+        EXPECT_EQ(GraphicsImportGetNaturalBounds(importer, &natural), codecBadDataErr) << name;
+        PicHandle picture = nullptr;
+        EXPECT_EQ(GraphicsImportGetAsPicture(importer, &picture), codecBadDataErr) << name;
+        EXPECT_EQ(picture, nullptr);
+        CloseComponent(importer);
+    }
+    // The same kinds of file with all their bytes are read.
+    for (const char* name : {"whole.bmp", "whole.ppm"}) {
+        GWorldPtr world = World(32, 16, 16);
+        EXPECT_EQ(DrawFile(WriteImage(name, 300, 200, 0xFF102030, 0xFF405060), world), noErr) << name;
+    }
+}
+
 TEST_F(ImportTest, TheJPEGImporterDecodesJPEGAndRefusesAPNGNamedJPG)
 {
     const std::string jpeg = WriteImage("photo.jpg", 64, 32, 0xFFFF0000, 0xFF00FF00);
