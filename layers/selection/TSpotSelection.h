@@ -33,6 +33,7 @@ public:
     // The spot's own sizes, or the view's when it has none.
     void GetAngularSize(LayerScene* scene, double& outWidth, double& outHeight) const override;
 
+    using TSelection::GetDirection; // the unit direction of every selection stays callable
     const TPolar& GetDirection() const { return mDirection; }
     int32_t GetFrame() const { return mFrame; }
     double GetWidthDegrees() const { return mWidth; }
