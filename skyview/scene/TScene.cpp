@@ -369,6 +369,8 @@ TScene::~TScene()
             // A movie that cannot be finished now is lost with its temporary file; the scene goes.
         }
     }
+    // No button of a finished recording is broadcasting any more once its scene goes.
+    DeleteRetiredRecordingButtons();
     if (mOwnerWindow != nullptr && mOwnerWindow != GetOwnerWindow()) {
         const auto& windows = LWindow::GetWindowList();
         if (std::find(windows.begin(), windows.end(), mOwnerWindow) != windows.end())

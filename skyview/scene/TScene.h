@@ -318,6 +318,9 @@ public:
     void SetRecordingPaused(bool paused) { mRecordingPaused = paused; }
     // Ends a recording in progress (the movie is opened afterwards when asked and preferred).
     void FinishMovieRecording(bool openAfterwards);
+    // Deletes the control strip's buttons that finished recordings set aside (a button may be
+    // broadcasting when its recording ends, so it is not deleted there).
+    static void DeleteRetiredRecordingButtons();
     // Records the rectangle (local coordinates) into the file, or into one the save dialog asks
     // for (null); false when nothing started (a running recording, a rectangle below 1 x 1, a
     // cancelled dialog, a file or movie that could not be made). TSceneRecording.cpp.

@@ -297,6 +297,11 @@ void TScene::GetMovieControlStripRect(TRect16& outRect) const
     outRect.right = int16_t(mRecordingRect.right + 1);
 }
 
+void TScene::DeleteRetiredRecordingButtons()
+{
+    DeleteRetiredButtons();
+}
+
 bool TScene::StartMovieRecording(const TRect16& rect, const FSSpec* file, bool askSettings)
 {
     if (mRecordingMovie || RecordingOf(*this) != nullptr)
