@@ -1,7 +1,7 @@
 #pragma once
 // Where a find may search: the record of one search scope a layer handler offers, the orders of
 // the scope list and of the name look-up files' lines, the program's scope id counter, and the
-// file specification of a file in the data folder.
+// FSSpec of a file in the data folder.
 
 #include "foundation/strings/LString.h"
 #include "platform/powerplant/LComparator.h"
@@ -47,5 +47,5 @@ int32_t CompareNamesIgnoringBlanks(const LString& a, const LString& b);
 // The next scope id for a handler without a fixed one (from 2000 on).
 int32_t TakeSearchScopeID();
 
-// The specification of a file of that name in the data folder; the file system's result.
+// Where a file of that name lies in the data folder, as an FSSpec; the file system's result.
 OSErr MakeDataFolderFileSpec(const LString& fileName, FSSpec& outSpec);

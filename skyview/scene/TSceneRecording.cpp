@@ -78,13 +78,6 @@ std::vector<LPane*>& RetiredButtons()
     return sRetired;
 }
 
-void DeleteRetiredButtons()
-{
-    std::vector<LPane*> retired;
-    retired.swap(RetiredButtons());
-    for (LPane* button : retired)
-        delete button;
-}
 
 // A frame rate that is not a number or gives a time scale below 1 records at 30 a second.
 TimeScale TimeScaleFor(double framesPerSecond)
@@ -174,7 +167,7 @@ void FinishRecording(TScene& scene, bool openAfterwards)
     Recordings().erase(found);
     // The stop button may be the one broadcasting now: the buttons leave the scene at once and
     // are deleted at the next start or finish.
-    DeleteRetiredButtons();
+    TScene::DeleteRetiredRecordingButtons();
     for (OSType id : {kPauseButton, kStopButton, kRecordButton}) {
         if (LPane* button = scene.FindPaneByID(int32_t(id))) {
             button->PutInside(nullptr, true);
@@ -299,7 +292,10 @@ void TScene::GetMovieControlStripRect(TRect16& outRect) const
 
 void TScene::DeleteRetiredRecordingButtons()
 {
-    DeleteRetiredButtons();
+    std::vector<LPane*> retired;
+    retired.swap(RetiredButtons());
+    for (LPane* button : retired)
+        delete button;
 }
 
 bool TScene::StartMovieRecording(const TRect16& rect, const FSSpec* file, bool askSettings)
@@ -310,7 +306,7 @@ bool TScene::StartMovieRecording(const TRect16& rect, const FSSpec* file, bool a
         MessageBeep(0);
         return false;
     }
-    DeleteRetiredButtons();
+    TScene::DeleteRetiredRecordingButtons();
     auto recording = std::make_unique<TMovieRecording>();
     if (file != nullptr) {
         recording->chosen = *file;

@@ -124,7 +124,7 @@ void TPlanetOptions::ReadStream(LStream& stream, int32_t version)
     for (bool* flag : {&s.nameLabels, &s.bodyMarkers, &s.surfaceGuides, &s.latLongGrid, &s.surfaceGuideLabels,
                        &s.primeMeridian, &s.equator, &s.poleMarkers})
         *flag = stream.ReadBool();
-    (void)stream.ReadSInt8(); // the part's version: one form only
+    (void)stream.ReadSInt8(); // the planet settings' version: one form only
     s.targets = stream.ReadBool();
     s.pathMarks = stream.ReadBool();
     s.pathTimeLabels = stream.ReadBool();

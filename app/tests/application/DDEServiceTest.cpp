@@ -74,7 +74,7 @@ TEST_F(DDEServiceTest, OpenAndPrintOfExistingFilesRunAfterTheAnswer)
 }
 
 // A command is read whole, as far as the channel carries one: a path of 255 bytes (the longest
-// a file specification holds) travels with the command's words around it.
+// an FSSpec holds) travels with the command's words around it.
 TEST_F(DDEServiceTest, ACommandLongerThan255BytesIsReadWhole)
 {
     const std::string folder = mFolder + std::string(100, 'x') + "/";

@@ -168,7 +168,7 @@ TEST_F(SolarSystemOptions, ThePlanetRecordHasItsSizeAndReadsBackInsideAnOptionLi
     stream.SetMarker(4, streamFrom_Start); // behind the list's count
     EXPECT_EQ(161, stream.ReadSInt32());
 
-    // The part's version byte (field 20) is read and passed over.
+    // The planet settings' version byte (field 20) is read and passed over.
     TFastHandleStream other(1024);
     written.WriteStream(other, TOptionsList::kSnapshotVersion);
     const int32_t versionAt = int32_t(other.GetLength()) - TPlanetOptions::kPlanetPartBytes + 8;
