@@ -7,16 +7,10 @@
 # window's title is the document's name. Every wait is a poll with a bound; a missing tool fails.
 # Usage: startup-sky-test.sh <program> <resource file> <data folder>
 set -u
+. "$(dirname "$0")/program-folder.sh"
 failed=0
 pid=""
 
-wait_for() {
-    limit=$1
-    shift
-    i=0
-    while ! "$@" && [ $i -lt "$limit" ]; do sleep 0.1; i=$((i + 1)); done
-    "$@"
-}
 running() { grep -qx running "$folder/report" 2>/dev/null; }
 dead() { ! kill -0 "$pid" 2>/dev/null; }
 
@@ -144,22 +138,9 @@ if [ "${1:-}" = --inside ]; then
     exit $failed
 fi
 
-program=$1
-resources=$2
-data=$3
 for tool in xvfb-run xdotool xwd convert; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
-folder=$(mktemp -d "${TMPDIR:-/tmp}/nocturo-sky.XXXXXX") || exit 1
-trap 'rm -rf "$folder"' EXIT
-mkdir -m 700 "$folder/runtime" || exit 1
-mkdir "$folder/program" || exit 1
-export XDG_RUNTIME_DIR="$folder/runtime"
-export HOME="$folder/home" XDG_DATA_HOME="$folder/home/share"
-export NOCTURO_TEST_REPORT="$folder/report" QT_QPA_PLATFORM=xcb
-unset NOCTURO_TEST_ALERTS
-cp "$program" "$folder/program/nocturo" || exit 1
-cp "$resources" "$folder/program/Win32Data.qtr" || exit 1
-ln -s "$data" "$folder/program/Data" || exit 1
+make_program_folder sky "$1" "$2" "$3"
 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$folder" || failed=1
 exit $failed
