@@ -357,8 +357,12 @@ public:
     bool IsSatelliteCurrent(TBodyScene& scene);
     // The comet as its disc or its nucleus; true when the disc was drawn.
     bool DrawComet(TBodyScene& scene);
-    // The shadows other bodies cast on the disc.
+    // The shadows other bodies cast on the disc (the lit globe shades them itself).
     void DrawShadowsOnDisc(bool fill, bool outline);
+    // The frame's casters of shadows on this body, for the lit globe.
+    void CollectShadowCasters();
+    // The share of the Sun the frame's shadow casters hide from a body-frame surface point.
+    float GetSurfaceShadow(const TCartesian& point, float& outRedGlow) override;
     // Draws the ground under an observer standing on the body (the horizons' hook).
     virtual void DrawObserverGround(TBodyScene& scene);
 
@@ -476,6 +480,8 @@ protected:
 
 private:
     int32_t mComputeCount = 0;
+    // The bodies whose shadows fall on this one in the frame being drawn (not owned).
+    std::vector<TDynamicPlanet*> mShadowCasters;
     // The parent as a body of the situation, kept for the node it was found for.
     mutable const TFamilyObject* mParentNode = nullptr;
     mutable TDynamicPlanet* mParentBody = nullptr;

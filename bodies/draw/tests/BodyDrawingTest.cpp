@@ -5,6 +5,7 @@
 #include "render/gl/tests/DrawerTestSupport.h"
 
 #include "bodies/draw/BodyDrawList.h"
+#include "bodies/draw/BodyDrawingSupport.h"
 #include "bodies/dynamic/TDynamicSunPlanet.h"
 #include "bodies/dynamic/TPlanetPath.h"
 #include "render/projection/TFlatProjector.h"
@@ -301,6 +302,45 @@ TEST_F(BodyPixelFixture, TheSunsDiscIsFilledInItsColour)
     const TGLColour centre = Pixel(int(c.h), int(c.v));
     EXPECT_GT(centre.red, 0.8f);
     EXPECT_GT(centre.green, 0.7f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShadowShares, HiddenShareOfTheSunsDisc)
+{
+    struct Case {
+        double sun, body, separation, hidden, tolerance;
+    } cases[] = {
+        {1.0, 0.5, 2.0, 0.0, 0.0},     // apart
+        {1.0, 2.0, 0.5, 1.0, 0.0},     // wholly inside the caster
+        {1.0, 0.5, 0.0, 0.25, 1e-12},  // an annulus
+        {1.0, 1.0, 1.0, 0.391, 0.001}, // equal discs a radius apart
+        {1.0, 1.0, std::nan(""), 0.0, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(HiddenShareOfDisc(c.sun, c.body, c.separation), c.hidden, c.tolerance)
+            << c.sun << " " << c.body << " " << c.separation;
+}
+
+TEST_F(BodyPixelFixture, TheEclipsedMoonIsDimAndRed)
+{
+    auto centre = [this](double julianDate) {
+        situation.SetDate(julianDate);
+        Aim(kMoon, 2.0 * kDeg);
+        D().Clear(TGLColour(0, 0, 0, 1));
+        TDynamicPlanet& moon = Body(kMoon);
+        EXPECT_TRUE(moon.Draw(scene));
+        const FPoint c = moon.GetWindowPoint();
+        return Pixel(int(c.h), int(c.v));
+    };
+    const TGLColour eclipsed = centre(2457293.6159722223); // 2015-09-28 02:47 UT
+    const TGLColour clear = centre(2457293.7291666665);    // 05:30 UT
+    EXPECT_GT(eclipsed.red, eclipsed.green);
+    EXPECT_GT(eclipsed.red, eclipsed.blue);
+    EXPECT_GT(clear.red + clear.green + clear.blue,
+              5.0f * (eclipsed.red + eclipsed.green + eclipsed.blue));
 }
 
 } // namespace
