@@ -2,6 +2,7 @@
 #include "guides/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "guides/background/TBackgroundOptions.h"
 #include "guides/equatorial/TEquatorialOptions.h"
 #include "guides/local/TLocalOptions.h"
 #include "layers/options/OptionsRegistry.h"
@@ -10,6 +11,11 @@
 
 void RegisterGuidesClasses()
 {
+    RegisterClassID(TBackgroundOptions::kClassID, kClassFamilyOptions, [](LStream* stream) -> void* {
+        return static_cast<TOptions*>(new (std::nothrow) TBackgroundOptions(stream));
+    });
+    RegisterOptionsClass(TBackgroundOptions::kClassID,
+                         [](LStream* stream) -> TOptions* { return new TBackgroundOptions(stream); });
     RegisterClassID(TLocalOptions::kClassID, kClassFamilyOptions, [](LStream* stream) -> void* {
         return static_cast<TOptions*>(new (std::nothrow) TLocalOptions(stream));
     });
