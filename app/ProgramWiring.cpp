@@ -16,6 +16,7 @@
 #include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
+#include "solarsystem/layer/SolarSystemServices.h"
 #include "stars/appearance/TStarAppearance.h"
 #include "stars/layer/TStarLayer.h"
 #include "stars/layer/StarSkyHost.h"
@@ -191,6 +192,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallOptionsFileHooks(application);
     InstallStartupSteps(application);
     InstallDocumentNeighbours(application);
+    InstallSolarSystemServices();
 }
 
 namespace {
@@ -255,6 +257,7 @@ void RemoveProgramWiring()
     scenes.isApplicationActive = nullptr;
     SituationServices& situations = GetSituationServices();
     situations.exitProgram = nullptr;
+    RemoveSolarSystemServices();
     delete gStarAppearance;
     gStarAppearance = nullptr;
     delete gHRStarAppearance;

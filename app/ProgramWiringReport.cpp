@@ -301,7 +301,13 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, TBodyServices, defaultLocationBody);
         WIRING_SLOT(s, TBodyServices, broadcastToCurrentSituation);
         WIRING_SLOT(s, TBodyServices, applyMarkedPlaces);
-        WIRING_SLOT(s, TBodyServices, sceneProjector);
+        WIRING_SLOT(s, TBodyServices, starRadius);
+        WIRING_SLOT(s, TBodyServices, drawStarDisc);
+        WIRING_SLOT(s, TBodyServices, starAutomaticLimit);
+        WIRING_SLOT(s, TBodyServices, lensFlarer);
+        WIRING_SLOT(s, TBodyServices, makeModel);
+        WIRING_SLOT(s, TBodyServices, drawSurfaceOutlines);
+        WIRING_SLOT(s, TBodyServices, pluginsWantNames);
     }
     {
         const auto& s = UOptions::GetHooks();

@@ -2,15 +2,34 @@
 #include "guides/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+<<<<<<< HEAD
 #include "guides/background/TBackgroundOptions.h"
+=======
+#include "guides/ecliptic/TEclipticOptions.h"
+>>>>>>> main
 #include "guides/equatorial/TEquatorialOptions.h"
+#include "guides/galactic/TGalacticOptions.h"
 #include "guides/local/TLocalOptions.h"
+#include "guides/supergalactic/TExtragalacticOptions.h"
 #include "layers/options/OptionsRegistry.h"
 
 #include <new>
 
+namespace {
+
+template <typename Options> void RegisterGuideOptions()
+{
+    RegisterClassID(Options::kClassID, kClassFamilyOptions, [](LStream* stream) -> void* {
+        return static_cast<TOptions*>(new (std::nothrow) Options(stream));
+    });
+    RegisterOptionsClass(Options::kClassID, [](LStream* stream) -> TOptions* { return new Options(stream); });
+}
+
+} // namespace
+
 void RegisterGuidesClasses()
 {
+<<<<<<< HEAD
     RegisterClassID(TBackgroundOptions::kClassID, kClassFamilyOptions, [](LStream* stream) -> void* {
         return static_cast<TOptions*>(new (std::nothrow) TBackgroundOptions(stream));
     });
@@ -25,4 +44,11 @@ void RegisterGuidesClasses()
     });
     RegisterOptionsClass(TEquatorialOptions::kClassID,
                          [](LStream* stream) -> TOptions* { return new TEquatorialOptions(stream); });
+=======
+    RegisterGuideOptions<TLocalOptions>();
+    RegisterGuideOptions<TEquatorialOptions>();
+    RegisterGuideOptions<TEclipticOptions>();
+    RegisterGuideOptions<TGalacticOptions>();
+    RegisterGuideOptions<TExtragalacticOptions>();
+>>>>>>> main
 }

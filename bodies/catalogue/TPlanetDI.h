@@ -4,6 +4,7 @@
 // body's own fields), the class chosen by the type byte, the skipping of deleted and unknown
 // records, and the rotation correction of Jupiter after its record is read.
 
+#include "bodies/catalogue/BodyImportSettings.h"
 #include "platform/powerplant/TArray.h"
 
 #include <cstdint>
@@ -104,6 +105,10 @@ public:
     // (which the user folder's copy of the data folder takes).
     void SetUserFileLocation(const FSSpec& spec);
     TBodyLoadHooks& LoadHooks() { return mHooks; }
+    // The limits, colours and magnitudes the element imports and the trajectory scan apply; the
+    // handler sets them before LoadBodies.
+    void SetImportSettings(const SBodyImportSettings& settings) { mImportSettings = settings; }
+    const SBodyImportSettings& GetImportSettings() const { return mImportSettings; }
     // Where the load's and the save's messages go (standard error until the program sets it).
     void SetReporter(std::function<void(const std::string&)> reporter);
 
@@ -212,6 +217,7 @@ private:
     std::vector<std::unique_ptr<LFileStream>> mDataFiles;
     std::array<std::unique_ptr<LStream>, kElementFileSlots> mElementFiles;
     TBodyLoadHooks mHooks;
+    SBodyImportSettings mImportSettings;
     std::function<void(const std::string&)> mReporter;
     bool mHasUserFileLocation = false;
     FSSpec mUserFileLocation{};

@@ -623,17 +623,17 @@ double TDynamicPlanet::GetIlluminatedPercent()
 
 // ---- Drawing slots: the drawing work fills them ----
 
-void TDynamicPlanet::DrawOrbit(TScene&, int32_t) {}
-void TDynamicPlanet::PrepareOrbit(TScene&) {}
-void TDynamicPlanet::DrawDisc(TScene&) {}
+void TDynamicPlanet::DrawOrbit(TBodyScene&, int32_t) {}
+void TDynamicPlanet::PrepareOrbit(TBodyScene&) {}
+void TDynamicPlanet::DrawDisc(TBodyScene&) {}
 void TDynamicPlanet::DrawAsPoint(int32_t) {}
 double TDynamicPlanet::GetGroundOffset() { return 0.0; }
-void TDynamicPlanet::DrawGround(TScene&) {}
-void TDynamicPlanet::DrawGroundOverlay(TScene&) {}
+void TDynamicPlanet::DrawGround(TBodyScene&) {}
+void TDynamicPlanet::DrawGroundOverlay(TBodyScene&) {}
 bool TDynamicPlanet::DrawSurface(bool) { return false; }
 void TDynamicPlanet::SetMaterial(uint8_t, TGLColour&) {}
 void TDynamicPlanet::SetDrawMode(TOpenGLDrawer*, bool) {}
 bool TDynamicPlanet::CanDrawRings() { return false; }
 bool TDynamicPlanet::DrawBackRings() { return true; }
 void TDynamicPlanet::DrawFrontRings() {}
-void TDynamicPlanet::DrawRingShadow(TScene&) {}
+void TDynamicPlanet::DrawRingShadow(TBodyScene&) {}

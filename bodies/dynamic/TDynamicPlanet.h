@@ -36,7 +36,7 @@ class TOptions;
 class TOrbitDrawer;
 class TPlanetPath;
 class TPlanetSelection;
-class TScene;
+class TBodyScene;
 class TValueList;
 struct SBodyShadow;
 class TGLColour;
@@ -101,6 +101,9 @@ public:
     void AttachToSituation();
     TLocalizer* GetLocalizer() const { return mLocalizer; }
     TBodyDisplay* GetDisplay() const { return mDisplay; }
+    // The scene the body is being drawn in (null outside a frame's drawing).
+    TBodyScene* GetDrawScene() const { return mDrawScene; }
+    void SetDrawScene(TBodyScene* scene) { mDrawScene = scene; }
 
     // ---- Tree ----
     TDynamicPlanet* FindDynamicByID(int32_t identifier);
@@ -245,19 +248,19 @@ public:
 
     // ---- The body table, in slot order ----
     void ListenToMessage(TMessage& message) override;                         // 1
-    virtual void DrawOrbit(TScene& scene, int32_t pass);                     // 2
-    virtual void PrepareOrbit(TScene& scene);                                // 3
+    virtual void DrawOrbit(TBodyScene& scene, int32_t pass);                  // 2
+    virtual void PrepareOrbit(TBodyScene& scene);                             // 3
     virtual bool IsEclipsed();                                               // 4
     virtual bool IsEclipsedWithDepth(bool& outDeep);                         // 5
     virtual bool ComputeParentShadow();                                      // 6
     virtual uint8_t GetEclipseState();                                       // 7
     virtual int16_t ComputeMagnitude(uint8_t& eclipseState);                 // 8
     virtual double GetIlluminatedPercent();                                  // 9
-    virtual void DrawDisc(TScene& scene);                                    // 10
+    virtual void DrawDisc(TBodyScene& scene);                                 // 10
     virtual void DrawAsPoint(int32_t magnitudeOffset);                       // 11
     virtual double GetGroundOffset();                                        // 12
-    virtual void DrawGround(TScene& scene);                                  // 13
-    virtual void DrawGroundOverlay(TScene& scene);                           // 14
+    virtual void DrawGround(TBodyScene& scene);                               // 13
+    virtual void DrawGroundOverlay(TBodyScene& scene);                        // 14
     virtual bool DrawSurface(bool withSurface);                              // 15
     virtual void SetMaterial(uint8_t kind, TGLColour& out);                  // 16
     virtual void SetDrawMode(TOpenGLDrawer* drawer, bool lit);               // 17
@@ -281,7 +284,7 @@ public:
     virtual bool CanDrawRings();                                             // 33
     virtual bool DrawBackRings();                                            // 34
     virtual void DrawFrontRings();                                           // 35
-    virtual void DrawRingShadow(TScene& scene);                              // 36
+    virtual void DrawRingShadow(TBodyScene& scene);                           // 36
 
 protected:
     // The satellite path: true when the propagator gave the position.
@@ -301,7 +304,7 @@ protected:
     TBodySwitch mHorizonPathShown;
     TPlanetPath* mHorizonPath = nullptr; // owned
     double mDisplayDiameter = 0.0;
-    TScene* mDrawScene = nullptr;
+    TBodyScene* mDrawScene = nullptr; // the scene of the frame being drawn; not owned
     bool mPositionUnavailable = false;
     double mComaRadius = 0.0;
     uint32_t mDisplayList = 0;

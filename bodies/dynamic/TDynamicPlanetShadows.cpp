@@ -4,6 +4,7 @@
 
 #include "bodies/dynamic/TDynamicPlanet.h"
 
+#include "bodies/draw/BodyScene.h"
 #include "bodies/dynamic/BodyObserver.h"
 #include "bodies/dynamic/BodySituation.h"
 #include "bodies/dynamic/MagnitudeLaws.h"
@@ -85,8 +86,7 @@ void TDynamicPlanet::CollectShadows(TArray<SBodyShadow>& out, bool outline)
 void TDynamicPlanet::AddShadowFrom(TDynamicPlanet& caster, bool casterIsParent,
                                    TArray<SBodyShadow>& out, bool outline)
 {
-    const auto& sceneProjector = GetBodyServices().sceneProjector;
-    TProjector* projector = sceneProjector ? sceneProjector(mDrawScene) : nullptr;
+    TProjector* projector = mDrawScene != nullptr ? &mDrawScene->GetProjector() : nullptr;
     if (projector == nullptr || caster.mDescription == nullptr || mSituation == nullptr)
         return;
     // A moon the frame did not prepare (too faint to draw) still casts its shadow from where it

@@ -5,4 +5,4 @@ void TDynamicSaturn::SetMaterial(uint8_t, TGLColour&) {}
 bool TDynamicSaturn::CanDrawRings() { return false; }
 bool TDynamicSaturn::DrawBackRings() { return true; }
 void TDynamicSaturn::DrawFrontRings() {}
-void TDynamicSaturn::DrawRingShadow(TScene&) {}
+void TDynamicSaturn::DrawRingShadow(TBodyScene&) {}

@@ -12,5 +12,5 @@ public:
     bool CanDrawRings() override;
     bool DrawBackRings() override;
     void DrawFrontRings() override;
-    void DrawRingShadow(TScene& scene) override;
+    void DrawRingShadow(TBodyScene& scene) override;
 };

@@ -10,6 +10,6 @@ void TDynamicSunPlanet::UpdateForTime(double)
 }
 
 // The Sun's own drawing belongs to the drawing work.
-void TDynamicSunPlanet::DrawDisc(TScene&) {}
+void TDynamicSunPlanet::DrawDisc(TBodyScene&) {}
 void TDynamicSunPlanet::DrawAsPoint(int32_t) {}
 void TDynamicSunPlanet::SetDrawMode(TOpenGLDrawer*, bool) {}

@@ -20,7 +20,7 @@ public:
     uint8_t GetEclipseState() override;
     int16_t ComputeMagnitude(uint8_t& eclipseState) override;
     double GetIlluminatedPercent() override { return 100.0; }
-    void DrawDisc(TScene& scene) override;
+    void DrawDisc(TBodyScene& scene) override;
     void DrawAsPoint(int32_t magnitudeOffset) override;
     void SetDrawMode(TOpenGLDrawer* drawer, bool lit) override;
     double GetElongationFromParent() override { return 0.0; }

@@ -17,8 +17,10 @@ class TValueList;
 class TDynamicPlanet;
 class TBodySituation;
 class TStaticPlanet;
-class TProjector;
-class TScene;
+class TBodyScene;
+class TGLColour;
+struct FPoint;
+struct RGBColor;
 
 // One surface-feature outline of a body: its name and whether it is shown.
 struct TSurfaceOutline {
@@ -47,6 +49,29 @@ public:
     virtual void RefreshBodyList(TBodySituation* situation) = 0;
 };
 
+// A body's three-dimensional model, made by the model maker (the 3DS reader).
+class TBodyModel {
+public:
+    virtual ~TBodyModel() = default;
+    // Reads the model file (imported: from the user's imported set); false when it cannot.
+    virtual bool Load(const std::string& file, bool imported) = 0;
+    // The radius of the model's bounding sphere in its own units.
+    virtual double GetRadius() const = 0;
+    // Draws the model about the origin with the current OpenGL state.
+    virtual void Draw() = 0;
+};
+
+// The Sun's lens flares.
+class TLensFlarer {
+public:
+    virtual ~TLensFlarer() = default;
+    // The flare row across the scene for the Sun's intensity (0..1) and distance (AU).
+    virtual void Draw(TBodyScene& scene, double intensity, double distance) = 0;
+    // One flare image of the size (pixels) about the centre.
+    virtual void DrawImage(TBodyScene& scene, const FPoint& centre, double size,
+                           const std::string& name, double intensity, bool additive) = 0;
+};
+
 struct TBodyServices {
     // Null: no per-situation bodies can be made yet.
     TDynamicPlanetFactory* dynamicFactory = nullptr;
@@ -73,9 +98,28 @@ struct TBodyServices {
     // apply (the editions that share marked places with their peers do); removal says that the
     // situation's body adds its reset entry. The list is the callee's to dispose of.
     std::function<void(TStaticPlanet& body, TValueList* list, bool removal)> applyMarkedPlaces;
-    // The projector of the scene a body was last prepared for; empty or null: no scene, and
-    // no shadow records.
-    std::function<TProjector*(TScene*)> sceneProjector;
+
+    // ---- The drawing of bodies ----
+    // The star-like point's radius in pixels for a colour, a magnitude against a limit (both in
+    // magnitudes), fixed size or not, by the star appearance's rule; empty: the drawing's own.
+    std::function<double(TBodyScene&, const TGLColour&, double magnitude, double limit,
+                         bool fixedSize)>
+        starRadius;
+    // Draws a star-like point of the radius, its size times the scale; empty: a filled disc.
+    std::function<void(TBodyScene&, const FPoint& centre, double radius, const TGLColour&,
+                       double scale)>
+        drawStarDisc;
+    // The star layer's automatic limit for the scene (hundredths of a magnitude); empty: the
+    // scene's automatic limit.
+    std::function<int16_t(TBodyScene&)> starAutomaticLimit;
+    // The Sun's lens flarer; null: none drawn. Not owned; deleted by DeleteLensFlarer.
+    TLensFlarer* lensFlarer = nullptr;
+    // Makes an empty model to load; empty or null: no body has a model.
+    std::function<TBodyModel*()> makeModel;
+    // Draws the shown surface-feature outlines of a body in the colour; empty: none.
+    std::function<void(TDynamicPlanet& body, const RGBColor& colour)> drawSurfaceOutlines;
+    // Whether a plug-in asked for the names of drawn bodies (their records carry them then).
+    std::function<bool()> pluginsWantNames;
 };
 
 // The installed services (each member may be empty).

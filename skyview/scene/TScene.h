@@ -9,6 +9,7 @@
 // scene kind as two 32-bit integers), in code, or as a detached copy for printing.
 
 #include "astro/TimeFlowServices.h"
+#include "bodies/draw/BodyScene.h"
 #include "framework/panes/LOffscreenView.h"
 #include "framework/shell/LCommander.h"
 #include "framework/shell/LPeriodical.h"
@@ -84,7 +85,8 @@ class TScene : public LOffscreenView,
                public TSituationScene,
                public TRenderScene,
                public TGridScene,
-               public TTimeFlowScene
+               public TTimeFlowScene,
+               public TBodyScene
 {
 public:
     static constexpr OSType kClassID = FourCC("Scen");
@@ -114,9 +116,9 @@ public:
     // ---- Projection, geometry and frame rate ----
     void SetProjection(int32_t kind, double gazeA, double gazeB, double width, double height);
     void ApplyFlipMode();
-    virtual void GetViewSize(int16_t& outWidth, int16_t& outHeight) const;
+    void GetViewSize(int16_t& outWidth, int16_t& outHeight) const override;
     virtual void GetLocalFrame32(TRect32& outRect) const;
-    virtual void GetLocalFrameF(FRect& outRect) const;
+    void GetLocalFrameF(FRect& outRect) const override;
     virtual void GetLocalFrame16(TRect16& outRect) const;
     virtual void GetUpdateBounds(TRect16& outRect) const;
     void UpdateProjectorSizes();
@@ -146,8 +148,8 @@ public:
     bool IsFading() const { return mFading; }
     bool IsOpenGLReady() const;
     // Dark on light: the picture was inverted in this frame, or the scene prints.
-    bool IsInvertedDrawing() const { return mPictureInverted || mRenderingCapture; }
-    bool IsDrawing() const { return mDrawing; }
+    bool IsInvertedDrawing() const override { return mPictureInverted || mRenderingCapture; }
+    bool IsDrawing() const override { return mDrawing; }
     bool IsInFrame() const { return mInFrame; }
     TOpenGLDrawer& GetOpenGLDrawer() { return mDrawer; }
     // Panes drawn inside the scene while it draws a frame find its drawer here and draw through
@@ -300,6 +302,14 @@ public:
                   const TGLColour& colour) override;
     void GetObserverPosition(int32_t kind, TCartesian& outPosition) override;
 
+    // ---- TBodyScene (the solar-system bodies) ----
+    TOpenGLDrawer* FindOpenGLDrawer() override { return IsOpenGLReady() ? &mDrawer : nullptr; }
+    void DrawListedName(int32_t layerId, int32_t category, int32_t identifier) override
+    {
+        DrawNameOfKey(layerId, category, identifier);
+    }
+    TRenderScene& GetRenderScene() override { return *this; }
+
     // ---- TGridScene (the coordinate guides' grids) ----
     void GetFrameRect32(TRect32& outRect) const override { GetLocalFrame32(outRect); }
     TRealEstateRegistry* GetLabelRegistry() override
@@ -398,7 +408,7 @@ public:
     void DrawDropHighlight();
     // Lets go of the mark and watermark images every scene shares (looked up again at next use).
     static void ReleaseOverlayImages();
-    bool IsPrinting() const { return mRenderingCapture; }
+    bool IsPrinting() const override { return mRenderingCapture; }
     // The printer's scales (1.0 on the screen): the pen's, and the labels' text.
     double GetPrintScale() const { return mOverlayScale; }
     double GetLabelPrintScale() const { return mLabelScale; }
@@ -440,7 +450,7 @@ public:
     void EndImmediateDraw();
 
     // The screen environment the scene draws into without OpenGL (null before InitScene).
-    TScreenEnvironment* GetScreenEnvironment() const;
+    TScreenEnvironment* GetScreenEnvironment() const override;
 
     // ---- The view's stored state (value lists and document streams) ----
     // The mirror flip, the view centre and field of view (degrees), the tracked object as

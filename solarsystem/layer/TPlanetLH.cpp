@@ -9,6 +9,7 @@
 #include "layers/framework/LayerServices.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/TAsteroidOptions.h"
+#include "layers/selection/SearchScopes.h"
 #include "layers/options/TSatelliteOptions.h"
 #include "solarsystem/missions/TSpaceMissionOptions.h"
 #include "solarsystem/options/TCometOptions.h"
@@ -137,6 +138,18 @@ void TPlanetLH::RegisterObjectTypes()
         RegisterBodyTypes(*root);
 }
 
+void TPlanetLH::AddSearchScopes(TArray<TDatabaseMenuItem*>& scopes)
+{
+    constexpr int16_t kScopeNames = 10004;
+    constexpr int16_t kSolarSystemScopeName = 8;
+    auto* scope = new TDatabaseMenuItem;
+    scope->name = LStr255(kScopeNames, kSolarSystemScopeName);
+    scope->scopeID = kSearchScope;
+    scope->group = kSearchScopeGroup;
+    scope->handler = this;
+    scopes.AddItem(scope);
+}
+
 TPlanetLH* TPlanetLH::GetProgramHandler()
 {
     return sProgramHandler;
@@ -177,9 +190,29 @@ bool TPlanetLH::HasPlanetData() const
     return mDatabase.CountDataFiles() > 0;
 }
 
+SBodyImportSettings MakeImportSettings(const SPlanetHandlerSettings& settings)
+{
+    SBodyImportSettings import;
+    import.cometLimit = settings.cometLimit;
+    import.cometColours = {settings.cometBodyColour, settings.cometOrbitColour, settings.cometPrintOrbitColour};
+    import.asteroidLimit = settings.asteroidLimit;
+    import.asteroidColours = {settings.asteroidBodyColour, settings.asteroidOrbitColour,
+                              settings.asteroidPrintOrbitColour};
+    import.satelliteLimit = settings.satelliteLimit;
+    import.satelliteColours = {settings.satelliteBodyColour, settings.satelliteOrbitColour,
+                               settings.satellitePrintOrbitColour};
+    import.satelliteMagnitude = settings.satelliteMagnitude;
+    // Spacecraft take the space missions' colours and the satellites' magnitude.
+    import.spacecraftColours = {settings.missionBodyColour, settings.missionOrbitColour,
+                                settings.missionPrintOrbitColour};
+    import.spacecraftMagnitude = settings.satelliteMagnitude;
+    return import;
+}
+
 bool TPlanetLH::FinishLoading()
 {
     mFinished = true;
+    mDatabase.SetImportSettings(MakeImportSettings(mSettings));
     return mDatabase.LoadBodies();
 }
 

@@ -24,7 +24,8 @@ public:
     // A planet data file goes to the database (a stream that is no file is dropped).
     void AddDataFile(std::unique_ptr<LStream> stream) override;
     bool HasPlanetData() const override;
-    // Reads the catalogue; false without a readable one.
+    // Hands the database the import settings, then reads the catalogue; false without a readable
+    // one.
     bool FinishLoading() override;
     TPlanetDI* GetBodyDatabase() override { return &mDatabase; }
     // An element file whose name is one of the six slots' exactly (letter case included): the
@@ -56,6 +57,11 @@ public:
     void GetAsteroidOptionsPair(TAsteroidOptions*& outDefault, TAsteroidOptions*& outSaved) const;
     void GetSpaceMissionOptionsPair(TSpaceMissionOptions*& outDefault, TSpaceMissionOptions*& outSaved) const;
 
+    // The solar system's scope of the find panel (1009, in the menu section 2000).
+    void AddSearchScopes(TArray<TDatabaseMenuItem*>& scopes) override;
+    static constexpr int32_t kSearchScope = 1009;
+    static constexpr int32_t kSearchScopeGroup = 2000;
+
     // The all-types entry, then the type of every catalogue body (none without a catalogue).
     void RegisterObjectTypes() override;
 
@@ -70,6 +76,10 @@ private:
     std::unique_ptr<TAsteroidOptions> mAsteroids[2];
     std::unique_ptr<TSpaceMissionOptions> mMissions[2];
 };
+
+// What the element imports take of the settings: the limits, the class colours and the magnitude
+// of satellites and spacecraft.
+SBodyImportSettings MakeImportSettings(const SPlanetHandlerSettings& settings);
 
 // Has the data-folder scan make the solar system's own handler.
 void InstallPlanetHandlerMaker(ScanHooks& hooks);

@@ -7,6 +7,7 @@
 #include "layers/options/TAsteroidOptions.h"
 #include "layers/options/TSatelliteOptions.h"
 #include "layers/scene/LayerScene.h"
+#include "skyview/scene/TScene.h"
 #include "solarsystem/layer/TPlanetLH.h"
 #include "solarsystem/missions/TSpaceMissionOptions.h"
 #include "solarsystem/options/TCometOptions.h"
@@ -130,8 +131,7 @@ bool TPlanetLayer::ObeyCommand(int32_t command)
     if (command == kNaturalSizesCommand) {
         if (mAllBodies != nullptr && mAllBodies->GetCount() > 0)
             (*mAllBodies)[1]->SetDisplayDiameter(0.0, true);
-        if (mScene != nullptr)
-            mScene->ForceRedraw();
+        TScene::RedrawAllScenes(false);
         return true;
     }
     if (command >= kFirstNewBodyCommand && command <= kLastNewBodyCommand)

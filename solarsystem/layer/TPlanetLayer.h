@@ -35,6 +35,9 @@ public:
     void Draw(LayerScene* scene, const TRect32& area, bool printing) override;
     bool IsVisible(bool printing) const override;
     bool IsSearchable() const override { return true; }
+    // Scopes 1000 (every layer: stops at the query's limit) and 1009 (the solar system: every
+    // match); deleted bodies are never found, the Moon also by its plain name.
+    void SearchNames(TSearchQuery* query, TArray<TSelection*>& results) override;
     // The handler's default sets take the layer's options (no fade), and the other way (may fade).
     void StoreOptionsAsDefault(LayerSituation* situation) override;
     void ApplyDefaultOptions(LayerSituation* situation, bool flag) override;
@@ -73,6 +76,8 @@ public:
     double GetTotalTime() const { return mTotalTime; }
 
 private:
+    // The body's selection, through the situation's maker (null without one).
+    static TSelection* NewBodySelection(TDynamicPlanet* body);
     // The options that draw a body kind.
     TLabelOptions& OptionsOfKind(int32_t kind) const;
     // The five option objects after the planet options, in the option order (null where absent).

@@ -3,6 +3,7 @@
 
 #include "bodies/dynamic/tests/DynamicBodiesSupport.h"
 
+#include "bodies/draw/tests/FakeBodyScene.h"
 #include "bodies/dynamic/MagnitudeLaws.h"
 #include "bodies/dynamic/SBodyShadow.h"
 #include "bodies/dynamic/TDynamicSunPlanet.h"
@@ -275,7 +276,7 @@ TEST_F(SituationFixture, AnObserverOnABodyIsInsideIt)
     EXPECT_NEAR(mars.GetAngularRadius(radius * 10000.0, 1.0), 1e-4, 1e-12);
 }
 
-// The shadow records of one frame go through the projector of the scene the body was drawn in.
+// The shadow records of one frame go through the projector of the scene the body is drawn in.
 // On 2000 Jan 1.5 TT Ganymede's shadow lies on Jupiter: one record, from a caster whose shadow
 // the angular test also puts on its parent.
 TEST_F(SituationFixture, AMoonsShadowOnItsPlanetGivesOneRecord)
@@ -284,10 +285,11 @@ TEST_F(SituationFixture, AMoonsShadowOnItsPlanetGivesOneRecord)
     host.horizonKeeping = false;
     TFlatProjector projector(600.0f, 800.0f, 0.0, 0.0, &host);
     projector.Initialise(0.01, 0.0075);
-    GetBodyServices().sceneProjector = [&projector](TScene*) { return &projector; };
+    FakeBodyScene scene(projector);
 
     situation.SetDateTT(2451545.0);
     TDynamicPlanet& jupiter = Body(kJupiter);
+    jupiter.SetDrawScene(&scene);
     jupiter.UpdateApparentPosition(0.0);
     TArray<SBodyShadow> shadows;
     jupiter.CollectShadows(shadows, false);
@@ -305,7 +307,8 @@ TEST_F(SituationFixture, AMoonsShadowOnItsPlanetGivesOneRecord)
     // Planets of the Sun cast no shadow on their parent.
     EXPECT_FALSE(jupiter.ComputeParentShadow());
 
-    GetBodyServices().sceneProjector = nullptr;
+    // Outside a frame's drawing there is no projector, and no record.
+    jupiter.SetDrawScene(nullptr);
     TArray<SBodyShadow> none;
     jupiter.CollectShadows(none, false);
     EXPECT_EQ(none.GetCount(), 0);

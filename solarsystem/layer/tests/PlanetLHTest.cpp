@@ -9,7 +9,9 @@
 #include "framework/product/TProduct.h"
 #include "bodies/planets/TStaticPlanet.h"
 #include "layers/catalogue/tests/TempFolder.h"
+#include "layers/framework/LayerServices.h"
 #include "layers/handlers/TDataFolderScan.h"
+#include "layers/selection/SearchScopes.h"
 #include "render/planet/ToneTable.h"
 #include "solarsystem/layer/PlanetHandlerSettingKeys.h"
 
@@ -217,8 +219,9 @@ protected:
     void Run()
     {
         TValueList settings;
-        list.Initialize(settings, hooks);
+        Run(settings);
     }
+    void Run(TValueList& settings) { list.Initialize(settings, hooks); }
     TPlanetLH* Planets() { return dynamic_cast<TPlanetLH*>(list.GetHandler(10000)); }
 
     layer_test::StProgramResources resources;
@@ -256,6 +259,34 @@ TEST_F(PlanetScanTest, TheScanMakesTheHandlerWhichLoadsTheCatalogueAndClaimsElem
     }());
 }
 
+TEST_F(PlanetScanTest, TheImportsTakeTheLimitsAndColoursReadFromThePreferences)
+{
+    std::filesystem::copy_file(BuiltPlanetFilePath(), folder.Path("Planets.ncd"));
+    TValueList preferences;
+    {
+        TPlanetLH written;
+        written.InitDefaults();
+        written.GetSettings().cometLimit = 7;
+        written.GetSettings().satelliteLimit = 33;
+        written.GetSettings().asteroidPrintOrbitColour = RGBColor{1, 2, 3};
+        written.GetSettings().missionOrbitColour = RGBColor{4, 5, 6};
+        written.GetSettings().satelliteMagnitude = 12.5;
+        written.WriteToValueList(preferences);
+    }
+    Run(preferences);
+    TPlanetLH* planets = Planets();
+    ASSERT_NE(nullptr, planets);
+    const SBodyImportSettings& import = planets->GetBodyDatabase()->GetImportSettings();
+    EXPECT_EQ(7, import.cometLimit);
+    EXPECT_EQ(33, import.satelliteLimit);
+    EXPECT_EQ(600, import.asteroidLimit);
+    EXPECT_EQ((RGBColor{1, 2, 3}), import.asteroidColours.printOrbit);
+    EXPECT_EQ((RGBColor{0x9666, 0xD888, 0x8777}), import.asteroidColours.body);
+    EXPECT_EQ((RGBColor{4, 5, 6}), import.spacecraftColours.orbit);
+    EXPECT_DOUBLE_EQ(12.5, import.satelliteMagnitude);
+    EXPECT_DOUBLE_EQ(12.5, import.spacecraftMagnitude);
+}
+
 TEST_F(PlanetScanTest, ACatalogueThatCannotBeReadEndsStartUpWithTheNoPlanetDataAlert)
 {
     std::vector<uint8_t> damaged(104, 0);
@@ -265,4 +296,39 @@ TEST_F(PlanetScanTest, ACatalogueThatCannotBeReadEndsStartUpWithTheNoPlanetDataA
     EXPECT_EQ(1, exitCode);
     ASSERT_EQ(1u, alerts.size());
     EXPECT_EQ(Text(10030, 1), alerts.front());
+}
+
+namespace {
+std::vector<OSType> sRegisteredTypes;
+void RecordType(OSType code)
+{
+    sRegisteredTypes.push_back(code);
+}
+} // namespace
+
+TEST_F(PlanetLHTest, TheFindScopeAndTheObjectTypesOfTheCatalogue)
+{
+    TArray<TDatabaseMenuItem*> scopes;
+    handler.AddSearchScopes(scopes);
+    ASSERT_EQ(1, scopes.GetCount());
+    EXPECT_EQ(1009, scopes[1]->scopeID);
+    EXPECT_EQ(2000, scopes[1]->group);
+    EXPECT_EQ(&handler, scopes[1]->handler);
+    EXPECT_EQ(Text(10004, 8), scopes[1]->name.ToStdString());
+    delete scopes[1];
+
+    SetObjectTypeRegistrar(&RecordType);
+    sRegisteredTypes.clear();
+    handler.RegisterObjectTypes(); // no catalogue: the all-types entry alone
+    EXPECT_EQ(std::vector<OSType>{FourCC("xxxx")}, sRegisteredTypes);
+
+    StSolarSystemWorld world;
+    ASSERT_TRUE(world.loaded);
+    sRegisteredTypes.clear();
+    world.planets->RegisterObjectTypes();
+    SetObjectTypeRegistrar(nullptr);
+    ASSERT_FALSE(sRegisteredTypes.empty());
+    EXPECT_EQ(FourCC("xxxx"), sRegisteredTypes.front());
+    for (OSType code : {FourCC("sPxx"), FourCC("sMxx")})
+        EXPECT_NE(sRegisteredTypes.end(), std::find(sRegisteredTypes.begin(), sRegisteredTypes.end(), code));
 }

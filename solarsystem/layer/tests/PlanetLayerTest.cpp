@@ -10,6 +10,7 @@
 #include "solarsystem/missions/TSpaceMissionOptions.h"
 #include "solarsystem/options/TCometOptions.h"
 #include "solarsystem/options/TPlanetOptions.h"
+#include "skyview/undo/TMultiUndoer.h"
 
 #include <gtest/gtest.h>
 
@@ -123,4 +124,23 @@ TEST_F(PlanetLayerTest, TheDrawingReadsTheOptionsOfEachKindAndTheHandlersSetting
     EXPECT_EQ(321, situation.GetBodySituation().GetMaxTrailPoints());
     layer->GetPlanetOptions()->Settings().unlimitedPaths = true;
     EXPECT_EQ(2147483645, situation.GetBodySituation().GetMaxTrailPoints());
+}
+
+TEST_F(PlanetLayerTest, AToggleCommandIsAnUndoableChange)
+{
+    StProgramOptions programOptions(world);
+    ASSERT_TRUE(programOptions.located);
+    TSituation situation(nullptr, false); // a document's: it has an undoer
+    TPlanetLayer* layer = Layer(situation);
+    ASSERT_NE(nullptr, situation.GetUndoer());
+    EXPECT_TRUE(layer->ObeyCommand(TPlanetOptions::kToggleCommand));
+    EXPECT_FALSE(layer->GetPlanetOptions()->GetEnabled().GetState());
+    EXPECT_TRUE(layer->ObeyCommand(5206)); // the comets' toggle
+    EXPECT_FALSE(layer->GetCometOptions()->GetEnabled().GetState());
+    ASSERT_EQ(2, situation.GetUndoer()->CountActions());
+    situation.GetUndoer()->DoUndo();
+    EXPECT_TRUE(layer->GetCometOptions()->GetEnabled().GetState());
+    EXPECT_FALSE(layer->GetPlanetOptions()->GetEnabled().GetState());
+    situation.GetUndoer()->DoUndo();
+    EXPECT_TRUE(layer->GetPlanetOptions()->GetEnabled().GetState());
 }

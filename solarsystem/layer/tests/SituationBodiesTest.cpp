@@ -8,6 +8,8 @@
 #include "bodies/dynamic/TDynamicPlanet.h"
 #include "bodies/planets/TStaticPlanet.h"
 #include "math/TMatrix.h"
+#include "bodies/planets/BodyServices.h"
+#include "solarsystem/layer/SolarSystemServices.h"
 #include "solarsystem/layer/TPlanetLayer.h"
 
 #include <gtest/gtest.h>
@@ -112,4 +114,46 @@ TEST(SituationBodies, ACatalogueThatCannotBeReadFailsTheLoading)
     StSolarSystemWorld world(false);
     EXPECT_FALSE(world.planets->HasPlanetData());
     EXPECT_FALSE(world.planets->FinishLoading());
+}
+
+TEST(SituationBodies, ABodyAddedToTheCatalogueJoinsEveryOpenSituationAndItsLayersList)
+{
+    StSolarSystemWorld world;
+    ASSERT_TRUE(world.loaded);
+    InstallSolarSystemServices();
+    TSituation first(nullptr, true);
+    TSituation second(nullptr, true);
+    const int32_t before = PlanetLayerOf(first)->GetAllBodies()->GetCount();
+    TStaticPlanet* root = world.planets->GetBodyDatabase()->GetRoot();
+    auto* comet = new TStaticPlanet(70001, 1);
+    comet->SetName(LStr255("New Comet").ConstTextPtr());
+    comet->SetParent(root); // the catalogue owns it from here on
+    comet->AddToAllSituations(1);
+    for (TSituation* situation : {&first, &second}) {
+        TDynamicPlanet* body = situation->GetRootBody()->FindDynamicByID(70001);
+        ASSERT_NE(nullptr, body);
+        EXPECT_EQ(situation->GetRootBody(), body->GetParentBody());
+        EXPECT_EQ(&situation->GetBodySituation(), body->GetSituation());
+        EXPECT_EQ(before + 1, PlanetLayerOf(*situation)->GetAllBodies()->GetCount());
+    }
+    // A parent no situation has: nothing joins, nothing is kept.
+    auto* orphan = new TStaticPlanet(70002, 99999);
+    orphan->SetParent(root);
+    orphan->AddToAllSituations(99999);
+    EXPECT_EQ(nullptr, first.GetRootBody()->FindDynamicByID(70002));
+    EXPECT_EQ(before + 1, PlanetLayerOf(first)->GetAllBodies()->GetCount());
+    RemoveSolarSystemServices();
+    EXPECT_EQ(nullptr, GetBodyServices().situations);
+}
+
+TEST(SituationBodies, TheAltitudeStepIsTheHandlersSetting)
+{
+    StSolarSystemWorld world(false);
+    InstallSolarSystemServices();
+    world.planets->InitDefaults();
+    ASSERT_TRUE(GetSituationServices().leaveSurfaceKilometres);
+    EXPECT_DOUBLE_EQ(250.0, GetSituationServices().leaveSurfaceKilometres());
+    world.planets->GetSettings().altitudeStepKilometres = 40.0;
+    EXPECT_DOUBLE_EQ(40.0, GetSituationServices().leaveSurfaceKilometres());
+    RemoveSolarSystemServices();
 }

@@ -12,6 +12,14 @@
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TStandInLH.h"
 #include "layers/tests/LayerFakes.h"
+#include "bodies/dynamic/TDynamicPlanet.h"
+#include "foundation/files/FileTypes.h"
+#include "foundation/files/tests/FilesTestSupport.h"
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/services/FrameworkServices.h"
+#include "layers/options/UOptions.h"
+#include "skyview/selection/tests/TestSelection.h"
+#include "solarsystem/ClassRegistration.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituation.h"
 #include "solarsystem/layer/TPlanetLH.h"
@@ -51,6 +59,31 @@ inline void RegisterBodyClassesOnce()
     (void)registered;
 }
 
+// A body's selection as the planet selection will be: its body's identifier and name.
+class BodySelection : public TestSelection {
+public:
+    explicit BodySelection(TDynamicPlanet* body, double magnitude = 5.0)
+        : TestSelection(NameOf(body), magnitude), identifier(body->GetIdentifier())
+    {
+    }
+    static std::string NameOf(TDynamicPlanet* body)
+    {
+        LStr255 name;
+        if (body->GetDescription() != nullptr)
+            body->GetDescription()->GetDisplayName(name);
+        return name.ToStdString();
+    }
+    int32_t identifier;
+};
+
+// Has the situations make a BodySelection for a body.
+inline void InstallBodySelections()
+{
+    GetSituationServices().makeBodySelection = [](TDynamicPlanet* body) -> TSelection* {
+        return new BodySelection(body);
+    };
+}
+
 // The handler list of the program with its solar-system handler loaded, for one test.
 class StSolarSystemWorld {
 public:
@@ -85,6 +118,39 @@ public:
     TLHList mHandlers;
     TPlanetLH* planets = nullptr; // owned by the list
     bool loaded = false;
+};
+
+// The program's options manager over the world's handlers, in a private folder layout: the
+// situations then write and read their layers' options (documents, undoable changes).
+class StProgramOptions {
+public:
+    explicit StProgramOptions(StSolarSystemWorld& world)
+    {
+        setenv("HOME", mTree.Path("home").c_str(), 1);
+        setenv("XDG_DATA_HOME", mTree.Path("home/.local/share").c_str(), 1);
+        mTree.MakeFolder("home");
+        mTree.MakeFolder("program/Data");
+        mTree.MakeFolder("program/Options");
+        RecordProgramFolderPath(mTree.Path("program/nocturo").c_str());
+        ResetProgramFoldersForTesting();
+        located = LocateDataFolder();
+        LoadFileTypeExtensions();
+        RegisterSolarSystemClasses();
+        manager = std::make_unique<UOptions>(world.mHandlers);
+        UOptions::SetProgramOptions(manager.get());
+    }
+    ~StProgramOptions()
+    {
+        UOptions::SetProgramOptions(nullptr);
+        manager.reset();
+        ResetProgramFoldersForTesting();
+    }
+    StProgramOptions(const StProgramOptions&) = delete;
+    StProgramOptions& operator=(const StProgramOptions&) = delete;
+
+    nc_test::TempFolder mTree;
+    bool located = false;
+    std::unique_ptr<UOptions> manager;
 };
 
 } // namespace solarsystem_test

@@ -1,0 +1,82 @@
+#include "solarsystem/layer/SolarSystemServices.h"
+
+#include "bodies/dynamic/TDynamicPlanet.h"
+#include "bodies/planets/BodyServices.h"
+#include "layers/framework/TLayer.h"
+#include "layers/handlers/TPlanetStandInLH.h"
+#include "skyview/situation/SituationServices.h"
+#include "skyview/situation/TSituation.h"
+#include "solarsystem/layer/TPlanetLH.h"
+
+namespace {
+
+constexpr double kDefaultAltitudeStep = 250.0;
+
+TSituation* SituationOf(TBodySituation* bodies)
+{
+    if (bodies == nullptr || !TSituation::HasRegistry())
+        return nullptr;
+    for (TSituation* situation : TSituation::GetRegistry())
+        if (&situation->GetBodySituation() == bodies)
+            return situation;
+    return nullptr;
+}
+
+class TProgramSituationList : public TSituationList {
+public:
+    std::vector<TBodySituation*> GetSituations() override
+    {
+        std::vector<TBodySituation*> situations;
+        if (TSituation::HasRegistry())
+            for (TSituation* situation : TSituation::GetRegistry())
+                if (situation->GetRootBody() != nullptr)
+                    situations.push_back(&situation->GetBodySituation());
+        return situations;
+    }
+
+    void AttachBody(TBodySituation* situation, TDynamicPlanet* body, int32_t parentIdentifier) override
+    {
+        if (body == nullptr)
+            return;
+        TDynamicPlanet* parent = situation != nullptr ? situation->FindPlanet(parentIdentifier) : nullptr;
+        if (parent == nullptr) {
+            delete body; // nothing would hold it
+            return;
+        }
+        body->SetParent(parent);
+        body->AttachToSituation();
+    }
+
+    void RefreshBodyList(TBodySituation* bodies) override
+    {
+        TSituation* situation = SituationOf(bodies);
+        if (situation == nullptr)
+            return;
+        if (auto* layer = dynamic_cast<TBodyListLayer*>(situation->GetPlanetLayer()))
+            layer->SetAllBodies(situation->GetAllBodies());
+    }
+};
+
+} // namespace
+
+TSituationList& GetProgramSituationList()
+{
+    static TProgramSituationList sList;
+    return sList;
+}
+
+void InstallSolarSystemServices()
+{
+    GetBodyServices().situations = &GetProgramSituationList();
+    GetSituationServices().leaveSurfaceKilometres = [] {
+        const TPlanetLH* handler = TPlanetLH::GetProgramHandler();
+        return handler != nullptr ? handler->GetSettings().altitudeStepKilometres : kDefaultAltitudeStep;
+    };
+}
+
+void RemoveSolarSystemServices()
+{
+    if (GetBodyServices().situations == &GetProgramSituationList())
+        GetBodyServices().situations = nullptr;
+    GetSituationServices().leaveSurfaceKilometres = nullptr;
+}
