@@ -2,11 +2,8 @@
 #include "guides/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
-<<<<<<< HEAD
 #include "guides/background/TBackgroundOptions.h"
-=======
 #include "guides/ecliptic/TEclipticOptions.h"
->>>>>>> main
 #include "guides/equatorial/TEquatorialOptions.h"
 #include "guides/galactic/TGalacticOptions.h"
 #include "guides/local/TLocalOptions.h"
@@ -29,26 +26,10 @@ template <typename Options> void RegisterGuideOptions()
 
 void RegisterGuidesClasses()
 {
-<<<<<<< HEAD
-    RegisterClassID(TBackgroundOptions::kClassID, kClassFamilyOptions, [](LStream* stream) -> void* {
-        return static_cast<TOptions*>(new (std::nothrow) TBackgroundOptions(stream));
-    });
-    RegisterOptionsClass(TBackgroundOptions::kClassID,
-                         [](LStream* stream) -> TOptions* { return new TBackgroundOptions(stream); });
-    RegisterClassID(TLocalOptions::kClassID, kClassFamilyOptions, [](LStream* stream) -> void* {
-        return static_cast<TOptions*>(new (std::nothrow) TLocalOptions(stream));
-    });
-    RegisterOptionsClass(TLocalOptions::kClassID, [](LStream* stream) -> TOptions* { return new TLocalOptions(stream); });
-    RegisterClassID(TEquatorialOptions::kClassID, kClassFamilyOptions, [](LStream* stream) -> void* {
-        return static_cast<TOptions*>(new (std::nothrow) TEquatorialOptions(stream));
-    });
-    RegisterOptionsClass(TEquatorialOptions::kClassID,
-                         [](LStream* stream) -> TOptions* { return new TEquatorialOptions(stream); });
-=======
+    RegisterGuideOptions<TBackgroundOptions>();
     RegisterGuideOptions<TLocalOptions>();
     RegisterGuideOptions<TEquatorialOptions>();
     RegisterGuideOptions<TEclipticOptions>();
     RegisterGuideOptions<TGalacticOptions>();
     RegisterGuideOptions<TExtragalacticOptions>();
->>>>>>> main
 }
