@@ -2,6 +2,8 @@
 // point of space above the ecliptic (axes and plane grid where the projector puts them), with
 // the galactic and supergalactic poles where their J2000 directions project.
 #include "guides/base/tests/GuideWorld.h"
+#include "guides/base/tests/RecordingCanvas.h"
+#include "guides/base/TGuideSegmentDrawer.h"
 #include "guides/space/AxisScale.h"
 
 #include "astro/TLocalizer.h"
@@ -59,6 +61,63 @@ TEST(AxisScale, TicksAreOneTwoOrFiveTimesAPowerOfTenInAUOrLightYears)
         EXPECT_FALSE(ComputeAxisScale(h).valid) << h;
     EXPECT_EQ(PositionLabelDecimals(0.9), 2);
     EXPECT_EQ(PositionLabelDecimals(1.0), 1);
+}
+
+// The position guides on a recording canvas, for an ecliptic layer with its centre at the Sun,
+// seen from 10 AU behind it.
+TEST(PositionGuides, OnlyObjectsInsideTheBandGetTheirLinesDistanceAndTriangle)
+{
+    layer_test::StProgramResources resources;
+    layer_test::FakeSituation situation;
+    TEclipticLH handler;
+    std::unique_ptr<TLayer> made(handler.MakeLayer(&situation));
+    auto& layer = static_cast<TGuidesLayerBase&>(*made);
+    const TCartesian eye{-10.0, 0.0, 2.0};
+    const double reach = 10.0;
+    const struct {
+        TCartesian at;
+        bool drawn;
+        const char* label;
+        TGLColour triangle;
+    } cases[] = {
+        {{0.5, 0.0, 0.0}, false, "", {}},                                   // exactly 0.05 D
+        {{6.0, 8.0, 0.0}, false, "", {}},                                   // exactly D
+        {{0.9, 0.0, 0.0}, true, "0.90 AU", {11359 / 65535.0f, 0.0f, 0.0f, 1.0f}},  // in the plane: above
+        {{3.0, 0.0, 4.0}, true, "5.0 AU", {11359 / 65535.0f, 0.0f, 0.0f, 1.0f}},
+        {{3.0, 0.0, -4.0}, true, "5.0 AU", {0.0f, 0.0f, 11359 / 65535.0f, 1.0f}},
+    };
+    for (const auto& c : cases) {
+        RecordingCanvas canvas;
+        TGuideSegmentDrawer drawer(canvas, kFrameEcliptic, eye, TGLColour(1.0f, 1.0f, 1.0f, 1.0f), true, 10.0, 24.0,
+                                   10, nullptr, false);
+        layer.DrawPositionGuideAt(c.at, drawer, reach);
+        EXPECT_EQ(!canvas.lines.empty(), c.drawn) << c.at.x << "," << c.at.z;
+        if (!c.drawn) {
+            EXPECT_TRUE(canvas.texts.empty());
+            continue;
+        }
+        ASSERT_EQ(canvas.texts.size(), 1u);
+        EXPECT_EQ(canvas.texts[0].text, c.label);
+        ASSERT_EQ(canvas.triangles, 1);
+        EXPECT_FLOAT_EQ(canvas.triangleColour.red, c.triangle.red);
+        EXPECT_FLOAT_EQ(canvas.triangleColour.blue, c.triangle.blue);
+        // The lines take the full selection colour.
+        EXPECT_FLOAT_EQ(drawer.GetColour().red, 0xDDDD / 65535.0f);
+    }
+    // Printing or inverted: the triangle in the full selection colour, the lines inverted.
+    RecordingCanvas inverted;
+    inverted.inverted = true;
+    TGuideSegmentDrawer drawer(inverted, kFrameEcliptic, eye, TGLColour(1.0f, 1.0f, 1.0f, 1.0f), true, 10.0, 24.0, 10,
+                               nullptr, false);
+    layer.DrawPositionGuideAt(TCartesian{3.0, 0.0, 4.0}, drawer, reach);
+    EXPECT_FLOAT_EQ(inverted.triangleColour.red, 0xDDDD / 65535.0f);
+    EXPECT_FLOAT_EQ(drawer.GetColour().red, 1.0f - 0xDDDD / 65535.0f);
+    // A point off the view: lines as far as they show, no triangle.
+    RecordingCanvas behind;
+    TGuideSegmentDrawer back(behind, kFrameEcliptic, eye, TGLColour(1.0f, 1.0f, 1.0f, 1.0f), true, 10.0, 24.0, 10,
+                             nullptr, false);
+    layer.DrawPositionGuideAt(TCartesian{-10.5, 0.0, 2.0}, back, 20.0);
+    EXPECT_EQ(behind.triangles, 0);
 }
 
 class SpatialGuidesTest : public ::testing::Test
