@@ -241,7 +241,7 @@ public:
     TPlanetPath* GetHorizonPath() const { return mHorizonPath; }
 
     // ---- Shadows ----
-    bool GetShadowFactor(double& darkness, const TCartesian& point);
+    bool GetShadowFactor(double& darkness, const TCartesian& point) override;
     void CollectShadows(TArray<SBodyShadow>& out, bool outline);
     void AddShadowFrom(TDynamicPlanet& caster, bool casterIsParent, TArray<SBodyShadow>& out,
                        bool outline);
