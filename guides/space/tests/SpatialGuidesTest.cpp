@@ -16,6 +16,7 @@
 #include "guides/supergalactic/TExtragalacticLayer.h"
 #include "math/TPolar.h"
 #include "render/projection/TProjector.h"
+#include "skyview/selection/tests/TestSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,69 @@ TEST_F(SpatialGuidesTest, FromAboveTheEclipticTheAxesAndThePlaneGridStandWhereTh
     world.situation->SetLocation(point, false, false);
     image = sky.scene->CaptureOffscreen();
     ASSERT_NE(image, nullptr);
+}
+
+// An object at a fixed point of space (frame 4, AU).
+class PlacedSelection : public TestSelection
+{
+public:
+    PlacedSelection(const char* name, const TCartesian& at) : TestSelection(name), mAt(at) {}
+    TSelection* Clone() const override { return new PlacedSelection(*this); }
+    bool Get3DPosition(TCartesian& out, SelectionSituation*) const override
+    {
+        out = mAt;
+        return mAt.x == mAt.x;
+    }
+
+private:
+    TCartesian mAt;
+};
+
+TEST_F(SpatialGuidesTest, EachFamilyCentresItsSpatialGuidesOnItsOwnPointOrTheSoleSelectedObject)
+{
+    auto* galactic = world.Find<TGalacticLayer>();
+    auto* supergalactic = world.Find<TExtragalacticLayer>();
+    auto* ecliptic = world.Find<TEclipticLayer>();
+    ASSERT_TRUE(galactic != nullptr && supergalactic != nullptr && ecliptic != nullptr);
+    auto centre = [](TGuidesLayerBase& layer, uint8_t kind) {
+        layer.GetGuideOptions().mThreeDCentre = kind;
+        layer.UpdateGuideCentre();
+        return layer.GetGuideCentre();
+    };
+    // Kind 0 (and anything above 5): the family's own centre.
+    for (uint8_t kind : {uint8_t(0), uint8_t(44)}) {
+        const TCartesian c = centre(*galactic, kind);
+        EXPECT_DOUBLE_EQ(c.x, 1770712577.1146839);
+        EXPECT_DOUBLE_EQ(c.y, 0.0);
+        EXPECT_DOUBLE_EQ(c.z, 0.0);
+    }
+    TLocalizer& localizer = world.situation->GetLocalizer();
+    TCartesian reference;
+    int32_t frame = kFrameJ2000;
+    world.situation->GetLocation()->GetReferencePoint(reference, frame);
+    TCartesian expected;
+    localizer.ConvertVector(frame, kFrameSupergalactic, reference, expected);
+    // The observer's reference point (the Earth's place, here without a body tree the origin).
+    const TCartesian own = centre(*supergalactic, 0);
+    EXPECT_NEAR(own.x, expected.x, 1e-9);
+    EXPECT_NEAR(own.z, expected.z, 1e-9);
+
+    // Kind 4: the sole selected object with a position; none, two, or one without a position
+    // give the family's own centre (the Sun for the ecliptic).
+    const TCartesian at{3.0, -2.0, 1.0};
+    EXPECT_DOUBLE_EQ(centre(*ecliptic, 4).x, 0.0);
+    PlacedSelection object("object", at);
+    world.situation->SetSelection(&object);
+    TCartesian inEcliptic;
+    localizer.ConvertVector(kFrameJ2000, kFrameEcliptic, at, inEcliptic);
+    EXPECT_NEAR(centre(*ecliptic, 4).y, inEcliptic.y, 1e-12);
+    PlacedSelection second("second", TCartesian{1.0, 1.0, 1.0});
+    world.situation->AddToSelection(&second, false, true);
+    EXPECT_DOUBLE_EQ(centre(*ecliptic, 4).y, 0.0);
+    PlacedSelection nowhere("nowhere", TCartesian{std::nan(""), 0.0, 0.0});
+    world.situation->SetSelection(&nowhere);
+    EXPECT_DOUBLE_EQ(centre(*ecliptic, 4).y, 0.0);
+    world.situation->SetSelection(nullptr);
 }
 
 TEST_F(SpatialGuidesTest, TheGalacticAndSupergalacticPolesStandAtTheirJ2000Directions)
