@@ -43,6 +43,7 @@ class TPlanetSelection;
 class TBodyScene;
 class TValueList;
 struct SBodyShadow;
+struct SPluginObjectRecord;
 class TGLColour;
 struct TGLPolygon;
 
@@ -365,6 +366,13 @@ public:
     float GetSurfaceShadow(const TCartesian& point, float& outRedGlow) override;
     // Draws the ground under an observer standing on the body (the horizons' hook).
     virtual void DrawObserverGround(TBodyScene& scene);
+
+    // ---- Plug-ins (bodies/draw/BodyPluginRecord.cpp) ----
+    // The drawn body's plug-in object record (cleared by InitPluginObjectRecord before).
+    void FillPluginObjectRecord(SPluginObjectRecord& record);
+    // The one-line description (name, J2000 direction, distance, magnitude, diameter, phase,
+    // ecliptic position) into a 256-byte buffer as a length-prefixed text.
+    void GetPluginDescription(TBodyScene& scene, unsigned char* buffer);
 
     // ---- The body table, in slot order ----
     void ListenToMessage(TMessage& message) override;                         // 1
