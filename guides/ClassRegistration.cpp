@@ -2,6 +2,7 @@
 #include "guides/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "guides/background/TBackgroundOptions.h"
 #include "guides/ecliptic/TEclipticOptions.h"
 #include "guides/equatorial/TEquatorialOptions.h"
 #include "guides/galactic/TGalacticOptions.h"
@@ -25,6 +26,7 @@ template <typename Options> void RegisterGuideOptions()
 
 void RegisterGuidesClasses()
 {
+    RegisterGuideOptions<TBackgroundOptions>();
     RegisterGuideOptions<TLocalOptions>();
     RegisterGuideOptions<TEquatorialOptions>();
     RegisterGuideOptions<TEclipticOptions>();

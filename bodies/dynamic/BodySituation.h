@@ -5,6 +5,8 @@
 // solar-system layer's display (null without that layer). The situation implements it;
 // tests fake it.
 
+#include "math/TCartesian.h"
+
 #include <cstdint>
 
 class TBodyDisplay;
@@ -37,6 +39,10 @@ public:
     // The body of the tree with the identifier, or null.
     virtual TDynamicPlanet* FindPlanet(int32_t identifier) = 0;
 
+    // The observer's barycentric velocity over the speed of light (equatorial of date): the
+    // annual aberration every body's direction of date gets once. None by default.
+    virtual TCartesian GetAberrationOfDate() { return TCartesian(); }
+
     // The galaxy-atlas edition applies no light time.
     virtual bool IsGalaxyAtlasEdition() const { return false; }
 
@@ -46,6 +52,9 @@ public:
     // Whether the user's preferences let switches fade in this situation; starts the fade
     // timer when they do.
     virtual bool StartFade() { return false; }
+    // Told of each body the frame's walk prepared (the situation collects the major planets
+    // while one of its modes asks for them).
+    virtual void NoteBodyPrepared(TDynamicPlanet& body) { (void)body; }
     // The most points a trail holds (the solar-system handler's setting).
     virtual int32_t GetMaxTrailPoints() { return 1000; }
 };

@@ -63,10 +63,9 @@ public:
     // The line from the centre to the object with its distance at the middle, the construction
     // lines through its foot point in the guide plane, and a dim triangle red above the plane and
     // blue below. Only for an object strictly between 0.05 maxDistance and maxDistance.
-    void DrawPositionGuide(const TSelection& selection, TScene& scene, TGuideSegmentDrawer& drawer, double maxDistance);
-    // The same for a position of frame 4 (AU).
-    void DrawPositionGuideAt(const TCartesian& positionJ2000, TScene& scene, TGuideSegmentDrawer& drawer,
-                             double maxDistance);
+    void DrawPositionGuide(const TSelection& selection, TGuideSegmentDrawer& drawer, double maxDistance);
+    // The same for a position of frame 4 (AU), on the drawer's canvas.
+    void DrawPositionGuideAt(const TCartesian& positionJ2000, TGuideSegmentDrawer& drawer, double maxDistance);
     // The frame's three axes as a small tripod seen along the view, size pixels long across the
     // line of sight (times 0.7), 60 pixels inside the top-right corner (a spaceship: 40 above and
     // 180 left of the view centre). Nothing for an observer or centre that is not finite.

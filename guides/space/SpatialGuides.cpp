@@ -51,20 +51,14 @@ void LightenBy(RGBColor& ioColour, uint16_t amount)
     HSLToRGB(hsl, ioColour);
 }
 
-bool IsOpenGLDrawing()
-{
-    const TOpenGLDrawer* drawer = GetOpenGLRenderer();
-    return drawer != nullptr && drawer->IsDrawing();
-}
-
 // A spatial colour: inverted on an inverted picture and, only with OpenGL, faded by the spatial
 // switch's level in its colour and its alpha.
-TGLColour SpatialColour(const RGBColor& rgb, const TScene& scene, double level)
+TGLColour SpatialColour(const RGBColor& rgb, const GuideSegmentCanvas& canvas, double level)
 {
     TGLColour colour(rgb);
-    if (scene.IsInvertedDrawing())
+    if (canvas.IsInvertedDrawing())
         colour.Invert();
-    if (IsOpenGLDrawing()) {
+    if (canvas.IsOpenGL()) {
         colour.ScaleRGB(float(level));
         colour.alpha = float(level);
     }
@@ -115,11 +109,11 @@ void TGuidesLayerBase::DrawPlaneGrid(TScene& scene)
     RGBColor gridRGB = mGuideOptions->mThreeDGridColour;
     LightenBy(axisRGB, kPlaneLightening);
     LightenBy(gridRGB, kPlaneLightening);
-    const TGLColour axisColour = SpatialColour(axisRGB, scene, level);
-    const TGLColour gridColour = SpatialColour(gridRGB, scene, level);
+    SceneSegmentCanvas canvas(scene);
+    const TGLColour axisColour = SpatialColour(axisRGB, canvas, level);
+    const TGLColour gridColour = SpatialColour(gridRGB, canvas, level);
     const TFontFace* font = GetLabelFont();
     const int32_t ascent = PrepareLabelFont(font);
-    SceneSegmentCanvas canvas(scene);
     TGuideSegmentDrawer drawer(canvas, mFrame, eye, gridColour, true, d - 1.2 * r, d + 1.4 * r, ascent, font,
                                mGuideOptions->mThreeDCurveLabels);
     SetOpenGLLines(1.0f);
@@ -136,18 +130,18 @@ void TGuidesLayerBase::DrawPlaneGrid(TScene& scene)
     drawer.DrawSegment(c.x, c.y, c.z, nullptr, c.x + r, c.y, c.z, nullptr);
 }
 
-void TGuidesLayerBase::DrawPositionGuide(const TSelection& selection, TScene& scene, TGuideSegmentDrawer& drawer,
-                                         double maxDistance)
+void TGuidesLayerBase::DrawPositionGuide(const TSelection& selection, TGuideSegmentDrawer& drawer, double maxDistance)
 {
     TCartesian position;
     if (!selection.Get3DPosition(position, GetSkySituation()))
         return;
-    DrawPositionGuideAt(position, scene, drawer, maxDistance);
+    DrawPositionGuideAt(position, drawer, maxDistance);
 }
 
-void TGuidesLayerBase::DrawPositionGuideAt(const TCartesian& positionJ2000, TScene& scene,
-                                           TGuideSegmentDrawer& drawer, double maxDistance)
+void TGuidesLayerBase::DrawPositionGuideAt(const TCartesian& positionJ2000, TGuideSegmentDrawer& drawer,
+                                           double maxDistance)
 {
+    GuideSegmentCanvas& canvas = drawer.GetCanvas();
     if (!IsFinite(positionJ2000))
         return;
     const double level = mGuideOptions->mThreeDSwitch.GetLevel();
@@ -159,7 +153,7 @@ void TGuidesLayerBase::DrawPositionGuideAt(const TCartesian& positionJ2000, TSce
     if (!(kNearestShare * maxDistance < r && r < maxDistance))
         return;
     const RGBColor selection = SelectionColour();
-    drawer.SetColour(SpatialColour(selection, scene, level));
+    drawer.SetColour(SpatialColour(selection, canvas, level));
     const TCartesian m{c.x + 0.5 * (p.x - c.x), c.y + 0.5 * (p.y - c.y), c.z + 0.5 * (p.z - c.z)};
     LStr255 label;
     FormatDistance(r * AxisScale::kMetresPerAU, PositionLabelDecimals(r), label, 1);
@@ -177,7 +171,7 @@ void TGuidesLayerBase::DrawPositionGuideAt(const TCartesian& positionJ2000, TSce
             return;
     }
     RGBColor triangle = selection;
-    if (!scene.IsInvertedDrawing()) {
+    if (!canvas.IsInvertedDrawing()) {
         triangle.red = uint16_t(triangle.red * 0.2);
         triangle.green = uint16_t(triangle.green * 0.2);
         triangle.blue = uint16_t(triangle.blue * 0.2);
@@ -185,7 +179,6 @@ void TGuidesLayerBase::DrawPositionGuideAt(const TCartesian& positionJ2000, TSce
     if (p.z < c.z)
         std::swap(triangle.red, triangle.blue);
     TGLColour fill(triangle);
-    GuideSegmentCanvas& canvas = drawer.GetCanvas();
     if (canvas.IsOpenGL()) {
         fill.ScaleRGB(float(level));
         fill.alpha = float(level);
@@ -207,12 +200,12 @@ void TGuidesLayerBase::DrawSpatialAxes(TScene& scene)
         return;
     TGuideOptionsBase& options = *mGuideOptions;
     const double level = options.mThreeDSwitch.GetLevel();
-    const TGLColour colours[3] = {SpatialColour(options.mXAxisColour, scene, level),
-                                  SpatialColour(options.mYAxisColour, scene, level),
-                                  SpatialColour(options.mZAxisColour, scene, level)};
+    SceneSegmentCanvas canvas(scene);
+    const TGLColour colours[3] = {SpatialColour(options.mXAxisColour, canvas, level),
+                                  SpatialColour(options.mYAxisColour, canvas, level),
+                                  SpatialColour(options.mZAxisColour, canvas, level)};
     const TFontFace* font = GetLabelFont();
     const int32_t ascent = PrepareLabelFont(font);
-    SceneSegmentCanvas canvas(scene);
     TGuideSegmentDrawer drawer(canvas, mFrame, eye, colours[0], true, h, 2.4 * h, ascent, font,
                                options.mThreeDCurveLabels);
     const double s1 = scale.steps[0], s2 = scale.steps[1], s3 = scale.steps[2];
@@ -243,6 +236,7 @@ void TGuidesLayerBase::DrawSpatialAxes(TScene& scene)
                                c.x + piece.to * e.x, c.y + piece.to * e.y, c.z + piece.to * e.z, label);
         }
     }
+    canvas.Flush();
     port.SetPenSize(FPoint{1.0f, 1.0f});
     SetOpenGLLines(1.0f);
 
@@ -253,14 +247,14 @@ void TGuidesLayerBase::DrawSpatialAxes(TScene& scene)
     if (options.mThreeDPositionGuides)
         for (TSelection* object : situation->GetSelection().Items())
             if (object != nullptr)
-                DrawPositionGuide(*object, scene, drawer, reach);
+                DrawPositionGuide(*object, drawer, reach);
     const TSelectionList* nearby = situation->GetNearbySearch().GetList();
     if (!situation->GetOptions().IsNearbySearchOn() || situation->GetOptions().GetNearbyLimit() <= 0 ||
         nearby == nullptr || nearby->GetCount() == 0)
         return;
     for (TSelection* object : nearby->Items())
         if (object != nullptr)
-            DrawPositionGuide(*object, scene, drawer, reach);
+            DrawPositionGuide(*object, drawer, reach);
     if (!scene.IsCollectingNames())
         return;
     std::unique_ptr<TNameList> list;
