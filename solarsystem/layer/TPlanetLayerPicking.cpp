@@ -13,6 +13,7 @@
 #include "bodies/planets/TStaticPlanet.h"
 #include "foundation/strings/LString.h"
 #include "layers/scene/LayerScene.h"
+#include "layers/selection/ObjectTypes.h"
 #include "layers/selection/TSearchQuery.h"
 #include "layers/selection/TSelection.h"
 #include "skyview/situation/SituationServices.h"
@@ -61,7 +62,8 @@ void TPlanetLayer::SearchNames(TSearchQuery* query, TArray<TSelection*>& results
         const TStaticPlanet* description = body != nullptr ? body->GetDescription() : nullptr;
         if (description == nullptr || description->IsDeleted())
             continue;
-        if (!query->MatchesObjectType(description->GetTypeCode()))
+        // The type code asks for the body's orbit (geostationary satellites): only when it counts.
+        if (query->GetObjectType() != kAnyObjectType && !query->MatchesObjectType(description->GetTypeCode()))
             continue;
         std::unique_ptr<TSelection> candidate;
         name = ""; // an unnamed body gives none
