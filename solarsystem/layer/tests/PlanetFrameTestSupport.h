@@ -16,9 +16,16 @@
 
 namespace solarsystem_test {
 
-class FrameScene : public LayerScene, public FakeBodyScene {
+// The projector and its host, made before the scene that keeps a reference to the projector.
+struct FrameSceneProjector {
+    FrameSceneProjector() { host.horizonKeeping = false; }
+    FakeProjectorHost host;
+    TFlatProjector projector{600.0f, 800.0f, 0.0, 0.0, &host};
+};
+
+class FrameScene : public FrameSceneProjector, public LayerScene, public FakeBodyScene {
 public:
-    FrameScene() : FakeBodyScene(projector) { host.horizonKeeping = false; }
+    FrameScene() : FakeBodyScene(projector) {}
 
     // The view: width across the 800-pixel pane (radians), the gaze along a direction of frame 5.
     void Look(double width, const TCartesian& direction)
@@ -54,8 +61,6 @@ public:
         std::string name;
     };
 
-    FakeProjectorHost host;
-    TFlatProjector projector{600.0f, 800.0f, 0.0, 0.0, &host};
     bool collectingHits = false;
     std::vector<std::unique_ptr<TNameList>> lists;
     std::vector<double> scales;
