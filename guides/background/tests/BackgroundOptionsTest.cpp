@@ -7,6 +7,8 @@
 #include "guides/background/TDistantLightPollutionSource.h"
 #include "layers/options/OptionsPanel.h"
 #include "platform/powerplant/LListener.h"
+#include "framework/shell/LAction.h"
+#include "skyview/undo/TMultiUndoer.h"
 #include "stars/layer/SituationStarSkyHost.h"
 
 #include <cmath>
@@ -285,4 +287,26 @@ TEST_F(BackgroundOptionsTest, BrowserRowsSwitchUndoablyAndSourceRowsOutliveNoSou
     EXPECT_FALSE(city.IsEnabled());
     EXPECT_FALSE(city.GetCheck());
     city.SetCheck(true);
+}
+
+TEST_F(BackgroundOptionsTest, UndoAfterTheDaylightCommandRestoresItUnderItsText)
+{
+    TSituation document(nullptr, false);
+    document.SetLocation(new FixedSkyLocation(), false, false);
+    auto* layer = dynamic_cast<TBackgroundLayer*>(document.FindLayerById(1000));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(document.GetUndoer(), nullptr);
+    for (bool before : {true, false}) {
+        SCOPED_TRACE(before);
+        layer->GetBackgroundOptions().mDaylight.SetImmediately(before);
+        EXPECT_TRUE(layer->ObeyCommand(5002));
+        EXPECT_EQ(layer->GetBackgroundOptions().mDaylight.GetState(), !before);
+        const int32_t current = document.GetUndoer()->GetCurrent();
+        ASSERT_GE(current, 1);
+        LStr255 redo, undo;
+        document.GetUndoer()->GetActionAt(current)->GetDescription(redo, undo);
+        EXPECT_EQ(undo.ToStdString(), before ? "Undo Hide Daylight" : "Undo Show Daylight");
+        document.GetUndoer()->DoUndo();
+        EXPECT_EQ(layer->GetBackgroundOptions().mDaylight.GetState(), before);
+    }
 }
