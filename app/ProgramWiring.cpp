@@ -161,6 +161,8 @@ void InstallDocumentNeighbours(TXApplication& application)
     application.Neighbours().documentCount = [app] { return app->CountDocuments(); };
     SituationServices& situations = GetSituationServices();
     situations.exitProgram = [](int code) { ExitProgram(code); };
+    // An unknown body name in a document read while the program is the command target alerts.
+    situations.isApplicationTarget = [app] { return LCommander::GetTarget() == app; };
 }
 
 } // namespace
@@ -257,6 +259,7 @@ void RemoveProgramWiring()
     scenes.isApplicationActive = nullptr;
     SituationServices& situations = GetSituationServices();
     situations.exitProgram = nullptr;
+    situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
     delete gStarAppearance;
     gStarAppearance = nullptr;

@@ -8,6 +8,7 @@
 #include "app/documents/DocumentNeighbours.h"
 #include "app/startup/StartupSteps.h"
 #include "bodies/planets/BodyServices.h"
+#include "guides/background/BackgroundServices.h"
 #include "guides/base/GuideServices.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
@@ -317,6 +318,15 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, UOptions::Hooks, isApplicationOnDuty);
     }
     WIRING_SLOT(GetGuideServices(), GuideServices, preferences);
+    {
+        const BackgroundServices& s = GetBackgroundServices();
+        WIRING_SLOT(s, BackgroundServices, shadersAllowed);
+        WIRING_SLOT(s, BackgroundServices, horizonShown);
+        WIRING_SLOT(s, BackgroundServices, drawLitPanorama);
+        WIRING_SLOT(s, BackgroundServices, drawLightDome);
+        WIRING_SLOT(s, BackgroundServices, drawSunGlare);
+        WIRING_SLOT(s, BackgroundServices, drawLensFlares);
+    }
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/windows/LWindow.h"
 #include "framework/windows/WindowEnvironment.h"
 #include "framework/windows/WindowManager.h"
+#include "platform/win32/WinUser.h"
 #include "skyview/window/TBaseWindow.h"
 
 #include <algorithm>
@@ -90,6 +91,7 @@ void InstallProgramWindows()
             if (LWindow* live = LiveWindow(window))
                 live->RequestClose();
         },
+        [] { return win32::IsHostDialogRunning(); },
     });
 }
 

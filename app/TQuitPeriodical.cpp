@@ -54,6 +54,12 @@ void TQuitPeriodical::SpendTime(const FrameworkEvent&)
         delete this;
         return;
     }
+    // Nothing is asked while a modal window (a close question) or a host dialog (the save dialog
+    // a Save answer opened) is up: this step runs inside their loops, and a second question
+    // would stack on the first.
+    const void* modal = sWindows.activeModalWindow ? sWindows.activeModalWindow() : nullptr;
+    if (modal != nullptr || (sWindows.hostDialogUp && sWindows.hostDialogUp()))
+        return;
     // 2.
     if (const void* window = mWindowToClose) {
         mWindowToClose = nullptr;
@@ -61,12 +67,9 @@ void TQuitPeriodical::SpendTime(const FrameworkEvent&)
             sWindows.requestClose(window);
         return; // the close question may be up now: look again at the next step
     }
-    // 3. Windows remain: wait while a modal window (a close question) is up; otherwise name the
-    // front regular window, since nothing may activate another window after one closed.
+    // 3. Windows remain: name the front regular window, since nothing may activate another
+    // window after one closed.
     const void* front = sWindows.frontRegularWindow ? sWindows.frontRegularWindow() : nullptr;
-    const void* modal = sWindows.activeModalWindow ? sWindows.activeModalWindow() : nullptr;
-    if (modal != nullptr)
-        return;
     if (front != nullptr) {
         mWindowToClose = front;
         return;

@@ -1,8 +1,9 @@
 #pragma once
 // The quit with open windows, spread over time: every tenth of a second the window due to close
 // is asked to close (with its own close question); the window layer names each window that
-// becomes active as the next one; a cancelled question ends the quit; when no regular and no
-// modal window is left, the quit completes.
+// becomes active as the next one; nothing is asked while a modal window or a host dialog is up; a
+// cancelled question ends the quit; when no regular and no modal window is left, the quit
+// completes.
 
 #include "framework/shell/LPeriodical.h"
 
@@ -14,6 +15,7 @@ struct SQuitWindows {
     std::function<const void*()> frontRegularWindow;
     std::function<const void*()> activeModalWindow;
     std::function<void(const void* window)> requestClose;
+    std::function<bool()> hostDialogUp; // a file dialog or message box of the host runs
 };
 
 class TQuitPeriodical : public LPeriodical {

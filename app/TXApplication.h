@@ -176,6 +176,9 @@ public:
     void SetLayerHandlers(TLHList* list) { mLayerHandlers = list; }
     bool IsStartingUp() const { return mStartingUp; }
     void SetStartingUp(bool startingUp) { mStartingUp = startingUp; }
+    // GLSL programs may be used: on unless the start-up's shader checks turned it off.
+    bool UsesShaders() const { return mUseShaders; }
+    void SetUsesShaders(bool on) { mUseShaders = on; }
     bool IsQuitPending() const { return mQuitPending; }
     int32_t GetNextWindowCommand() const { return mNextWindowCommand; }
     // The Window menu takes the next free command for a window it lists.
@@ -219,6 +222,7 @@ private:
     int32_t mNextWindowCommand = kFirstWindowCommand;
     bool mHoldFlag = false;
     bool mStartingUp = true;
+    bool mUseShaders = true;
     bool mNewDocumentPending = false;
     bool mNightPanels = false;
     bool mTimingReports = false;

@@ -40,6 +40,7 @@
 #include "framework/shell/WinMain.h"
 #include "framework/windows/LMouseTracker.h"
 #include "framework/windows/LWindow.h"
+#include "guides/background/BackgroundServices.h"
 #include "guides/base/GuideServices.h"
 #include "guides/constellations/TConstellationDI.h"
 #include "guides/constellations/TConstellationLH.h"
@@ -171,7 +172,6 @@ void TXApplication::RunStartUp()
     } splashReference;
     std::unique_ptr<TValueList> record;
     bool probeRan = false;
-    bool useShaders = true;
 
     SStartupSteps steps = mStartupNeighbours;
     auto status = [this](int16_t item) { SetStatusPaneText(LStr255(kProgressTexts, item), gSplashWindow); };
@@ -265,7 +265,7 @@ void TXApplication::RunStartUp()
             if (mLayerHandlers != nullptr && UOptions::GetProgramOptions() == nullptr)
                 UOptions::SetProgramOptions(new UOptions(*mLayerHandlers));
         };
-    steps.applyShaderPolicy = [&useShaders] { ApplyShaderPolicy(useShaders); };
+    steps.applyShaderPolicy = [this] { ApplyShaderPolicy(mUseShaders); };
     // 10. The home location from the record (or from the computer's time zone), before the
     // plug-in manager and before the first document's situation needs it.
     if (!steps.readRecordSettings)
@@ -329,6 +329,8 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     InstallPlanetHandlerMaker(hooks);
     InstallGuideHandlers(hooks);
     InstallConstellationHandlerMaker(hooks);
+    InstallBackgroundHandlers(hooks);
+    GetBackgroundServices().shadersAllowed = [this] { return mUseShaders; };
     GetGuideServices().preferences = [this]() -> const TPreferences* { return &GetPreferences(); };
     InstallScanEditionSwitches(hooks);
     RecordScanHooks(hooks);

@@ -7,6 +7,7 @@
 #include "astro/TimeSituation.h"
 #include "foundation/strings/LString.h"
 #include "foundation/text/DelimitedFields.h"
+#include "foundation/valuelist/RefusedValues.h"
 #include "foundation/valuelist/TValueList.h"
 
 #include <cmath>
@@ -107,18 +108,21 @@ void TTime::ReadValueList(TValueList& list)
             }
         } else {
             const double julianDate = text.ToDouble();
-            if (!std::isnan(julianDate))
+            if (std::isfinite(julianDate))
                 SetJulianDateAndNotify(julianDate, true);
+            else
+                NoteRefusedValue("date");
         }
     }
 
     if (list.GetStringRes(kTimeKeysListId, kLocalJulianDateKey, text)) {
         double julianDate = text.ToDouble();
-        if (!std::isnan(julianDate)) {
-            if (situation != nullptr)
-                julianDate -= situation->GetTimeZoneOffset();
+        if (situation != nullptr)
+            julianDate -= situation->GetTimeZoneOffset();
+        if (std::isfinite(julianDate))
             SetJulianDateAndNotify(julianDate, true);
-        }
+        else
+            NoteRefusedValue("date");
     }
 
     if (situation != nullptr && flowing != nullptr &&
@@ -127,8 +131,10 @@ void TTime::ReadValueList(TValueList& list)
 
     if (flowing != nullptr) {
         double limited;
-        if (ClampToDataRange(flowing->GetJulianDate(), limited))
+        if (ClampToDataRange(flowing->GetJulianDate(), limited)) {
             flowing->SetJulianDate(limited);
+            NoteRefusedValue("date");
+        }
     }
 }
 

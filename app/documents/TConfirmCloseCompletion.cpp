@@ -14,22 +14,33 @@ void TConfirmCloseCompletion::Finish(TNocturoDoc& document)
 
 void TConfirmCloseCompletion::Answer(OSType answer)
 {
-    TNocturoDoc* document = TakeDocument();
-    if (document == nullptr)
-        return; // the document is gone: only the window is released
-    document->ReleaseQuestion(this);
+    TNocturoDoc* document = GetDocument();
+    if (document == nullptr || mAnswering)
+        return; // the document is gone (only the window is released), or answered already
     auto& services = GetDocumentServices();
     auto cancelQuit = [&services] {
         if (services.cancelQuit)
             services.cancelQuit();
     };
     if (answer == kAnswerSave) {
-        if (!document->SaveInPlaceOrAsk()) {
+        // The question stays pending while the save (and its dialog) runs, so that nothing asks
+        // about the document a second time meanwhile.
+        mAnswering = true;
+        const bool saved = document->SaveInPlaceOrAsk();
+        document = TakeDocument(); // null when the document went meanwhile
+        if (document == nullptr)
+            return;
+        document->ReleaseQuestion(this);
+        if (!saved) {
             cancelQuit(); // the save failed or its dialog was cancelled: the document stays
             return;
         }
         Finish(*document);
-    } else if (answer == kAnswerDontSave) {
+        return;
+    }
+    document = TakeDocument();
+    document->ReleaseQuestion(this);
+    if (answer == kAnswerDontSave) {
         Finish(*document);
     } else {
         cancelQuit();

@@ -19,4 +19,5 @@ private:
     void Finish(TNocturoDoc& document);
 
     std::function<void()> mThen;
+    bool mAnswering = false; // a save answer runs
 };

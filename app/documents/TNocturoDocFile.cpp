@@ -11,6 +11,7 @@
 #include "foundation/files/SafeReplace.h"
 #include "foundation/streams/TFastHandleStream.h"
 #include "foundation/strings/LString.h"
+#include "foundation/valuelist/RefusedValues.h"
 #include "foundation/valuelist/TValueList.h"
 #include "layers/options/UOptions.h"
 #include "platform/powerplant/FourCharCode.h"
@@ -20,6 +21,7 @@
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -248,7 +250,9 @@ bool TNocturoDoc::ReadBytes(const std::string& bytes, bool isDocumentType, bool 
     const std::string oldNotes = mSituation->GetNotes();
     const bool wasModified = IsModified();
 
-    // 4. The apply.
+    // 4. The apply. Values out of their range or not numbers take the nearest valid value or
+    // stay as they were; the document says so once, after it is read.
+    StRefusedValues refused;
     try {
         if (discardNotes)
             mSituation->SetNotes(std::string());
@@ -278,6 +282,12 @@ bool TNocturoDoc::ReadBytes(const std::string& bytes, bool isDocumentType, bool 
         SetModified(wasModified);
         return false;
     }
+
+    if (!refused.GetNotes().empty())
+        std::fprintf(stderr,
+                     "Nocturo: %s of the document cannot be used as written; it shows the nearest valid "
+                     "values or the defaults\n",
+                     refused.JoinedNotes().c_str());
 
     // 5. Only after success: the undo step.
     if (undoable) {

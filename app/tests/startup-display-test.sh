@@ -12,19 +12,12 @@
 # with a bound. A missing tool fails the test.
 # Usage: startup-display-test.sh <program> <resource file> <data folder>
 set -u
+. "$(dirname "$0")/program-folder.sh"
 failed=0
 pid=""
 # The splash view's background (its erase colour 8224 10280 16448).
 blue="#202840"
 
-# Polls a condition every 0.1 s for at most $1 tenths of a second.
-wait_for() {
-    limit=$1
-    shift
-    i=0
-    while ! "$@" && [ $i -lt "$limit" ]; do sleep 0.1; i=$((i + 1)); done
-    "$@"
-}
 alive() { kill -0 "$pid" 2>/dev/null; }
 dead() { ! alive; }
 running() { grep -qx running "$folder/report" 2>/dev/null; }
@@ -200,23 +193,10 @@ if [ "${1:-}" = --inside ]; then
     exit $failed
 fi
 
-program=$1
-resources=$2
-data=$3
 for tool in xvfb-run xdotool xwd convert timeout; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
-folder=$(mktemp -d "${TMPDIR:-/tmp}/nocturo-display.XXXXXX") || exit 1
-trap 'rm -rf "$folder"' EXIT
-mkdir -m 700 "$folder/runtime" || exit 1
-mkdir "$folder/program" || exit 1
-export XDG_RUNTIME_DIR="$folder/runtime"
-export HOME="$folder/home" XDG_DATA_HOME="$folder/home/share"
-export NOCTURO_TEST_REPORT="$folder/report" QT_QPA_PLATFORM=xcb
-unset NOCTURO_TEST_ALERTS
-cp "$program" "$folder/program/nocturo" || exit 1
-cp "$resources" "$folder/program/Win32Data.qtr" || exit 1
-ln -s "$data" "$folder/program/Data" || exit 1
+make_program_folder display "$1" "$2" "$3"
 
 on_screen() {
     xvfb-run -a -s "-screen 0 $1x24" sh "$0" --inside "$2" "$folder" || failed=1

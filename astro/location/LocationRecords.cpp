@@ -6,6 +6,7 @@
 #include "astro/location/TPlanetLocation.h"
 #include "astro/location/TStationaryLocation.h"
 #include "foundation/streams/LStream.h"
+#include "foundation/valuelist/RefusedValues.h"
 #include "foundation/valuelist/TValueList.h"
 #include "platform/powerplant/LException.h"
 
@@ -93,11 +94,23 @@ bool IsPlainName(const LString& name)
     return true;
 }
 
+// A key that is there but fails its check: the document says so once (the location keeps what
+// it had). Answers false, as for an absent key.
+namespace {
+bool Refused(TValueList& list, int16_t item, const char* what)
+{
+    LStr255 text;
+    if (list.GetStringRes(kLocationKeyList, item, text))
+        NoteRefusedValue(what);
+    return false;
+}
+} // namespace
+
 bool ReadElevation(TValueList& list, int16_t item, double& outMetres)
 {
     double value = 0.0;
     if (!ReadNumber(list, item, value) || !IsValidElevation(value))
-        return false;
+        return Refused(list, item, "elevation");
     outMetres = value;
     return true;
 }
@@ -106,7 +119,7 @@ bool ReadLatitudeDegrees(TValueList& list, int16_t item, double& outDegrees)
 {
     double value = 0.0;
     if (!ReadNumber(list, item, value) || std::fabs(value) > 90.0 + kLatitudeSnapDegrees)
-        return false;
+        return Refused(list, item, "latitude");
     outDegrees = std::fabs(value) > 90.0 ? std::copysign(90.0, value) : value;
     return true;
 }
@@ -115,7 +128,7 @@ bool ReadLongitudeDegrees(TValueList& list, int16_t item, double& outDegrees)
 {
     double value = 0.0;
     if (!ReadNumber(list, item, value) || std::fabs(value) > 360.0)
-        return false;
+        return Refused(list, item, "longitude");
     outDegrees = value;
     return true;
 }

@@ -33,4 +33,8 @@ public:
     // Whether the solar-system layer draws the geometric horizon: its planet and horizon
     // options on and the horizon style 1.
     virtual bool IsGeometricHorizonShown() = 0;
+    // The level (0 to 1) of the sky background's daylight switch; 1 when there is no background.
+    virtual double GetDaylightLevel() { return 1.0; }
+    // Whether the sky background's daylight switch is on or still fading.
+    virtual bool IsDaylightOn() { return true; }
 };

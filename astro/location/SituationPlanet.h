@@ -37,6 +37,14 @@ public:
     virtual void GetPosition(TCartesian& out) = 0;
     // The broadcaster locations listen to (it sends TPlanetMessage 9730 when the body goes).
     virtual LBroadcaster& GetBroadcaster() = 0;
+    // How deep the point (frame 5, AU) stands in this body's shadow (0 outside, 1 in the full
+    // shadow); true inside the full shadow. No shadow here.
+    virtual bool GetShadowFactor(double& darkness, const TCartesian& point)
+    {
+        (void)point;
+        darkness = 0.0;
+        return false;
+    }
 };
 
 // Message 9730, carrying the body that is being destroyed.

@@ -56,6 +56,17 @@ public:
     double GetMinimumElevation() override;
     double GetElevation() override;
     bool IsBelowSurface() override;
+    // The daylit sky of the Earth and of bodies 6 and 23 by the Sun's altitude at the present
+    // time (DaylightSky.h); black, black and 32767 elsewhere, below the surface and without a
+    // situation. On the Earth the Moon's shadow darkens it and marks a total eclipse.
+    void ComputeDaylightSky(RGBColor* sky, RGBColor* glow, int16_t* magnitude, double* shadowDepth,
+                            double* atmosphere) override;
+    bool HasAtmosphere() override;
+    // The daylight is shown and the last daylight computation found the observer in the Moon's
+    // full shadow.
+    bool IsDaylightEclipsed();
+    // The Sun's altitude above the local horizon in degrees; NaN without a situation or a Sun.
+    double ComputeSunAltitude();
     void ClampElevation(double& ioMetres) override;
 
     double GetTimeZoneOffset() override;

@@ -46,6 +46,9 @@ public:
     // Whether the user's preferences let switches fade in this situation; starts the fade
     // timer when they do.
     virtual bool StartFade() { return false; }
+    // Told of each body the frame's walk prepared (the situation collects the major planets
+    // while one of its modes asks for them).
+    virtual void NoteBodyPrepared(TDynamicPlanet& body) { (void)body; }
     // The most points a trail holds (the solar-system handler's setting).
     virtual int32_t GetMaxTrailPoints() { return 1000; }
 };

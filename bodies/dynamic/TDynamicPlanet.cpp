@@ -625,14 +625,9 @@ double TDynamicPlanet::GetIlluminatedPercent()
 
 void TDynamicPlanet::DrawOrbit(TBodyScene&, int32_t) {}
 void TDynamicPlanet::PrepareOrbit(TBodyScene&) {}
-void TDynamicPlanet::DrawDisc(TBodyScene&) {}
-void TDynamicPlanet::DrawAsPoint(int32_t) {}
 double TDynamicPlanet::GetGroundOffset() { return 0.0; }
 void TDynamicPlanet::DrawGround(TBodyScene&) {}
 void TDynamicPlanet::DrawGroundOverlay(TBodyScene&) {}
-bool TDynamicPlanet::DrawSurface(bool) { return false; }
-void TDynamicPlanet::SetMaterial(uint8_t, TGLColour&) {}
-void TDynamicPlanet::SetDrawMode(TOpenGLDrawer*, bool) {}
 bool TDynamicPlanet::CanDrawRings() { return false; }
 bool TDynamicPlanet::DrawBackRings() { return true; }
 void TDynamicPlanet::DrawFrontRings() {}

@@ -11,6 +11,8 @@
 // true equator and equinox of date (frame 5) unless a name says otherwise.
 
 #include "bodies/catalogue/TFamilyObject.h"
+#include "bodies/draw/BodyDisplay.h"
+#include "bodies/draw/BodyDrawList.h"
 #include "bodies/dynamic/TBodySwitch.h"
 #include "bodies/elements/TOrbitalElementsRecord.h"
 #include "bodies/planets/TStaticPlanet.h"
@@ -23,8 +25,10 @@
 #include "platform/powerplant/LListener.h"
 #include "platform/powerplant/TArray.h"
 #include "platform/quicktime/QuickDraw.h"
+#include "render/chunker/SurfaceBody.h"
 
 #include <cstdint>
+#include <vector>
 
 class LStream;
 class LString;
@@ -40,6 +44,7 @@ class TBodyScene;
 class TValueList;
 struct SBodyShadow;
 class TGLColour;
+struct TGLPolygon;
 
 // Messages a body sends (plain messages, both data words 0).
 enum : MessageT {
@@ -81,7 +86,8 @@ double GetLightTime(double distance, bool galaxyAtlasEdition = false);
 class TDynamicPlanet : public TFamilyObject,
                        public LListener,
                        public LBroadcaster,
-                       public TSituationPlanet
+                       public TSituationPlanet,
+                       public TSurfaceBody
 {
 public:
     TDynamicPlanet(TStaticPlanet* description, int32_t identifier, int32_t parentIdentifier,
@@ -206,7 +212,7 @@ public:
     void ToFlattenedSurface(TCartesian& ioVector) override { ApplyFlattening(ioVector); }
     void GetRotationMatrixAt(TMatrix& out, double epoch) override { GetOrientationAt(out, epoch); }
     LBroadcaster& GetBroadcaster() override { return *this; }
-    void ApplyFlattening(TCartesian& ioVector);
+    void ApplyFlattening(TCartesian& ioVector) override;
 
     // ---- Display switches and their settings ----
     void SetOrbitShown(bool on, bool withChildren, int32_t kind);
@@ -241,10 +247,120 @@ public:
     TPlanetPath* GetHorizonPath() const { return mHorizonPath; }
 
     // ---- Shadows ----
-    bool GetShadowFactor(double& darkness, const TCartesian& point);
+    bool GetShadowFactor(double& darkness, const TCartesian& point) override;
     void CollectShadows(TArray<SBodyShadow>& out, bool outline);
     void AddShadowFrom(TDynamicPlanet& caster, bool casterIsParent, TArray<SBodyShadow>& out,
                        bool outline);
+
+    // ---- The frame's screen geometry and lighting (bodies/draw/BodyFrameGeometry.cpp) ----
+    // The window point, size and frame stamp for the scene's frame (always again while printing).
+    void PrepareForScene(TBodyScene& scene);
+    // PrepareForScene, then the view frame, the light, the phase, the fallback point and the
+    // horizon values, at most once per scene frame.
+    void PrepareShading(TBodyScene& scene);
+    // The view direction in the body's frame and the Sun's direction on the ring plane.
+    void GetRingGeometry(TCartesian& outViewDirection);
+    // A frame-5 direction to the window, or a point pushed out of the window; true when it
+    // projected.
+    bool ProjectDirection(const TCartesian& direction, FPoint& outPoint);
+    // The limb as count window points (growth: a fraction of the radius outward).
+    void BuildLimbOutline(double growth, std::vector<TSurfaceVertex>& outPoints);
+    // The limb as a polygon of window points (unprojected points take the fallback point).
+    void BuildLimbPolygon(double growth, TGLPolygon& outPolygon);
+    void DrawLimbShape(bool fill, int32_t drawMode, const TGLColour& colour, double growth,
+                       const FRect* scissor);
+    // The disc's window rectangle with its halo margin.
+    void GetDiscBounds(FRect& outBounds);
+    void DrawDiscShape(bool fill, int32_t drawMode, const TGLColour& colour) override;
+    // The options of the body's kind as the drawing reads them.
+    SKindOptions GetOptionsForKind() const;
+    // No dark-side polygon: the whole disc (mode 1).
+    virtual bool BuildDarkOutline(uint8_t& outMode, TGLPolygon& outPolygon);
+    const FPoint& GetWindowPoint() const { return mWindowPoint; }
+    bool IsWindowPointProjected() const { return mProjected; }
+    double GetPixelDiameter() const { return mPixelDiameter; }
+    double GetPixelRadius() const { return mPixelRadius; }
+    double GetAngularDiameter() const { return mAngularDiameter; }
+    double GetPhaseCosine() const { return mPhaseCosine; }
+    const TCartesian& GetLightDirection() const { return mLightDirection; }
+    const FPoint& GetFallbackPoint() const { return mFallbackPoint; }
+    const TMatrix& GetViewMatrix() const { return mViewMatrix; }
+    double GetHorizonDistanceField() const { return mHorizonDistance; }
+    bool IsVeryClose() const { return mVeryClose; }
+
+    // ---- Surface geometry (bodies/draw/BodySurfaceGeometry.cpp) ----
+    uint8_t ProjectSurfacePoint(const TCartesian& point, FPoint& outPoint) override;
+    uint8_t ProjectSurfacePointToLimb(const TCartesian& point, FPoint& outPoint,
+                                      bool& outMovedToLimb);
+    void MoveToLimb(TCartesian& ioPoint) override;
+    uint8_t ProjectSurfacePointEx(const TCartesian& point, FPoint& outPoint, double& outShade,
+                                  float outNormal[3], double& outDistance);
+    void MakeWindowPoint(const TCartesian& point, const FRect& clip,
+                         TSurfaceVertex& outVertex) override;
+    bool IntersectRay(const TCartesian& origin, const TCartesian& direction, TCartesian& outHit,
+                      bool clampToLimb, bool farSide, bool useBaseRadius);
+    bool WindowPointToSurface(const FPoint& point, TCartesian& outPoint, bool farSide) override;
+    bool IsNorthPoleShaded();
+    double GetObserverHeight() override;
+    double GetHorizonDistance(double elevationMetres) override;
+    bool IsObserverNearSurface();
+
+    // ---- TSurfaceBody ----
+    double GetSurfaceRadius() override { return GetRadius(); }
+    double GetSurfaceFlattening() const override;
+    int32_t GetSurfaceIdentifier() const override { return TFamilyObject::GetIdentifier(); }
+    void PrepareShading() override;
+    bool GetSurfaceWindowCentre(FPoint& outCentre) override;
+    bool GetObserverSurfaceDirection(TCartesian& outDirection) override;
+    void GetSurfaceViewMatrix(TMatrix& outMatrix) override { outMatrix = mViewMatrix; }
+    void GetSurfaceLightDirection(TCartesian& outDirection) override;
+    void GetSurfacePlaces(std::vector<TSurfacePlace>& outPlaces, bool withHome) override;
+    TRenderScene* GetSurfaceScene() override;
+    bool IsSceneDrawing() override;
+
+    // ---- Apparent size, visibility and picking (bodies/draw/BodyVisibility.cpp) ----
+    void UpdateSizeFactor(TBodyScene& scene);
+    double GetApparentDiameterPixels(TBodyScene& scene);
+    // Whether an orbit of the size (AU) spans 4 pixels at the scale (pixels per radian).
+    bool IsOrbitLargeEnough(double pixelsPerRadian, double size) const;
+    bool IsOnScreen(TBodyScene& scene, FPoint& outPoint);
+    bool IsWorthDrawing(TBodyScene& scene, const SWindowExtent& extent);
+    bool IsShownByOptions();
+    // The body (this or a descendant) under the window point, with its score (1e30: none).
+    TDynamicPlanet* FindBodyAt(TBodyScene& scene, float v, float h, double& outScore);
+    // Reports this body and its shown descendants whose separation from the direction is below
+    // the limit.
+    void CollectBodiesNear(const TBodyNearCallback& report, TBodyScene& scene,
+                           const TCartesian& direction, double limit);
+
+    // ---- The per-frame walk (bodies/draw/BodyFrameWalk.cpp) ----
+    // Prepares this body and its subtree for the frame: positions to the view's accuracy, trail
+    // points, the draw-list entries and the label candidates. The walk starts at the root with
+    // the observer's position relative to the Sun.
+    void PrepareFrame(TBodyScene& scene, const TCartesian& observer, const SWindowExtent& extent,
+                      bool skipTrails, TBodyDrawListSink& list);
+    void PrepareChildren(TBodyScene& scene, const TCartesian& observer,
+                         const SWindowExtent& extent, bool skipTrails, TBodyDrawListSink& list);
+    // 1 on screen, 2 prepare the children, 4 has a trail.
+    int16_t GetDrawFlags(TBodyScene& scene, const SWindowExtent& extent,
+                         const TCartesian& observer, bool hasTrail);
+    bool NeedsPreparation();
+    bool MayCastShadowOnParent();
+
+    // ---- Drawing one body (bodies/draw/BodyDrawing.cpp) ----
+    // Draws the body in its form for the scene; true when the disc was drawn.
+    bool Draw(TBodyScene& scene);
+    bool AreLabelsShown();
+    // The lit globe with the body's map, or false (the plain disc is then the caller's).
+    bool DrawLitGlobe(TBodyScene& scene, double level);
+    // False for an Earth satellite before its launch while launches are filtered.
+    bool IsSatelliteCurrent(TBodyScene& scene);
+    // The comet as its disc or its nucleus; true when the disc was drawn.
+    bool DrawComet(TBodyScene& scene);
+    // The shadows other bodies cast on the disc.
+    void DrawShadowsOnDisc(bool fill, bool outline);
+    // Draws the ground under an observer standing on the body (the horizons' hook).
+    virtual void DrawObserverGround(TBodyScene& scene);
 
     // ---- The body table, in slot order ----
     void ListenToMessage(TMessage& message) override;                         // 1
@@ -263,7 +379,7 @@ public:
     virtual void DrawGroundOverlay(TBodyScene& scene);                        // 14
     virtual bool DrawSurface(bool withSurface);                              // 15
     virtual void SetMaterial(uint8_t kind, TGLColour& out);                  // 16
-    virtual void SetDrawMode(TOpenGLDrawer* drawer, bool lit);               // 17
+    void SetDrawMode(TOpenGLDrawer* drawer, bool lit) override;               // 17
     // The Sun-centred position; the parents are evaluated at the time less their light times.
     void GetPositionAt(TCartesian& out, double accuracy, const double* time) override; // 18
     virtual double GetRotationAngle(double time, double extra);              // 19
@@ -273,7 +389,7 @@ public:
     virtual bool IsInFrontOfParent();                                        // 22
     virtual bool IsEclipsingSun();                                           // 23
     virtual bool IsBehindParent();                                           // 24
-    virtual bool IsObserverBody();                                           // 25
+    bool IsObserverBody() override;                                          // 25
     virtual void GetRelativePosition(TCartesian& out, const double* time);   // 26
     virtual void GetPoleMatrix(TMatrix& out, double time);                   // 27
     virtual void ComputeOrbitPosition();                                     // 28
@@ -287,6 +403,8 @@ public:
     virtual void DrawRingShadow(TBodyScene& scene);                           // 36
 
 protected:
+    // The second-stage label of a drawn body into its kind's name list.
+    void OfferLabel(TBodyScene& scene, bool showLabel, int16_t magnitude);
     // The satellite path: true when the propagator gave the position.
     bool ComputeSatellitePosition();
     // The generic update with the element set's orbit whatever the body's theory (the series

@@ -8,8 +8,3 @@ void TDynamicSunPlanet::UpdateForTime(double)
     mOrbitAccuracy = 0.0;
     mSeriesAccuracy = 0.0;
 }
-
-// The Sun's own drawing belongs to the drawing work.
-void TDynamicSunPlanet::DrawDisc(TBodyScene&) {}
-void TDynamicSunPlanet::DrawAsPoint(int32_t) {}
-void TDynamicSunPlanet::SetDrawMode(TOpenGLDrawer*, bool) {}

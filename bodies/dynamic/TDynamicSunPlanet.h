@@ -23,6 +23,10 @@ public:
     void DrawDisc(TBodyScene& scene) override;
     void DrawAsPoint(int32_t magnitudeOffset) override;
     void SetDrawMode(TOpenGLDrawer* drawer, bool lit) override;
+    // The glow about the Sun (the horizon reddening, the lens flare) and, with the disc, its
+    // disc; the sky background's glare draws it forced, without the lit-sky stop or the disc.
+    void DrawGlow(bool withDisc, bool forced = false);
+    void DrawGlare(bool forced) { DrawGlow(false, forced); }
     double GetElongationFromParent() override { return 0.0; }
     bool IsInFrontOfParent() override { return false; }
     bool IsEclipsingSun() override { return false; }

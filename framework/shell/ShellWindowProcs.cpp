@@ -160,12 +160,15 @@ LRESULT MainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         }
         return DefWindowProcCounted(window, message, wParam, lParam);
     case kQuitRequestMessage:
-        // Inside a modal question or during the start-up the request waits for the event loop;
-        // the question ends as cancelled meanwhile.
-        if (ApplicationIsRunning() && !StDialogHandler::IsAnyRunning())
+        // Inside a modal question or a host dialog (a file dialog, a message box), or during the
+        // start-up, the request waits for the event loop; the questions and dialogs end as
+        // cancelled meanwhile.
+        if (ApplicationIsRunning() && !StDialogHandler::IsAnyRunning() && !win32::IsHostDialogRunning()) {
             LApplication::GetApplication()->DispatchCommand(cmd_Quit, nullptr);
-        else
+        } else {
             sQuitRequested = true;
+            win32::CancelHostDialogs();
+        }
         return 0;
     default:
         return DefWindowProcCounted(window, message, wParam, lParam);

@@ -22,9 +22,9 @@ LRESULT DefWindowProcCounted(HWND window, UINT message, WPARAM wParam, LPARAM lP
 // The private message a finished download is posted with.
 constexpr UINT kDownloadFinishedMessage = 1082;
 // Posted to the main window when the process is asked to end (a console control event): the
-// application obeys its Quit command. A request while a modal question runs ends the question as
-// cancelled (StDialogHandler) and waits, as one during the start-up does, for the event loop,
-// which then quits as it does otherwise.
+// application obeys its Quit command. A request while a modal question or a host dialog runs ends
+// the question (StDialogHandler) and the dialog as cancelled and waits, as one during the start-up
+// does, for the event loop, which then quits as it does otherwise.
 constexpr UINT kQuitRequestMessage = 0x8000 + 0x0E51;
 // True from a quit request until the event loop takes it.
 bool IsQuitRequested();

@@ -2,8 +2,11 @@
 #include "guides/base/GuideServices.h"
 
 #include "guides/base/TGuideOptionsBase.h"
+#include "guides/ecliptic/TEclipticLH.h"
 #include "guides/equatorial/TEquatorialLH.h"
+#include "guides/galactic/TGalacticLH.h"
 #include "guides/local/TLocalLH.h"
+#include "guides/supergalactic/TExtragalacticLH.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "skyview/situation/SituationServices.h"
 
@@ -22,6 +25,12 @@ void InstallGuideHandlers(ScanHooks& hooks)
             return new TLocalLH();
         case 5000:
             return new TEquatorialLH();
+        case 5500:
+            return new TGalacticLH();
+        case 5600:
+            return new TExtragalacticLH();
+        case 7000:
+            return new TEclipticLH();
         default:
             return others ? others(id) : nullptr;
         }

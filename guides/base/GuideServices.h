@@ -15,6 +15,7 @@ struct GuideServices {
 
 GuideServices& GetGuideServices();
 
-// The handlers of the local (3000) and equatorial (5000) guides for the scan, and the
+// The handlers of the local (3000), equatorial (5000), galactic (5500), supergalactic (5600)
+// and ecliptic (7000) guides for the scan, and the
 // situation's isCentredGuideOptions answer (guide options with their spatial switch shown).
 void InstallGuideHandlers(ScanHooks& hooks);

@@ -35,8 +35,8 @@ void TGuideOptionRow::GetLabel(LStr255& outLabel) const
 
 bool TGuideOptionRow::GetCheck() const
 {
-    const TFadingBoolean* fade = mOptions->SwitchOfKey(mKeyItem);
-    return fade != nullptr && fade->GetState();
+    bool on = false;
+    return mOptions->GetKeyState(mKeyItem, on) && on;
 }
 
 void TGuideOptionRow::SetCheck(bool on)
@@ -44,6 +44,8 @@ void TGuideOptionRow::SetCheck(bool on)
     if (!IsContainer())
         mOptions->ApplySwitchUndoable(mSituation, mKeyItem, on);
 }
+
+const int16_t kGuideElementRows[6][2] = {{2, 19}, {3, 18}, {4, 17}, {1, 20}, {8, 21}, {0, 0}};
 
 void AddGuideRows(LayerSituation* situation, TGuideOptionsBase& options, OptionsBrowser& browser, int32_t groupID,
                   void* parentRow, const GuideRowSet& rows)
@@ -62,7 +64,7 @@ void AddGuideRows(LayerSituation* situation, TGuideOptionsBase& options, Options
                                                                     LStr255(int16_t(10167), rows.groupName),
                                                                     rows.groupID, rows.groupRank),
                                   parentRow);
-        else
+        else if (rows.reduced != nullptr)
             add(rows.reduced);
     } else if (groupID == rows.groupID) {
         add(rows.elements);

@@ -57,5 +57,8 @@ struct GuideRowSet {
     const int16_t (*elements)[2];
     const int16_t (*reduced)[2];
 };
+// The element rows of most families: equator, meridian, poles, grid, spatial guides.
+extern const int16_t kGuideElementRows[6][2];
+// reduced may be null: no rows without the full features.
 void AddGuideRows(LayerSituation* situation, TGuideOptionsBase& options, OptionsBrowser& browser, int32_t groupID,
                   void* parentRow, const GuideRowSet& rows);

@@ -10,7 +10,9 @@
 #include "layers/framework/LayerSituation.h"
 #include "platform/powerplant/LException.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,15 @@ TFadingBoolean* TGuideOptionsBase::SwitchOfKey(int16_t item)
     default:
         return nullptr;
     }
+}
+
+bool TGuideOptionsBase::GetKeyState(int16_t item, bool& outOn)
+{
+    const TFadingBoolean* fade = SwitchOfKey(item);
+    if (fade == nullptr)
+        return false;
+    outOn = fade->GetState();
+    return true;
 }
 
 void TGuideOptionsBase::ReadValueList(TValueList& values)
@@ -130,10 +141,12 @@ void TGuideOptionsBase::ReadStream(LStream& stream, int32_t version)
     TLabelOptions::ReadStream(stream, version);
     // The guide part has no version of its own: a record holding less than all of it is damaged,
     // and is refused before any guide setting changes.
-    uint8_t part[kStreamPartBytes];
-    stream.ReadBlock(part, kStreamPartBytes);
-    LDataStream guide(part, kStreamPartBytes);
+    const int32_t extra = std::max(0, GetExtraStreamBytes(version));
+    std::vector<uint8_t> part(size_t(kStreamPartBytes + extra));
+    stream.ReadBlock(part.data(), int32_t(part.size()));
+    LDataStream guide(part.data(), int32_t(part.size()));
     ReadGuidePart(guide);
+    ReadExtraStreamPart(guide, version);
     if (!mEnabled.GetState()) {
         for (TFadingBoolean* fade : {&mGridSwitch, &mEquatorSwitch, &mPolesSwitch, &mMeridianSwitch, &mThreeDSwitch})
             fade->SetImmediately(false);
@@ -342,9 +355,9 @@ bool TGuideOptionsBase::FindGuideCommandStatus(const GuideCommand* table, int co
         if (table[i].command != command)
             continue;
         outEnabled = true;
-        if (TFadingBoolean* fade = SwitchOfKey(table[i].item)) {
+        if (bool on = false; GetKeyState(table[i].item, on)) {
             outUsesMark = true;
-            outMark = fade->GetState() ? kCheckMark : 0;
+            outMark = on ? kCheckMark : 0;
         }
         return true;
     }
@@ -363,9 +376,9 @@ bool TGuideOptionsBase::ObeyGuideCommand(LayerSituation* situation, const GuideC
         if (table[i].command != command)
             continue;
         outHandled = true;
-        if (TFadingBoolean* fade = SwitchOfKey(table[i].item))
-            ApplySwitchUndoable(situation, table[i].item, !fade->GetState());
-        else
+        if (bool on = false; GetKeyState(table[i].item, on))
+            ApplySwitchUndoable(situation, table[i].item, !on);
+        else if (table[i].item == 0)
             OpenPanel(situation, GetPanelID());
         return true;
     }

@@ -80,6 +80,9 @@ public:
     void ApplySwitchUndoable(LayerSituation* situation, int16_t item, bool on);
     // The switch stored under a key item of 10101 (1-4, 8), else null.
     TFadingBoolean* SwitchOfKey(int16_t item);
+    // The on state of the setting under a key item of 10101 (a switch's state, not its level);
+    // false when the item is no setting of these options.
+    virtual bool GetKeyState(int16_t item, bool& outOn);
 
     // Commands 5070-5074 turn one element off in every guide layer: each family acts on them and
     // reports them unhandled, so the situation offers them on to the next layer.
@@ -88,7 +91,7 @@ public:
 
     // The fields shared by the families' defaults: the spatial colours and flags and the second
     // colours made from the grid and circle colours.
-    void SetCommonSpatialDefaults();
+    virtual void SetCommonSpatialDefaults();
     // A family's defaults in their order: the label options' defaults, the four element
     // switches off at once (13000 after each), density 4 and the two colours, the spatial
     // guides off (13000) with their defaults, labels shown in 13 points in the guides' label
@@ -139,6 +142,21 @@ public:
     TFadingBoolean mPolesSwitch;
     TFadingBoolean mThreeDSwitch;
     TFadingBoolean mMeridianSwitch;
+
+protected:
+    // Bytes a family stores after the guide part in a stream of the version, read in one block
+    // with it (so a record cut short anywhere in them is refused before anything changes) and
+    // handed to ReadExtraStreamPart.
+    virtual int32_t GetExtraStreamBytes(int32_t version) const
+    {
+        (void)version;
+        return 0;
+    }
+    virtual void ReadExtraStreamPart(LStream& part, int32_t version)
+    {
+        (void)part;
+        (void)version;
+    }
 
 private:
     void InitGuideFields();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class GuideSegmentCanvas;
 class LString;
 class TProjector;
 
@@ -19,6 +20,7 @@ struct TGuideSegmentEnd {
 
     // Nothing when already projected.
     void Project(TProjector& projector, const TCartesian& origin, int32_t frame);
+    void Project(GuideSegmentCanvas& canvas, const TCartesian& origin, int32_t frame);
 
     TCartesian position;
     double distance = 0.0;

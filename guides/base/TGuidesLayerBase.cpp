@@ -311,7 +311,7 @@ void TGuidesLayerBase::DrawSpecialGuides(TScene& scene, const TRect32& area)
 
 void TGuidesLayerBase::DrawPoleLabels(TScene& scene, const FRect& bounds)
 {
-    if (!mGuideOptions->ArePolesVisible())
+    if (!mGuideOptions->mPolesSwitch.IsOnOrFading())
         return;
     const FColour red{1.0f, 0.0f, 0.0f, 1.0f};
     if (const TFontFace* font = GetLabelFont())
@@ -522,9 +522,15 @@ void TGuidesLayerBase::SetGuideCentreToGalacticCentre()
 
 void TGuidesLayerBase::SetGuideCentreToSelection()
 {
-    // The sole selection with a position in space comes with the selection lists; until then
-    // the layer's own centre stands.
-    SetDefaultGuideCentre();
+    // The one selected object, when it has a position in space; else the layer's own centre.
+    TSituation* situation = GetSkySituation();
+    TSelection* selection = situation != nullptr ? situation->GetSoleSelection() : nullptr;
+    TCartesian position;
+    if (selection == nullptr || !selection->Get3DPosition(position, situation) || !IsFinite(position)) {
+        SetDefaultGuideCentre();
+        return;
+    }
+    situation->GetLocalizer().ConvertVector(kFrameJ2000, mFrame, position, mGuideCentre);
 }
 
 void TGuidesLayerBase::SetGuideCentreToReferenceBody()

@@ -17,11 +17,13 @@
 #include <vector>
 
 class TGLColour;
+class TGuideSegmentDrawer;
 class TGuideOptionsBase;
 class TLabelPainter;
 class TLocation;
 class TPainterGridLabelRenderer;
 class TScene;
+class TSelection;
 class TSituation;
 class TSparseChunker;
 class TPreferences;
@@ -48,9 +50,22 @@ public:
     // The red marked texts at the frame's poles inside the bounds.
     virtual void DrawPoleLabels(TScene& scene, const FRect& bounds);
     virtual void DrawCoordinateGrid(TScene& scene, const TRect32& area);
-    // The spatial guides' plane grid and axes draw nothing until the spatial guides exist.
-    virtual void DrawPlaneGrid(TScene& scene) { (void)scene; }
-    virtual void DrawSpatialAxes(TScene& scene) { (void)scene; }
+    // ---- The spatial guides (guides/space/SpatialGuides.cpp) ----
+    // Eight lines each way in the guide plane over +-0.55 d around the guide centre (d the
+    // observer's distance from it), depth-cued from d - 1.2R to d + 1.4R, then the ray along the
+    // first axis in the circle colour.
+    virtual void DrawPlaneGrid(TScene& scene);
+    // The three axes through the centre over +-H (H = 0.55 d) with ticks at the three 1-2-5
+    // distances below H, in AU or beyond 10000 AU in light-years, the axis names at +H; then the
+    // position guides of the selected objects (with their setting on) and of the neighbourhood,
+    // whose names go to the label pass. An observer at the centre draws nothing.
+    virtual void DrawSpatialAxes(TScene& scene);
+    // The line from the centre to the object with its distance at the middle, the construction
+    // lines through its foot point in the guide plane, and a dim triangle red above the plane and
+    // blue below. Only for an object strictly between 0.05 maxDistance and maxDistance.
+    void DrawPositionGuide(const TSelection& selection, TGuideSegmentDrawer& drawer, double maxDistance);
+    // The same for a position of frame 4 (AU), on the drawer's canvas.
+    void DrawPositionGuideAt(const TCartesian& positionJ2000, TGuideSegmentDrawer& drawer, double maxDistance);
     // The frame's three axes as a small tripod seen along the view, size pixels long across the
     // line of sight (times 0.7), 60 pixels inside the top-right corner (a spaceship: 40 above and
     // 180 left of the view centre). Nothing for an observer or centre that is not finite.

@@ -2,11 +2,12 @@
 // The equatorial guides' handler (id and draw order 5000, name 10167/8): two TEquatorialOptions
 // sets and one TEquatorialLayer per situation.
 
-#include "layers/framework/TLayerHandler.h"
+#include "guides/base/TGuideFamilyLH.h"
+#include "guides/equatorial/TEquatorialLayer.h"
+#include "guides/equatorial/TEquatorialOptions.h"
 
-class TEquatorialLH : public TLayerHandler
+class TEquatorialLH : public TGuideFamilyLH<TEquatorialLayer, TEquatorialOptions>
 {
 public:
-    TEquatorialLH();
-    TLayer* MakeLayer(LayerSituation* situation) override;
+    TEquatorialLH() : TGuideFamilyLH(TEquatorialLayer::kID, 5000, 8) {}
 };

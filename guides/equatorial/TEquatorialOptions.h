@@ -3,28 +3,20 @@
 // equator, a meridian, the RA/Dec grid, the celestial poles and the reference axes, with the
 // commands 5030-5035 and panel 1119.
 
-#include "guides/base/TGuideOptionsBase.h"
+#include "guides/base/TGuideFamilyOptions.h"
 
-class TEquatorialOptions : public TGuideOptionsBase
+class TEquatorialOptions : public TGuideFamilyOptions
 {
 public:
     static constexpr FourCharCode kClassID = FourCC("CSOp");
     static constexpr int32_t kLayerID = 5000;
     static constexpr int32_t kGroupID = 6100;
+    static const GuideFamily kFamily;
 
-    TEquatorialOptions();
-    // The class registry's form: name and number come with ReadStream.
-    explicit TEquatorialOptions(LStream* stream);
+    TEquatorialOptions() : TGuideFamilyOptions(kFamily) {}
+    explicit TEquatorialOptions(LStream* stream) : TGuideFamilyOptions(stream, kFamily) {}
 
     FourCharCode GetClassID() const override { return kClassID; }
-    // The stored record, then the equatorial name and number again whatever it held.
-    void ReadStream(LStream& stream, int32_t version) override;
-    int16_t GetPanelID() const override;
-    int32_t GetOptionsCommand() const override { return 0; }
-    int32_t GetLabelsCommand() const override { return 0; }
-    void FindCommandStatus(LayerSituation* situation, int32_t command, bool& outEnabled, bool& outUsesMark,
-                           uint16_t& outMark, LStr255& outName) override;
-    bool ObeyCommand(LayerSituation* situation, int32_t command) override;
     void SetDefaults() override;
     // The group row (or, without the edition's full features, the reduced rows) for browser
     // 1000, the element rows for the group.

@@ -2,11 +2,12 @@
 // The local guides' handler (id and draw order 3000, name 10167/7): two TLocalOptions sets and
 // one TLocalLayer per situation.
 
-#include "layers/framework/TLayerHandler.h"
+#include "guides/base/TGuideFamilyLH.h"
+#include "guides/local/TLocalLayer.h"
+#include "guides/local/TLocalOptions.h"
 
-class TLocalLH : public TLayerHandler
+class TLocalLH : public TGuideFamilyLH<TLocalLayer, TLocalOptions>
 {
 public:
-    TLocalLH();
-    TLayer* MakeLayer(LayerSituation* situation) override;
+    TLocalLH() : TGuideFamilyLH(TLocalLayer::kID, 3000, 7) {}
 };

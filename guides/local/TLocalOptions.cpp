@@ -2,7 +2,6 @@
 #include "guides/local/TLocalOptions.h"
 
 #include "astro/location/TLocation.h"
-#include "framework/product/TProduct.h"
 #include "guides/base/TGuideOptionRow.h"
 #include "skyview/situation/TSituation.h"
 
@@ -12,43 +11,20 @@ constexpr TGuideOptionsBase::GuideCommand kCommands[] = {
     {5020, TGuideOptionsBase::kEquatorKey}, {5021, TGuideOptionsBase::kMeridianKey},
     {5022, TGuideOptionsBase::kGridKey}, {5023, TGuideOptionsBase::kPolesKey},
     {5024, TGuideOptionsBase::kThreeDKey}, {5025, 0}};
-constexpr int kCommandCount = int(sizeof kCommands / sizeof kCommands[0]);
 constexpr int32_t kNothingCommand = 5013;
 
 } // namespace
 
-TLocalOptions::TLocalOptions() : TGuideOptionsBase(kBrowserID)
-{
-    mPanelPageID = 20130;
-    mGridChoiceValue = 2;
-    SetNameAndNumber(kLayerID, LStr255(int16_t(10092), int16_t(4)));
-}
-
-TLocalOptions::TLocalOptions(LStream* stream) : TGuideOptionsBase(stream, kBrowserID)
-{
-    mPanelPageID = 20130;
-    mGridChoiceValue = 2;
-}
-
-void TLocalOptions::ReadStream(LStream& stream, int32_t version)
-{
-    TGuideOptionsBase::ReadStream(stream, version);
-    SetNameAndNumber(kLayerID, LStr255(int16_t(10092), int16_t(4)));
-}
-
-int16_t TLocalOptions::GetPanelID() const
-{
-    const TProduct* product = GetProduct(true);
-    return product != nullptr ? product->GetLocalOptionsPanelID() : int16_t(1118);
-}
+const GuideFamily TLocalOptions::kFamily{kLayerID, 4, 20130, 2, &TProduct::GetLocalOptionsPanelID, 1118, kCommands,
+                                         int(sizeof kCommands / sizeof kCommands[0])};
 
 void TLocalOptions::FindCommandStatus(LayerSituation* situation, int32_t command, bool& outEnabled,
                                       bool& outUsesMark, uint16_t& outMark, LStr255& outName)
 {
     if (command == kNothingCommand)
         outEnabled = true;
-    else if (!FindGuideCommandStatus(kCommands, kCommandCount, command, outEnabled, outUsesMark, outMark))
-        TLabelOptions::FindCommandStatus(situation, command, outEnabled, outUsesMark, outMark, outName);
+    else
+        TGuideFamilyOptions::FindCommandStatus(situation, command, outEnabled, outUsesMark, outMark, outName);
     // Away from a body's surface there is no horizon to guide by.
     if (auto* sky = dynamic_cast<TSituation*>(situation))
         if (TLocation* observer = sky->GetLocation(); observer != nullptr && observer->GetKind() != kLocationKindPlanet)
@@ -59,10 +35,7 @@ bool TLocalOptions::ObeyCommand(LayerSituation* situation, int32_t command)
 {
     if (command == kNothingCommand)
         return true;
-    bool handled = false;
-    if (ObeyGuideCommand(situation, kCommands, kCommandCount, command, handled))
-        return handled;
-    return TLabelOptions::ObeyCommand(situation, command);
+    return TGuideFamilyOptions::ObeyCommand(situation, command);
 }
 
 void TLocalOptions::SetDefaults()

@@ -4,25 +4,20 @@
 // guides, with the commands 5013 and 5020-5025 (disabled away from a body's surface) and panel
 // 1118.
 
-#include "guides/base/TGuideOptionsBase.h"
+#include "guides/base/TGuideFamilyOptions.h"
 
-class TLocalOptions : public TGuideOptionsBase
+class TLocalOptions : public TGuideFamilyOptions
 {
 public:
     static constexpr FourCharCode kClassID = FourCC("LSOp");
     static constexpr int32_t kLayerID = 3000;
     static constexpr int32_t kGroupID = 6400;
+    static const GuideFamily kFamily;
 
-    TLocalOptions();
-    // The class registry's form: name and number come with ReadStream.
-    explicit TLocalOptions(LStream* stream);
+    TLocalOptions() : TGuideFamilyOptions(kFamily) {}
+    explicit TLocalOptions(LStream* stream) : TGuideFamilyOptions(stream, kFamily) {}
 
     FourCharCode GetClassID() const override { return kClassID; }
-    // The stored record, then the local name and number again whatever it held.
-    void ReadStream(LStream& stream, int32_t version) override;
-    int16_t GetPanelID() const override;
-    int32_t GetOptionsCommand() const override { return 0; }
-    int32_t GetLabelsCommand() const override { return 0; }
     void FindCommandStatus(LayerSituation* situation, int32_t command, bool& outEnabled, bool& outUsesMark,
                            uint16_t& outMark, LStr255& outName) override;
     bool ObeyCommand(LayerSituation* situation, int32_t command) override;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class SelectionSituation;
+class TSelection;
 class TNameList;
 class TSceneAssociationMixin;
 
@@ -40,4 +41,18 @@ public:
     // Takes over a filled list with the level of its names (null: nothing); a scene that is
     // not collecting deletes it.
     virtual void AddNameList(TNameList* list, double scale);
+    // Draws at once the lists the layer handed over (those drawn on request too).
+    virtual void DrawNameListsOfLayer(int32_t layerId) { (void)layerId; }
+
+    // ---- The hit test of a click ----
+    // True while this draw looks for the object under a point.
+    virtual bool IsCollectingHits() const { return false; }
+    // Whether an object drawn at the window point and distance (light-years) would be taken.
+    virtual bool WouldTakeHit(float v, float h, double distance) const
+    {
+        (void)v, (void)h, (void)distance;
+        return false;
+    }
+    // Takes the candidate (deletes it when it is not kept).
+    virtual void OfferHitCandidate(float v, float h, double distance, TSelection* candidate);
 };

@@ -20,13 +20,15 @@ THitCandidate::~THitCandidate()
     DeleteCandidate(candidate);
 }
 
+bool THitCandidate::WouldTake(float v, float h, double offeredDistance) const
+{
+    return offeredDistance < distance && bounds.top <= v && v < bounds.bottom && bounds.left <= h &&
+           h < bounds.right;
+}
+
 bool THitCandidate::Offer(float v, float h, double offeredDistance, TSelection* offered)
 {
-    if (!(offeredDistance < distance))
-        return false;
-    if (!(bounds.top <= v && v < bounds.bottom))
-        return false;
-    if (!(bounds.left <= h && h < bounds.right))
+    if (!WouldTake(v, h, offeredDistance))
         return false;
     if (candidate != offered)
         DeleteCandidate(candidate);

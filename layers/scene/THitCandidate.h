@@ -22,6 +22,8 @@ public:
     // Takes the candidate (and owns it) when its distance is strictly smaller than the held one
     // and top <= v < bottom, left <= h < right; else false and the caller keeps it.
     bool Offer(float v, float h, double distance, TSelection* candidate);
+    // Whether Offer would take a candidate at the point and distance.
+    bool WouldTake(float v, float h, double distance) const;
     // Deletes the held candidate and empties the record; point and bounds stay.
     void Reset();
 

@@ -874,8 +874,16 @@ bool SaveComposedImage(HWND topLevel, const char* pngPath);
 void SetHeadlessScreenSize(int width, int height);
 
 // Runs the host's own event loop for a while, as a host dialog (message box, file dialog) does;
-// posted messages and timers keep being dispatched meanwhile. For tests of that behaviour.
-void RunNestedHostLoop(int milliseconds);
+// posted messages and timers keep being dispatched meanwhile. For tests of that behaviour: true
+// when it ran its time, false when CancelHostDialogs ended it first.
+bool RunNestedHostLoop(int milliseconds);
+
+// The host's dialogs (file, folder, colour and print dialogs, message boxes) run loops of their
+// own. True while one does.
+bool IsHostDialogRunning();
+// Ends every host dialog up as its Cancel button would (a message box gives its cancel answer).
+// Each returns once the message being handled is done. Nothing happens while none is up.
+void CancelHostDialogs();
 
 } // namespace win32
 

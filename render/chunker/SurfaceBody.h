@@ -72,6 +72,8 @@ public:
     // The body-frame surface point under a window point (the far intersection when asked);
     // false when the view ray misses the body.
     virtual bool WindowPointToSurface(const FPoint& point, TCartesian& outPoint, bool farSide) = 0;
+    // Moves a body-frame point onto the limb the observer sees.
+    virtual void MoveToLimb(TCartesian& ioPoint) = 0;
     // The point of the reference ellipsoid at the vector's longitude and geodetic latitude.
     virtual void ApplyFlattening(TCartesian& ioVector) = 0;
 

@@ -157,6 +157,9 @@ public:
     // (or outside).
     void SetStencilFromPolygon(TGLPolygon*& ioPolygon, bool outside);
     void DisableStencil();
+    // Switches the stencil test off and on again around drawing that ignores it (the stencil
+    // itself stays as it is).
+    void SetStencilTest(bool on);
     // The colour of a window pixel; false outside a frame or outside the viewport.
     bool ReadPixel(int32_t h, int32_t v, TGLColour& outColour);
     // The rectangle (pane-local) clipped to the frame; null outside a frame or when empty.

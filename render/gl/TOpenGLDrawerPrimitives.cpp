@@ -345,6 +345,16 @@ void TOpenGLDrawer::DisableStencil()
     glDisable(GL_STENCIL_TEST);
 }
 
+void TOpenGLDrawer::SetStencilTest(bool on)
+{
+    if (!IsDrawing())
+        return;
+    if (on)
+        glEnable(GL_STENCIL_TEST);
+    else
+        glDisable(GL_STENCIL_TEST);
+}
+
 namespace {
 
 // Reads into a tightly packed buffer whatever alignment the caller left.

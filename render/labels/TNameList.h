@@ -25,6 +25,10 @@ public:
                          bool symbolFirst, float offset, int32_t identifier, int32_t sizeReduction,
                          bool mayMove, double intensity);
     void SetRotatedLayout() { mRotatedLayout = true; }
+    // The scene's general label drawing passes over such a list: its owner has its names drawn
+    // (one by one, or all at once through the scene).
+    void SetDrawnOnRequest() { mDrawnOnRequest = true; }
+    bool IsDrawnOnRequest() const { return mDrawnOnRequest; }
 
     // Measure every candidate and set its label area (plain: beside the point; rotated: below
     // it, turned about the view centre where the scene turns names).
@@ -64,6 +68,7 @@ private:
     TLabelFace mWorkingFace;
     RGBColor mColour;
     bool mRotatedLayout = false;
+    bool mDrawnOnRequest = false;
 };
 
 // Shell sort by ascending key; equal keys keep their order within a pass.

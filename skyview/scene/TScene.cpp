@@ -784,6 +784,13 @@ bool TScene::HandleKey(const FrameworkEvent& event)
     return LCommander::HandleKey(event);
 }
 
+bool TScene::WouldTakeHit(float v, float h, double distance) const
+{
+    if (!mCollectingHits || !std::isfinite(distance))
+        return false;
+    return mExactHit.WouldTake(v, h, distance) || mNearHit.WouldTake(v, h, distance);
+}
+
 void TScene::OfferHitCandidate(float v, float h, double distance, TSelection* candidate)
 {
     std::unique_ptr<TSelection> offered(candidate);

@@ -265,8 +265,10 @@ public:
     // Offers the candidate to both records (the centre box A, the whole pane B); each keeps a
     // copy when it is strictly nearer than the one it holds and inside its rectangle. The scene
     // owns the candidate: it is deleted after the offer (also while hits are not collected).
-    void OfferHitCandidate(float v, float h, double distance, TSelection* candidate);
-    bool IsCollectingHits() const { return mCollectingHits; }
+    void OfferHitCandidate(float v, float h, double distance, TSelection* candidate) override;
+    bool IsCollectingHits() const override { return mCollectingHits; }
+    // Whether either record would keep an object at the point and distance.
+    bool WouldTakeHit(float v, float h, double distance) const override;
 
     // ---- LayerScene ----
     void AddAssociation(TSceneAssociationMixin* object) override;
@@ -385,7 +387,7 @@ public:
     void SuppressMarkedNames();
     void PlaceNames();
     void DrawNameLists(bool onlyKind6);
-    void DrawNameListsOfLayer(int32_t layerId);
+    void DrawNameListsOfLayer(int32_t layerId) override;
     void DrawNameOfKey(int32_t layerId, int32_t kind, int32_t key);
     void RemoveNameOf(const TSelection& selection);
     int32_t CountNameLists() const;

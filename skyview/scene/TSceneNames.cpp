@@ -258,7 +258,8 @@ void TScene::DrawNameLists(bool onlyKind6)
     // The lists that are placed alone first, then those placed together.
     for (const bool placed : {false, true})
         for (const auto& list : extras.nameLists) {
-            if (list->IsPlaced() != placed || (onlyKind6 && list->GetOwnerValue() != 6))
+            if (list->IsPlaced() != placed || list->IsDrawnOnRequest() ||
+                (onlyKind6 && list->GetOwnerValue() != 6))
                 continue;
             list->DrawAll(extras.labelPass, true, dimming);
         }

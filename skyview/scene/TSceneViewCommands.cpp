@@ -6,6 +6,7 @@
 #include "astro/TLocalizer.h"
 #include "astro/location/TLocation.h"
 #include "astro/location/TPlanetLocation.h"
+#include "foundation/valuelist/RefusedValues.h"
 #include "foundation/valuelist/TValueList.h"
 #include "framework/controls/LEditText.h"
 #include "framework/controls/LTextEditView.h"
@@ -323,11 +324,21 @@ void TScene::ReadViewCommandValues(TValueList& values)
         return;
     const int32_t frame =
         mSituation != nullptr ? mSituation->GetLocalizer().GetOrientationFrame() : 1;
+    // A gaze that is not a number is not applied, one beyond the pole stops at it: either way the
+    // document says so.
     double angle = 0.0;
-    if (values.GetDoubleRes(kViewKeys, kGazeLatitudeKey, angle) && std::isfinite(angle))
-        mProjector->SetGazeLatitude(frame, angle * kRadiansPerDegree, false);
-    if (values.GetDoubleRes(kViewKeys, kGazeLongitudeKey, angle) && std::isfinite(angle))
-        mProjector->SetGazeLongitude(frame, angle * kRadiansPerDegree, true);
+    if (values.GetDoubleRes(kViewKeys, kGazeLatitudeKey, angle)) {
+        if (!std::isfinite(angle) || std::fabs(angle) > 90.0)
+            NoteRefusedValue("gaze altitude");
+        if (std::isfinite(angle))
+            mProjector->SetGazeLatitude(frame, angle * kRadiansPerDegree, false);
+    }
+    if (values.GetDoubleRes(kViewKeys, kGazeLongitudeKey, angle)) {
+        if (std::isfinite(angle))
+            mProjector->SetGazeLongitude(frame, angle * kRadiansPerDegree, true);
+        else
+            NoteRefusedValue("gaze azimuth");
+    }
 
     bool zoomLock = false;
     const bool hasZoomLock = values.GetBoolRes(kViewKeys, kZoomLockKey, zoomLock);
@@ -339,7 +350,11 @@ void TScene::ReadViewCommandValues(TValueList& values)
     }
 
     double width = 0.0;
-    if (values.GetDoubleRes(kViewKeys, kWidthKey, width) && std::isfinite(width)) {
+    // A negative width asks for the default field; none at all, or not a number, is refused.
+    const bool hasWidth = values.GetDoubleRes(kViewKeys, kWidthKey, width);
+    if (hasWidth && (!std::isfinite(width) || width == 0.0)) {
+        NoteRefusedValue("field of view");
+    } else if (hasWidth) {
         int16_t w = 0;
         int16_t h = 0;
         GetViewSize(w, h);

@@ -23,6 +23,7 @@
 #include "framework/resources/ClassRegistry.h"
 #include "layers/agents/SmoothTransitions.h"
 #include "layers/framework/LayerServices.h"
+#include "layers/framework/SkyBackground.h"
 #include "layers/framework/TLHList.h"
 #include "layers/framework/TLayer.h"
 #include "layers/framework/TLayerHandler.h"
@@ -494,6 +495,20 @@ void TSituation::AppendLayer(TLayer* layer)
 {
     if (layer != nullptr)
         mLayers.push_back(layer);
+}
+
+SkyBackground* TSituation::GetSkyBackground() const { return dynamic_cast<SkyBackground*>(mBackgroundLayer); }
+
+double TSituation::GetDaylightLevel()
+{
+    const SkyBackground* background = GetSkyBackground();
+    return background != nullptr ? background->GetDaylightLevel() : 1.0;
+}
+
+bool TSituation::IsDaylightOn()
+{
+    const SkyBackground* background = GetSkyBackground();
+    return background == nullptr || background->IsDaylightOn();
 }
 
 TLayer* TSituation::FindLayerById(int32_t handlerID) const

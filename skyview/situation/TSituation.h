@@ -40,6 +40,7 @@ class TPlanetLocation;
 class TSelection;
 class TSelectionList;
 class TSituationScene;
+class SkyBackground;
 struct TPolar;
 
 // Messages of the situation to its listeners.
@@ -101,6 +102,8 @@ public:
     const std::vector<TOptions*>& GetOptionsList() const { return mOptionsList; }
     TLayer* GetStarLayer() const { return mStarLayer; }
     TLayer* GetPlanetLayer() const { return mPlanetLayer; }
+    // The sky background (layer 1000) as the other layers read it; null while it is a stand-in.
+    SkyBackground* GetSkyBackground() const;
     int32_t GetChangeCounter() const { return mChangeCounter; }
     OSType GetLastActionKind() const { return mLastActionKind; }
     void SetLastActionKind(OSType kind) { mLastActionKind = kind; }
@@ -249,6 +252,8 @@ public:
     TSituationPlanet* FindPlanet(int32_t identifier) override;
     TSituationPlanet* FindPlanetByName(const LString& name) override;
     bool IsGeometricHorizonShown() override { return false; }
+    double GetDaylightLevel() override;
+    bool IsDaylightOn() override;
 
     bool IsOnBodyWithinElevation(double metres) const override;
 

@@ -1,6 +1,7 @@
 #include "stars/layer/SituationStarSkyHost.h"
 
 #include "astro/TTime.h"
+#include "layers/framework/SkyBackground.h"
 #include "skyview/situation/TSituation.h"
 
 double SituationStarSkyHost::GetCenturiesTT() const { return mSituation.GetTime().GetCenturiesTT(); }
@@ -8,3 +9,9 @@ double SituationStarSkyHost::GetCenturiesTT() const { return mSituation.GetTime(
 TCartesian SituationStarSkyHost::GetObserverPosition() const { return mSituation.GetObserverPositionJ2000(); }
 
 TCartesian SituationStarSkyHost::GetAberration() const { return mSituation.GetAberrationVector(); }
+
+int32_t SituationStarSkyHost::GetSkyBackgroundLimit() const
+{
+    const SkyBackground* background = mSituation.GetSkyBackground();
+    return background != nullptr ? background->GetSkyMagnitude() : StarSkyHost::GetSkyBackgroundLimit();
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The star layer's sky host in a sky view: the situation's time (Julian centuries of TT for the
-// proper motion), the observer's place from the Sun (parallax) and motion (aberration). The sky
-// background's limiting magnitude stays 10.00 (no dimming) until that layer exists.
+// proper motion), the observer's place from the Sun (parallax) and motion (aberration), and the
+// sky magnitude of the situation's background (no dimming and no cap while it has none).
 
 #include "stars/layer/StarSkyHost.h"
 
@@ -13,6 +13,7 @@ public:
     double GetCenturiesTT() const override;
     TCartesian GetObserverPosition() const override;
     TCartesian GetAberration() const override;
+    int32_t GetSkyBackgroundLimit() const override;
 
 private:
     TSituation& mSituation; // the layer's own situation, which outlives it

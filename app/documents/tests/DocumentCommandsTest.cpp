@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace document_test;
@@ -40,6 +41,8 @@ protected:
         LDocument::AskSaveFileHook() = [this](const std::string& proposed, FSSpec& outFile) {
             saveDialogs.push_back(proposed);
             outFile = world.folder.Spec("Chosen.NCF");
+            if (whileSaveDialogIsUp)
+                whileSaveDialogIsUp();
             return saveChoice;
         };
     }
@@ -73,6 +76,7 @@ protected:
     std::vector<std::unique_ptr<FakeView>> views;
     std::vector<std::string> questions, saveDialogs;
     std::shared_ptr<TConfirmCloseCompletion> pending;
+    std::function<void()> whileSaveDialogIsUp;
     OSType answer = 0;
     bool saveChoice = true, openChoice = true, askToSave = true, quitting = false;
     int quitCancels = 0, exits = 0, openDialogs = 0;
@@ -282,6 +286,43 @@ TEST_F(DocumentCommands, ASecondCloseOrQuitWhileAQuestionIsPendingChangesNothing
     EXPECT_EQ(nullptr, pending->GetDocument());
     pending->Answer(kAnswerSave);
     EXPECT_EQ(0, exits);
+}
+
+TEST_F(DocumentCommands, WhileTheSaveAnswersDialogIsUpTheQuestionStaysPending)
+{
+    // The quit asks again from inside the save dialog's loop: nothing is asked a second time,
+    // and the answer still follows the dialog.
+    for (const bool chosen : {false, true}) {
+        MakeDocument(false, false); // so that no close is the last
+        TNocturoDoc* document = MakeDocument(false, true);
+        questions.clear();
+        quitCancels = 0;
+        answer = kAnswerSave;
+        saveChoice = chosen;
+        whileSaveDialogIsUp = [&] {
+            EXPECT_TRUE(document->IsQuestionPending());
+            EXPECT_FALSE(document->ConfirmQuitSelf(FourCC("ask ")));
+            document->AttemptClose(true);
+            pending->Answer(kAnswerDontSave); // a second answer to the same question
+        };
+        EXPECT_FALSE(document->ConfirmQuitSelf(FourCC("ask ")));
+        EXPECT_EQ(1u, questions.size()) << chosen;
+        EXPECT_EQ(chosen, !IsOpen(document));
+        EXPECT_EQ(chosen ? 0 : 1, quitCancels);
+        if (IsOpen(document)) {
+            EXPECT_FALSE(document->IsQuestionPending());
+        }
+    }
+    // The document goes while the dialog is up (a forced quit, which cancels the dialog): the
+    // answer touches nothing.
+    TNocturoDoc* document = MakeDocument(false, true);
+    saveChoice = false;
+    whileSaveDialogIsUp = [&] { EXPECT_TRUE(document->ConfirmQuitSelf(FourCC("no  "))); };
+    quitCancels = 0;
+    document->ConfirmQuitSelf(FourCC("ask "));
+    EXPECT_FALSE(IsOpen(document));
+    EXPECT_EQ(0, quitCancels);
+    whileSaveDialogIsUp = nullptr;
 }
 
 TEST_F(DocumentCommands, TheQuitOptions)

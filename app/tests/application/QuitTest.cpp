@@ -24,6 +24,7 @@ struct FakeWindows {
     std::vector<int> regular; // front first
     int floating = 0;
     bool questionUp = false;
+    bool hostDialogUp = false;
     std::vector<int> asked;
     int ids[8] = {0, 1, 2, 3, 4, 5, 6, 7};
 };
@@ -43,6 +44,7 @@ protected:
             [this]() -> const void* { return mWindows.regular.empty() ? nullptr : &mWindows.ids[mWindows.regular[0]]; },
             [this]() -> const void* { return mWindows.questionUp ? &mWindows.ids[7] : nullptr; },
             [this](const void* window) { mWindows.asked.push_back(*static_cast<const int*>(window)); },
+            [this] { return mWindows.hostDialogUp; },
         });
         mPrevious = SetAlertHandler([this](const AlertRequest& request) {
             mAlerts.push_back(request.message.ToStdString());
@@ -127,6 +129,13 @@ TEST_F(QuitTest, ThePeriodicalAsksEachWindowWaitsOnItsQuestionAndQuitsAfterTheLa
     Step();
     EXPECT_EQ(mWindows.asked, std::vector<int>{1}); // waits while the question is up
     mWindows.questionUp = false;
+    // The Save answer's dialog is up, and the window became active again: nothing is asked
+    // from inside the dialog's loop.
+    TQuitPeriodical::WindowActivated(&mWindows.ids[1]);
+    mWindows.hostDialogUp = true;
+    Step();
+    EXPECT_EQ(mWindows.asked, std::vector<int>{1});
+    mWindows.hostDialogUp = false;
     CloseFront(); // answered: window 1 closes, window 2 becomes active
     Step();
     EXPECT_EQ(mWindows.asked, (std::vector<int>{1, 2}));

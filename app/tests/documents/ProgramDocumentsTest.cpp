@@ -5,6 +5,8 @@
 #include "app/ProgramWiring.h"
 #include "app/TProgramDocuments.h"
 #include "astro/TLocalizer.h"
+#include "astro/TFlowingTime.h"
+#include "astro/location/TPlanetLocation.h"
 #include "app/TXApplication.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/documents/TSceneDocumentView.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -154,6 +157,49 @@ TEST_F(ProgramDocumentsTest, ASavedFileAndTheStreamGiveTheViewBackToTheScene)
     stream.SetMarker(0, streamFrom_Start);
     document->ReadStream(stream, 33);
     ExpectTurnedView("the document stream");
+}
+
+// Date, place and gaze that are not numbers or out of range: the document opens with the nearest
+// valid value or what it had, never a sky from NaN, and says so once.
+TEST_F(ProgramDocumentsTest, ValuesOutOfRangeOrNotNumbersAreReplacedAndToldOnce)
+{
+    TurnView();
+    TSituation& situation = document->GetSituation();
+    auto* location = dynamic_cast<TPlanetLocation*>(situation.GetLocation());
+    ASSERT_NE(location, nullptr);
+    const double latitudeBefore = location->GetLatitude();
+    const double longitudeBefore = location->GetLongitude();
+    struct Case {
+        const char* values;
+        const char* told; // empty: nothing is said
+    } cases[] = {
+        {"<Value key=\"JulianDate\" value=\"nan\">\r\n<Value key=\"Location Kind\" value=\"Planet\">\r\n"
+         "<Value key=\"Location Latitude\" value=\"120\">\r\n<Value key=\"Location Longitude\" value=\"inf\">\r\n"
+         "<Value key=\"GazeLatitude\" value=\"inf\">\r\n<Value key=\"FieldOfView\" value=\"nan\">\r\n",
+         "Nocturo: the date, the latitude, the longitude, the gaze altitude and the field of view of the document "
+         "cannot be used as written; it shows the nearest valid values or the defaults\n"},
+        {"<Value key=\"JulianDate\" value=\"1e300\">\r\n<Value key=\"GazeLatitude\" value=\"95\">\r\n",
+         "Nocturo: the date and the gaze altitude of the document cannot be used as written; it shows the nearest "
+         "valid values or the defaults\n"},
+        {"<Value key=\"JulianDate\" value=\"2460705.375\">\r\n<Value key=\"GazeLatitude\" value=\"-20\">\r\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        folder.Write("Odd.NCF", std::string("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n") +
+                                    c.values + "</NocturoValues>\r\n");
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(document->ReadDocument(folder.Spec("Odd.NCF"), false, false, false)) << c.values;
+        EXPECT_EQ(c.told, testing::internal::GetCapturedStderr()) << c.values;
+        const double date = situation.GetTime().GetJulianDate();
+        EXPECT_TRUE(std::isfinite(date) && date > 0 && date <= 1e9) << date; // the test edition's range
+        EXPECT_EQ(latitudeBefore, location->GetLatitude());
+        EXPECT_EQ(longitudeBefore, location->GetLongitude());
+        TProjector& projector = *Scene().GetProjectorPointer();
+        EXPECT_TRUE(std::isfinite(projector.GetLatitude()) && std::fabs(projector.GetLatitude()) <= 1.5707963267948966);
+        EXPECT_TRUE(std::isfinite(projector.GetScale()) && projector.GetScale() > 0);
+    }
+    EXPECT_NEAR(-20.0, Scene().GetProjectorPointer()->GetLatitude() * 57.29577951308232, 1e-9);
+    EXPECT_TRUE(alerts.empty());
 }
 
 // A saved document keeps its selected bright star; a stored kind the program does not know is

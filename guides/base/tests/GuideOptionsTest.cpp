@@ -270,7 +270,7 @@ TEST_F(GuideOptionsTest, CommandsAreOneUndoableChangeAndTurnOffsAreNeverHandled)
     EXPECT_EQ(situation.AppliedText(local.GuideKey(TGuideOptionsBase::kEquatorKey)), "No");
 }
 
-TEST_F(GuideOptionsTest, TheStartUpHooksMakeTheTwoFamiliesAndAnswerTheSpatialSwitch)
+TEST_F(GuideOptionsTest, TheStartUpHooksMakeTheFiveFamiliesAndAnswerTheSpatialSwitch)
 {
     ScanHooks hooks;
     hooks.makeBuiltInHandler = [](int32_t id) -> TLayerHandler* {
@@ -280,12 +280,15 @@ TEST_F(GuideOptionsTest, TheStartUpHooksMakeTheTwoFamiliesAndAnswerTheSpatialSwi
     const struct {
         int32_t id;
         bool made;
-    } cases[] = {{3000, true}, {5000, true}, {6000, true}, {7000, false}};
+        int32_t order;
+    } cases[] = {{3000, true, 3000}, {5000, true, 5000}, {5500, true, 5500}, {5600, true, 5500},
+                 {6000, true, 6000}, {7000, true, 7000}, {7001, false, 0}};
     for (const auto& c : cases) {
         std::unique_ptr<TLayerHandler> handler(hooks.makeBuiltInHandler(c.id));
         EXPECT_EQ(handler != nullptr, c.made) << c.id;
         if (handler != nullptr) {
             EXPECT_EQ(handler->GetID(), c.id);
+            EXPECT_EQ(handler->GetDrawOrder(), c.order);
         }
     }
     std::unique_ptr<TLayerHandler> local(hooks.makeBuiltInHandler(3000));

@@ -1,6 +1,6 @@
 // The local and equatorial guides drawn by a real scene off screen: the pixels of the lines lie
 // on the projector's points of the circles, and an observer in space sees neither family.
-#include "skyview/scene/tests/SceneTestSupport.h"
+#include "guides/base/tests/GuideWorld.h"
 
 #include "astro/TLocalizer.h"
 #include "astro/location/TStationaryLocation.h"
@@ -22,77 +22,12 @@
 #include <vector>
 
 using namespace scene_test;
+using namespace guide_test;
 
 namespace {
 
 constexpr int16_t kWidth = 320;
 constexpr int16_t kHeight = 240;
-
-// A world whose handler list holds the two guide families.
-class StGuideWorld
-{
-public:
-    StGuideWorld()
-    {
-        windowtest::EnsureFramework();
-        application = std::make_unique<windowtest::TestApplication>();
-        LCommander::SwitchTarget(application.get());
-        handlers.AddHandler(new TStandInLH(1000, 1000, "Background"));
-        handlers.AddHandler(new TLocalLH());
-        handlers.AddHandler(new TEquatorialLH());
-        handlers.AddHandler(new TStandInLH(9000, 9000, "Stars"));
-        handlers.AddHandler(new TStandInLH(10000, 10000, "Solar System"));
-        TLHList::SetProgramList(&handlers);
-        TPlanetLocation home(kEarthID);
-        SetDefaultPlanetLocation(&home);
-        GetSituationServices() = SituationServices();
-        GetSceneServices() = SceneServices();
-        GetSceneServices().preferences.frameRate = 0.001;
-        GetGuideServices().preferences = [this]() -> const TPreferences* { return &preferences; };
-        situation = std::make_unique<TSituation>(nullptr, true);
-    }
-    ~StGuideWorld()
-    {
-        situation.reset();
-        TSituation::DeleteDefault();
-        TSituation::ClearRecentLocations();
-        GetSituationServices() = SituationServices();
-        GetSceneServices() = SceneServices();
-        GetGuideServices() = GuideServices();
-        TLHList::SetProgramList(nullptr);
-        application.reset();
-        LPane::SetPaneUnderMouse(nullptr);
-        windowtest::Drain();
-    }
-    StGuideWorld(const StGuideWorld&) = delete;
-    StGuideWorld& operator=(const StGuideWorld&) = delete;
-
-    template <typename Layer> Layer* Find() const
-    {
-        for (TLayer* layer : situation->GetLayers())
-            if (auto* found = dynamic_cast<Layer*>(layer))
-                return found;
-        return nullptr;
-    }
-
-    layer_test::StProgramResources resources;
-    std::unique_ptr<windowtest::TestApplication> application;
-    TLHList handlers;
-    TPreferences preferences;
-    std::unique_ptr<TSituation> situation;
-};
-
-// Turns elements of a layer's options on through their value-list keys, labels off.
-void ShowOnly(TGuideOptionsBase& options, std::initializer_list<int16_t> items)
-{
-    options.SetDefaults();
-    options.SetLabelsShown(false);
-    TValueList values(true, 2);
-    values.SetBool(options.MarkerKey(), true, false);
-    for (int16_t item : items)
-        values.SetBool(options.GuideKey(item), true, false);
-    options.ReadValueList(values);
-}
 
 // The window points of a circle of constant latitude of the frame.
 std::vector<FPoint> CirclePoints(TProjector& projector, int32_t frame, double latitude)

@@ -16,6 +16,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QEvent>
@@ -53,6 +54,8 @@ void BroadcastDisplayChange();
 std::atomic<DWORD> sMainThreadId{0};
 std::atomic<bool> sWakePending{false};
 int sHostModalDepth = 0;
+// The nested loops of RunNestedHostLoop, which end early when the host dialogs are cancelled.
+std::vector<QEventLoop*> sNestedLoops;
 int sCursorShowCount = 0;
 POINT sCursorPos{0, 0};
 int sHeadlessWidth = 1920;
@@ -846,8 +849,9 @@ void SetCursorPosition(POINT screenPoint)
 void RunHostModal(void (*body)(void*), void* context)
 {
     ++sHostModalDepth;
+    // What waits already is dispatched once the dialog's loop runs, then the timers as due.
     if (Pump* pump = ThePump())
-        pump->ArmTimer(NextTimerWaitMs());
+        pump->ArmTimer(0);
     body(context);
     --sHostModalDepth;
 }
@@ -886,19 +890,49 @@ void SetHeadlessScreenSize(int width, int height)
         BroadcastDisplayChange();
 }
 
-void RunNestedHostLoop(int milliseconds)
+bool RunNestedHostLoop(int milliseconds)
 {
     EnsureQtApplication();
     struct Context {
         int ms;
-    } context{milliseconds};
+        bool ranItsTime;
+    } context{milliseconds, false};
     RunHostModal(
         [](void* c) {
+            auto* call = static_cast<Context*>(c);
             QEventLoop loop;
-            QTimer::singleShot(static_cast<Context*>(c)->ms, &loop, &QEventLoop::quit);
+            QTimer::singleShot(call->ms, &loop, [&loop, call] {
+                call->ranItsTime = true;
+                loop.quit();
+            });
+            sNestedLoops.push_back(&loop);
             loop.exec();
+            sNestedLoops.erase(std::find(sNestedLoops.begin(), sNestedLoops.end(), &loop));
         },
         &context);
+    return context.ranItsTime;
+}
+
+bool IsHostDialogRunning()
+{
+    return sHostModalDepth > 0;
+}
+
+void CancelHostDialogs()
+{
+    if (sHostModalDepth == 0 || QCoreApplication::instance() == nullptr || !IsMainThread())
+        return;
+    // Each dialog ends as its Cancel button (or Escape) ends it; its own loop returns once the
+    // message being handled is done.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            if (dialog != nullptr && dialog->isVisible() && dialog->isModal())
+                dialog->reject();
+        }
+    }
+    for (QEventLoop* loop : sNestedLoops)
+        loop->quit();
 }
 
 void SetMessageBoxHook(MessageBoxHook hook)

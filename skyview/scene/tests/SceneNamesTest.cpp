@@ -60,6 +60,7 @@ struct SNameListSpec {
     int32_t kind = 0;
     bool placed = true;
     std::vector<SName> names;
+    bool onRequest = false; // drawn only when its layer asks
 };
 
 // Logs its draw, makes its lists while the scene collects names, and runs a test's hook.
@@ -85,6 +86,8 @@ public:
                 // The solar system measures its own lists: they come after the placing.
                 if (GetID() == 10000)
                     list->ComputeRects(sky.GetLabelPass(), 0);
+                if (spec.onRequest)
+                    list->SetDrawnOnRequest();
                 scene->AddNameList(list, 1.0);
             }
         }
@@ -277,6 +280,26 @@ TEST_F(SceneNamesTest, NamesDrawBeforeTheSolarSystemAndItsKind6ListsRightAfterIt
     EXPECT_GT(Lit(*image, 80, 20, 110, 120), 0);  // kind 6, after it
     EXPECT_EQ(Lit(*image, 140, 20, 170, 120), 0); // another kind of the solar system
     EXPECT_EQ(Lit(*image, 0, 200, 200, 300), 0);
+}
+
+TEST_F(SceneNamesTest, AListDrawnOnRequestWaitsForItsLayer)
+{
+    NameLayer::sLists[8000] = {{0, true, {{FPoint{40, 20}, "WWWW", 1, 1}}, true},
+                               {0, true, {{FPoint{100, 20}, "WWWW", 1, 2}}, false}};
+    StSceneWindow sky(world.situation.get(), 300, 200);
+    std::unique_ptr<TCapturedImage> image = sky.scene->CaptureOffscreen();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(Lit(*image, 20, 20, 50, 120), 0); // passed over by the general drawing
+    EXPECT_GT(Lit(*image, 80, 20, 110, 120), 0);
+
+    // The layer has it drawn at once, here while the last layer draws.
+    NameLayer::sOnDraw = [](TScene& scene, int32_t id) {
+        if (id == 20000)
+            scene.DrawNameListsOfLayer(8000);
+    };
+    image = sky.scene->CaptureOffscreen();
+    ASSERT_NE(image, nullptr);
+    EXPECT_GT(Lit(*image, 20, 20, 50, 120), 0);
 }
 
 TEST_F(SceneNamesTest, TheRegistryDrawsWhatItHoldsAfterTheEclipticGuidesAndAgainAtTheEnd)

@@ -520,6 +520,31 @@ TEST_F(Windows, NestedHostLoopKeepsDispatchingPostedMessagesAndTimers)
     EXPECT_GE(ticks(), 3);
 }
 
+LRESULT CancellingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_USER + 4) {
+        gUserMessages.push_back(win32::IsHostDialogRunning() ? 1u : 0u);
+        win32::CancelHostDialogs();
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST_F(Windows, CancellingTheHostDialogsEndsTheirLoopFromAMessageInsideIt)
+{
+    RegisterOnce("CancellingWindow", CancellingProc);
+    HWND w = CreateWindowExA(0, "CancellingWindow", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    mMade.push_back(w);
+    gUserMessages.clear();
+    EXPECT_FALSE(win32::IsHostDialogRunning());
+    win32::CancelHostDialogs(); // none up: nothing happens
+    PostMessageA(w, WM_USER + 4, 0, 0);
+    // A loop of ten minutes ends as soon as the message inside it cancels it.
+    EXPECT_FALSE(win32::RunNestedHostLoop(600000));
+    EXPECT_EQ(gUserMessages, std::vector<UINT>{1u});
+    EXPECT_FALSE(win32::IsHostDialogRunning());
+}
+
 UINT gDisplayWidth = 0;
 LRESULT DisplayProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -1,0 +1,146 @@
+#!/bin/sh
+# Opens documents of a fixed date, place and gaze with `nocturo FILE` on a virtual X screen and
+# reads the sky window's pixels back (xwd and ImageMagick): each document looks at the place where
+# a reference (an independent apparent-place computation, no refraction) puts a bright star on
+# 2025-01-29 at 21:00 UTC from 45 N, 0 E, and the star's light must stand within 2 pixels of the
+# centre of the view. The same gaze an hour later, or from 30 S, shows no star there. The
+# window's title is the document's name. Every wait is a poll with a bound; a missing tool fails.
+# Usage: startup-sky-test.sh <program> <resource file> <data folder>
+set -u
+. "$(dirname "$0")/program-folder.sh"
+failed=0
+pid=""
+
+running() { grep -qx running "$folder/report" 2>/dev/null; }
+dead() { ! kill -0 "$pid" 2>/dev/null; }
+
+# The document's window: the program's visible window of at least 300 x 200; its id, size and
+# place in WID, DW, DH, DX and DY.
+document_shown() {
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if [ "$WIDTH" -ge 300 ] && [ "$HEIGHT" -ge 200 ]; then
+            WID=$id DW=$WIDTH DH=$HEIGHT DX=$X DY=$Y
+            return 0
+        fi
+    done
+    return 1
+}
+
+# The sky pane: the window less its menu bar (the rows of the menu's colour at the top, counted
+# at a column where the bar holds no title) and the two 16-pixel scroll bars. Its centre, the
+# point the projection puts the gaze at, in CX and CY (screen pixels, as a pixel's own centre).
+sky_centre() {
+    menu=$(convert "$folder/screen.xwd" -crop "1x60+$((DX + DW - 30))+$DY" +repage txt:- |
+        awk '/^#/ { next } toupper($0) ~ /#D4D0C8/ { n++; next } { exit } END { print n + 0 }')
+    [ "$menu" -gt 0 ] || return 1
+    CX=$(awk -v x="$DX" -v w="$DW" 'BEGIN { printf "%.1f", x + (w - 16) / 2 - 0.5 }')
+    CY=$(awk -v y="$DY" -v m="$menu" -v h="$DH" 'BEGIN { printf "%.1f", y + m + (h - 16 - m) / 2 - 0.5 }')
+}
+
+# The light within 20 pixels of the centre: the centroid of the pixels at least half as bright
+# as the brightest, and that brightest value (0-255), in BX, BY and BRIGHT.
+light_near_centre() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    sky_centre || return 1
+    left=$(awk -v c="$CX" 'BEGIN { printf "%d", c - 20 + 0.5 }')
+    top=$(awk -v c="$CY" 'BEGIN { printf "%d", c - 20 + 0.5 }')
+    set -- $(convert "$folder/screen.xwd" -crop "41x41+$left+$top" +repage -colorspace gray -depth 8 txt:- |
+        awk -v x0="$left" -v y0="$top" '
+            /^#/ { next }
+            { split($1, at, /[,:]/); g = $0; sub(/.*gray\(/, "", g); sub(/[%)].*/, "", g)
+              X[n] = at[1] + x0; Y[n] = at[2] + y0; G[n] = g + 0; if (G[n] > max) max = G[n]; n++ }
+            END { for (i = 0; i < n; i++) if (max > 0 && G[i] >= max / 2) { sx += G[i] * X[i]; sy += G[i] * Y[i]; sw += G[i] }
+                  if (sw > 0) printf "%.2f %.2f %d\n", sx / sw, sy / sw, max; else print "0 0 0" }')
+    BX=$1 BY=$2 BRIGHT=$3
+}
+# A star is lit there (the first frames may still be on their way).
+star_lit() { light_near_centre && [ "$BRIGHT" -ge 150 ]; }
+# The sky has stars somewhere: the window is painted.
+sky_painted() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    bright=$(convert "$folder/screen.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
+        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
+    [ "${bright:-0}" -ge 3 ]
+}
+
+# Writes a document: name, Julian date (UT), latitude, gaze altitude and azimuth (degrees, the
+# azimuth from the north through the east; the view keeps the local frame's longitude, which runs
+# the other way), field of view.
+document() {
+    longitude=$(awk -v a="$5" 'BEGIN { printf "%.3f", 360 - a }')
+    printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n' >"$folder/$1.NCF"
+    for pair in "JulianDate=$2" "FlowMode=2" "Location Kind=Planet" "Location Body=Earth" "Location Latitude=$3" \
+        "Location Longitude=0" "Location Elevation=0" "Location Time Zone=0" "Orientation=4805" \
+        "GazeLatitude=$4" "GazeLongitude=$longitude" "FieldOfView=$6"; do
+        printf '<Value key="%s" value="%s">\r\n' "${pair%%=*}" "${pair#*=}" >>"$folder/$1.NCF"
+    done
+    printf '</NocturoValues>\r\n' >>"$folder/$1.NCF"
+}
+
+open_document() {
+    rm -f "$folder/report"
+    "$folder/program/nocturo" "$folder/$1.NCF" >"$folder/out" 2>"$folder/err" &
+    pid=$!
+    if ! wait_for 300 running || ! wait_for 100 document_shown; then
+        echo "$1: no document window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
+        failed=1
+        close_document
+        return 1
+    fi
+    title=$(xdotool getwindowname "$WID" 2>/dev/null)
+    if [ "$title" != "$1" ]; then echo "$1: the window is titled \"$title\", not after the document"; failed=1; fi
+}
+close_document() {
+    kill -TERM "$pid" 2>/dev/null
+    if ! wait_for 100 dead; then kill -9 "$pid" 2>/dev/null; fi
+    wait "$pid" 2>/dev/null
+    pid=""
+}
+
+evening=2460705.375
+# The star stands at the centre of a 10-degree view aimed at its reference place.
+case_star() {
+    document "$1" "$evening" 45 "$3" "$2" 10
+    open_document "$1" || return
+    if ! wait_for 300 star_lit; then
+        echo "$1: no star at the centre of the view (brightest ${BRIGHT:-0} near $CX $CY)"; failed=1
+    else
+        off=$(awk -v a="$BX" -v b="$BY" -v c="$CX" -v d="$CY" 'BEGIN { printf "%.2f", sqrt((a - c) ^ 2 + (b - d) ^ 2) }')
+        if awk -v o="$off" 'BEGIN { exit !(o > 2) }'; then
+            echo "$1: the star stands at $BX $BY, $off pixels from the view's centre $CX $CY"; failed=1
+        fi
+    fi
+    close_document
+}
+# Another sky: once the window shows stars, none stands at the centre.
+case_elsewhere() {
+    document "$1" "$2" "$3" 52.183 172.260 10
+    open_document "$1" || return
+    if ! wait_for 300 sky_painted; then echo "$1: the sky window shows no stars"; failed=1
+    elif light_near_centre && [ "$BRIGHT" -ge 150 ]; then
+        echo "$1: a star stands where Betelgeuse stood (brightest $BRIGHT at $BX $BY)"; failed=1
+    fi
+    close_document
+}
+
+# ---- Inside xvfb-run ----
+if [ "${1:-}" = --inside ]; then
+    folder=$2
+    trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi' EXIT
+    # The reference places: azimuth, altitude.
+    case_star Sirius 161.573 26.302
+    case_star Betelgeuse 172.260 52.183
+    case_star Polaris 359.448 45.489
+    case_star Capella 288.945 86.538
+    case_elsewhere HourLater "$(awk -v d="$evening" 'BEGIN { printf "%.6f", d + 1 / 24 }')" 45
+    case_elsewhere ThirtySouth "$evening" -30
+    exit $failed
+fi
+
+for tool in xvfb-run xdotool xwd convert; do
+    if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
+done
+make_program_folder sky "$1" "$2" "$3"
+xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$folder" || failed=1
+exit $failed

@@ -1,0 +1,358 @@
+// Drawing one body in its form for the frame: the ground under the observer, a model, a marker,
+// a comet, a disc or a star-like point, and its name; the point and the disc themselves.
+
+#include "bodies/dynamic/TDynamicPlanet.h"
+
+#include "bodies/draw/BodyDrawingSupport.h"
+#include "bodies/draw/BodyScene.h"
+#include "bodies/dynamic/BodyObserver.h"
+#include "bodies/dynamic/BodySituation.h"
+#include "bodies/planets/BodyServices.h"
+#include "bodies/elements/TKeplerianElements.h"
+#include "astro/TTime.h"
+#include "render/colour/TGLColour.h"
+#include "render/gl/TGLPolygon.h"
+#include "render/gl/TOpenGLDrawer.h"
+#include "render/offscreen/TScreenEnvironment.h"
+#include "render/planet/TPlanetMapper.h"
+#include "render/projection/TProjector.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kMoonIdentifier = 5;
+
+// The name category of a body kind in the scene's name lists.
+int32_t NameCategory(int32_t kind)
+{
+    switch (kind) {
+    case kCometKind:
+        return 2;
+    case kSatelliteKind:
+        return 4;
+    case kAsteroidKind:
+        return 3;
+    case kMissionKind:
+        return 5;
+    default:
+        return 1;
+    }
+}
+
+// A filled round point; below a pixel across it fades instead of shrinking further.
+void FillPoint(TOpenGLDrawer& drawer, const FPoint& centre, double radius, TGLColour colour)
+{
+    if (!(radius > 0.0))
+        return;
+    if (radius < 0.75) {
+        colour.alpha *= float((radius / 0.75) * (radius / 0.75));
+        radius = 0.75;
+    }
+    drawer.DisableTexturing();
+    drawer.SetDrawMode(4);
+    FillRound(drawer, centre, radius, colour, true);
+}
+
+// The surface colours of a body from its catalogue colour: bands on the giant planets, polar
+// caps on the Earth and Mars.
+SSurfaceColouring SurfaceColouringOf(int32_t identifier, const RGBColor& colour)
+{
+    SSurfaceColouring colouring;
+    const TGLColour base(colour);
+    colouring.base = base;
+    colouring.band = base;
+    colouring.cap = base;
+    switch (identifier) {
+    case 9:  // Jupiter
+    case 17: // Saturn
+        colouring.bands = identifier == 9 ? 7 : 5;
+        colouring.band = FColour{base.red * 0.72f, base.green * 0.62f, base.blue * 0.52f, 1.0f};
+        break;
+    case 28: // Uranus
+    case 34: // Neptune
+        colouring.bands = 3;
+        colouring.band = FColour{base.red * 0.9f, base.green * 0.93f, base.blue * 0.97f, 1.0f};
+        break;
+    case kEarthIdentifier:
+        colouring.cap = FColour{0.92f, 0.94f, 0.96f, 1.0f};
+        colouring.capLatitude = 1.2;
+        break;
+    case 6: // Mars
+        colouring.cap = FColour{0.95f, 0.93f, 0.9f, 1.0f};
+        colouring.capLatitude = 1.35;
+        break;
+    default:
+        break;
+    }
+    return colouring;
+}
+
+} // namespace
+
+bool TDynamicPlanet::AreLabelsShown()
+{
+    if (mDescription == nullptr || mDescription->IsDeleted())
+        return false;
+    return GetOptionsForKind().labelsOn;
+}
+
+bool TDynamicPlanet::Draw(TBodyScene& scene)
+{
+    if (mPositionUnavailable || !IsShownByOptions() || mDescription == nullptr)
+        return false;
+    const int32_t kind = mDescription->GetKind();
+    if (kind == kSatelliteKind && !IsSatelliteCurrent(scene))
+        return false;
+    bool result = false;
+    PrepareForScene(scene);
+    const SPlanetHandlerSettings& settings = HandlerSettingsOf(mDisplay);
+    const double p = settings.onSurfaceRatio;
+    const double radius = GetRadius();
+    TBodyObserver* observer = mSituation != nullptr ? mSituation->GetObserver() : nullptr;
+    double height = mDistance - radius;
+    if (observer != nullptr && IsObserverBody())
+        height = observer->GetElevation() * kAUPerMetre;
+    const double q = height / radius;
+    const bool near = (q <= p || height < 6.684587124055791e-11);
+    if (near) {
+        if (IsObserverNearSurface()) {
+            DrawObserverGround(scene);
+        } else if (!IsObserverBody() && q < -0.01 * p) {
+            // Inside the body: nothing of it is seen.
+        } else if (q >= -0.01 * p && radius > kFiveKilometres) {
+            DrawDisc(scene);
+        }
+    } else if (kind == kCometKind) {
+        result = DrawComet(scene);
+    } else if (mPixelDiameter > 4.0) {
+        DrawDisc(scene);
+        result = true;
+    } else {
+        DrawAsPoint(0);
+    }
+    if (AreLabelsShown() && !settings.labelsOnTop && mDisplay != nullptr)
+        scene.DrawListedName(mDisplay->GetLayerID(), NameCategory(kind), GetIdentifier());
+    return result;
+}
+
+void TDynamicPlanet::DrawObserverGround(TBodyScene&)
+{
+    // The ground under the observer comes with the horizons.
+}
+
+bool TDynamicPlanet::IsSatelliteCurrent(TBodyScene& scene)
+{
+    (void)scene;
+    if (mDescription == nullptr || mDescription->GetKind() != kSatelliteKind)
+        return true;
+    if (!SatelliteSettingsOf(mDisplay).launchFilter || mSituation == nullptr)
+        return true;
+    TKeplerianElements* elements = mDescription->GetElements();
+    if (elements == nullptr)
+        return true;
+    const double launch = elements->GetLaunchDateJD();
+    if (launch == -1.0)
+        return true;
+    double least = launch;
+    const int32_t year = elements->GetLaunchYear();
+    if (year > 0) {
+        // 1 January of the launch year at 0 h (Gregorian).
+        const int32_t y = year - 1;
+        const double january = 1721425.5 + 365.0 * y + y / 4 - y / 100 + y / 400;
+        const double launchYear = std::floor((launch - 1721425.5) / 365.2425) + 1;
+        if (static_cast<int32_t>(launchYear) != year)
+            least = january;
+    }
+    return mSituation->GetTime().GetJulianDate() >= least;
+}
+
+bool TDynamicPlanet::DrawComet(TBodyScene& scene)
+{
+    // Comet images come with the body images; the comet shows as its disc or its nucleus.
+    if (mPixelDiameter > 4.0) {
+        DrawDisc(scene);
+        return true;
+    }
+    DrawAsPoint(0);
+    return false;
+}
+
+void TDynamicPlanet::DrawAsPoint(int32_t magnitudeOffset)
+{
+    if (mDrawScene == nullptr || mDescription == nullptr)
+        return;
+    TBodyScene& scene = *mDrawScene;
+    uint8_t state = 0;
+    int32_t m = int32_t(ComputeMagnitude(state)) + magnitudeOffset;
+    const int32_t sky = scene.GetSkyLimitingMagnitude();
+    if (m > sky)
+        return;
+    const int32_t a = AutomaticStarLimit(scene);
+    const int32_t id = GetIdentifier();
+    TDynamicPlanet* parent = GetParentBody();
+    const int32_t parentId = parent != nullptr ? parent->GetIdentifier() : 0;
+    if (id != kSunIdentifier && mDistance > 50.0 * GetSemiMajorAxis()) {
+        const int32_t eclipse = state >= 2 ? 400 : 0;
+        m = std::max(m - eclipse, a - 550) + eclipse;
+    }
+    if (id != kSunIdentifier && parentId != kSunIdentifier)
+        m = std::max(m, id == kMoonIdentifier ? a - 1000 : a - 600);
+    if (scene.IsPrinting())
+        m = std::max(m, a - 900);
+    if (sky < 500)
+        m += 500 - sky;
+
+    bool overSun = false;
+    if (mDisplay != nullptr) {
+        const FRect& sun = mDisplay->GetGlareRect();
+        const FPoint& p = mWindowPoint;
+        if (p.v >= sun.top && p.v < sun.bottom && p.h >= sun.left && p.h < sun.right) {
+            const int32_t cv = SaturatingWindowInt((double(sun.top) + sun.bottom) / 2.0);
+            const int32_t ch = SaturatingWindowInt((double(sun.left) + sun.right) / 2.0);
+            overSun = std::hypot(p.v - double(cv), p.h - double(ch)) <
+                      (double(sun.right) - sun.left) / 2.0;
+        }
+    }
+
+    const int32_t kind = mDescription->GetKind();
+    const SKindOptions options = GetOptionsForKind();
+    const double scale = options.level * options.brightness;
+    m -= options.magnitudeOffset;
+    if ((kind == kSatelliteKind || kind == kAsteroidKind || kind == kMissionKind) && m < 0)
+        m = 0;
+    TGLColour colour(mDescription->GetColour());
+    colour.AddRGB(0.7f);
+    colour.ClampRGB();
+    if (overSun)
+        colour = TGLColour(0.0f, 0.0f, 0.0f, 1.0f);
+    if (PlanetSettingsOf(mDisplay).dimMinorMoons && kind == kBodyMoon &&
+        !mDescription->IsMajorMoon())
+        m += 500;
+    m = ClampMagnitude(m);
+
+    const double r = StarLikeRadius(scene, colour, m / 100.0, a / 100.0, kind == kBodySun);
+    const auto& drawStar = GetBodyServices().drawStarDisc;
+    TOpenGLDrawer* drawer = scene.FindOpenGLDrawer();
+    if (drawStar)
+        drawStar(scene, mWindowPoint, r, colour, scale);
+    else if (drawer != nullptr)
+        FillPoint(*drawer, mWindowPoint, r * scale, colour);
+    if (overSun && drawer != nullptr)
+        FillPoint(*drawer, mWindowPoint, std::clamp(0.75 * r, 1.0, 100.0),
+                  TGLColour(0.0f, 0.0f, 0.0f, 1.0f));
+}
+
+void TDynamicPlanet::DrawDisc(TBodyScene& scene)
+{
+    PrepareShading(scene);
+    const double d = mPixelDiameter;
+    const bool printing = scene.IsPrinting();
+    const SPlanetOptionSettings& planet = PlanetSettingsOf(mDisplay);
+
+    bool ringsComplete = true;
+    if (CanDrawRings()) {
+        TCartesian view;
+        GetRingGeometry(view);
+        ringsComplete = DrawBackRings();
+    }
+
+    TOpenGLDrawer* drawer = scene.FindOpenGLDrawer();
+    TScreenEnvironment* screen = scene.GetScreenEnvironment();
+    const bool canTexture = drawer != nullptr || (screen != nullptr && screen->HasOffscreen());
+    bool tooClose = false;
+    TBodyObserver* observer = mSituation != nullptr ? mSituation->GetObserver() : nullptr;
+    if (observer != nullptr && IsObserverBody()) {
+        const SPlanetHandlerSettings& settings = HandlerSettingsOf(mDisplay);
+        const double ratio = GetIdentifier() >= 10 && GetIdentifier() <= 13
+                                 ? settings.galileanOnSurfaceRatio
+                                 : settings.onSurfaceRatio;
+        tooClose = observer->GetElevation() * kAUPerMetre / GetRadius() < ratio;
+    }
+    const bool texture = canTexture && !printing && !tooClose && d >= 2.0 && d <= 800000.0;
+
+    FRect bounds;
+    GetDiscBounds(bounds);
+    FRect frame;
+    scene.GetLocalFrameF(frame);
+    const FRect clipped{std::max(bounds.top, frame.top), std::max(bounds.left, frame.left),
+                        std::min(bounds.bottom, frame.bottom), std::min(bounds.right, frame.right)};
+    if (clipped.top < clipped.bottom && clipped.left < clipped.right) {
+        if (!DrawSurface(texture) && !planet.darkSideHidden) {
+            if (drawer != nullptr)
+                drawer->SetDrawMode(5);
+            uint8_t mode = 2;
+            TGLPolygon polygon;
+            if (mPhaseCosine < -0.99999)
+                mode = 1;
+            else if (mPhaseCosine < 0.999999)
+                BuildDarkOutline(mode, polygon);
+            TGLColour colour;
+            if (mode == 0 && drawer != nullptr && !polygon.points.empty()) {
+                SetMaterial(0, colour);
+                polygon.colour = colour;
+                drawer->FillPolygonFan(&polygon, colour);
+            } else if (mode == 1) {
+                SetMaterial(0, colour);
+                DrawDiscShape(true, 5, colour);
+            }
+            if (printing)
+                DrawDiscShape(false, 5, TGLColour(0.0f, 0.0f, 0.0f, 1.0f));
+        }
+        if (d > 3.0 && GetIdentifier() != kSunIdentifier)
+            DrawShadowsOnDisc(true, false);
+    }
+    if (!ringsComplete)
+        DrawFrontRings();
+}
+
+bool TDynamicPlanet::DrawSurface(bool withSurface)
+{
+    bool drawn = false;
+    if (mDrawScene == nullptr)
+        return false;
+    TBodyScene& scene = *mDrawScene;
+    if (withSurface) {
+        const SKindOptions options = GetOptionsForKind();
+        drawn = DrawLitGlobe(scene, options.level * options.brightness);
+    }
+    if (!drawn) {
+        if (scene.IsPrinting()) {
+            DrawDiscShape(true, 5, TGLColour(1.0f, 1.0f, 1.0f, 1.0f));
+            DrawDiscShape(false, 5, TGLColour(0.0f, 0.0f, 0.0f, 1.0f));
+        } else if (mDescription != nullptr) {
+            TGLColour colour(mDescription->GetColour());
+            colour.red = std::min(colour.red, 0.11f);
+            colour.green = std::min(colour.green, 0.08f);
+            colour.blue = std::min(colour.blue, 0.14f);
+            if (scene.IsDrawing())
+                colour.Invert();
+            DrawLimbShape(true, 5, colour, 0.0, nullptr);
+        }
+    }
+    return drawn;
+}
+
+bool TDynamicPlanet::DrawLitGlobe(TBodyScene& scene, double level)
+{
+    TOpenGLDrawer* drawer = scene.FindOpenGLDrawer();
+    if (drawer == nullptr || mDescription == nullptr)
+        return false;
+    SSurfaceColouring colouring = SurfaceColouringOf(GetIdentifier(), mDescription->GetColour());
+    colouring.emission = std::clamp(PlanetSettingsOf(mDisplay).darkSideBrightness, 0.0, 1.0);
+    if (!(colouring.emission == colouring.emission))
+        colouring.emission = 0.0;
+    colouring.brightness = std::clamp(level, 0.0, 1.0);
+    colouring.lit = GetIdentifier() != kSunIdentifier;
+    FRect frame;
+    scene.GetLocalFrameF(frame);
+    TPlanetMapper mapper;
+    return mapper.Draw(*this, drawer, colouring, mPixelDiameter, frame);
+}
+
+void TDynamicPlanet::DrawShadowsOnDisc(bool fill, bool outline)
+{
+    (void)fill;
+    (void)outline;
+}

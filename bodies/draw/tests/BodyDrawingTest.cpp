@@ -1,0 +1,306 @@
+// The body drawing over the built catalogue: the frame's geometry, the walk of the body tree
+// into a draw list, and the drawn discs and points read back from a headless drawer.
+#include "bodies/draw/tests/FakeBodyScene.h"
+#include "bodies/dynamic/tests/DynamicBodiesSupport.h"
+#include "render/gl/tests/DrawerTestSupport.h"
+
+#include "bodies/draw/BodyDrawList.h"
+#include "bodies/dynamic/TDynamicSunPlanet.h"
+#include "bodies/dynamic/TPlanetPath.h"
+#include "render/projection/TFlatProjector.h"
+#include "render/projection/tests/FakeProjectorHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kSun = 1;
+constexpr int32_t kVenus = 3;
+constexpr int32_t kEarth = 4;
+constexpr int32_t kMoon = 5;
+constexpr int32_t kJupiter = 9;
+
+struct RecordingSink : TBodyDrawListSink {
+    struct Entry {
+        FPoint point;
+        double depth;
+        bool paths, body, targets;
+        TDynamicPlanet* planet;
+    };
+    void AddEntry(const FPoint& point, double depth, bool paths, bool body, bool targets,
+                  TDynamicPlanet* planet) override
+    {
+        entries.push_back({point, depth, paths, body, targets, planet});
+    }
+    const Entry* Find(int32_t identifier) const
+    {
+        for (const Entry& e : entries)
+            if (e.planet->GetIdentifier() == identifier)
+                return &e;
+        return nullptr;
+    }
+    std::vector<Entry> entries;
+};
+
+// A situation seen through a flat projector on a window of the drawer's size, the gaze on a body.
+class BodyFrameFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (BuiltCatalogue::Get().Root() == nullptr)
+            GTEST_SKIP() << "the planet data file is not built";
+        host.horizonKeeping = false;
+        situation.BuildTree();
+    }
+    TDynamicPlanet& Body(int32_t id) { return *situation.Body(id); }
+    // Points the view at the body with the field across the window's width (radians).
+    void Aim(int32_t id, double fieldWidth)
+    {
+        TDynamicPlanet& body = Body(id);
+        body.UpdateApparentPosition(0.0);
+        TCartesian direction;
+        body.GetDisplayDirection(direction);
+        projector.Initialise(fieldWidth, fieldWidth * height / width);
+        projector.SetGazeVector(5, direction, false);
+        ++scene.frameNumber;
+    }
+    SWindowExtent Extent() const
+    {
+        SWindowExtent e;
+        e.centreV = int16_t(height / 2);
+        e.centreH = int16_t(width / 2);
+        e.margin = 4;
+        e.bottom = int16_t(height);
+        e.right = int16_t(width);
+        return e;
+    }
+    void Walk(RecordingSink& sink)
+    {
+        TCartesian observer;
+        situation.GetPosition(observer);
+        situation.GetSolarSystemRoot()->PrepareFrame(scene, observer, Extent(), false, sink);
+    }
+
+    float width = drawertest::kWidth;
+    float height = drawertest::kHeight;
+    TestSituation situation;
+    FakeProjectorHost host;
+    TFlatProjector projector{height, width, 0.0, 0.0, &host};
+    FakeBodyScene scene{projector};
+};
+
+TEST_F(BodyFrameFixture, JupitersDiscHasItsApparentSize)
+{
+    // 2023-11-03 05:00 UT: 49.5" across; 10' across 800 pixels gives 66 pixels.
+    situation.SetDate(2460251.7083333335);
+    width = 800.0f;
+    height = 600.0f;
+    TFlatProjector wide(height, width, 0.0, 0.0, &host);
+    FakeBodyScene view(wide);
+    view.frame = FRect{0, 0, height, width};
+    TDynamicPlanet& jupiter = Body(kJupiter);
+    jupiter.UpdateApparentPosition(0.0);
+    TCartesian direction;
+    jupiter.GetDisplayDirection(direction);
+    wide.Initialise(10.0 / 60.0 * kDeg, 7.5 / 60.0 * kDeg);
+    wide.SetGazeVector(5, direction, false);
+    jupiter.PrepareShading(view);
+    EXPECT_NEAR(jupiter.GetPixelDiameter(), 66.0, 1.0);
+    EXPECT_NEAR(jupiter.GetWindowPoint().v, 300.0, 0.5);
+    EXPECT_NEAR(jupiter.GetWindowPoint().h, 400.0, 0.5);
+}
+
+TEST_F(BodyFrameFixture, LimbOutlinesTakeOnePointPerEightPixels)
+{
+    situation.SetDate(2451545.0);
+    Aim(kJupiter, 0.01);
+    const std::pair<double, size_t> cases[] = {{100.0, 32}, {300.0, 37}, {800.0, 72}};
+    for (const auto& [diameter, count] : cases) {
+        Body(kJupiter).SetDisplayDiameter(diameter, false);
+        ++scene.frameNumber;
+        Body(kJupiter).PrepareShading(scene);
+        ASSERT_NEAR(Body(kJupiter).GetPixelDiameter(), diameter, 0.5);
+        std::vector<TSurfaceVertex> limb;
+        Body(kJupiter).BuildLimbOutline(0.0, limb);
+        EXPECT_EQ(limb.size(), count) << diameter;
+        for (const TSurfaceVertex& v : limb) {
+            const double r = std::hypot(v.point.v - Body(kJupiter).GetWindowPoint().v,
+                                        v.point.h - Body(kJupiter).GetWindowPoint().h);
+            EXPECT_NEAR(r, diameter / 2.0, diameter * 0.04);
+        }
+    }
+}
+
+TEST_F(BodyFrameFixture, HorizonDistancesAndNearSurface)
+{
+    situation.SetDate(2451545.0);
+    Aim(kMoon, 0.5);
+    TDynamicPlanet& earth = Body(kEarth);
+    EXPECT_DOUBLE_EQ(earth.GetHorizonDistance(4.9), 6.684587124055794e-10);
+    EXPECT_NEAR(earth.GetHorizonDistance(10.0) * kMetresPerAU / 1000.0, 11.3, 0.1);
+    // The observer stands on the Earth at 0 m: near its surface; the Moon is far.
+    EXPECT_TRUE(earth.IsObserverNearSurface());
+    EXPECT_FALSE(Body(kMoon).IsObserverNearSurface());
+}
+
+TEST_F(BodyFrameFixture, SurfacePointsFacingAndFarSide)
+{
+    situation.SetDate(2451545.0);
+    Aim(kJupiter, 0.01);
+    TDynamicPlanet& jupiter = Body(kJupiter);
+    jupiter.PrepareShading(scene);
+    TCartesian c = jupiter.GetObserverVector();
+    c.Scale(-1.0);
+    TMatrix orientation;
+    jupiter.GetOrientationAt(orientation, jupiter.GetComputeTime());
+    TCartesian sub;
+    sub.SetInverseRotated(orientation, c);
+    sub.SetLength(jupiter.GetRadius());
+    FPoint point;
+    EXPECT_EQ(jupiter.ProjectSurfacePoint(sub, point), kSurfaceFacing);
+    EXPECT_NEAR(point.v, jupiter.GetWindowPoint().v, 0.5);
+    TCartesian antipode = sub;
+    antipode.Scale(-1.0);
+    EXPECT_EQ(jupiter.ProjectSurfacePoint(antipode, point), kSurfaceFarSide);
+    bool moved = false;
+    EXPECT_EQ(jupiter.ProjectSurfacePointToLimb(antipode, point, moved), kSurfaceFacing);
+    EXPECT_TRUE(moved);
+}
+
+TEST_F(BodyFrameFixture, TheWalkListsTheBodiesInViewAndSkipsTheRest)
+{
+    situation.SetDate(2451545.0);
+    Aim(kJupiter, 60.0 * kDeg);
+    RecordingSink sink;
+    Walk(sink);
+    const RecordingSink::Entry* jupiter = sink.Find(kJupiter);
+    ASSERT_NE(jupiter, nullptr);
+    EXPECT_TRUE(jupiter->body);
+    EXPECT_NEAR(jupiter->point.v, height / 2, 0.5);
+    EXPECT_NEAR(jupiter->point.h, width / 2, 0.5);
+    // The observer stands on the Earth: it is drawn (its ground), at its horizon's depth.
+    const RecordingSink::Entry* earth = sink.Find(kEarth);
+    ASSERT_NE(earth, nullptr);
+    EXPECT_LT(earth->depth, 1e-8);
+    // Far fewer entries than bodies: the ones out of view were rejected.
+    EXPECT_LT(sink.entries.size(), 20u);
+    // Trails are recorded only when asked.
+    Body(kJupiter).SetPathShown(true, false, kAnyBodyKindFilter);
+    situation.SetDate(2451546.0);
+    ++scene.frameNumber;
+    RecordingSink again;
+    Walk(again);
+    ASSERT_NE(Body(kJupiter).GetSkyPath(), nullptr);
+    const int32_t points = Body(kJupiter).GetSkyPath()->GetCount();
+    ++scene.frameNumber;
+    situation.SetDate(2451547.0);
+    TCartesian observer;
+    situation.GetPosition(observer);
+    RecordingSink skipped;
+    situation.GetSolarSystemRoot()->PrepareFrame(scene, observer, Extent(), true, skipped);
+    EXPECT_EQ(Body(kJupiter).GetSkyPath()->GetCount(), points);
+}
+
+TEST_F(BodyFrameFixture, PickingPrefersAMoonVeryNearTheClick)
+{
+    situation.SetDate(2451545.0);
+    Aim(kJupiter, 0.01);
+    TDynamicPlanet& jupiter = Body(kJupiter);
+    jupiter.PrepareForScene(scene);
+    const FPoint centre = jupiter.GetWindowPoint();
+    double score = 0.0;
+    TDynamicPlanet* hit = situation.GetSolarSystemRoot()->FindBodyAt(scene, centre.v, centre.h, score);
+    EXPECT_EQ(hit, &jupiter);
+    EXPECT_EQ(score, 0.0);
+    // Far off the disc the nearest body still answers, with its distance as the score.
+    hit = situation.GetSolarSystemRoot()->FindBodyAt(scene, centre.v, centre.h + 50.0f, score);
+    EXPECT_EQ(hit, &jupiter);
+    EXPECT_NEAR(score, 50.0, 0.01);
+}
+
+// ---- Pixels ----
+
+class BodyPixelFixture : public BodyFrameFixture {
+protected:
+    void SetUp() override
+    {
+        BodyFrameFixture::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(D().IsReady());
+        ASSERT_TRUE(D().MakeCurrent());
+        D().SetDrawMode(1);
+        D().Clear(TGLColour(0, 0, 0, 1));
+        scene.drawer = &D();
+    }
+    void TearDown() override
+    {
+        if (D().IsFrameOpen())
+            D().EndDrawing();
+    }
+    static TOpenGLDrawer& D() { return drawertest::SharedDrawer::Get().drawer; }
+    static TGLColour Pixel(int h, int v)
+    {
+        TGLColour c(0, 0, 0, 0);
+        EXPECT_TRUE(D().ReadPixel(h, v, c));
+        return c;
+    }
+};
+
+TEST_F(BodyPixelFixture, ALitDiscShowsItsPhaseTowardTheSun)
+{
+    // Venus near greatest elongation (2020-03-24): about half lit.
+    situation.SetDate(2458932.5);
+    Aim(kVenus, 0.00025);
+    TDynamicPlanet& venus = Body(kVenus);
+    venus.PrepareShading(scene);
+    ASSERT_GT(venus.GetPixelDiameter(), 40.0);
+    EXPECT_NEAR(venus.GetPhaseCosine(), 0.0, 0.15);
+    EXPECT_TRUE(venus.Draw(scene));
+    // The Sun's window direction from Venus's centre.
+    TDynamicPlanet& sun = Body(kSun);
+    sun.PrepareForScene(scene);
+    const FPoint c = venus.GetWindowPoint();
+    double dv = sun.GetWindowPoint().v - c.v;
+    double dh = sun.GetWindowPoint().h - c.h;
+    const double length = std::hypot(dv, dh);
+    dv /= length;
+    dh /= length;
+    const double r = venus.GetPixelRadius() * 0.6;
+    const TGLColour lit = Pixel(int(c.h + dh * r), int(c.v + dv * r));
+    const TGLColour dark = Pixel(int(c.h - dh * r), int(c.v - dv * r));
+    EXPECT_GT(lit.red + lit.green + lit.blue, 0.8f);
+    EXPECT_LT(dark.red + dark.green + dark.blue, 0.15f);
+}
+
+TEST_F(BodyPixelFixture, FourPixelsIsAPointAndJustAboveADisc)
+{
+    situation.SetDate(2451545.0);
+    Aim(kJupiter, 0.05);
+    TDynamicPlanet& jupiter = Body(kJupiter);
+    // The display diameter sets the disc's size (to within the projection's rounding).
+    jupiter.SetDisplayDiameter(3.99, false);
+    ++scene.frameNumber;
+    EXPECT_FALSE(jupiter.Draw(scene));
+    jupiter.SetDisplayDiameter(4.02, false);
+    ++scene.frameNumber;
+    EXPECT_TRUE(jupiter.Draw(scene));
+}
+
+TEST_F(BodyPixelFixture, TheSunsDiscIsFilledInItsColour)
+{
+    situation.SetDate(2451545.0);
+    Aim(kSun, 4.0 * kDeg);
+    TDynamicPlanet& sun = Body(kSun);
+    EXPECT_TRUE(sun.Draw(scene));
+    const FPoint c = sun.GetWindowPoint();
+    const TGLColour centre = Pixel(int(c.h), int(c.v));
+    EXPECT_GT(centre.red, 0.8f);
+    EXPECT_GT(centre.green, 0.7f);
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "render/planet/TPlanetMapper.h"
+
+#include "render/chunker/SurfaceBody.h"
+#include "render/gl/TOpenGLDrawer.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <numbers>
+
+void TPlanetMapper::GridForDiameter(double pixelDiameter, int32_t& outColumns, int32_t& outRows)
+{
+    double columns = pixelDiameter / 3.0;
+    if (!(columns >= 24.0))
+        columns = 24.0;
+    if (columns > 144.0)
+        columns = 144.0;
+    outColumns = static_cast<int32_t>(columns) & ~1;
+    outRows = outColumns / 2;
+}
+
+FColour TPlanetMapper::ColourAt(const SSurfaceColouring& colouring, double latitude)
+{
+    FColour colour = colouring.base;
+    if (colouring.bands > 0) {
+        const double wave = std::sin(latitude * 2.0 * colouring.bands);
+        const float t = float(0.5 + 0.5 * wave);
+        colour.red += (colouring.band.red - colour.red) * t;
+        colour.green += (colouring.band.green - colour.green) * t;
+        colour.blue += (colouring.band.blue - colour.blue) * t;
+    }
+    if (std::fabs(latitude) >= colouring.capLatitude)
+        colour = colouring.cap;
+    return colour;
+}
+
+bool TPlanetMapper::Draw(TSurfaceBody& body, TOpenGLDrawer* drawer,
+                         const SSurfaceColouring& colouring, double pixelDiameter,
+                         const FRect& clip)
+{
+    if (drawer == nullptr || !drawer->IsDrawing())
+        return false;
+    const double radius = body.GetSurfaceRadius();
+    if (!(radius > 0.0) || !std::isfinite(radius))
+        return false;
+    const double f = body.GetSurfaceFlattening();
+    int32_t columns = 0;
+    int32_t rows = 0;
+    GridForDiameter(pixelDiameter, columns, rows);
+    const size_t count = size_t(columns + 1) * size_t(rows + 1);
+    try {
+        mVertices.resize(count);
+        mLatitudes.resize(size_t(rows + 1));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (int32_t r = 0; r <= rows; ++r) {
+        const double phi = std::numbers::pi / 2.0 - r * std::numbers::pi / rows;
+        mLatitudes[size_t(r)] = phi;
+        const double cp = std::cos(phi);
+        const double sp = std::sin(phi);
+        for (int32_t c = 0; c <= columns; ++c) {
+            const double lambda = std::numbers::pi + c * 2.0 * std::numbers::pi / columns;
+            const TCartesian point(radius * cp * std::cos(lambda), radius * cp * std::sin(lambda),
+                                   radius * (1.0 - f) * sp);
+            TSurfaceVertex& vertex = mVertices[size_t(r) * size_t(columns + 1) + size_t(c)];
+            body.MakeWindowPoint(point, clip, vertex);
+            if ((vertex.flags & TSurfaceVertex::kVisible) == 0) {
+                // A far-side vertex is folded onto the limb, so that the cells across the limb
+                // end on it; it keeps its own visibility.
+                TCartesian limb = point;
+                body.MoveToLimb(limb);
+                const uint32_t flags = vertex.flags;
+                body.MakeWindowPoint(limb, clip, vertex);
+                vertex.flags = flags | (vertex.flags & TSurfaceVertex::kProjectedInside);
+            }
+        }
+    }
+
+    drawer->DisableTexturing();
+    drawer->SetDrawMode(6);
+    const float emission = float(std::clamp(colouring.emission, 0.0, 1.0));
+    const float brightness = float(std::clamp(colouring.brightness, 0.0, 1.0));
+    auto emit = [&](const TSurfaceVertex& vertex, const FColour& base) {
+        float light = 1.0f;
+        if (colouring.lit) {
+            const float diffuse = std::min(1.0f, -vertex.shade * 1.05f);
+            light = emission + (1.0f - emission) * diffuse;
+        }
+        light *= brightness;
+        glColor4f(base.red * light, base.green * light, base.blue * light, 1.0f);
+        glVertex2f(vertex.point.h, vertex.point.v);
+    };
+    glBegin(GL_TRIANGLES);
+    for (int32_t r = 0; r < rows; ++r) {
+        const FColour top = ColourAt(colouring, mLatitudes[size_t(r)]);
+        const FColour bottom = ColourAt(colouring, mLatitudes[size_t(r + 1)]);
+        for (int32_t c = 0; c < columns; ++c) {
+            const TSurfaceVertex& a = mVertices[size_t(r) * size_t(columns + 1) + size_t(c)];
+            const TSurfaceVertex& b = mVertices[size_t(r) * size_t(columns + 1) + size_t(c + 1)];
+            const TSurfaceVertex& d = mVertices[size_t(r + 1) * size_t(columns + 1) + size_t(c)];
+            const TSurfaceVertex& e =
+                mVertices[size_t(r + 1) * size_t(columns + 1) + size_t(c + 1)];
+            const uint32_t visible = (a.flags | b.flags | d.flags | e.flags) &
+                                     TSurfaceVertex::kVisible;
+            const uint32_t inside = (a.flags | b.flags | d.flags | e.flags) &
+                                    TSurfaceVertex::kProjectedInside;
+            if (visible == 0 || inside == 0)
+                continue;
+            emit(a, top);
+            emit(b, top);
+            emit(e, bottom);
+            emit(a, top);
+            emit(e, bottom);
+            emit(d, bottom);
+        }
+    }
+    glEnd();
+    return true;
+}

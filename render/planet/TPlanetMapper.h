@@ -1,0 +1,48 @@
+#pragma once
+// Lays a body's surface on its flattened globe and lights it: a latitude-longitude grid over the
+// body's frame, each vertex projected through the body with its shade, each cell drawn as two
+// smoothly shaded triangles in the body's colours. Cells wholly on the far side are left out.
+// Drawn through OpenGL; without it the mapper answers false and the caller draws the plain disc.
+
+#include "math/FColour.h"
+
+#include <cstdint>
+#include <vector>
+
+class TOpenGLDrawer;
+class TSurfaceBody;
+struct FRect;
+struct TSurfaceVertex;
+
+// A body's surface colour by latitude: a base colour with optional bands (the giant planets) and
+// a polar cap.
+struct SSurfaceColouring {
+    FColour base{0.5f, 0.5f, 0.5f, 1.0f};
+    FColour band{0.5f, 0.5f, 0.5f, 1.0f};
+    int32_t bands = 0;         // pairs of bands from pole to pole; 0 none
+    FColour cap{0.5f, 0.5f, 0.5f, 1.0f};
+    double capLatitude = 2.0;  // radians; above pi/2: no cap
+    // Light the globe (false: every vertex at full colour, as the Sun's own disc).
+    bool lit = true;
+    // The night side's brightness (0..1) and the lit side's scale.
+    double emission = 0.0;
+    double brightness = 1.0;
+};
+
+class TPlanetMapper {
+public:
+    // The grid: columns around the equator and rows from pole to pole, fitted to the disc's size.
+    static void GridForDiameter(double pixelDiameter, int32_t& outColumns, int32_t& outRows);
+
+    // Draws the lit globe of the body; false when nothing could be drawn (no drawer, no
+    // memory, a degenerate body).
+    bool Draw(TSurfaceBody& body, TOpenGLDrawer* drawer, const SSurfaceColouring& colouring,
+              double pixelDiameter, const FRect& clip);
+
+    // The surface colour at a latitude (radians) before lighting.
+    static FColour ColourAt(const SSurfaceColouring& colouring, double latitude);
+
+private:
+    std::vector<TSurfaceVertex> mVertices;
+    std::vector<double> mLatitudes;
+};
