@@ -56,6 +56,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 namespace {
 constexpr int16_t kProgressTexts = 10041;
@@ -66,6 +67,10 @@ constexpr int16_t kSoundsFolderItem = 5;
 constexpr int16_t kTranslationNames = 10046;
 constexpr int16_t kDocumentAlerts = 10030;
 constexpr int16_t kDocumentFailedText = 6;
+constexpr int16_t kPathTooLongText = 8;
+constexpr int16_t kPathTooLongExplanation = 9;
+// The most of a file's name an alert shows (its texts hold 255 bytes).
+constexpr size_t kShownNameBytes = 120;
 constexpr uint8_t kDataFolderCode = 1;
 
 // One line on standard error for an exception that ends the start-up outside its guarded groups.
@@ -342,6 +347,18 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
 
 void TXApplication::ObeyCommandLine()
 {
+    // A command line too long to keep names a file this start cannot take: it is named, and a
+    // new document opens (a cut path would name another file).
+    if (const std::string& longText = LongCommandLineText(); !longText.empty()) {
+        std::string name = std::filesystem::path(ParseStartupCommandLine(longText).path).filename().string();
+        if (name.size() > kShownNameBytes)
+            name = name.substr(0, kShownNameBytes - 3) + "...";
+        LStr255 message(kDocumentAlerts, kPathTooLongText);
+        message.ReplaceParameter(1, LStr255(name.c_str()));
+        DoAlert(1, 0, message, LStr255(kDocumentAlerts, kPathTooLongExplanation));
+        MakeNewDocument();
+        return;
+    }
     const LStr255& text = CommandLineText();
     const SStartupCommand command = ParseStartupCommandLine(std::string(text.Chars(), text.Length()));
     FSSpec file{};

@@ -21,6 +21,9 @@ void ApplyStellarParallax(TCartesian& ioDirection, double parallaxArcsec, const 
 
 void ApplyAnnualAberration(TCartesian& ioDirection, const TCartesian& velocityOverC)
 {
+    // At rest the direction stays exactly as it is.
+    if (velocityOverC.x == 0.0 && velocityOverC.y == 0.0 && velocityOverC.z == 0.0)
+        return;
     const double along = ioDirection.Dot(velocityOverC);
     TCartesian seen(ioDirection.x + velocityOverC.x - along * ioDirection.x,
                     ioDirection.y + velocityOverC.y - along * ioDirection.y,

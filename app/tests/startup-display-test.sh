@@ -2,7 +2,7 @@
 # Runs the program as built on virtual X screens (xvfb-run, Qt's xcb platform) with real alert
 # windows answered by xdotool, and the screen read back with xwd and ImageMagick:
 # - on 1024 x 768 no alert appears, the run reaches its running state and the first document's
-#   window shows its own pixels, with stars in its sky;
+#   window shows its own pixels, with stars in its sky (or, by day and in twilight, a blue sky);
 # - with a shader marker an earlier run left at "No" the shader question holds the splash on
 #   screen: the splash shows its own background away from its texts, and text in its title and
 #   its progress pane; Return answers, the run reaches its running state and the splash is gone;
@@ -92,6 +92,14 @@ stars_shown() {
         -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
     [ "${bright:-0}" -ge 20 ]
 }
+# The first document shows the sky of the present hour: stars by night, or by day and in
+# twilight a sky whose mean colour is blue (more blue than red).
+sky_shown() {
+    stars_shown && return 0
+    set -- $(convert "$folder/sky.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
+        -scale 1x1! -depth 8 -format '%[fx:int(255*r+0.5)] %[fx:int(255*b+0.5)]' info:)
+    [ "${2:-0}" -ge $((${1:-0} + 10)) ]
+}
 # Answers the alert with a key.
 answer() {
     xdotool windowfocus --sync "$alert_id" 2>/dev/null
@@ -124,7 +132,7 @@ case_no_alert() {
         if ! wait_for 300 own_pixels; then
             echo "1024 x 768: the document window shows the root (${white:-100}% white)"; failed=1
         fi
-        if ! wait_for 100 stars_shown; then echo "1024 x 768: no stars in the sky (${bright:-0} bright pixels)"; failed=1; fi
+        if ! wait_for 100 sky_shown; then echo "1024 x 768: no sky, neither stars nor a blue sky (${bright:-0} bright pixels)"; failed=1; fi
     else
         echo "1024 x 768: no document window; windows: $(windows | tr '\n' ';')"; failed=1
     fi

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Runs the program as built, headless, in a temporary program folder beside the built data
 # folder, with a private user folder and the program's test report: a first run, a second run,
-# a damaged preferences file, a shader marker left unset by an earlier run, and a data folder
-# without the planet data file.
+# a damaged preferences file, a shader marker left unset by an earlier run, a document path too
+# long to take, and a data folder without the planet data file.
 # Usage: startup-run-test.sh <program> <resource file> <data folder>
 set -u
 program=$1
@@ -28,16 +28,19 @@ listing() { (cd "$folder/program" && ls -lA . && find -L Data -newer "$folder/pr
 listing >"$folder/listing-before"
 
 # One run to its running state, then SIGTERM; the report of the run is left in $folder/report.
+# Arguments after the run's name go to the program.
 run() {
+    name=$1
+    shift
     rm -f "$folder/report"
-    "$folder/program/nocturo" >"$folder/out" 2>"$folder/err" &
+    "$folder/program/nocturo" "$@" >"$folder/out" 2>"$folder/err" &
     pid=$!
     i=0
     while ! grep -qx running "$folder/report" 2>/dev/null && kill -0 "$pid" 2>/dev/null && [ $i -lt 300 ]; do
         sleep 0.1; i=$((i + 1))
     done
     if ! grep -qx running "$folder/report" 2>/dev/null; then
-        echo "$1: no running state; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
+        echo "$name: no running state; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
         failed=1
     fi
     kill -TERM "$pid" 2>/dev/null
@@ -46,7 +49,7 @@ run() {
     wait "$pid"
     code=$?
     pid=""
-    if [ "$code" -ne 0 ]; then echo "$1: exit code $code, expected 0"; failed=1; fi
+    if [ "$code" -ne 0 ]; then echo "$name: exit code $code, expected 0"; failed=1; fi
 }
 
 launch_count() {
@@ -102,6 +105,20 @@ printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n<Val
 run "shader marker"
 if ! grep -q '^alert ' "$folder/report"; then echo "shader marker: no question in the report: $(cat "$folder/report")"; failed=1; fi
 if ! grep -q 'key="Sky_Shutdown" value="Yes"' "$policy"; then echo "shader marker: the file is now: $(cat "$policy")"; failed=1; fi
+
+# A document whose path is longer than a start can take: its name in an alert, and a new
+# document in place of the file (never the file a cut path would name).
+deep="$folder/docs"
+while [ ${#deep} -lt 300 ]; do deep="$deep/a-folder-with-a-long-name-to-make-the-path-long"; done
+mkdir -p "$deep" || exit 1
+cp "$edition/Default View.NCF" "$deep/Far Away.NCF" 2>/dev/null || printf 'x' >"$deep/Far Away.NCF"
+run "long path" "$deep/Far Away.NCF"
+if ! grep -qxF 'alert The file "Far Away.NCF" was not opened: its path is too long.' "$folder/report"; then
+    echo "long path: the alert does not name the file: $(cat "$folder/report")"; failed=1
+fi
+if ! grep -q '^window Untitled' "$folder/report"; then
+    echo "long path: no new document: $(grep '^window ' "$folder/report")"; failed=1
+fi
 
 # A data folder without the planet data file: the start-up alerts (10030/1) and ends with 1.
 rm "$folder/program/Data" && mkdir "$folder/program/Data" || exit 1

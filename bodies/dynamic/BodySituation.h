@@ -5,6 +5,8 @@
 // solar-system layer's display (null without that layer). The situation implements it;
 // tests fake it.
 
+#include "math/TCartesian.h"
+
 #include <cstdint>
 
 class TBodyDisplay;
@@ -36,6 +38,10 @@ public:
     virtual void BroadcastChange(bool recomputed) = 0;
     // The body of the tree with the identifier, or null.
     virtual TDynamicPlanet* FindPlanet(int32_t identifier) = 0;
+
+    // The observer's barycentric velocity over the speed of light (equatorial of date): the
+    // annual aberration every body's direction of date gets once. None by default.
+    virtual TCartesian GetAberrationOfDate() { return TCartesian(); }
 
     // The galaxy-atlas edition applies no light time.
     virtual bool IsGalaxyAtlasEdition() const { return false; }

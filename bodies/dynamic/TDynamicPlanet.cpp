@@ -5,6 +5,7 @@
 #include "bodies/dynamic/TPlanetPath.h"
 #include "bodies/elements/KeplerSolvers.h"
 #include "bodies/elements/TKeplerianElements.h"
+#include "astro/ApparentPlace.h"
 #include "astro/TLocalizer.h"
 #include "astro/TTime.h"
 #include "math/AngleMath.h"
@@ -360,8 +361,11 @@ void TDynamicPlanet::UpdateObserverVector(double accuracy, const TCartesian& ori
     if (mDescription != nullptr && mDescription->GetKind() == kBodyComet)
         mComaRadius = ComputeComaRadius();
     mObserverInside = GetOuterRadius() > mDistance;
+    // The direction as seen: the observer's motion aberrates it once, here. The observer vector
+    // stays geometric, so a moon, reached through its parent's vector, is not aberrated twice.
     mDirection = mObserverVector;
     mDirection.Scale(1.0 / mDistance);
+    ApplyAnnualAberration(mDirection, mSituation->GetAberrationOfDate());
     if (mLocalizer != nullptr)
         mLocalizer->FromFrame(5, mDirection, mBaseDirection);
     else

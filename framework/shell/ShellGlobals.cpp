@@ -25,6 +25,12 @@ LStr255& CommandLineText()
     return text;
 }
 
+std::string& LongCommandLineText()
+{
+    static std::string text;
+    return text;
+}
+
 void CheckSystemVersion()
 {
     OSVERSIONINFOA info{};

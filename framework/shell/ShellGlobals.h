@@ -5,6 +5,7 @@
 #include "platform/win32/WinTypes.h"
 
 #include <cstdint>
+#include <string>
 
 class LStr255;
 
@@ -13,6 +14,9 @@ extern HINSTANCE ProgramInstance;
 // The command line given at start when it has 1 to 254 characters, else empty. The program
 // folder is foundation's ProgramFolderPath().
 LStr255& CommandLineText();
+// The command line given at start when it has 255 characters or more (CommandLineText is empty
+// then), else empty: the start-up names the file it could not take instead of opening another.
+std::string& LongCommandLineText();
 // Numbers of the registered messages "NC Wakeup Message" and "NocturoServerMessage".
 extern UINT WakeupMessageId;
 extern UINT ServerMessageId;

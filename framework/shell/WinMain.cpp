@@ -234,12 +234,17 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
     }
     QuickTimeActive = 1;
     ProgramInstance = instance;
-    // 9. Command lines of 255 characters or more are dropped.
+    // 9. Command lines of 255 characters or more are dropped (and kept apart, so that the
+    // start-up can name the file it did not open).
     const size_t commandLength = commandLine != nullptr ? std::strlen(commandLine) : 0;
-    if (commandLength >= 1 && commandLength <= 254)
+    LongCommandLineText().clear();
+    if (commandLength >= 1 && commandLength <= 254) {
         CommandLineText().AssignBytes(commandLine, uint8_t(commandLength));
-    else
+    } else {
         CommandLineText().AssignCString("");
+        if (commandLength > 254)
+            LongCommandLineText() = commandLine;
+    }
     // 10. The resource file beside the program (an ELF program file carries no resources).
     ResourceFileRef = -1;
     if (!OpenResourceFileBesideProgram()) {

@@ -2,7 +2,12 @@
 
 #include "guides/TNoPersonsLandLH.h"
 #include "guides/background/TBackgroundLH.h"
+#include "guides/background/TBackgroundLayer.h"
+#include "guides/background/TBackgroundOptions.h"
 #include "layers/handlers/TDataFolderScan.h"
+#include "skyview/scene/SceneNavigationServices.h"
+#include "skyview/scene/TScene.h"
+#include "skyview/situation/TSituation.h"
 
 BackgroundServices& GetBackgroundServices()
 {
@@ -28,5 +33,15 @@ void InstallBackgroundHandlers(ScanHooks& hooks)
         default:
             return others ? others(id) : nullptr;
         }
+    };
+    // Going to an object fainter than the sky lets through switches the daylight off.
+    GetSceneNavigationServices().backgroundDaylight = [](TScene& scene, int16_t& outLimit, LStr255& outKey) {
+        TSituation* situation = scene.GetSituation();
+        auto* background = situation != nullptr ? dynamic_cast<TBackgroundLayer*>(situation->GetSkyBackground()) : nullptr;
+        if (background == nullptr)
+            return false;
+        outLimit = background->GetSkyMagnitude();
+        outKey = background->GetBackgroundOptions().MakeKey(TBackgroundOptions::kKeyList, TBackgroundOptions::kDaylightKey);
+        return true;
     };
 }

@@ -3,7 +3,8 @@
 // start-up (empty until then: nothing drawn, shaders allowed): the application's shader switch,
 // the Sun's glare and the lens flares, the solar-system layer's horizon panorama lit by the
 // ambient light, and the light domes of the distant sources. InstallBackgroundHandlers puts the
-// background (1000) and the fill outside the sky (55000) into the data-folder scan.
+// background (1000) and the fill outside the sky (55000) into the data-folder scan and answers
+// the scene's backgroundDaylight (the sky magnitude and the daylight key).
 
 #include "math/TCartesian.h"
 #include "platform/quicktime/QuickDraw.h"

@@ -6,6 +6,9 @@
 #include "layers/framework/LayerSituation.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/valuelist/TValueList.h"
+#include "guides/background/TBackgroundLH.h"
+#include "guides/background/TBackgroundOptionRow.h"
+#include "guides/background/TDistantLightPollutionSource.h"
 #include "framework/product/TProduct.h"
 #include "math/NumericFunctions.h"
 #include "math/WholeNumbers.h"
@@ -216,4 +219,18 @@ void TBackgroundOptions::ToggleUndoable(LayerSituation* situation, int16_t item,
     auto values = std::make_unique<TValueList>(true, 2);
     values->SetBool(Key(item), on, false);
     situation->ApplyValuesUndoableByIds(std::move(values), 11000, undoItem);
+}
+
+void TBackgroundOptions::AddBrowserRows(LayerSituation* situation, OptionsBrowser& browser, int32_t groupID,
+                                        void* parentRow)
+{
+    using Kind = TBackgroundOptionRow::Kind;
+    if (groupID == kGroupID) {
+        for (Kind kind : {Kind::Daylight, Kind::LocalLightPollution, Kind::DistantGroup})
+            browser.AddSettingRow(std::make_unique<TBackgroundOptionRow>(kind, situation, this), parentRow);
+    } else if (groupID == TBackgroundOptionRow::kSourceBranch && sBackgroundLH != nullptr) {
+        for (const auto& source : sBackgroundLH->GetDistantSources())
+            browser.AddSettingRow(std::make_unique<TBackgroundOptionRow>(Kind::Source, situation, this, source.get()),
+                                  parentRow);
+    }
 }

@@ -46,6 +46,10 @@ public:
     bool ObeyCommand(LayerSituation* situation, int32_t command) override;
     void CopyFrom(LayerSituation* situation, const TOptions& other) override;
     void SetDefaults() override;
+    // Group 1500: the daylight, local light-pollution and distant group rows; group 7300: one
+    // row per distant source, in the list's order.
+    void AddBrowserRows(LayerSituation* situation, OptionsBrowser& browser, int32_t groupID,
+                        void* parentRow) override;
 
     // Switches daylight at once, 13000 when it changed.
     void SetDaylight(bool on);

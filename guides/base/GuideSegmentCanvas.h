@@ -9,6 +9,7 @@
 #include "math/TCartesian.h"
 
 #include <cstdint>
+#include <vector>
 
 class LString;
 class TGLColour;
@@ -43,11 +44,16 @@ public:
 };
 
 // A sky view's canvas: its projector, frame and name lists; OpenGL while a drawer is attached
-// to the drawing port, else the program's clipped pen and the port.
+// to the drawing port, else the program's clipped pen and the port. The OpenGL lines are
+// gathered and drawn together at Flush (before any other mark, and when the canvas goes), so
+// the caller flushes before it changes the line width.
 class SceneSegmentCanvas : public GuideSegmentCanvas
 {
 public:
     explicit SceneSegmentCanvas(TScene& scene) : mScene(scene) {}
+    ~SceneSegmentCanvas() override;
+    SceneSegmentCanvas(const SceneSegmentCanvas&) = delete;
+    SceneSegmentCanvas& operator=(const SceneSegmentCanvas&) = delete;
 
     bool Project(int32_t frame, const TCartesian& direction, FPoint& outPoint) override;
     void GetFrameRect(FRect& outRect) const override;
@@ -62,8 +68,14 @@ public:
     void DrawText(int16_t h, int16_t v, const LString& text) override;
     void FillTriangle(const FPoint& a, const FPoint& b, const FPoint& c, const TGLColour& colour) override;
 
+    void Flush();
     TScene& GetScene() const { return mScene; }
 
 private:
+    struct Vertex {
+        FPoint point;
+        float red, green, blue, alpha;
+    };
     TScene& mScene;
+    std::vector<Vertex> mLines; // two a line
 };

@@ -32,29 +32,42 @@ bool SceneSegmentCanvas::IsOpenGL() const
     return drawer != nullptr && drawer->IsDrawing();
 }
 
+SceneSegmentCanvas::~SceneSegmentCanvas() { Flush(); }
+
 void SceneSegmentCanvas::DrawShadedLine(const FPoint& a, const TGLColour& colourA, const FPoint& b,
                                         const TGLColour& colourB)
 {
-    TOpenGLDrawer* drawer = GetOpenGLRenderer();
-    if (drawer == nullptr)
+    mLines.push_back(Vertex{a, colourA.red, colourA.green, colourA.blue, colourA.alpha});
+    mLines.push_back(Vertex{b, colourB.red, colourB.green, colourB.blue, colourB.alpha});
+}
+
+void SceneSegmentCanvas::Flush()
+{
+    if (mLines.empty())
         return;
-    drawer->SetDrawMode(8);
-    drawer->DisableTexturing();
-    glBegin(GL_LINES);
-    colourA.Apply();
-    glVertex2f(a.h, a.v);
-    colourB.Apply();
-    glVertex2f(b.h, b.v);
-    glEnd();
+    TOpenGLDrawer* drawer = GetOpenGLRenderer();
+    if (drawer != nullptr && drawer->IsDrawing()) {
+        drawer->SetDrawMode(8);
+        drawer->DisableTexturing();
+        glBegin(GL_LINES);
+        for (const Vertex& vertex : mLines) {
+            glColor4f(vertex.red, vertex.green, vertex.blue, vertex.alpha);
+            glVertex2f(vertex.point.h, vertex.point.v);
+        }
+        glEnd();
+    }
+    mLines.clear();
 }
 
 void SceneSegmentCanvas::DrawClippedLine(const FPoint& a, const FPoint& b, const TGLColour& colour)
 {
+    Flush();
     gClippedPen.DrawClippedLine(a, b, colour, 1.0f, 0);
 }
 
 void SceneSegmentCanvas::DrawPenLine(const FPoint& a, const FPoint& b)
 {
+    Flush();
     TCorvaneGDI& port = TCorvaneGDI::Instance();
     port.MoveToF(a);
     port.LineToF(b);
@@ -62,6 +75,7 @@ void SceneSegmentCanvas::DrawPenLine(const FPoint& a, const FPoint& b)
 
 void SceneSegmentCanvas::DrawText(int16_t h, int16_t v, const LString& text)
 {
+    Flush();
     TCorvaneGDI& port = TCorvaneGDI::Instance();
     port.MoveTo(h, v);
     port.DrawString(text);
@@ -69,6 +83,7 @@ void SceneSegmentCanvas::DrawText(int16_t h, int16_t v, const LString& text)
 
 void SceneSegmentCanvas::FillTriangle(const FPoint& a, const FPoint& b, const FPoint& c, const TGLColour& colour)
 {
+    Flush();
     if (TOpenGLDrawer* drawer = GetOpenGLRenderer(); drawer != nullptr && drawer->IsDrawing()) {
         drawer->SetDrawMode(1);
         drawer->DisableTexturing();

@@ -514,7 +514,8 @@ void TGuidesLayerBase::SetGuideCentreToEarth()
 void TGuidesLayerBase::SetGuideCentreToGalacticCentre()
 {
     const TCartesian centre{kGalacticCentreDistance, 0.0, 0.0};
-    if (TSituation* situation = GetSkySituation())
+    TSituation* situation = GetSkySituation();
+    if (situation != nullptr && mFrame != kFrameGalactic)
         situation->GetLocalizer().ConvertVector(kFrameGalactic, mFrame, centre, mGuideCentre);
     else
         mGuideCentre = centre;

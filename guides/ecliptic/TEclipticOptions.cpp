@@ -26,8 +26,13 @@ const GuideFamily TEclipticOptions::kFamily{kLayerID, 6, 20132, 4, &TProduct::Ge
 void TEclipticOptions::ReadValueList(TValueList& values)
 {
     TGuideFamilyOptions::ReadValueList(values);
+    const bool equinoxes = mShowEquinoxes;
+    const bool solstices = mShowSolstices;
     values.GetBool(GuideKey(kEquinoxKey), mShowEquinoxes);
     values.GetBool(GuideKey(kSolsticeKey), mShowSolstices);
+    // The rows showing the marks hear of a change the base's message came too early for.
+    if (equinoxes != mShowEquinoxes || solstices != mShowSolstices)
+        BroadcastOptionsChanged();
 }
 
 void TEclipticOptions::WriteValueList(TValueList& values)

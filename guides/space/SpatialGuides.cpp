@@ -236,6 +236,7 @@ void TGuidesLayerBase::DrawSpatialAxes(TScene& scene)
                                c.x + piece.to * e.x, c.y + piece.to * e.y, c.z + piece.to * e.z, label);
         }
     }
+    canvas.Flush();
     port.SetPenSize(FPoint{1.0f, 1.0f});
     SetOpenGLLines(1.0f);
 

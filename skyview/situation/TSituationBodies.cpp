@@ -50,6 +50,13 @@ TDynamicPlanet* TSituationBodies::FindPlanet(int32_t identifier)
     return root != nullptr ? root->FindDynamicByID(identifier) : nullptr;
 }
 
+TCartesian TSituationBodies::GetAberrationOfDate()
+{
+    TCartesian ofDate = mSituation.GetAberrationVector();
+    mSituation.GetLocalizer().J2000ToDate(ofDate);
+    return ofDate;
+}
+
 void TSituationBodies::GetPosition(TCartesian& out)
 {
     if (TLocation* location = mSituation.GetLocation())

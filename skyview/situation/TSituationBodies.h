@@ -25,6 +25,8 @@ public:
     void SetSolarSystemRoot(TDynamicPlanet* root) override;
     void BroadcastChange(bool recomputed) override;
     TDynamicPlanet* FindPlanet(int32_t identifier) override;
+    // The situation's aberration vector turned from J2000 to the equator of date.
+    TCartesian GetAberrationOfDate() override;
     // The planet layer's display (null without a planet layer that has one).
     TBodyDisplay* GetBodyDisplay() override;
     // The preference for smooth transitions.

@@ -4,9 +4,12 @@
 #include "bodies/planets/BodyServices.h"
 #include "layers/framework/TLayer.h"
 #include "layers/handlers/TPlanetStandInLH.h"
+#include "skyview/scene/SceneServices.h"
+#include "skyview/scene/TScene.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituation.h"
 #include "solarsystem/layer/TPlanetLH.h"
+#include "solarsystem/layer/TPlanetLayer.h"
 
 namespace {
 
@@ -72,6 +75,11 @@ void InstallSolarSystemServices()
         const TPlanetLH* handler = TPlanetLH::GetProgramHandler();
         return handler != nullptr ? handler->GetSettings().altitudeStepKilometres : kDefaultAltitudeStep;
     };
+    GetSceneServices().drawBodies = [](TScene& scene, const TRect32& area, bool fast) {
+        TSituation* situation = scene.GetSituation();
+        if (auto* layer = situation != nullptr ? dynamic_cast<TPlanetLayer*>(situation->GetPlanetLayer()) : nullptr)
+            layer->DrawBodyUnderfoot(&scene, area, fast);
+    };
 }
 
 void RemoveSolarSystemServices()
@@ -79,4 +87,5 @@ void RemoveSolarSystemServices()
     if (GetBodyServices().situations == &GetProgramSituationList())
         GetBodyServices().situations = nullptr;
     GetSituationServices().leaveSurfaceKilometres = nullptr;
+    GetSceneServices().drawBodies = nullptr;
 }

@@ -7,6 +7,8 @@
 #include "layers/options/TAsteroidOptions.h"
 #include "layers/options/TSatelliteOptions.h"
 #include "layers/scene/LayerScene.h"
+#include "render/labels/TNameList.h"
+#include "solarsystem/layer/TDrawList.h"
 #include "skyview/scene/TScene.h"
 #include "solarsystem/layer/TPlanetLH.h"
 #include "solarsystem/missions/TSpaceMissionOptions.h"
@@ -60,8 +62,6 @@ void TPlanetLayer::CollectOptions(TArray<TOptions*>& options)
     for (int32_t index = 0; index < kExtraOptionsCount; ++index)
         options.AddItem(ExtraOptions(index));
 }
-
-void TPlanetLayer::Draw(LayerScene*, const TRect32&, bool) {}
 
 bool TPlanetLayer::IsVisible(bool) const
 {
@@ -243,11 +243,6 @@ const SPlanetHandlerSettings& TPlanetLayer::GetHandlerSettings() const
     static const SPlanetHandlerSettings defaults;
     const TPlanetLH* handler = PlanetHandler();
     return handler != nullptr ? handler->GetSettings() : defaults;
-}
-
-TNameList* TPlanetLayer::GetNameList(int32_t) const
-{
-    return nullptr; // the frame's name lists come with the frame calculation
 }
 
 TFontFace* TPlanetLayer::GetLabelFontOfKind(int32_t kind) const

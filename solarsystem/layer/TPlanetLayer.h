@@ -7,13 +7,19 @@
 // decide per kind what is drawn.
 
 #include "bodies/draw/BodyDisplay.h"
+#include "bodies/draw/BodyDrawList.h"
 #include "layers/framework/TLayer.h"
 #include "layers/handlers/TPlanetStandInLH.h"
 #include "math/Points.h"
 
+#include <functional>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 class TAsteroidOptions;
+class TBodyScene;
+class TDrawList;
 class TCometOptions;
 class TLabelOptions;
 class TPlanetLH;
@@ -32,9 +38,37 @@ public:
 
     // The planet, comet, asteroid, satellite and space-mission options, in this order.
     void CollectOptions(TArray<TOptions*>& options) override;
-    void Draw(LayerScene* scene, const TRect32& area, bool printing) override;
+
+    // ---- The frame (TPlanetLayerFrame.cpp) ----
+    // The first pass: the body tree brought up to the scene's frame into a draw list sorted far
+    // to near, the bodies with shown child orbits and the bodies drawn noted, and the frame's five
+    // name lists handed to the scene (while it collects names).
+    void Calculate(LayerScene* scene, const TRect32& area, bool fast) override;
+    // The second pass: the orbits of children of undrawn bodies, then every entry far to near,
+    // then all labels at once when the handler keeps them on top.
+    void Draw(LayerScene* scene, const TRect32& area, bool fast) override;
+    // Without OpenGL and with horizon style 2: the body the observer stands on, drawn before the
+    // layers of order 3000 and above (at most once a frame; Draw then passes over it).
+    void DrawBodyUnderfoot(LayerScene* scene, const TRect32& area, bool fast);
+    // The horizon style the horizon options give a situation (until the horizons have options,
+    // nothing answers and no body is drawn early).
+    using HorizonStyleSource = std::function<int32_t(LayerSituation*)>;
+    static void SetHorizonStyleSource(HorizonStyleSource source);
+    // The frame's draw list (null between frames).
+    TDrawList* GetDrawList() const { return mDrawList.get(); }
+    // The view rectangle's circle and bounds as the walk takes them.
+    static SWindowExtent MakeWindowExtent(const FRect& view);
     bool IsVisible(bool printing) const override;
     bool IsSearchable() const override { return true; }
+    // ---- Picking and search (TPlanetLayerPicking.cpp) ----
+    // The body nearest the click when it lies within 10 pixels (whatever the radius), with its
+    // pick distance as an angle; the Moon seen from the Earth also names its surface point under
+    // the click when its selection can. Null without a body selection maker.
+    TSelection* FindSelectionNear(LayerScene* scene, float v, float h, double radius, bool force) override;
+    // Every shown body within the radius (an angle) of the point's direction in the scene the
+    // layer last drew, its separation as pick distance.
+    void CollectSelectionsNear(TArray<TSelection*>& selections, LayerScene* scene, float v, float h,
+                               double radius) override;
     // Scopes 1000 (every layer: stops at the query's limit) and 1009 (the solar system: every
     // match); deleted bodies are never found, the Moon also by its plain name.
     void SearchNames(TSearchQuery* query, TArray<TSelection*>& results) override;
@@ -60,7 +94,12 @@ public:
     // The handler's (the defaults without a solar-system handler).
     const SPlanetHandlerSettings& GetHandlerSettings() const override;
     FRect& GetGlareRect() override { return mGlareRect; }
+    // Of the body kind (null while the scene is not collecting names); its names are drawn by the
+    // category GetNameListCategory gives the kind.
     TNameList* GetNameList(int32_t kind) const override;
+    // 1 planets, moons, the Sun and other bodies; 2 comets; 3 asteroids; 4 satellites; 5 space
+    // missions.
+    static int32_t GetNameListCategory(int32_t kind);
     int32_t GetLayerID() const override { return GetID(); }
     TFontFace* GetLabelFontOfKind(int32_t kind) const override;
 
@@ -76,8 +115,6 @@ public:
     double GetTotalTime() const { return mTotalTime; }
 
 private:
-    // The body's selection, through the situation's maker (null without one).
-    static TSelection* NewBodySelection(TDynamicPlanet* body);
     // The options that draw a body kind.
     TLabelOptions& OptionsOfKind(int32_t kind) const;
     // The five option objects after the planet options, in the option order (null where absent).
@@ -90,7 +127,19 @@ private:
     std::unique_ptr<TSatelliteOptions> mSatelliteOptions;
     std::unique_ptr<TSpaceMissionOptions> mSpaceMissionOptions;
     std::unique_ptr<TArray<TDynamicPlanet*>> mAllBodies;
+    // The frame's name lists, by list: planets, comets, asteroids, satellites, space missions.
+    static constexpr int32_t kNameListCount = 5;
+    void MakeNameLists();
+    void HandNameListsToScene(LayerScene* scene);
+    void NoteOrbitParentsAndDrawnBodies();
+    void DrawOrbitsOfUndrawnParents(TBodyScene& scene);
+    TLabelOptions& OptionsOfList(int32_t list) const;
+
     FRect mGlareRect{};
+    std::unique_ptr<TDrawList> mDrawList;
+    std::vector<TDynamicPlanet*> mOrbitParents; // tree order
+    std::unordered_set<const TDynamicPlanet*> mDrawnBodies;
+    std::unique_ptr<TNameList> mNameLists[kNameListCount];
     double mDrawingTime = 0.0;
     double mCalculatingTime = 0.0;
     double mTotalTime = 0.0;

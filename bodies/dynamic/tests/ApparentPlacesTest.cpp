@@ -129,3 +129,43 @@ TEST(ApparentPlaces, ParallaxAndAberrationLeaveBadInputAlone)
     ApplyAnnualAberration(d, TCartesian(0.0, 0.0, 1e-4));
     EXPECT_NEAR(AngleBetween(d, star, false), 0.0, 1e-15);
 }
+
+// The bodies' directions of date are aberrated once by the observer's motion: the Sun matches a
+// published apparent place (1992 October 13, full VSOP87), and a moon, whose direction comes through its parent's, moved
+// once like any other body.
+TEST(ApparentPlaces, BodiesAreAberratedOnce)
+{
+    TestSituation situation;
+    ASSERT_NE(situation.BuildTree(), nullptr) << "the planet data file is missing";
+    situation.SetDateTT(2448908.5); // 1992 October 13.0 TD
+    TCartesian velocity;
+    ASSERT_TRUE(ComputeBarycentricVelocity(situation.Body(4), situation.GetTime(), velocity));
+    TCartesian beta(velocity.x / kLightAUPerDay, velocity.y / kLightAUPerDay, velocity.z / kLightAUPerDay);
+    TMatrix toDate;
+    situation.GetTime().GetPrecessionMatrix(toDate, false);
+    beta.SetRotated(toDate, TCartesian(beta));
+
+    TDynamicPlanet* sun = situation.Body(1);
+    TDynamicPlanet* moon = situation.Body(5);
+    sun->UpdateApparentPosition(0.0);
+    moon->UpdateApparentPosition(0.0);
+    const TCartesian sunGeometric = sun->GetDirection(), moonGeometric = moon->GetDirection();
+    situation.aberration = beta;
+    situation.SetDateTT(2448908.5); // the stamp moves
+    sun->UpdateApparentPosition(0.0);
+    moon->UpdateApparentPosition(0.0);
+    // The worked example's apparent place from the full series: 13h13m30.749s, -7 47' 01.74".
+    const TCartesian published = Direction((13 + 13 / 60.0 + 30.749 / 3600.0) * 15.0, -(7 + 47 / 60.0 + 1.74 / 3600.0));
+    EXPECT_LT(AngleBetween(sun->GetDirection(), published, false) / kArcsec, 0.5);
+    EXPECT_GT(AngleBetween(sunGeometric, published, false) / kArcsec, 15.0);
+    for (auto [geometric, body] : {std::pair{sunGeometric, sun}, std::pair{moonGeometric, moon}}) {
+        TCartesian once = geometric;
+        ApplyAnnualAberration(once, beta);
+        EXPECT_LT(AngleBetween(body->GetDirection(), once, false) / kArcsec, 1e-6) << body->GetIdentifier();
+        EXPECT_GT(AngleBetween(body->GetDirection(), geometric, false) / kArcsec, 15.0) << body->GetIdentifier();
+    }
+    // The observer vector, from which moons and distances are made, stays geometric.
+    TCartesian unit = sun->GetObserverVector();
+    unit.Normalize();
+    EXPECT_LT(AngleBetween(unit, sunGeometric, false) / kArcsec, 1e-6);
+}

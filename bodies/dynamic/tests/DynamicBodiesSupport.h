@@ -118,6 +118,7 @@ public:
     void BroadcastChange(bool recomputed) override { recomputed ? ++mFullChanges : ++mRedraws; }
     TDynamicPlanet* FindPlanet(int32_t identifier) override { return Body(identifier); }
     bool IsGalaxyAtlasEdition() const override { return mAtlas; }
+    TCartesian GetAberrationOfDate() override { return aberration; }
 
     // TBodyObserver: the Earth's centre from its full series at the situation's time.
     void GetPosition(TCartesian& out) override
@@ -150,6 +151,7 @@ public:
     int mFullChanges = 0;
     int mRedraws = 0;
     bool mAtlas = false;
+    TCartesian aberration; // of the observer's motion, equatorial of date (none unless set)
 
 private:
     TTime mTime;

@@ -150,6 +150,10 @@ TEST(ProgramEntry, FailedStartsShowTheirStringAndEndWithOne)
     EXPECT_EQ(LastMediaLayerStartFlags(), 0);
     EXPECT_EQ(sShownText, "Unable to locate Win32data.qtr file. Please re-install.");
     EXPECT_EQ(CommandLineText().Length(), 0) << "255 characters or more are dropped";
+    EXPECT_EQ(LongCommandLineText(), std::string(300, 'x')) << "and kept apart";
+    StartHere("\"/tmp/a.NCF\"", "nc-entry-c-");
+    EXPECT_EQ(std::string(CommandLineText().Chars(), CommandLineText().Length()), "\"/tmp/a.NCF\"");
+    EXPECT_TRUE(LongCommandLineText().empty());
     win32::SetMessageBoxHook(nullptr);
 }
 

@@ -5,11 +5,15 @@
 #include "foundation/streams/LHandleStream.h"
 #include "foundation/valuelist/TValueList.h"
 #include "guides/background/TDistantLightPollutionSource.h"
+#include "layers/options/OptionsPanel.h"
 #include "platform/powerplant/LListener.h"
+#include "framework/shell/LAction.h"
+#include "skyview/undo/TMultiUndoer.h"
 #include "stars/layer/SituationStarSkyHost.h"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace background_test;
 
@@ -227,4 +231,82 @@ TEST_F(BackgroundOptionsTest, TheStarLayerTakesTheSkyMagnitudeAsItsLimit)
     world.Options().mDaylight.SetImmediately(false);
     world.layer->ComputeSkyColours(nullptr);
     EXPECT_EQ(host.GetSkyBackgroundLimit(), 32767);
+}
+
+namespace {
+
+class RecordingBrowser : public OptionsBrowser
+{
+public:
+    void AddSettingRow(std::unique_ptr<OptionSettingRow> row, void*) override { rows.push_back(std::move(row)); }
+    LListener* AddOptionRow(int32_t, LayerSituation*, TOptions*, int32_t, void*) override { return nullptr; }
+    std::vector<std::unique_ptr<OptionSettingRow>> rows;
+};
+
+std::string Label(const OptionSettingRow& row)
+{
+    LStr255 label;
+    row.GetLabel(label);
+    return std::string(label.Chars(), label.Length());
+}
+
+} // namespace
+
+TEST_F(BackgroundOptionsTest, BrowserRowsSwitchUndoablyAndSourceRowsOutliveNoSource)
+{
+    TBackgroundOptions& options = world.Options();
+    RecordingBrowser browser;
+    options.AddBrowserRows(world.situation.get(), browser, TBackgroundOptions::kGroupID, nullptr);
+    ASSERT_EQ(browser.rows.size(), 3u);
+    OptionSettingRow& daylight = *browser.rows[0];
+    OptionSettingRow& distant = *browser.rows[2];
+    EXPECT_EQ(Label(daylight), "Daylight");
+    EXPECT_FALSE(daylight.HasSettingsPanel());
+    EXPECT_TRUE(browser.rows[1]->HasSettingsPanel());
+    EXPECT_EQ(browser.rows[1]->GetSettingsPanelID(), 1117);
+    EXPECT_TRUE(distant.IsContainer());
+    EXPECT_TRUE(daylight.GetCheck());
+    daylight.SetCheck(false);
+    EXPECT_FALSE(options.mDaylight.GetState());
+    EXPECT_FALSE(daylight.GetCheck());
+
+    options.AddBrowserRows(world.situation.get(), browser, distant.GetChildBranch(), nullptr);
+    ASSERT_EQ(browser.rows.size(), 5u);
+    OptionSettingRow& city = *browser.rows[3];
+    EXPECT_EQ(Label(city), "City");
+    EXPECT_FALSE(city.IsEnabled()); // distant light pollution is off
+    distant.SetCheck(true);
+    EXPECT_TRUE(city.IsEnabled());
+    city.SetCheck(false);
+    EXPECT_FALSE(world.background->GetDistantSources()[0]->mOn.GetState());
+    // The list replaced under the rows: they show nothing and change nothing.
+    TValueList one(true, 2);
+    one.SetLong(LStr255("LightPollutionSourceCount"), 0, false);
+    world.background->ReadFromValueList(one);
+    EXPECT_EQ(Label(city), "");
+    EXPECT_FALSE(city.IsEnabled());
+    EXPECT_FALSE(city.GetCheck());
+    city.SetCheck(true);
+}
+
+TEST_F(BackgroundOptionsTest, UndoAfterTheDaylightCommandRestoresItUnderItsText)
+{
+    TSituation document(nullptr, false);
+    document.SetLocation(new FixedSkyLocation(), false, false);
+    auto* layer = dynamic_cast<TBackgroundLayer*>(document.FindLayerById(1000));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(document.GetUndoer(), nullptr);
+    for (bool before : {true, false}) {
+        SCOPED_TRACE(before);
+        layer->GetBackgroundOptions().mDaylight.SetImmediately(before);
+        EXPECT_TRUE(layer->ObeyCommand(5002));
+        EXPECT_EQ(layer->GetBackgroundOptions().mDaylight.GetState(), !before);
+        const int32_t current = document.GetUndoer()->GetCurrent();
+        ASSERT_GE(current, 1);
+        LStr255 redo, undo;
+        document.GetUndoer()->GetActionAt(current)->GetDescription(redo, undo);
+        EXPECT_EQ(undo.ToStdString(), before ? "Undo Hide Daylight" : "Undo Show Daylight");
+        document.GetUndoer()->DoUndo();
+        EXPECT_EQ(layer->GetBackgroundOptions().mDaylight.GetState(), before);
+    }
 }

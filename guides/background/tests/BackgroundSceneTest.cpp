@@ -5,6 +5,9 @@
 #include "guides/background/tests/BackgroundTestSupport.h"
 
 #include "guides/background/TDistantLightPollutionSource.h"
+#include "layers/framework/LayerServices.h"
+#include "layers/handlers/TDataFolderScan.h"
+#include "skyview/scene/SceneNavigationServices.h"
 
 #include <cmath>
 #include <limits>
@@ -194,4 +197,58 @@ TEST_F(BackgroundSceneTest, SkyColourAndMagnitudeWithLocalLightPollutionAndZoom)
         SCOPED_TRACE(c.z);
         EXPECT_EQ(TBackgroundLayer::CorrectForZoom(c.magnitude, c.sky, c.z), c.expected);
     }
+}
+
+namespace {
+
+class RecordingFloater : public LayerDebugFloater
+{
+public:
+    void AddHeading(const LStr255& heading) override { lines.push_back("# " + heading.ToStdString()); }
+    void AddLine(const LStr255& label, const LStr255& value, bool framed, const RGBColor&) override
+    {
+        lines.push_back(label.ToStdString() + "=" + value.ToStdString() + (framed ? " framed" : ""));
+    }
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+TEST_F(BackgroundSceneTest, TheProgramsHooksAndTheDebugLines)
+{
+    ScanHooks hooks;
+    hooks.makeBuiltInHandler = [](int32_t id) -> TLayerHandler* { return id == 3000 ? new TStandInLH(3000, 3000, "x") : nullptr; };
+    InstallBackgroundHandlers(hooks);
+    for (int32_t id : {1000, 55000, 3000, 4444}) {
+        std::unique_ptr<TLayerHandler> made(hooks.makeBuiltInHandler(id));
+        EXPECT_EQ(made != nullptr, id != 4444) << id;
+        if (made != nullptr) {
+            EXPECT_EQ(made->GetID(), id);
+        }
+    }
+    sBackgroundLH = world.background; // the made handler above took the pointer and gave it up
+    world.observer->mSky = Colour16(0.2, 0.3, 0.4);
+    world.observer->mMagnitude = 250;
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    ASSERT_NE(sky.scene->CaptureOffscreen(), nullptr);
+    int16_t limit = 0;
+    LStr255 key;
+    ASSERT_TRUE(GetSceneNavigationServices().backgroundDaylight(*sky.scene, limit, key));
+    EXPECT_EQ(limit, 250);
+    EXPECT_EQ(key.ToStdString(), "BackgroundDaylight");
+
+    RecordingFloater floater;
+    SetLayerDebugFloater(&floater);
+    world.layer->WriteDebugInfo();
+    auto* fill = dynamic_cast<TNoPersonsLandLayer*>(world.situation->FindLayerById(55000));
+    ASSERT_NE(fill, nullptr);
+    fill->WriteDebugName();
+    fill->WriteDebugInfo();
+    SetLayerDebugFloater(nullptr);
+    ASSERT_EQ(floater.lines.size(), 4u);
+    EXPECT_EQ(floater.lines[0], "Sky magnitude=250");
+    EXPECT_EQ(floater.lines[1].rfind("Total ->=", 0), 0u);
+    EXPECT_EQ(floater.lines[2], "# Outside Fill");
+    EXPECT_NE(floater.lines[3].find(" framed"), std::string::npos);
+    GetSceneNavigationServices() = SceneNavigationServices();
 }

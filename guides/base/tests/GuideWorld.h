@@ -25,7 +25,8 @@ using namespace scene_test;
 class StGuideWorld
 {
 public:
-    StGuideWorld()
+    // An extra handler, when a maker is given, joins the list (made once the resources are open).
+    explicit StGuideWorld(TLayerHandler* (*makeExtra)() = nullptr)
     {
         windowtest::EnsureFramework();
         application = std::make_unique<windowtest::TestApplication>();
@@ -38,6 +39,8 @@ public:
         handlers.AddHandler(new TEclipticLH());
         handlers.AddHandler(new TStandInLH(9000, 9000, "Stars"));
         handlers.AddHandler(new TStandInLH(10000, 10000, "Solar System"));
+        if (makeExtra != nullptr)
+            handlers.AddHandler(makeExtra());
         TLHList::SetProgramList(&handlers);
         TPlanetLocation home(kEarthID);
         SetDefaultPlanetLocation(&home);

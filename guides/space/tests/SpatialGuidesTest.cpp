@@ -16,6 +16,12 @@
 #include "guides/supergalactic/TExtragalacticLayer.h"
 #include "math/TPolar.h"
 #include "render/projection/TProjector.h"
+#include "layers/handlers/TDataFolderScan.h"
+#include "layers/handlers/TStandInLayer.h"
+#include "skyview/scene/TScene.h"
+#include "skyview/selection/TSelectionList.h"
+#include "skyview/selection/tests/TestSelection.h"
+#include "skyview/situation/TSituation.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +228,146 @@ TEST_F(SpatialGuidesTest, FromAboveTheEclipticTheAxesAndThePlaneGridStandWhereTh
     world.situation->SetLocation(point, false, false);
     image = sky.scene->CaptureOffscreen();
     ASSERT_NE(image, nullptr);
+}
+
+// An object at a fixed point of space (frame 4, AU).
+class PlacedSelection : public TestSelection
+{
+public:
+    PlacedSelection(const char* name, const TCartesian& at) : TestSelection(name), mAt(at) {}
+    TSelection* Clone() const override { return new PlacedSelection(*this); }
+    bool Get3DPosition(TCartesian& out, SelectionSituation*) const override
+    {
+        out = mAt;
+        return mAt.x == mAt.x;
+    }
+
+private:
+    TCartesian mAt;
+};
+
+TEST_F(SpatialGuidesTest, EachFamilyCentresItsSpatialGuidesOnItsOwnPointOrTheSoleSelectedObject)
+{
+    auto* galactic = world.Find<TGalacticLayer>();
+    auto* supergalactic = world.Find<TExtragalacticLayer>();
+    auto* ecliptic = world.Find<TEclipticLayer>();
+    ASSERT_TRUE(galactic != nullptr && supergalactic != nullptr && ecliptic != nullptr);
+    auto centre = [](TGuidesLayerBase& layer, uint8_t kind) {
+        layer.GetGuideOptions().mThreeDCentre = kind;
+        layer.UpdateGuideCentre();
+        return layer.GetGuideCentre();
+    };
+    // Kind 0 (and anything above 5): the family's own centre.
+    for (uint8_t kind : {uint8_t(0), uint8_t(44)}) {
+        const TCartesian c = centre(*galactic, kind);
+        EXPECT_DOUBLE_EQ(c.x, 1770712577.1146839);
+        EXPECT_DOUBLE_EQ(c.y, 0.0);
+        EXPECT_DOUBLE_EQ(c.z, 0.0);
+    }
+    TLocalizer& localizer = world.situation->GetLocalizer();
+    TCartesian reference;
+    int32_t frame = kFrameJ2000;
+    world.situation->GetLocation()->GetReferencePoint(reference, frame);
+    TCartesian expected;
+    localizer.ConvertVector(frame, kFrameSupergalactic, reference, expected);
+    // The observer's reference point (the Earth's place, here without a body tree the origin).
+    const TCartesian own = centre(*supergalactic, 0);
+    EXPECT_NEAR(own.x, expected.x, 1e-9);
+    EXPECT_NEAR(own.z, expected.z, 1e-9);
+
+    // Kind 4: the sole selected object with a position; none, two, or one without a position
+    // give the family's own centre (the Sun for the ecliptic).
+    const TCartesian at{3.0, -2.0, 1.0};
+    EXPECT_DOUBLE_EQ(centre(*ecliptic, 4).x, 0.0);
+    PlacedSelection object("object", at);
+    world.situation->SetSelection(&object);
+    TCartesian inEcliptic;
+    localizer.ConvertVector(kFrameJ2000, kFrameEcliptic, at, inEcliptic);
+    EXPECT_NEAR(centre(*ecliptic, 4).y, inEcliptic.y, 1e-12);
+    PlacedSelection second("second", TCartesian{1.0, 1.0, 1.0});
+    world.situation->AddToSelection(&second, false, true);
+    EXPECT_DOUBLE_EQ(centre(*ecliptic, 4).y, 0.0);
+    PlacedSelection nowhere("nowhere", TCartesian{std::nan(""), 0.0, 0.0});
+    world.situation->SetSelection(&nowhere);
+    EXPECT_DOUBLE_EQ(centre(*ecliptic, 4).y, 0.0);
+    world.situation->SetSelection(nullptr);
+}
+
+// A catalogue layer drawn after the guides that offers Jupiter (5.2 AU) to the neighbourhood
+// search in each frame.
+class NearbyBodyLayer : public TStandInLayer
+{
+public:
+    using TStandInLayer::TStandInLayer;
+    void Calculate(LayerScene*, const TRect32&, bool) override
+    {
+        auto* situation = dynamic_cast<TSituation*>(mSituation);
+        situation->GetNearbySearch().ConsiderBody(6, 5.2, &Make, nullptr);
+        ++offers;
+    }
+    static TSelection* Make(const void*) { return new PlacedSelection("Jupiter", sAt); }
+    static inline TCartesian sAt;
+    static inline int offers = 0;
+};
+
+class NearbyBodyLH : public TStandInLH
+{
+public:
+    NearbyBodyLH() : TStandInLH(12000, 12000, "Nearby") {}
+    TLayer* MakeLayer(LayerSituation* situation) override { return new NearbyBodyLayer(situation, this); }
+};
+
+TEST(SpatialGuidesNearby, TheNeighbourhoodGetsItsPositionGuidesAndItsNamesGoToTheLabelPass)
+{
+    StGuideWorld world([]() -> TLayerHandler* { return new NearbyBodyLH(); });
+    ScanHooks hooks;
+    InstallGuideHandlers(hooks); // the situation's isCentredGuideOptions
+    for (TLayer* layer : world.situation->GetLayers())
+        if (auto* guides = dynamic_cast<TGuidesLayerBase*>(layer))
+            ShowOnly(guides->GetGuideOptions(), {});
+    auto* ecliptic = world.Find<TEclipticLayer>();
+    ASSERT_NE(ecliptic, nullptr);
+    ShowOnly(ecliptic->GetGuideOptions(), {TGuideOptionsBase::kThreeDKey});
+    ecliptic->GetGuideOptions().mThreeDCentre = 1;
+    TLocalizer& localizer = world.situation->GetLocalizer();
+    const TCartesian eye{6.0, -6.0, 10.0};
+    TCartesian eyeJ2000;
+    localizer.ConvertVector(kFrameEcliptic, kFrameJ2000, eye, eyeJ2000);
+    auto* point = new TStationaryLocation;
+    point->SetPosition(kFrameJ2000, eyeJ2000);
+    world.situation->SetLocation(point, false, false);
+
+    // The body off the axes, at 5.2 AU from the Sun.
+    const TCartesian body{3.0, 4.0, 1.2};
+    localizer.ConvertVector(kFrameEcliptic, kFrameJ2000, body, NearbyBodyLayer::sAt);
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    sky.scene->GetProjector().SetGazeVector(kFrameEcliptic, TCartesian{-eye.x, -eye.y, -eye.z}, true);
+    NearbyBodyLayer::offers = 0;
+    std::unique_ptr<TCapturedImage> image = sky.scene->CaptureOffscreen();
+    ASSERT_NE(image, nullptr);
+    ASSERT_GT(NearbyBodyLayer::offers, 0);
+    const TSelectionList* nearby = world.situation->GetNearbySearch().GetList();
+    ASSERT_NE(nearby, nullptr);
+    ASSERT_EQ(nearby->GetCount(), 1);
+    // The position guide's line from the Sun to the body, in the selection colour, at its quarter.
+    const TCartesian quarter{body.x / 4.0, body.y / 4.0, body.z / 4.0};
+    const TCartesian d{quarter.x - eye.x, quarter.y - eye.y, quarter.z - eye.z};
+    const double n = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    FPoint p;
+    ASSERT_TRUE(sky.scene->GetProjector().SkyToWindowF(kFrameEcliptic, TCartesian{d.x / n, d.y / n, d.z / n}, p));
+    bool red = false;
+    for (int dv = -1; dv <= 1; ++dv)
+        for (int dh = -1; dh <= 1; ++dh) {
+            const uint32_t c = RGB(*image, int32_t(p.h) + dh, int32_t(p.v) + dv);
+            red = red || (Channel(c, 16) > 40 && Channel(c, 16) > 2 * Channel(c, 8) && Channel(c, 16) > 2 * Channel(c, 0));
+        }
+    EXPECT_TRUE(red) << p.h << "," << p.v;
+    // The names went to the label pass in a list of the ecliptic handler's.
+    bool found = false;
+    for (int32_t i = 0; i < sky.scene->CountNameLists(); ++i)
+        if (TNameList* list = sky.scene->GetNameList(i); list != nullptr && list->GetOwnerIdentifier() == 7000)
+            found = true;
+    EXPECT_TRUE(found);
 }
 
 TEST_F(SpatialGuidesTest, TheGalacticAndSupergalacticPolesStandAtTheirJ2000Directions)

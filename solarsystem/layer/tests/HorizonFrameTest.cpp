@@ -8,6 +8,7 @@
 #include "astro/TFlowingTime.h"
 #include "astro/TLocalizer.h"
 #include "astro/location/TLocation.h"
+#include "bodies/dynamic/TDynamicPlanet.h"
 #include "math/AngleMath.h"
 #include "math/TPolar.h"
 
@@ -96,6 +97,16 @@ TEST(HorizonFrame, BrightStarsStandWhereTheReferencePutsThem)
     const SkyPlace apparent = sky.Seen(kStars[0].ra, kStars[0].dec);
     EXPECT_GT(std::hypot(AzimuthDifference(bare.azimuth, apparent.azimuth), bare.altitude - apparent.altitude),
               0.002);
+
+    // The bodies get the same motion of the observer: the Sun is seen 20.8" from its geometric
+    // direction (the Earth, three weeks after perihelion, moves faster than on average).
+    auto* sun = dynamic_cast<TDynamicPlanet*>(sky.situation.FindPlanet(1));
+    ASSERT_NE(nullptr, sun);
+    sun->UpdateApparentPosition(0.0);
+    TCartesian geometric = sun->GetObserverVector();
+    geometric.Normalize();
+    const double arcsecond = kDegree / 3600.0;
+    EXPECT_NEAR(20.8, AngleBetween(sun->GetDirection(), geometric, false) / arcsecond, 0.1);
 }
 
 TEST(HorizonFrame, TheSkyTurnsWithTheHourTheLongitudeAndTheLatitude)

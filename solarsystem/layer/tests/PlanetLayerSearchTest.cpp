@@ -137,5 +137,9 @@ TEST_F(PlanetLayerSearch, TheAllLayersScopeStopsAtTheLimitAndTheSolarSystemScope
     EXPECT_EQ(50u, Find("ROCK", kAllLayersScope, 50, kMatchBeginsWith).size());
     Clear();
     EXPECT_EQ(80u, Find("ROCK", TPlanetLH::kSearchScope, 50, kMatchBeginsWith).size());
+    // A body without a name never takes the name of the body before it.
+    Clear();
+    descriptions[40]->SetName(nullptr);
+    EXPECT_EQ(79u, Find("ROCK", TPlanetLH::kSearchScope, 50, kMatchBeginsWith).size());
     layer->SetAllBodies(nullptr);
 }
