@@ -146,12 +146,16 @@ void InstallDocumentNeighbours(TXApplication& application)
             options->SaveDefaultOptions();
         }
     };
-    // The scenes' frame rates follow the application's activation.
-    application.Neighbours().retimeScenes = [] {
+    // The scenes' frame rates follow the application's activation and the frame-rate
+    // preference, read again whenever preferences that hold it are applied.
+    auto retime = [] {
         for (TScene* scene : TScene::GetSceneList())
             scene->UpdateFrameRate();
     };
+    application.Neighbours().retimeScenes = retime;
+    application.GetPreferenceHub().mRetimeScenes = retime;
     SceneServices& scenes = GetSceneServices();
+    scenes.frameRatePreference = [app] { return app->GetPreferences().mFrameRate; };
     scenes.applicationExists = [] { return TXApplication::GetTXApplication() != nullptr; };
     scenes.isApplicationActive = [app] { return app->IsProgramActive(); };
     GetDocumentServices().storeSituationAsDefaults = [](TSituation& situation) {
@@ -257,6 +261,7 @@ void RemoveProgramWiring()
     SceneServices& scenes = GetSceneServices();
     scenes.applicationExists = nullptr;
     scenes.isApplicationActive = nullptr;
+    scenes.frameRatePreference = nullptr;
     SituationServices& situations = GetSituationServices();
     situations.exitProgram = nullptr;
     situations.isApplicationTarget = nullptr;

@@ -112,6 +112,7 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
     {
         const auto& s = GetSceneServices();
         WIRING_SLOT(s, SceneServices, applicationExists);
+        WIRING_SLOT(s, SceneServices, frameRatePreference);
         WIRING_SLOT(s, SceneServices, isApplicationActive);
         WIRING_SLOT(s, SceneServices, isModalWindowActive);
         WIRING_SLOT(s, SceneServices, isPrinting);

@@ -162,12 +162,14 @@ public:
     // Empties the surface features, marks them loaded and reads the body's files: the data
     // folder's first, then the program folder's.
     void LoadSurfaceFeatures();
-    // Appends the places of one surface-feature file; raises the file's opening error.
+    // Appends the places of one surface-feature file; raises the file's opening error. Lines
+    // left out are told once for the file, on standard error with the file's path.
     void ReadSurfaceFeatureFile(const FSSpec& file);
     // Appends the places of the lines of a surface-feature text (tab-separated: name, second
     // name, latitude and longitude in degrees, then on the Earth the time zone in hours, three
-    // ignored columns and the text; elsewhere the text).
-    void ReadSurfaceFeatureLines(LStream& lines);
+    // ignored columns and the text; elsewhere the text). A line whose place is off the surface
+    // is left out and the rest read; answers how many were left out.
+    int32_t ReadSurfaceFeatureLines(LStream& lines);
     // The first place whose two names equal, else the last whose name equals; radians.
     bool FindSurfaceFeatureByName(const LString& name, const LString& secondName,
                                   double& outLatitude, double& outLongitude);

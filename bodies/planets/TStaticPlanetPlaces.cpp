@@ -17,8 +17,10 @@
 #include "math/WholeNumbers.h"
 #include "math/TPolar.h"
 #include "platform/powerplant/LException.h"
+#include "platform/quicktime/Files.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -142,16 +144,21 @@ void TStaticPlanet::ReadSurfaceFeatureFile(const FSSpec& file)
     } catch (const LException&) {
         memory.reset(); // too big for memory: read from the file itself
     }
-    if (memory)
-        ReadSurfaceFeatureLines(*memory);
-    else
-        ReadSurfaceFeatureLines(stream);
+    const int32_t leftOut = memory ? ReadSurfaceFeatureLines(*memory) : ReadSurfaceFeatureLines(stream);
     stream.CloseDataFork();
+    if (leftOut > 0) {
+        char path[4096] = {};
+        if (FSSpecToNativePathName(&file, path, int32_t(sizeof path), kFSSpecFullPath) != noErr)
+            std::strcpy(path, "a surface-feature file");
+        std::fprintf(stderr, "Nocturo: %d %s of %s name a place off the surface and %s left out\n", int(leftOut),
+                     leftOut == 1 ? "line" : "lines", path, leftOut == 1 ? "was" : "were");
+    }
 }
 
-void TStaticPlanet::ReadSurfaceFeatureLines(LStream& lines)
+int32_t TStaticPlanet::ReadSurfaceFeatureLines(LStream& lines)
 {
     const bool onEarth = GetIdentifier() == kEarthIdentifier;
+    int32_t leftOut = 0;
     LStr255 line;
     while (ReadTextLine(&lines, &line)) {
         if (line.Length() <= 3)
@@ -168,8 +175,10 @@ void TStaticPlanet::ReadSurfaceFeatureLines(LStream& lines)
         ReadTabField(line, position, field, false);
         const double longitudeDegrees = field.ToDouble();
         // A place off the surface is a damaged line: it is left out, the rest of the file read.
-        if (!(std::fabs(latitudeDegrees) <= 90.0) || !(std::fabs(longitudeDegrees) <= 360.0))
+        if (!(std::fabs(latitudeDegrees) <= 90.0) || !(std::fabs(longitudeDegrees) <= 360.0)) {
+            ++leftOut;
             continue;
+        }
         const double latitude = latitudeDegrees * kRadiansPerDegree;
         const double longitude = longitudeDegrees * kRadiansPerDegree;
         double value = 0.0;
@@ -201,6 +210,7 @@ void TStaticPlanet::ReadSurfaceFeatureLines(LStream& lines)
         place.value = float(value);
         mSurfaceFeatures.AddItem(place);
     }
+    return leftOut;
 }
 
 bool TStaticPlanet::FindNearestSurfaceFeature(const TPolar& direction, LString& outFirstName,

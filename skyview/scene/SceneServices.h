@@ -39,6 +39,9 @@ struct SScenePreferences {
 struct SceneServices {
     // The application object exists (the current-scene slot works only then).
     std::function<bool()> applicationExists;
+    // The user's frame-rate preference (frames per second), read each time a scene sets its
+    // frame timer; empty: preferences.frameRate.
+    std::function<double()> frameRatePreference;
     // The program is the active application; empty: it is.
     std::function<bool()> isApplicationActive;
     std::function<bool()> isModalWindowActive;

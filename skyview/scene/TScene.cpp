@@ -643,7 +643,8 @@ void TScene::UpdateFrameRate()
     const SScenePreferences& preferences = GetSceneServices().preferences;
     TProduct* product = Product();
     const bool full = product != nullptr && product->SkipsFrameRateReductions();
-    double rate = preferences.frameRate;
+    const SceneServices& services = GetSceneServices();
+    double rate = services.frameRatePreference ? services.frameRatePreference() : preferences.frameRate;
     if (!full) {
         if (!ApplicationActive())
             rate *= preferences.backgroundRateFactor;

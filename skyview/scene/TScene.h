@@ -195,6 +195,10 @@ public:
     void SetTrackedObject(TSelection* object, bool lock = false, bool centring = false,
                           bool thirdFlag = false) override;
     TSelection* GetTrackedObject() const override { return mTrackedObject; }
+    // Follows the sky direction under a window point: a spot there (no size), in the frame of
+    // the orientation mode, that the tracking brings to the centre. A point outside the
+    // projection has no direction and changes nothing.
+    void CentreOnWindowPoint(const FPoint& point);
     // The view centre, zoom lock, field of view and tracked object of an applied value list.
     void ReadViewCommandValues(TValueList& values);
     // Stops following (the dome peers are told first) and lets go of the controller's target.

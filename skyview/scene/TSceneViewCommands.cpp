@@ -316,6 +316,15 @@ void TScene::SetLockedObject(TSelection* object)
     }
 }
 
+void TScene::CentreOnWindowPoint(const FPoint& point)
+{
+    TCartesian direction;
+    if (mProjector == nullptr || !mProjector->WindowToGazeFrame(point, direction))
+        return;
+    const int32_t frame = mSituation != nullptr ? mSituation->GetLocalizer().GetOrientationFrame() : 1;
+    SetTrackedObject(new TSpotSelection(TPolar(direction), frame, -1.0, -1.0), false, false, false);
+}
+
 // ---- The view's part of a value list ----
 
 void TScene::ReadViewCommandValues(TValueList& values)

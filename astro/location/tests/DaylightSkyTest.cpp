@@ -52,3 +52,70 @@ TEST(DaylightSky, AtmosphereFactorFollowsTheElevation)
     input.elevationMetres = std::numeric_limits<double>::quiet_NaN();
     EXPECT_DOUBLE_EQ(ComputeDaylightSkyColours(input).atmosphere, 0.0);
 }
+
+// A location on the fake Earth (one turn a day, the Sun at the origin, the Earth 1 AU along x):
+// the Sun's altitude follows the turn, and the location's daylight answer is the computation's.
+#include "astro/location/tests/LocationTestSupport.h"
+
+#include "astro/location/TPlanetLocation.h"
+
+#include <cmath>
+
+using namespace location_test;
+
+class PlanetLocationDaylight : public LocationWorld
+{
+};
+
+TEST_F(PlanetLocationDaylight, TheSunRisesAndSetsWithTheBodysTurn)
+{
+    mEdition.mLightTime = false;
+    mSunBody.mCentre = TCartesian(0.0, 0.0, 0.0);
+    TPlanetLocation* location = HeldEarthLocation();
+    location->SetLatitude(0.0, true, true);
+    location->SetLongitude(0.0, false, true, true);
+    EXPECT_TRUE(location->HasAtmosphere());
+    for (double day : {0.0, 0.1, 0.25, 0.3, 0.5, 0.75}) {
+        SCOPED_TRACE(day);
+        mSituation.mTime.SetJulianDate(2451545.0 + day);
+        location->MarkForUpdate();
+        mSituation.GetLocalizer().Invalidate();
+        const double angle = mEarthBody.RotationAngle(mSituation.mTime.GetCenturiesTT());
+        const double expected = std::asin(-std::cos(angle)) * 57.29577951308232;
+        const double altitude = location->ComputeSunAltitude();
+        EXPECT_NEAR(altitude, expected, 0.01);
+        RGBColor sky{1, 1, 1}, glow{1, 1, 1};
+        int16_t magnitude = 0;
+        double shadow = -1.0, air = -1.0;
+        location->ComputeDaylightSky(&sky, &glow, &magnitude, &shadow, &air);
+        const DaylightSky want = ComputeDaylightSkyColours(DaylightSkyInput{altitude, 0.0, true, 1.0, 0.0});
+        EXPECT_EQ(magnitude, want.magnitude);
+        EXPECT_EQ(sky.blue, want.sky.blue);
+        EXPECT_EQ(glow.red, want.glow.red);
+        EXPECT_EQ(shadow, 0.0);
+        EXPECT_EQ(air, 1.0);
+    }
+    // Noon is full day; midnight is night.
+    mSituation.mTime.SetJulianDate(2451545.5);
+    location->MarkForUpdate();
+    mSituation.GetLocalizer().Invalidate();
+    int16_t magnitude = 0;
+    location->ComputeDaylightSky(nullptr, nullptr, &magnitude, nullptr, nullptr);
+    EXPECT_EQ(magnitude, -300);
+}
+
+TEST_F(PlanetLocationDaylight, OnlyTheEarthAndBodies6And23HaveADaylightSky)
+{
+    for (const auto& [body, has] : {std::pair{4, true}, std::pair{6, true}, std::pair{23, true},
+                                    std::pair{5, false}, std::pair{50, false}}) {
+        TPlanetLocation location(body);
+        EXPECT_EQ(location.HasAtmosphere(), has) << body;
+    }
+    // Without a situation: night, whatever the body.
+    TPlanetLocation alone(kEarthID);
+    RGBColor sky{1, 1, 1};
+    int16_t magnitude = 0;
+    alone.ComputeDaylightSky(&sky, nullptr, &magnitude, nullptr, nullptr);
+    EXPECT_EQ(magnitude, 32767);
+    EXPECT_EQ(sky.red + sky.green + sky.blue, 0);
+}

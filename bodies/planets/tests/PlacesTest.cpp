@@ -11,6 +11,7 @@
 #include "foundation/valuelist/TValueList.h"
 #include "math/TCartesian.h"
 #include "math/TPolar.h"
+#include "platform/quicktime/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,20 @@ TEST_F(Places, PlacesOffTheSurfaceAreLeftOut)
         ASSERT_EQ(list.GetCount(), 2) << body;
         EXPECT_EQ(Text(list[1].name), "First");
         EXPECT_EQ(Text(list[2].name), "Last");
+
+        // Read from a file, the lines left out are told once, with the file's path.
+        const std::filesystem::path path = std::filesystem::temp_directory_path() / "Places.txt";
+        std::ofstream(path, std::ios::binary) << text;
+        FSSpec file{};
+        ASSERT_EQ(NativePathNameToFSSpec(path.c_str(), &file, false), noErr);
+        auto fromFile = std::make_unique<TStaticPlanet>(body, 1);
+        fromFile->SetRadius(kMoonRadiusAU);
+        fromFile->SetSurfaceFeaturesLoaded(true);
+        testing::internal::CaptureStderr();
+        fromFile->ReadSurfaceFeatureFile(file);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fromFile->SurfaceFeatures().GetCount(), 2);
+        EXPECT_EQ(told, "Nocturo: 9 lines of " + path.string() + " name a place off the surface and were left out\n");
     }
     for (const double longitude : {1e300, -1e300, 5.4e54, double(INFINITY), double(NAN)}) {
         const int32_t zone = EstimateTimeZoneOffset(TPolar(longitude, 0, 0));

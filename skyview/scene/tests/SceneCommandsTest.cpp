@@ -223,6 +223,35 @@ TEST_F(SceneCommandsTest, CentringNeedsOneObjectThatIsNotASpotAndClearingNeedsAn
     EXPECT_EQ(world.situation->GetSelection().GetCount(), 0);
 }
 
+// A window point becomes a spot the view follows to the centre; a point outside the projection
+// changes nothing.
+TEST_F(SceneCommandsTest, CentringOnAWindowPointFollowsTheSkyUnderIt)
+{
+    const FPoint point{30.0f, 150.0f};
+    const int32_t frame = world.situation->GetLocalizer().GetOrientationFrame();
+    TCartesian under;
+    ASSERT_TRUE(Scene().GetProjector().WindowToSky(frame, point, under));
+    Scene().CentreOnWindowPoint(point);
+    auto* spot = dynamic_cast<TSpotSelection*>(Scene().GetTrackedObject());
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(spot->GetFrame(), frame);
+    TPolar position;
+    ASSERT_TRUE(spot->GetPosition(world.situation.get(), frame, position));
+    EXPECT_LT(AngleBetween(TCartesian(position), under, false), 1e-9);
+    auto gaze = [&] {
+        TCartesian v;
+        Scene().GetProjector().GetGazeVector(frame, v);
+        return v;
+    };
+    for (int i = 0; i < 200 && AngleBetween(gaze(), under, false) > 1e-6; ++i)
+        Scene().StepTracking();
+    EXPECT_LT(AngleBetween(gaze(), under, false), 1e-6);
+
+    Scene().SetTrackedObject(nullptr);
+    Scene().CentreOnWindowPoint(FPoint{1e7f, 1e7f});
+    EXPECT_EQ(Scene().GetTrackedObject(), nullptr);
+}
+
 TEST_F(SceneCommandsTest, PanelTabsToggleByTitleAndAreMissingWithoutASidePanel)
 {
     // Without a side panel: 4500 disabled with its "show" text, 4046 enabled with its text untouched.

@@ -61,6 +61,15 @@ TEST_F(SceneGeometryTest, TheFrameRateFollowsThePreferencesTheTimeAndTheEdition)
         EXPECT_NEAR(sky.scene->GetFrameRate(), c.rate, 1e-12) << c.preference;
         EXPECT_NEAR(sky.scene->GetInterval(), 1.0 / c.rate, 1e-9) << c.preference;
     }
+    // The application's preference, when it gives one, stands for the services' value.
+    preferences.useOpenGL = true;
+    edition.skipsReductions = false;
+    edition.dome = false;
+    time.SetRealTimeRate(60.0, true);
+    GetSceneServices().frameRatePreference = [] { return 12.0; };
+    sky.scene->UpdateFrameRate();
+    EXPECT_NEAR(sky.scene->GetFrameRate(), 12.0, 1e-12);
+    GetSceneServices().frameRatePreference = nullptr;
 }
 
 TEST_F(SceneGeometryTest, TheTimerIsRestartedOnlyWhenTheRateChanges)
