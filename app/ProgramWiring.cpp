@@ -18,6 +18,7 @@
 #include "skyview/undo/TMultiUndoer.h"
 #include "solarsystem/layer/SolarSystemServices.h"
 #include "stars/appearance/TStarAppearance.h"
+#include "stars/layer/BodyStarHooks.h"
 #include "stars/layer/TStarLayer.h"
 #include "stars/layer/StarSkyHost.h"
 #include "render/gl/TOpenGLDrawerHost.h"
@@ -199,6 +200,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallStartupSteps(application);
     InstallDocumentNeighbours(application);
     InstallSolarSystemServices();
+    InstallBodyStarHooks();
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // Speed of the bodies of a situation on one core, with the built planet data file. Targets: all
 // 34 built-in bodies for a new date at full accuracy below 1 ms, at a requested accuracy of 60"
 // below 30 us; a repeated query at the same stamp below 1 us per body; a principal-phase search
-// below 100 ms.
+// below 100 ms. The frame's walk of the 34 bodies at a 60 degree field below 1 ms; surface
+// points projected at 10 million per second or more.
 
 #include "bodies/catalogue/TPlanetDI.h"
 #include "bodies/dynamic/BodyObserver.h"
@@ -17,9 +18,14 @@
 #include "foundation/valuelist/TValueList.h"
 #include "platform/quicktime/MacResources.h"
 #include "cmake/TestPaths.h"
+#include "bodies/draw/BodyDrawList.h"
+#include "bodies/draw/tests/FakeBodyScene.h"
+#include "render/projection/TFlatProjector.h"
+#include "render/projection/tests/FakeProjectorHost.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -169,5 +175,71 @@ void BM_PrincipalPhaseSearchLongest(benchmark::State& state)
         benchmark::DoNotOptimize(moon->FindPhaseTime(start, 0));
 }
 BENCHMARK(BM_PrincipalPhaseSearchLongest)->Unit(benchmark::kMillisecond);
+
+// ---- Drawing a frame ----
+
+struct CountingSink : TBodyDrawListSink {
+    void AddEntry(const FPoint&, double, bool, bool, bool, TDynamicPlanet*) override { ++count; }
+    int32_t count = 0;
+};
+
+// A scene looking at Jupiter, 60 degrees across 800 x 600 pixels.
+struct BenchScene {
+    explicit BenchScene(BenchSituation& situation, double field)
+    {
+        host.horizonKeeping = false;
+        projector.Initialise(field, field * 0.75);
+        TDynamicPlanet* jupiter = situation.GetSolarSystemRoot()->FindDynamicByID(9);
+        jupiter->UpdateApparentPosition(0.0);
+        TCartesian direction;
+        jupiter->GetDisplayDirection(direction);
+        projector.SetGazeVector(5, direction, false);
+    }
+    FakeProjectorHost host;
+    TFlatProjector projector{600.0f, 800.0f, 0.0, 0.0, &host};
+    FakeBodyScene scene{projector};
+};
+
+void BM_FrameWalkOfTheBodyTree(benchmark::State& state)
+{
+    BenchSituation situation;
+    situation.mObserver = TCartesian(-0.1772, 0.8872, 0.3847); // the Earth at J2000
+    situation.SetDate(2451545.0);
+    BenchScene view(situation, 1.0471975511965976);
+    view.scene.frame = FRect{0.0f, 0.0f, 600.0f, 800.0f};
+    SWindowExtent extent{300, 400, 4, 0, 0, 600, 800};
+    double jd = 2451545.0;
+    for (auto _ : state) {
+        jd += 0.01;
+        situation.SetDate(jd);
+        ++view.scene.frameNumber;
+        CountingSink sink;
+        situation.GetSolarSystemRoot()->PrepareFrame(view.scene, situation.mObserver, extent,
+                                                     false, sink);
+        benchmark::DoNotOptimize(sink.count);
+    }
+    state.SetLabel("one frame of the 34 built-in bodies");
+}
+BENCHMARK(BM_FrameWalkOfTheBodyTree)->Unit(benchmark::kMicrosecond);
+
+void BM_ProjectSurfacePoint(benchmark::State& state)
+{
+    BenchSituation situation;
+    situation.mObserver = TCartesian(-0.1772, 0.8872, 0.3847);
+    situation.SetDate(2451545.0);
+    BenchScene view(situation, 0.01);
+    TDynamicPlanet* jupiter = situation.GetSolarSystemRoot()->FindDynamicByID(9);
+    jupiter->PrepareShading(view.scene);
+    const double r = jupiter->GetRadius();
+    std::vector<TCartesian> points;
+    for (int i = 0; i < 64; ++i)
+        points.emplace_back(r * std::cos(i * 0.1), r * std::sin(i * 0.1), r * 0.1);
+    FPoint out;
+    for (auto _ : state)
+        for (const TCartesian& p : points)
+            benchmark::DoNotOptimize(jupiter->ProjectSurfacePoint(p, out));
+    state.SetItemsProcessed(state.iterations() * int64_t(points.size()));
+}
+BENCHMARK(BM_ProjectSurfacePoint)->Unit(benchmark::kNanosecond);
 
 } // namespace

@@ -347,12 +347,8 @@ bool TDynamicPlanet::DrawLitGlobe(TBodyScene& scene, double level)
     colouring.lit = GetIdentifier() != kSunIdentifier;
     FRect frame;
     scene.GetLocalFrameF(frame);
+    CollectShadowCasters();
     TPlanetMapper mapper;
     return mapper.Draw(*this, drawer, colouring, mPixelDiameter, frame);
 }
 
-void TDynamicPlanet::DrawShadowsOnDisc(bool fill, bool outline)
-{
-    (void)fill;
-    (void)outline;
-}

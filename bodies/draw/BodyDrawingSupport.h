@@ -33,6 +33,10 @@ int16_t AutomaticStarLimit(TBodyScene& scene);
 double StarLikeRadius(TBodyScene& scene, const TGLColour& colour, double magnitude, double limit,
                       bool fixedSize);
 
+// The share of a disc of angular radius a that a disc of angular radius b hides when their
+// centres lie s apart (radians, plane geometry); 0 for radii or separations not a number.
+double HiddenShareOfDisc(double a, double b, double s);
+
 // Magnitude sums are worked in 32 bits and held to the int16 range.
 inline int16_t ClampMagnitude(int32_t value)
 {

@@ -43,6 +43,7 @@ class TPlanetSelection;
 class TBodyScene;
 class TValueList;
 struct SBodyShadow;
+struct SPluginObjectRecord;
 class TGLColour;
 struct TGLPolygon;
 
@@ -357,10 +358,21 @@ public:
     bool IsSatelliteCurrent(TBodyScene& scene);
     // The comet as its disc or its nucleus; true when the disc was drawn.
     bool DrawComet(TBodyScene& scene);
-    // The shadows other bodies cast on the disc.
+    // The shadows other bodies cast on the disc (the lit globe shades them itself).
     void DrawShadowsOnDisc(bool fill, bool outline);
+    // The frame's casters of shadows on this body, for the lit globe.
+    void CollectShadowCasters();
+    // The share of the Sun the frame's shadow casters hide from a body-frame surface point.
+    float GetSurfaceShadow(const TCartesian& point, float& outRedGlow) override;
     // Draws the ground under an observer standing on the body (the horizons' hook).
     virtual void DrawObserverGround(TBodyScene& scene);
+
+    // ---- Plug-ins (bodies/draw/BodyPluginRecord.cpp) ----
+    // The drawn body's plug-in object record (cleared by InitPluginObjectRecord before).
+    void FillPluginObjectRecord(SPluginObjectRecord& record);
+    // The one-line description (name, J2000 direction, distance, magnitude, diameter, phase,
+    // ecliptic position) into a 256-byte buffer as a length-prefixed text.
+    void GetPluginDescription(TBodyScene& scene, unsigned char* buffer);
 
     // ---- The body table, in slot order ----
     void ListenToMessage(TMessage& message) override;                         // 1
@@ -476,6 +488,8 @@ protected:
 
 private:
     int32_t mComputeCount = 0;
+    // The bodies whose shadows fall on this one in the frame being drawn (not owned).
+    std::vector<TDynamicPlanet*> mShadowCasters;
     // The parent as a body of the situation, kept for the node it was found for.
     mutable const TFamilyObject* mParentNode = nullptr;
     mutable TDynamicPlanet* mParentBody = nullptr;

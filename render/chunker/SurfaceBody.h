@@ -74,6 +74,14 @@ public:
     virtual bool WindowPointToSurface(const FPoint& point, TCartesian& outPoint, bool farSide) = 0;
     // Moves a body-frame point onto the limb the observer sees.
     virtual void MoveToLimb(TCartesian& ioPoint) = 0;
+    // How much of the Sun other bodies hide from a body-frame surface point this frame (0 none,
+    // 1 in the umbra), and the red glow of the umbra there (0..1).
+    virtual float GetSurfaceShadow(const TCartesian& point, float& outRedGlow)
+    {
+        (void)point;
+        outRedGlow = 0.0f;
+        return 0.0f;
+    }
     // The point of the reference ellipsoid at the vector's longitude and geodetic latitude.
     virtual void ApplyFlattening(TCartesian& ioVector) = 0;
 

@@ -52,10 +52,13 @@ bool TPlanetMapper::Draw(TSurfaceBody& body, TOpenGLDrawer* drawer,
     const size_t count = size_t(columns + 1) * size_t(rows + 1);
     try {
         mVertices.resize(count);
+        mShadows.resize(count);
+        mGlows.resize(count);
         mLatitudes.resize(size_t(rows + 1));
     } catch (const std::bad_alloc&) {
         return false;
     }
+    mShadowed = false;
     for (int32_t r = 0; r <= rows; ++r) {
         const double phi = std::numbers::pi / 2.0 - r * std::numbers::pi / rows;
         mLatitudes[size_t(r)] = phi;
@@ -65,8 +68,18 @@ bool TPlanetMapper::Draw(TSurfaceBody& body, TOpenGLDrawer* drawer,
             const double lambda = std::numbers::pi + c * 2.0 * std::numbers::pi / columns;
             const TCartesian point(radius * cp * std::cos(lambda), radius * cp * std::sin(lambda),
                                    radius * (1.0 - f) * sp);
-            TSurfaceVertex& vertex = mVertices[size_t(r) * size_t(columns + 1) + size_t(c)];
+            const size_t index = size_t(r) * size_t(columns + 1) + size_t(c);
+            TSurfaceVertex& vertex = mVertices[index];
             body.MakeWindowPoint(point, clip, vertex);
+            if (vertex.shade < 0.0f) {
+                float glow = 0.0f;
+                mShadows[index] = body.GetSurfaceShadow(point, glow);
+                mGlows[index] = glow;
+                mShadowed = mShadowed || mShadows[index] > 0.0f;
+            } else {
+                mShadows[index] = 0.0f;
+                mGlows[index] = 0.0f;
+            }
             if ((vertex.flags & TSurfaceVertex::kVisible) == 0) {
                 // A far-side vertex is folded onto the limb, so that the cells across the limb
                 // end on it; it keeps its own visibility.
@@ -83,14 +96,23 @@ bool TPlanetMapper::Draw(TSurfaceBody& body, TOpenGLDrawer* drawer,
     drawer->SetDrawMode(6);
     const float emission = float(std::clamp(colouring.emission, 0.0, 1.0));
     const float brightness = float(std::clamp(colouring.brightness, 0.0, 1.0));
-    auto emit = [&](const TSurfaceVertex& vertex, const FColour& base) {
+    auto emit = [&](size_t index, const FColour& base) {
+        const TSurfaceVertex& vertex = mVertices[index];
         float light = 1.0f;
+        float red = 0.0f;
         if (colouring.lit) {
-            const float diffuse = std::min(1.0f, -vertex.shade * 1.05f);
+            float diffuse = std::min(1.0f, -vertex.shade * 1.05f);
+            if (diffuse > 0.0f && mShadowed) {
+                // An eclipse dims the sunlight; deep in an umbra sunlight bent through the
+                // caster's air leaves a dull red.
+                const float hidden = mShadows[index];
+                red = 0.08f * 0.9f * mGlows[index] * diffuse;
+                diffuse *= 1.0f - 0.9f * hidden;
+            }
             light = emission + (1.0f - emission) * diffuse;
         }
         light *= brightness;
-        glColor4f(base.red * light, base.green * light, base.blue * light, 1.0f);
+        glColor4f(base.red * light + red * brightness, base.green * light, base.blue * light, 1.0f);
         glVertex2f(vertex.point.h, vertex.point.v);
     };
     glBegin(GL_TRIANGLES);
@@ -98,23 +120,26 @@ bool TPlanetMapper::Draw(TSurfaceBody& body, TOpenGLDrawer* drawer,
         const FColour top = ColourAt(colouring, mLatitudes[size_t(r)]);
         const FColour bottom = ColourAt(colouring, mLatitudes[size_t(r + 1)]);
         for (int32_t c = 0; c < columns; ++c) {
-            const TSurfaceVertex& a = mVertices[size_t(r) * size_t(columns + 1) + size_t(c)];
-            const TSurfaceVertex& b = mVertices[size_t(r) * size_t(columns + 1) + size_t(c + 1)];
-            const TSurfaceVertex& d = mVertices[size_t(r + 1) * size_t(columns + 1) + size_t(c)];
-            const TSurfaceVertex& e =
-                mVertices[size_t(r + 1) * size_t(columns + 1) + size_t(c + 1)];
+            const size_t ia = size_t(r) * size_t(columns + 1) + size_t(c);
+            const size_t ib = ia + 1;
+            const size_t id = ia + size_t(columns + 1);
+            const size_t ie = id + 1;
+            const TSurfaceVertex& a = mVertices[ia];
+            const TSurfaceVertex& b = mVertices[ib];
+            const TSurfaceVertex& d = mVertices[id];
+            const TSurfaceVertex& e = mVertices[ie];
             const uint32_t visible = (a.flags | b.flags | d.flags | e.flags) &
                                      TSurfaceVertex::kVisible;
             const uint32_t inside = (a.flags | b.flags | d.flags | e.flags) &
                                     TSurfaceVertex::kProjectedInside;
             if (visible == 0 || inside == 0)
                 continue;
-            emit(a, top);
-            emit(b, top);
-            emit(e, bottom);
-            emit(a, top);
-            emit(e, bottom);
-            emit(d, bottom);
+            emit(ia, top);
+            emit(ib, top);
+            emit(ie, bottom);
+            emit(ia, top);
+            emit(ie, bottom);
+            emit(id, bottom);
         }
     }
     glEnd();

@@ -44,5 +44,8 @@ public:
 
 private:
     std::vector<TSurfaceVertex> mVertices;
+    std::vector<float> mShadows; // the share of the Sun hidden at each vertex
+    std::vector<float> mGlows;   // the umbra's red glow at each vertex
+    bool mShadowed = false;
     std::vector<double> mLatitudes;
 };

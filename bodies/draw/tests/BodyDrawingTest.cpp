@@ -5,8 +5,12 @@
 #include "render/gl/tests/DrawerTestSupport.h"
 
 #include "bodies/draw/BodyDrawList.h"
+#include "bodies/draw/BodyDrawingSupport.h"
 #include "bodies/dynamic/TDynamicSunPlanet.h"
 #include "bodies/dynamic/TPlanetPath.h"
+#include "foundation/strings/LString.h"
+#include "framework/plugins/PluginObjectRecord.h"
+#include "platform/powerplant/FourCharCode.h"
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/tests/FakeProjectorHost.h"
 
@@ -301,6 +305,84 @@ TEST_F(BodyPixelFixture, TheSunsDiscIsFilledInItsColour)
     const TGLColour centre = Pixel(int(c.h), int(c.v));
     EXPECT_GT(centre.red, 0.8f);
     EXPECT_GT(centre.green, 0.7f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShadowShares, HiddenShareOfTheSunsDisc)
+{
+    struct Case {
+        double sun, body, separation, hidden, tolerance;
+    } cases[] = {
+        {1.0, 0.5, 2.0, 0.0, 0.0},     // apart
+        {1.0, 2.0, 0.5, 1.0, 0.0},     // wholly inside the caster
+        {1.0, 0.5, 0.0, 0.25, 1e-12},  // an annulus
+        {1.0, 1.0, 1.0, 0.391, 0.001}, // equal discs a radius apart
+        {1.0, 1.0, std::nan(""), 0.0, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(HiddenShareOfDisc(c.sun, c.body, c.separation), c.hidden, c.tolerance)
+            << c.sun << " " << c.body << " " << c.separation;
+}
+
+TEST_F(BodyPixelFixture, TheEclipsedMoonIsDimAndRed)
+{
+    auto centre = [this](double julianDate) {
+        situation.SetDate(julianDate);
+        Aim(kMoon, 2.0 * kDeg);
+        D().Clear(TGLColour(0, 0, 0, 1));
+        TDynamicPlanet& moon = Body(kMoon);
+        EXPECT_TRUE(moon.Draw(scene));
+        const FPoint c = moon.GetWindowPoint();
+        return Pixel(int(c.h), int(c.v));
+    };
+    const TGLColour eclipsed = centre(2457293.6159722223); // 2015-09-28 02:47 UT
+    const TGLColour clear = centre(2457293.7291666665);    // 05:30 UT
+    EXPECT_GT(eclipsed.red, eclipsed.green);
+    EXPECT_GT(eclipsed.red, eclipsed.blue);
+    EXPECT_GT(clear.red + clear.green + clear.blue,
+              5.0f * (eclipsed.red + eclipsed.green + eclipsed.blue));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BodyFrameFixture, APluginRecordDescribesTheDrawnBody)
+{
+    situation.SetDate(2451545.0);
+    Aim(kJupiter, 0.01);
+    TDynamicPlanet& jupiter = Body(kJupiter);
+    jupiter.PrepareForScene(scene);
+    SPluginObjectRecord record;
+    InitPluginObjectRecord(record);
+    jupiter.FillPluginObjectRecord(record);
+    EXPECT_EQ(record.identifier, kJupiter);
+    EXPECT_EQ(record.objectIdentifier, kJupiter);
+    EXPECT_EQ(record.layerHandler, 10000);
+    EXPECT_EQ(record.objectType, int32_t(FourCC("PlId")));
+    EXPECT_EQ(record.magnitude, 32767); // not computed yet
+    EXPECT_EQ(record.distance, int32_t(jupiter.GetObserverDistance() * 10000.0));
+    EXPECT_EQ(record.windowV, int16_t(jupiter.GetWindowPoint().v));
+    EXPECT_EQ(record.windowH, int16_t(jupiter.GetWindowPoint().h));
+    EXPECT_EQ(record.radius, int32_t(jupiter.GetPixelDiameter() / 2.0));
+    EXPECT_NEAR(std::hypot(record.direction[0], record.direction[1], record.direction[2]), 1.0,
+                1e-12);
+
+    unsigned char name[256] = {};
+    jupiter.GetPluginDescription(scene, name);
+    const std::string text(reinterpret_cast<const char*>(name + 1), name[0]);
+    const std::string separator = LStr255(10081, 8).ToStdString();
+    ASSERT_FALSE(separator.empty());
+    size_t items = 0;
+    for (size_t at = text.find(separator); at != std::string::npos;
+         at = text.find(separator, at + separator.size()))
+        ++items;
+    EXPECT_EQ(items, 10u) << text;
+    EXPECT_EQ(text.substr(text.size() - separator.size()), separator);
+    EXPECT_EQ(text.rfind("Jupiter", 0), 0u) << text;
 }
 
 } // namespace
