@@ -1,5 +1,6 @@
-// The run-time paths of cmake/TestPaths.h, compiled into every test and benchmark program with
-// its own NC_PROGRAM_DIR and NC_TEST_DATA_DIR.
+// The run-time paths of cmake/TestPaths.h, compiled once for every test and benchmark program.
+// Each program's fixtures folder comes from the one-line source that nc_add_test and nc_add_bench
+// write for it (nc_test_data_folder in cmake/NocturoTesting.cmake).
 
 #include "cmake/TestPaths.h"
 
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "BuildPaths.h"
+
+extern const char nc_test_data_folder[];
 
 namespace {
 
@@ -24,4 +27,4 @@ const char* KeepPath(std::string path)
 
 const char* TestProgramPath(const char* tail) { return KeepPath(std::string(NC_PROGRAM_DIR) + tail); }
 
-const char* TestDataPath(const char* tail) { return KeepPath(std::string(NC_TEST_DATA_DIR) + tail); }
+const char* TestDataPath(const char* tail) { return KeepPath(std::string(nc_test_data_folder) + tail); }

@@ -83,9 +83,10 @@ void ConvertThePackage(benchmark::State& state)
     for (auto _ : state) {
         std::array<vsop87::PlanetSeries, 8> planets;
         for (size_t n = 0; n < 8; ++n) {
-            std::ifstream in(std::string(NC_VSOP87_PACKAGE_DATA) + "/vsop87D" +
-                                 vsop87::kPlanetNames[n] + ".js",
-                             std::ios::binary);
+            std::string path = NC_VSOP87_PACKAGE_DATA "/vsop87D";
+            path += vsop87::kPlanetNames[n];
+            path += ".js";
+            std::ifstream in(path, std::ios::binary);
             if (!in) {
                 state.SkipWithError("npm astronomia is not unpacked (scripts/setup-deps)");
                 return;
