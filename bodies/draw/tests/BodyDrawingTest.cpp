@@ -386,3 +386,35 @@ TEST_F(BodyFrameFixture, APluginRecordDescribesTheDrawnBody)
 }
 
 } // namespace
+
+namespace {
+
+// An orbit counts from 4 pixels across: at 1000 pixels per radian and the body's distance d,
+// 0.004 d passes and 0.0039 d does not; within 0.0001 AU every orbit does.
+TEST_F(BodyFrameFixture, OrbitsCountFromFourPixelsAcross)
+{
+    situation.SetDate(2451545.0);
+    TDynamicPlanet& jupiter = Body(kJupiter);
+    jupiter.UpdateApparentPosition(0.0);
+    const double d = jupiter.GetObserverDistance();
+    EXPECT_TRUE(jupiter.IsOrbitLargeEnough(1000.0, 0.004 * d));
+    EXPECT_FALSE(jupiter.IsOrbitLargeEnough(1000.0, 0.0039 * d));
+}
+
+// The disc's bounds are widened by a tenth of a distant body's diameter, never by less than 1.1
+// pixels.
+TEST_F(BodyFrameFixture, DiscBoundsKeepTheirMarginWithinLimits)
+{
+    situation.SetDate(2451545.0);
+    for (const double field : {0.05, 0.00002}) {
+        Aim(kJupiter, field);
+        TDynamicPlanet& jupiter = Body(kJupiter);
+        jupiter.PrepareShading(scene);
+        FRect bounds;
+        jupiter.GetDiscBounds(bounds);
+        const double widened = (bounds.right - bounds.left) / 2.0 - jupiter.GetPixelRadius();
+        EXPECT_NEAR(widened, std::max(1.1, jupiter.GetPixelDiameter() * 0.1), 0.01) << field;
+    }
+}
+
+} // namespace
