@@ -303,8 +303,7 @@ ScopedPixelDefaults::~ScopedPixelDefaults()
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, GLuint(mUnpackBuffer));
 }
 
-bool ReadDrawablePixels(Context& c, Drawable& d, std::unique_ptr<uint32_t[]>& pixels, int& width,
-                        int& height)
+bool ReadDrawablePixels(Context& c, Drawable& d, std::vector<uint32_t>& pixels, int& width, int& height)
 {
     auto it = d.storage.find(c.group.get());
     if (it == d.storage.end() || it->second.colour == 0)
@@ -321,8 +320,8 @@ bool ReadDrawablePixels(Context& c, Drawable& d, std::unique_ptr<uint32_t[]>& pi
     {
         ScopedPixelDefaults defaults;
         BindDrawableFramebuffer(c, d, GL_READ_FRAMEBUFFER);
-        pixels.reset(new uint32_t[size_t(width) * size_t(height)]);
-        glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.get());
+        pixels.resize(size_t(width) * size_t(height));
+        glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
     }
     RealBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previousRead));
     RealReadBuffer(GLenum(previousReadBuffer));
@@ -567,7 +566,7 @@ BOOL SwapBuffers(HDC dc)
     Context* c = (tCurrent != nullptr && tCurrent->drawable == &d) ? tCurrent : d.lastContext;
     if (c == nullptr || FindContext(reinterpret_cast<HGLRC>(c)) == nullptr)
         return TRUE;
-    std::unique_ptr<uint32_t[]> pixels;
+    std::vector<uint32_t>& pixels = d.readBack;
     int width = 0, height = 0;
     if (!ReadDrawablePixels(*c, d, pixels, width, height))
         return TRUE;
@@ -585,15 +584,25 @@ BOOL SwapBuffers(HDC dc)
     // A back buffer made before the window shrank reaches no further than the client area.
     const int shownWidth = std::min(width, window->ClientWidth());
     const int shownHeight = std::min(height, window->ClientHeight());
+    const bool direct = target.bitsPerPixel == 32;
     for (int y = 0; y < shownHeight; ++y) {
         const int ty = origin.y + y;
         const std::vector<gdi::Span>* spans = clip.SpansAt(ty);
         if (spans == nullptr || ty < 0 || ty >= target.height)
             continue;
-        const uint32_t* row = pixels.get() + size_t(height - 1 - y) * size_t(width);
+        const uint32_t* row = pixels.data() + size_t(height - 1 - y) * size_t(width);
         for (const gdi::Span& span : *spans) {
             const int x1 = std::max({span.x1, int(origin.x), 0});
             const int x2 = std::min({span.x2, int(origin.x) + shownWidth, target.width});
+            if (direct && x2 > x1) {
+                // Whole 32-bit pixels: one pass over the span that the compiler can vectorise.
+                uint32_t* out = reinterpret_cast<uint32_t*>(target.Row(ty)) + x1;
+                const uint32_t* in = row + (x1 - origin.x);
+                const uint32_t fixed = target.fixedBits;
+                for (int i = 0; i < x2 - x1; ++i)
+                    out[i] = (in[i] & 0x00FFFFFFu) | fixed;
+                continue;
+            }
             for (int x = x1; x < x2; ++x)
                 target.Put32(x, ty, (row[x - origin.x] & 0x00FFFFFFu) | target.fixedBits);
         }

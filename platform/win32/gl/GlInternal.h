@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace win32::gl {
 
@@ -75,6 +76,9 @@ struct Drawable
     int format = 0;
     std::map<ShareGroup*, Storage> storage;
     Context* lastContext = nullptr; // the context that last drew here
+    // The read-back of each buffer swap, kept so that a frame does not allocate the window's
+    // size in pixels again.
+    std::vector<uint32_t> readBack;
 };
 
 struct Context
@@ -128,9 +132,9 @@ void RegisterDrawable(Drawable& d);
 // Drops every context's framebuffer and every group's storage of a drawable that goes away.
 void ForgetDrawable(Drawable& d);
 // Reads the drawable's pixels as 0xAARRGGBB words, bottom row first, through `c` (current, or made
-// current for the call). False when `c` holds no storage of the drawable.
-bool ReadDrawablePixels(Context& c, Drawable& d, std::unique_ptr<uint32_t[]>& pixels, int& width,
-                        int& height);
+// current for the call), into `pixels` resized to width x height. False when `c` holds no storage
+// of the drawable.
+bool ReadDrawablePixels(Context& c, Drawable& d, std::vector<uint32_t>& pixels, int& width, int& height);
 // Saves and resets the pixel transfer and pack/unpack state around the layer's own pixel copies.
 class ScopedPixelDefaults
 {

@@ -264,15 +264,14 @@ BOOL BindTexImageARB(HPBUFFERARB handle, int buffer)
         RealReadBuffer(GLenum(previousReadBuffer));
     } else {
         // Drawn by a context of another share group (or not yet drawn): through main memory.
-        std::unique_ptr<uint32_t[]> pixels;
+        std::vector<uint32_t> pixels;
         int width = p->width, height = p->height;
         Context* painter = d.lastContext;
-        if (painter == nullptr || !ReadDrawablePixels(*painter, d, pixels, width, height)) {
-            pixels.reset(new uint32_t[size_t(width) * size_t(height)]());
-        }
+        if (painter == nullptr || !ReadDrawablePixels(*painter, d, pixels, width, height))
+            pixels.assign(size_t(width) * size_t(height), 0u);
         ScopedPixelDefaults defaults;
         glTexImage2D(target, level, GLint(internal), width, height, 0, GL_BGRA,
-                     GL_UNSIGNED_INT_8_8_8_8_REV, pixels.get());
+                     GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
     }
     p->bound = true;
     return TRUE;
