@@ -287,6 +287,19 @@ void TDataFolderScan::OpenKind(uint8_t kind, std::unique_ptr<LFileStream>& strea
         // file never hides a built-in handler or is hidden by one made later.
         if (!allowed || IsReservedID(header.handlerId) || mList.GetHandler(header.handlerId) != nullptr)
             return;
+        if (mHooks.makeCustomHandler) {
+            stream->SetMarker(0, streamFrom_Start);
+            std::unique_ptr<LStream> held(std::move(stream));
+            TLayerHandler* handler = nullptr;
+            try {
+                handler = mHooks.makeCustomHandler(held, FSSpecPath(spec), header);
+            } catch (const std::exception&) {
+                return;  // a damaged catalogue is left out; the scan goes on
+            }
+            if (handler != nullptr)
+                mList.AddHandler(handler);
+            return;
+        }
         mList.AddHandler(new TCustomStandInLH(std::move(stream), header));
         return;
     }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class CustomHeader;
 class LFileStream;
 class LStream;
 class TLHList;
@@ -43,6 +44,10 @@ struct ScanHooks {
     std::function<TLayerHandler*(std::unique_ptr<LStream>& stream, int32_t drawOrder)> makeDatasetFromData;
     std::function<TLayerHandler*(std::unique_ptr<LStream>& stream)> makeImageFromData;
     std::function<TLayerHandler*()> makeDefaultImageHandler;
+    // A user data file's handler from its file (path for mapping) and header; null, or no hook,
+    // keeps the stand-in. A file that does not open as a catalogue throws and is left out.
+    std::function<TLayerHandler*(std::unique_ptr<LStream>& stream, const std::string& path,
+        const CustomHeader& header)> makeCustomHandler;
     // The stars' handler (id 9000); without it a stand-in keeps the star catalogues.
     std::function<TStarStandInLH*()> makeStarHandler;
     // The solar system's handler (id 10000); without it a stand-in keeps the planet data files.
