@@ -4,6 +4,7 @@
 #include "layers/catalogue/TCustomConverter.h"
 
 #include "astro/TTime.h"
+#include "foundation/files/FileSpecs.h"
 #include "foundation/files/LFileStream.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
@@ -165,15 +166,18 @@ void TCustomConverter::PresortInput(LStream& input)
             ThrowError(Header::kFileFailed);
         mHasScratch = true;
         scratch = std::make_unique<LFileStream>(mScratchSpec);
-        if (scratch->OpenDataFork(fsRdWrPerm) != noErr)
+        try {
+            scratch->OpenDataFork(fsRdWrPerm);
+        } catch (const LException&) {
             ThrowError(Header::kFileFailed);
+        }
         input.SetMarker(0, streamFrom_Start);
         mLineCount = 0;
         mTextHeader = std::make_unique<TCustomTextHeader>(input);
         mTextHeader->ReadHeader(mLineCount);
         const int32_t headerBytes = input.GetMarker();
         if (headerBytes > 0) {
-            std::vector<uint8_t> bytes(std::size_t(headerBytes));
+            std::vector<uint8_t> bytes(static_cast<std::size_t>(headerBytes) + 0);
             input.SetMarker(0, streamFrom_Start);
             input.ReadBlock(bytes.data(), headerBytes);
             scratch->WriteBlock(bytes.data(), headerBytes);
@@ -254,7 +258,9 @@ bool TCustomConverter::Convert(const std::string& target)
     mTextHeader->ReadHeader(mLineCount);
     SetUpEquinox();
     mObjectCount = mTextHeader->expectedCount;
-    SetExpectedCount(int32_t(std::clamp<int64_t>(mObjectCount, 0, std::numeric_limits<int32_t>::max())));
+    // The row buffers are sized by the count, but never beyond what the input's lines can fill.
+    const int64_t fillable = Source()->GetLength() / kShortestLine + 1;
+    SetExpectedCount(int32_t(std::clamp<int64_t>(std::min(mObjectCount, fillable), 0, std::numeric_limits<int32_t>::max())));
     const Grid grid = GridForCount(mObjectCount);
     SetChunkGrid(grid.columns, grid.rows, 32767);
     SetCellGrid(grid.capRows, grid.columnsPerCell, grid.rowsPerCell);

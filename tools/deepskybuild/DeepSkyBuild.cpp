@@ -11,6 +11,7 @@
 #include "layers/catalogue/TCustomConverter.h"
 #include "layers/selection/ObjectTypes.h"
 #include "platform/powerplant/FourCharCode.h"
+#include "platform/powerplant/LException.h"
 #include "platform/quicktime/Files.h"
 
 #include <charconv>
@@ -336,7 +337,9 @@ bool ConvertCatalogue(const std::string& textPath, const std::string& target, st
     TChunkedConverter::SetErrorAlert(
         [&](const std::string& message, const std::string& explanation) { alertText = message + " " + explanation; });
     LFileStream stream(source);
-    if (stream.OpenDataFork(fsRdPerm) != noErr) {
+    try {
+        stream.OpenDataFork(fsRdPerm);
+    } catch (const LException&) {
         outError = textPath + ": cannot be opened";
         return false;
     }

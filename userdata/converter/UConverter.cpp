@@ -2,6 +2,8 @@
 
 #include "userdata/converter/UConverter.h"
 
+#include "userdata/converter/TBuildProgressWindow.h"
+
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/LFileStream.h"
 #include "foundation/files/SafeReplace.h"
@@ -91,8 +93,11 @@ bool UConverter::DoCommand(CommandT command, void* ioParam)
             return true;
         }
         std::unique_ptr<LStream> source = ChooseSourceTextFile();
-        if (source != nullptr)
-            BuildCustomDataFile(*source, std::string());
+        if (source != nullptr) {
+            TBuildProgressWindow window;
+            TFeedbackDialog progress(window.IsMade() ? &window : nullptr);
+            BuildCustomDataFile(*source, std::string(), &progress);
+        }
         return true;
     }
     if (command == kBuildUSNOCommand) {
@@ -111,9 +116,7 @@ std::unique_ptr<LStream> UConverter::ChooseSourceTextFile()
     if (!dialog.AskOpenFile(spec, name))
         return nullptr;
     auto stream = std::make_unique<LFileStream>(spec);
-    const int16_t err = stream->OpenDataFork(fsRdPerm);
-    if (err != noErr)
-        ThrowError(err, "the text file cannot be opened");
+    stream->OpenDataFork(fsRdPerm);  // a file that cannot be opened throws its error
     stream->SetMarker(0, streamFrom_Start);
     return stream;
 }
@@ -153,8 +156,11 @@ bool UConverter::SortDataFolderTextFile()
     if (MakeDataFolderFileSpec(LStr255(name.c_str()), spec) != noErr)
         return false;
     LFileStream file(spec);
-    if (file.OpenDataFork(fsRdPerm) != noErr)
+    try {
+        file.OpenDataFork(fsRdPerm);
+    } catch (const LException&) {
         return false;
+    }
     const int32_t length = file.GetLength();
     std::string text(std::size_t(std::max(length, 0)), '\0');
     if (length > 0 && file.ReadData(text.data(), length) != length)
@@ -184,7 +190,7 @@ void UConverter::InstallConverterDialogs()
         int32_t folder = 0;
         LStr255 path;
         GetDataFolder(volume, folder, path);
-        if (IsWritableFolder(path.ToStdString().c_str()))
+        if (win32::IsWritableFolder(path.ToStdString().c_str()))
             dialog.SetInitialFolder(volume, folder, path.ToStdString().c_str());
         FSSpec spec{};
         LStr255 name;

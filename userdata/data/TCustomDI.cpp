@@ -2,6 +2,7 @@
 
 #include "userdata/data/TCustomDI.h"
 
+#include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
 #include "framework/draw/MarkedLabels.h"
 #include "layers/framework/TLayerHandler.h"

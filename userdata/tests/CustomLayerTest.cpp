@@ -94,7 +94,7 @@ struct Catalogue {
         FSSpec spec{};
         EXPECT_EQ(PathToFSSpec(path.c_str(), spec, false), noErr) << "build the deep-sky catalogue first";
         auto stream = std::make_unique<LFileStream>(spec);
-        EXPECT_EQ(stream->OpenDataFork(fsRdPerm), noErr);
+        stream->OpenDataFork(fsRdPerm);
         CustomHeader header(*stream);
         handler = new TCustomLH(std::move(stream), path, header);
         list.AddHandler(handler);
@@ -358,6 +358,7 @@ TEST_F(CustomLayerRecords, SelectionsSurviveStreamsAndValueLists)
     // Stream form: after the class code the base part, the layer id and the record.
     LHandleStream stream;
     selection.WriteStream(stream);
+    EXPECT_EQ(stream.GetLength(), 4 + 4 + 4 + 36);
     stream.SetMarker(4, streamFrom_Start);
     TSelection* back = TCustomSelection::Make(&stream);
     ASSERT_NE(back, nullptr);
@@ -423,7 +424,7 @@ TEST_F(CustomLayerRecords, OptionsRoundTripAndRefuseBadValues)
     // Stream form.
     LHandleStream stream;
     options.WriteStream(stream, 30);
-    stream.SetMarker(0, streamFrom_Start);
+    stream.SetMarker(4, streamFrom_Start);  // after the class id
     TCustomOptions streamed(nullptr);
     streamed.SetDefaults();
     streamed.ReadStream(stream, 30);
