@@ -2,6 +2,7 @@
 
 #include "astro/location/LocationServices.h"
 #include "astro/location/TPlanetLocation.h"
+#include "bodies/dynamic/TDynamicPlanet.h"
 #include "bodies/planets/BodyServices.h"
 #include "bodies/planets/TStaticPlanet.h"
 #include "guides/background/BackgroundServices.h"
@@ -17,6 +18,7 @@
 #include "skyview/situation/TSituation.h"
 #include "solarsystem/layer/TPlanetLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 

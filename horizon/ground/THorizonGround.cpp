@@ -311,7 +311,10 @@ bool THorizonGround::DrawHorizonKind(TPlanetLocation& location, bool groundFille
     (void)location;
     const uint8_t kind = mOptions != nullptr ? mOptions->GetHorizonKind() : THorizonOptions::kPlainGround;
     HorizonGroundServices& services = GetHorizonGroundServices();
-    bool labelsDrawn = false;
+    auto labelsAfter = [&] {
+        if (labels && AreHorizonLabelsShown())
+            DrawHorizonLabels(GetHorizonZenithCosine());
+    };
     switch (kind) {
     case THorizonOptions::kPlainGround:
         if (!groundFilled)
@@ -320,30 +323,36 @@ bool THorizonGround::DrawHorizonKind(TPlanetLocation& location, bool groundFille
             DrawHorizonLabels(GetHorizonZenithCosine());
         return true;
     case THorizonOptions::kLocationPanorama:
-    case THorizonOptions::kNamedPanorama: {
-        const bool drawn = services.drawPanoramaOnGround && services.drawPanoramaOnGround(mBody, mScene, translucent);
-        if (labels && AreHorizonLabelsShown()) {
-            DrawHorizonLabels(GetHorizonZenithCosine());
-            labelsDrawn = true;
+    case THorizonOptions::kNamedPanorama:
+        if (services.drawPanoramaOnGround && services.drawPanoramaOnGround(mBody, mScene, translucent)) {
+            labelsAfter();
+            return true;
         }
-        if (drawn)
+        // No panorama: the location's scenery, with the panorama's labels over it.
+        if (DrawSceneryInLocalView(translucent)) {
+            labelsAfter();
             return true;
-        [[fallthrough]];
-    }
+        }
+        break;
     case THorizonOptions::kScenery:
-        if (mSituation != nullptr && mSituation->GetLocalizer().GetOrientationMode() == kLocalOrientation &&
-            DrawScenery(translucent))
+        if (DrawSceneryInLocalView(translucent))
             return true;
-        // Nothing stands below the horizon: the plain ground, so that the objects hidden
-        // behind the ground are not left showing through a ground that is not there.
-        if (!groundFilled)
-            DrawGroundFill(nullptr);
-        if (labels && !labelsDrawn && AreHorizonLabelsShown())
-            DrawHorizonLabels(GetHorizonZenithCosine());
-        return true;
+        break;
     default:
         return false;
     }
+    // Nothing stands below the horizon: the plain ground, so that the objects hidden behind
+    // the ground are not left showing through a ground that is not there. The labels go over it.
+    if (!groundFilled)
+        DrawGroundFill(nullptr);
+    labelsAfter();
+    return true;
+}
+
+bool THorizonGround::DrawSceneryInLocalView(bool translucent)
+{
+    return mSituation != nullptr && mSituation->GetLocalizer().GetOrientationMode() == kLocalOrientation &&
+           DrawScenery(translucent);
 }
 
 bool THorizonGround::DrawScenery(bool translucent)

@@ -12,6 +12,7 @@
 #include <functional>
 
 class TCartesian;
+struct FColour;
 class TDynamicPlanet;
 class THorizonOptions;
 class TPlanetLocation;
@@ -77,6 +78,8 @@ public:
     // The ground, or only the horizon line; colour null: the body's own colour.
     void DrawGroundFill(const RGBColor* colour);
     bool DrawScenery(bool translucent);
+    // The scenery while the view is oriented to the local horizon.
+    bool DrawSceneryInLocalView(bool translucent);
     void DrawHorizonLabels(double zenithCosine);
 
     THorizonOptions* GetOptions() const { return mOptions; }

@@ -24,8 +24,14 @@ public:
     // The first stream version that carries the whole horizon part and no legacy fields.
     static constexpr int32_t kFullRecordVersion = 21;
 
-    enum : uint8_t { kPlainGround = 0, kLocationPanorama = 1, kScenery = 2, kNamedPanorama = 3 };
-    enum : uint8_t { kLineOnly = 0, kOpaqueGround = 1, kSeeThroughGround = 2 };
+    // Horizon kinds and ground styles.
+    static constexpr uint8_t kPlainGround = 0;
+    static constexpr uint8_t kLocationPanorama = 1;
+    static constexpr uint8_t kScenery = 2;
+    static constexpr uint8_t kNamedPanorama = 3;
+    static constexpr uint8_t kLineOnly = 0;
+    static constexpr uint8_t kOpaqueGround = 1;
+    static constexpr uint8_t kSeeThroughGround = 2;
 
     enum : int32_t {
         kEditModeCommand = 5000,

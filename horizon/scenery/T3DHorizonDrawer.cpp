@@ -43,7 +43,7 @@ constexpr int16_t kSaveTitle = 4;
 constexpr int16_t kDontSaveTitle = 5;
 constexpr int16_t kAskSaveMessage = 23;
 constexpr int16_t kAskSaveExplanation = 24;
-constexpr uint8_t kDataFolder = 1;
+constexpr uint8_t kDataFolderKind = 1;
 constexpr int8_t kReadPermission = 1;
 
 enum : ExceptionCode { kPointBeforeProfile = 1, kNoDataLine = 2, kUnreadableFile = 5 };
@@ -361,7 +361,7 @@ void T3DHorizonDrawer::SaveProfileAs()
     int16_t volume = 0;
     int32_t folder = 0;
     LStr255 folderPath;
-    if (!LocateSubfolderRes(kDataFolder, kKeywords, kSceneryFolderName, true, volume, folder, folderPath))
+    if (!LocateSubfolderRes(kDataFolderKind, kKeywords, kSceneryFolderName, true, volume, folder, folderPath))
         return;
     TFileDialog dialog;
     dialog.SetInitialFolder(volume, folder, folderPath.ToStdString().c_str());

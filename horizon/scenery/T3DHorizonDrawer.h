@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class LStr255;
 class LStream;
 class TDynamicPlanet;
 class TFarHorizonProfile;

@@ -17,7 +17,7 @@ namespace {
 constexpr int16_t kNames = 10068;
 constexpr int16_t kSceneryFolderName = 2;
 constexpr int16_t kDefaultSceneryName = 3;
-constexpr uint8_t kDataFolder = 1;
+constexpr uint8_t kDataFolderKind = 1;
 constexpr OSType kTextType = FourCC("TEXT");
 constexpr OSType kSceneType = FourCC("xSCN");
 
@@ -31,7 +31,7 @@ bool SameBytes(const LString& a, const LString& b)
 bool LocateSceneryFolder(bool create, int16_t& outVolume, int32_t& outFolder, std::string& outPath)
 {
     LStr255 path;
-    if (!LocateSubfolderRes(kDataFolder, kNames, kSceneryFolderName, create, outVolume, outFolder, path))
+    if (!LocateSubfolderRes(kDataFolderKind, kNames, kSceneryFolderName, create, outVolume, outFolder, path))
         return false;
     outPath = path.ToStdString();
     if (outPath.empty() || outPath.back() != '/')

@@ -6,6 +6,7 @@
 #include "horizon/ground/THorizonGround.h"
 #include "horizon/options/THorizonOptions.h"
 
+#include "astro/TFlowingTime.h"
 #include "astro/TLocalizer.h"
 #include "astro/location/TPlanetLocation.h"
 #include "bodies/dynamic/TDynamicPlanet.h"
@@ -231,13 +232,14 @@ TEST_F(HorizonGroundTest, TheVisibleHorizonFollowsTheHeight)
 {
     StSceneWindow sky(world.situation.get(), kWidth, kHeight);
     TDynamicPlanet& earth = *world.Earth();
-    struct Case {
-        double metres, cosine;
-    };
-    for (const Case& c : {Case{0.0, -0.009890619607}, Case{333.0, -0.009890619607}, Case{100.0, -0.009890619607}}) {
-        world.observer->metres = c.metres;
-        EXPECT_DOUBLE_EQ(c.cosine, THorizonGround(earth, *sky.scene).GetHorizonZenithCosine()) << c.metres;
+    // Up to 0.333/6378.14 of the radius (333 m on a body of 6378.14 km) the refraction value.
+    const double limit = 0.333 / 6378.14 * earth.GetRadius() / THorizonGround::kAUPerMetre;
+    for (double metres : {0.0, 100.0, limit * (1.0 - 1e-12)}) {
+        world.observer->metres = metres;
+        EXPECT_DOUBLE_EQ(-0.009890619607, THorizonGround(earth, *sky.scene).GetHorizonZenithCosine()) << metres;
     }
+    world.observer->metres = limit * (1.0 + 1e-9);
+    EXPECT_NE(-0.009890619607, THorizonGround(earth, *sky.scene).GetHorizonZenithCosine());
     // Above 333 m the horizon is the geometric one: the dip grows with the height.
     world.observer->metres = 5000.0;
     const double high = THorizonGround(earth, *sky.scene).GetHorizonZenithCosine();
@@ -257,6 +259,7 @@ TEST_F(HorizonGroundTest, TheVisibleHorizonFollowsTheHeight)
     EXPECT_EQ(0, colour.red);
     EXPECT_FALSE(ground.AreGroundShadowsShown(true));
     // The Sun never casts a dark ground.
-    if (TDynamicPlanet* sun = world.situation->GetRootBody())
+    if (TDynamicPlanet* sun = world.situation->GetRootBody()) {
         EXPECT_FALSE(THorizonGround(*sun, *sky.scene).IsGroundDark());
+    }
 }

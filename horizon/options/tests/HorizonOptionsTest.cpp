@@ -39,13 +39,12 @@ protected:
     layer_test::StProgramResources resources;
 };
 
-// A record of the options with the given version; the legacy fields that versions 3 to 20
-// carry after the label part come in when asked.
+// A record of the options, at its part after the class id.
 std::unique_ptr<LHandleStream> Record(const THorizonOptions& options, int32_t version)
 {
     auto stream = std::make_unique<LHandleStream>();
     options.WriteStream(*stream, version);
-    stream->SetMarker(0, streamFrom_Start);
+    stream->SetMarker(4, streamFrom_Start); // the reader takes the class id
     return stream;
 }
 
@@ -146,7 +145,7 @@ TEST_F(HorizonOptionsTest, TheStreamRecordRoundTripsAndOldRecordsDropTheirLegacy
     old->WriteUInt8(0);
     old->WriteBool(true);
     old->WriteBool(false);
-    old->SetMarker(0, streamFrom_Start);
+    old->SetMarker(4, streamFrom_Start);
     THorizonOptions legacy;
     legacy.SetDefaults();
     legacy.SetPanoramaName(LStr255("Mine"));

@@ -4,6 +4,7 @@
 #include "horizon/scenery/TFarHorizonProfile.h"
 #include "horizon/scenery/THorizonPict.h"
 #include "horizon/scenery/THorizonProfile.h"
+#include "layers/tests/LayerFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,7 @@ TEST(HorizonProfile, HeightsOfSteppedAndSmoothProfiles)
 
 TEST(HorizonProfile, DistancesAreHeldWithinTheirLimits)
 {
+    layer_test::StProgramResources resources; // the picture looks for its file in the scenery folder
     struct Case {
         double given, profile, picture;
     };
