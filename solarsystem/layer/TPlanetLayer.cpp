@@ -1,6 +1,7 @@
 #include "solarsystem/layer/TPlanetLayer.h"
 
 #include "bodies/dynamic/TDynamicPlanet.h"
+#include "bodies/dynamic/THorizonSettings.h"
 #include "foundation/strings/LString.h"
 #include "layers/agents/SmoothTransitions.h"
 #include "layers/framework/LayerServices.h"

@@ -2,6 +2,8 @@
 // list's keys and their corrections, copying and the style rules.
 #include "horizon/options/THorizonOptions.h"
 
+#include "horizon/options/tests/HorizonEdition.h"
+
 #include "foundation/streams/LHandleStream.h"
 #include "foundation/valuelist/TValueList.h"
 #include "framework/product/TProduct.h"
@@ -11,22 +13,6 @@
 
 namespace {
 
-class LetterEdition : public TProduct {
-public:
-    explicit LetterEdition(char letter) : TProduct(false), mLetter(letter) {}
-    int16_t GetStringListID() const override { return 10000; }
-    bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const override
-    {
-        outWindowID = outSecondID = 2000;
-        return false;
-    }
-    char GetEditionLetter() const override { return mLetter; }
-    double GetFirstJulianDate() const override { return 0.0; }
-    double GetLastJulianDate() const override { return 3000000.0; }
-
-private:
-    char mLetter;
-};
 
 std::string Text(int16_t list, int16_t item)
 {
@@ -59,7 +45,7 @@ TEST_F(HorizonOptionsTest, DefaultsFollowTheEdition)
         int32_t style;
     };
     for (const Case& c : {Case{'k', "Arial", 14, 1}, Case{'g', "Verdana", 12, 2}, Case{'y', "Verdana", 12, 2}}) {
-        LetterEdition edition(c.letter);
+        horizon_test::TestEdition edition(c.letter);
         THorizonOptions options;
         options.SetDefaults();
         EXPECT_EQ(c.face, options.GetFontFace().GetNameRef().ToStdString()) << c.letter;

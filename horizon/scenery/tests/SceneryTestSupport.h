@@ -7,7 +7,7 @@
 #include "foundation/files/tests/FilesTestSupport.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
-#include "framework/product/TProduct.h"
+#include "horizon/options/tests/HorizonEdition.h"
 #include "layers/tests/LayerFakes.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +17,10 @@
 
 namespace scenery_test {
 
-class SavingEdition : public TProduct {
+// An edition that does or does not save horizon profiles.
+class SavingEdition : public horizon_test::TestEdition {
 public:
-    explicit SavingEdition(bool saves) : TProduct(false), mSaves(saves) {}
-    int16_t GetStringListID() const override { return 10000; }
-    bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const override
-    {
-        outWindowID = outSecondID = 2000;
-        return false;
-    }
-    char GetEditionLetter() const override { return 'g'; }
-    double GetFirstJulianDate() const override { return 0.0; }
-    double GetLastJulianDate() const override { return 3000000.0; }
-    bool CanSaveHorizonProfiles() const override { return mSaves; }
-
-private:
-    bool mSaves;
+    explicit SavingEdition(bool saves) : TestEdition('g', saves) {}
 };
 
 struct RecordedAlert {
