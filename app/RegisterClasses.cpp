@@ -12,6 +12,7 @@
 #include "skyview/ClassRegistration.h"
 #include "solarsystem/ClassRegistration.h"
 #include "stars/selection/ClassRegistration.h"
+#include "userdata/ClassRegistration.h"
 
 void RegisterClasses()
 {
@@ -26,6 +27,7 @@ void RegisterClasses()
     RegisterSkyviewClasses();
     RegisterSolarSystemClasses();
     RegisterStarsClasses();
+    RegisterUserDataClasses();
     RegisterGuidesClasses();
     RegisterHorizonClasses();
     RegisterAppClasses();
