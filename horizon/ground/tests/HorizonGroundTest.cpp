@@ -357,3 +357,18 @@ TEST_F(HorizonGroundTest, TheSouthLabelStandsAtTheSouthPointOfTheHorizon)
             if (h >= 0 && v >= 0 && v < kHeight)
                 EXPECT_LE(At(*image, h, v).blue, 120) << h << "," << v;
 }
+
+TEST_F(HorizonGroundTest, TheHorizonIsNearTheViewUnlessTheViewLooksFarAboveIt)
+{
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    LookSouth(*sky.scene);
+    THorizonGround ground(*world.Earth(), *sky.scene);
+    const double z = ground.GetHorizonZenithCosine();
+    EXPECT_TRUE(ground.IsHorizonNearView(z));
+    // A narrow view at the zenith: its lower edge lies far above the horizon.
+    sky.scene->GetProjector().SetFieldOfView(20.0 * kDegree, 15.0 * kDegree, false);
+    sky.scene->GetProjector().SetGazePolar(1, TPolar(180.0 * kDegree, 85.0 * kDegree, 1.0), false);
+    EXPECT_FALSE(ground.IsHorizonNearView(z));
+    // A horizon given above the test point counts as near.
+    EXPECT_TRUE(ground.IsHorizonNearView(0.999));
+}
