@@ -34,6 +34,16 @@ public:
         uint16_t& outMark, LStr255& outName) override;
     bool ObeyCommand(LayerSituation* situation, int32_t command) override;
     int16_t GetPanelID() const override { return HasImageFolder() ? 1113 : 1114; }
+    // Browser rows (TCustomOptionRow.cpp): the ordinary row, or with two or more named styles a
+    // group row and its child rows.
+    void AddBrowserRows(LayerSituation* situation, OptionsBrowser& browser, int32_t groupID,
+        void* parentRow) override;
+    bool HasSeveralNamedCategories() const;
+    // The panel (TCustomOptionsPanel.cpp): the layer's controls, its description and the check
+    // boxes of its first eight named styles.
+    void AttachToPanel(OptionsPanel& panel) override;
+    void UpdatePanel(OptionsPanel& panel) override;
+    void ListenToMessage(TMessage& message) override;
 
     // Whether the options' handler is a user data handler whose image folder exists.
     bool HasImageFolder() const;
