@@ -354,8 +354,9 @@ TEST_F(HorizonGroundTest, TheSouthLabelStandsAtTheSouthPointOfTheHorizon)
     // Nothing of it further left than 2 pixels before the point.
     for (int32_t v = int32_t(south.v) - 10; v <= int32_t(south.v) + 10; ++v)
         for (int32_t h = int32_t(south.h) - 12; h < int32_t(south.h) - 2; ++h)
-            if (h >= 0 && v >= 0 && v < kHeight)
+            if (h >= 0 && v >= 0 && v < kHeight) {
                 EXPECT_LE(At(*image, h, v).blue, 120) << h << "," << v;
+            }
 }
 
 TEST_F(HorizonGroundTest, TheHorizonIsNearTheViewUnlessTheViewLooksFarAboveIt)
