@@ -14,6 +14,7 @@
 #include "skyview/scene/TScene.h"
 #include "foundation/services/FrameworkServices.h"
 #include "skyview/situation/SituationServices.h"
+#include "skyview/trackers/SkyInputWiring.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
 #include "solarsystem/layer/SolarSystemServices.h"
@@ -201,6 +202,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallDocumentNeighbours(application);
     InstallSolarSystemServices();
     InstallBodyStarHooks();
+    InstallSkyViewInput();
 }
 
 namespace {
@@ -268,6 +270,7 @@ void RemoveProgramWiring()
     situations.exitProgram = nullptr;
     situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
+    RemoveSkyViewInput();
     delete gStarAppearance;
     gStarAppearance = nullptr;
     delete gHRStarAppearance;
