@@ -125,7 +125,9 @@ if [ "${1:-}" = --inside ]; then
     # A right click opens the context menu; Escape closes it.
     xdotool click 3
     if ! wait_for 30 popup_shown; then echo "right click: no popup menu"; failed=1; fi
+    sleep 0.5
     xwd -root -silent >"$folder/menu.xwd"
+
     xdotool key Escape
     sleep 0.5
 

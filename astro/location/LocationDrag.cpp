@@ -1,5 +1,6 @@
 #include "astro/location/LocationDrag.h"
 
+#include "astro/location/ElevationSteps.h"
 #include "astro/location/TLocation.h"
 
 #include <algorithm>
@@ -7,25 +8,26 @@
 
 namespace {
 constexpr double kSmallestStep = 1.0;
-constexpr double kGroundStep = 10.0;
-constexpr double kStepFraction = 0.1;
+constexpr double kKeyFactor = 10.0;
 } // namespace
 
-double GetElevationStep(double elevation, bool up, bool shift, bool control)
+double GetElevationStep(double elevation, bool up, double frameSeconds, bool shift, bool control)
 {
-    double step = std::isfinite(elevation) ? std::max(kGroundStep, std::fabs(elevation) * kStepFraction) : kGroundStep;
+    const double seconds = std::isfinite(frameSeconds) && frameSeconds > 0.0 ? frameSeconds : 0.05;
+    double step = std::fabs(ComputeElevationSpeed(std::isfinite(elevation) ? elevation : 0.0, up)) * seconds;
     if (shift)
-        step *= 10.0;
+        step *= kKeyFactor;
     if (control)
-        step /= 10.0;
+        step /= kKeyFactor;
     step = std::max(step, kSmallestStep);
     return up ? step : -step;
 }
 
-void ChangeObserverElevation(TLocation& location, bool up, double minimum, double maximum, bool shift, bool control)
+void ChangeObserverElevation(TLocation& location, bool up, double frameSeconds, double minimum, double maximum,
+                             bool shift, bool control)
 {
     const double elevation = location.GetElevation();
-    double next = elevation + GetElevationStep(elevation, up, shift, control);
+    double next = elevation + GetElevationStep(elevation, up, frameSeconds, shift, control);
     if (!std::isfinite(next))
         return;
     next = std::clamp(next, minimum, std::max(minimum, maximum));

@@ -40,7 +40,8 @@ void StepElevation(TScene& scene, bool up)
     TSituation* situation = scene.GetSituation();
     if (situation == nullptr || situation->IsSpaceshipMode() || situation->GetLocation() == nullptr)
         return;
-    ChangeObserverElevation(*situation->GetLocation(), up, 0.0, 1e30, IsShiftKeyDown(), IsControlKeyDown());
+    ChangeObserverElevation(*situation->GetLocation(), up, scene.GetFrameSeconds(), 0.0, 1e30, IsShiftKeyDown(),
+                            IsControlKeyDown());
 }
 
 } // namespace

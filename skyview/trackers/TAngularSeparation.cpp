@@ -174,17 +174,7 @@ void TAngularSeparation::ContinueTracking(const TPoint16&, TPoint16& ioPoint, bo
         return;
     if (!(moved || mScene->IsFullRedrawPending() || GetSceneServices().preferences.dragRedraw))
         return;
-    NoteWorkDone();
-    if (!mScene->BeginImmediateDraw())
-        return;
-    try {
-        StOverlayTracker overlay(this);
-        mScene->DrawNowWithMode(2);
-    } catch (...) {
-        mScene->EndImmediateDraw();
-        throw;
-    }
-    mScene->EndImmediateDraw();
+    DrawWithOverlay(*mScene);
 }
 
 FPoint TAngularSeparation::LabelOrigin(const FPoint& a, const FPoint& e, bool integerPath) const

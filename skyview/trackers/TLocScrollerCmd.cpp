@@ -78,8 +78,9 @@ void TLocScrollerCmd::ChangeElevation(TPlanetLocation& location, const TPoint16&
     if (dv == 0.0)
         return;
     const double elevation = location.GetElevation();
-    location.SetElevation(elevation + GetElevationStep(elevation, dv > 0.0, IsShiftKeyDown(), IsControlKeyDown()),
-                          true);
+    location.SetElevation(
+        elevation + GetElevationStep(elevation, dv > 0.0, scene->GetFrameSeconds(), IsShiftKeyDown(), IsControlKeyDown()),
+        true);
 }
 
 void TLocScrollerCmd::MoveOnSurface(TPlanetLocation& location, const TPoint16& anchorPoint, const TPoint16& point)

@@ -115,17 +115,8 @@ void TMarqueeTracker::ContinueTracking(const TPoint16& anchorPoint, TPoint16& io
 {
     mMarquee = ToFRect(MakeRect(anchorPoint, ioPoint));
     if (UsesOverlay()) {
-        if (!moved || !mScene->BeginImmediateDraw())
-            return;
-        NoteWorkDone();
-        try {
-            StOverlayTracker overlay(this);
-            mScene->DrawNowWithMode(2);
-        } catch (...) {
-            mScene->EndImmediateDraw();
-            throw;
-        }
-        mScene->EndImmediateDraw();
+        if (moved)
+            DrawWithOverlay(*mScene);
         return;
     }
     if (moved)

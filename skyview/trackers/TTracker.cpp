@@ -242,19 +242,24 @@ void TXTracker::EndTracking()
         projector->NotifyMoved();
 }
 
-void TXTracker::DrawSceneNow()
+void TTracker::DrawWithOverlay(TScene& scene)
 {
     NoteWorkDone();
-    if (!scene->BeginImmediateDraw())
+    if (!scene.BeginImmediateDraw())
         return;
     try {
         StOverlayTracker overlay(this);
-        scene->DrawNowWithMode(2);
+        scene.DrawNowWithMode(2);
     } catch (...) {
-        scene->EndImmediateDraw();
+        scene.EndImmediateDraw();
         throw;
     }
-    scene->EndImmediateDraw();
+    scene.EndImmediateDraw();
+}
+
+void TXTracker::DrawSceneNow()
+{
+    DrawWithOverlay(*scene);
 }
 
 void DrawSceneTrackerOverlay(TScene& scene)

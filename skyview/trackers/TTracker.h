@@ -71,6 +71,9 @@ protected:
     // A poll that moved nothing and drew nothing waits a little for input, so that a still
     // mouse does not keep a core busy.
     void NoteWorkDone() { mWorkedThisPoll = true; }
+    // Draws the scene at once with this tracker as the overlay tracker (the drag's port-update
+    // mode); nothing when the scene cannot be drawn now.
+    void DrawWithOverlay(TScene& scene);
 
     FPoint anchor;
     LView* view;

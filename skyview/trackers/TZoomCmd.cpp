@@ -130,16 +130,8 @@ void TZoomCmd::ContinueTracking(const TPoint16& anchorPoint, TPoint16& ioPoint, 
         return;
     NoteWorkDone();
     mBox = Sorted(anchor, mCurrent);
-    if (!mScene->IsOpenGLReady() || !mScene->BeginImmediateDraw())
-        return;
-    try {
-        StOverlayTracker overlay(this);
-        mScene->DrawNowWithMode(2);
-    } catch (...) {
-        mScene->EndImmediateDraw();
-        throw;
-    }
-    mScene->EndImmediateDraw();
+    if (mScene->IsOpenGLReady())
+        DrawWithOverlay(*mScene);
 }
 
 void TZoomCmd::DrawOverlay(TScene* scene)
