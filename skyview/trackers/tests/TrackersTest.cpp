@@ -263,7 +263,7 @@ TEST_F(TrackersTest, AZoomBoxBecomesTheViewAndAClickZoomsOneStep)
     EXPECT_EQ(undoer.CountActions(), actions + 1);
 }
 
-TEST(ZoomLabels, LabelsStartAboveAndRightOfTheBox)
+TEST_F(TrackersTest, ZoomLabelsStartAboveAndRightOfTheBox)
 {
     const FRect box{100.0f, 50.0f, 161.0f, 131.0f};
     EXPECT_EQ(TZoomCmd::WidthLabelPoint(box), (TPoint32{95, 90}));
@@ -273,7 +273,7 @@ TEST(ZoomLabels, LabelsStartAboveAndRightOfTheBox)
     EXPECT_EQ(text.ToStdString().substr(0, 1), "~");
 }
 
-TEST(MeasureTexts, SeparationsBelowTenArcSecondsAreDecimal)
+TEST_F(TrackersTest, MeasureSeparationsBelowTenArcSecondsAreDecimal)
 {
     LStr255 text;
     TAngularSeparation::FormatSeparationText(3.14159265358979323846, text);
