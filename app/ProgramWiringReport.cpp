@@ -101,6 +101,7 @@ std::vector<SWiringSlot> DescribeScanHooks(const ScanHooks& hooks)
     WIRING_SLOT(hooks, ScanHooks, makeDatasetFromData);
     WIRING_SLOT(hooks, ScanHooks, makeImageFromData);
     WIRING_SLOT(hooks, ScanHooks, makeDefaultImageHandler);
+    WIRING_SLOT(hooks, ScanHooks, makeCustomHandler);
     WIRING_SLOT(hooks, ScanHooks, makeStarHandler);
     WIRING_SLOT(hooks, ScanHooks, makeBuiltInHandler);
     return out;

@@ -11,6 +11,7 @@
 #include "skyview/ClassRegistration.h"
 #include "solarsystem/ClassRegistration.h"
 #include "stars/selection/ClassRegistration.h"
+#include "userdata/ClassRegistration.h"
 
 void RegisterClasses()
 {
@@ -24,6 +25,7 @@ void RegisterClasses()
     RegisterSkyviewClasses();
     RegisterSolarSystemClasses();
     RegisterStarsClasses();
+    RegisterUserDataClasses();
     RegisterGuidesClasses();
     RegisterAppClasses();
 }
