@@ -10,6 +10,7 @@
 #include "bodies/planets/BodyServices.h"
 #include "guides/background/BackgroundServices.h"
 #include "guides/base/GuideServices.h"
+#include "horizon/ground/THorizonGround.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
 #include "skyview/scene/SceneNavigationServices.h"
@@ -320,6 +321,17 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, TBodyServices, makeModel);
         WIRING_SLOT(s, TBodyServices, drawSurfaceOutlines);
         WIRING_SLOT(s, TBodyServices, pluginsWantNames);
+        WIRING_SLOT(s, TBodyServices, drawObserverGround);
+    }
+    {
+        const HorizonGroundServices& s = GetHorizonGroundServices();
+        WIRING_SLOT(s, HorizonGroundServices, canDrawRings);
+        WIRING_SLOT(s, HorizonGroundServices, drawBackRings);
+        WIRING_SLOT(s, HorizonGroundServices, drawAtmosphereFromAltitude);
+        WIRING_SLOT(s, HorizonGroundServices, choosePanorama);
+        WIRING_SLOT(s, HorizonGroundServices, panoramaGroundColour);
+        WIRING_SLOT(s, HorizonGroundServices, drawPanoramaOnGround);
+        WIRING_SLOT(s, HorizonGroundServices, drawSceneryElements);
     }
     {
         const auto& s = UOptions::GetHooks();

@@ -7,6 +7,7 @@
 #include "framework/controls/FrameworkControlClasses.h"
 #include "framework/panes/ViewResources.h"
 #include "guides/ClassRegistration.h"
+#include "horizon/ClassRegistration.h"
 #include "render/ClassRegistration.h"
 #include "skyview/ClassRegistration.h"
 #include "solarsystem/ClassRegistration.h"
@@ -18,7 +19,8 @@ void RegisterClasses()
     RegisterFrameworkClasses();
     RegisterFrameworkControlClasses();
     // Subsystem order: the astronomical core, the rendering base, the bodies, the sky view, the
-    // solar system, the stars, the guides, then the application's own.
+    // solar system, the stars, the guides, the horizons, then the
+    // application's own.
     RegisterAstroClasses();
     RegisterRenderClasses();
     RegisterBodiesClasses();
@@ -27,5 +29,6 @@ void RegisterClasses()
     RegisterStarsClasses();
     RegisterUserDataClasses();
     RegisterGuidesClasses();
+    RegisterHorizonClasses();
     RegisterAppClasses();
 }

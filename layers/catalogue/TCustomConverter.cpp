@@ -6,6 +6,7 @@
 #include "astro/TTime.h"
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/LFileStream.h"
+#include "foundation/streams/LDataStream.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
 #include "foundation/strings/TextLine.h"
@@ -152,7 +153,7 @@ void TCustomConverter::SetUpEquinox()
     mPrecession = toJ2000;
 }
 
-void TCustomConverter::PresortInput(LStream& input)
+void TCustomConverter::PresortInput(LStream& inputStream)
 {
     struct LineEntry {
         double declination;
@@ -171,17 +172,18 @@ void TCustomConverter::PresortInput(LStream& input)
         } catch (const LException&) {
             ThrowError(Header::kFileFailed);
         }
-        input.SetMarker(0, streamFrom_Start);
+        // The input is read once into memory, and the passes read lines from there.
+        const int32_t inputLength = inputStream.GetLength();
+        mInputImage.assign(std::size_t(std::max(inputLength, 0)), '\0');
+        inputStream.SetMarker(0, streamFrom_Start);
+        if (inputLength > 0 && inputStream.ReadData(mInputImage.data(), inputLength) != inputLength)
+            ThrowError(Header::kFileFailed, "the text could not be read");
+        LDataStream input(mInputImage.data(), inputLength);
         mLineCount = 0;
         mTextHeader = std::make_unique<TCustomTextHeader>(input);
         mTextHeader->ReadHeader(mLineCount);
         const int32_t headerBytes = input.GetMarker();
-        if (headerBytes > 0) {
-            std::vector<uint8_t> bytes(static_cast<std::size_t>(headerBytes) + 0);
-            input.SetMarker(0, streamFrom_Start);
-            input.ReadBlock(bytes.data(), headerBytes);
-            scratch->WriteBlock(bytes.data(), headerBytes);
-        }
+        mScratchImage.assign(mInputImage.begin(), mInputImage.begin() + headerBytes);
         const int64_t expected = mTextHeader->expectedCount;
         if (mProgress != nullptr) {
             mProgress->Start(int32_t(std::clamp<int64_t>(expected * 2, 0, 1 << 30)), true);
@@ -221,25 +223,28 @@ void TCustomConverter::PresortInput(LStream& input)
             mProgress->Update("Sorting", 1);
         std::stable_sort(index.begin(), index.end(),
             [](const LineEntry& a, const LineEntry& b) { return a.declination < b.declination; });
-        if (!index.empty()) {
-            std::vector<uint8_t> buffer(std::size_t(longest) + 1);
-            for (std::size_t i = 0; i < index.size(); ++i) {
-                const LineEntry& entry = index[i];
-                input.SetMarker(entry.offset, streamFrom_Start);
-                input.ReadBlock(buffer.data(), entry.length);
-                int32_t length = entry.length;
-                // Every copied line ends with a line end, so a last line without one stays whole.
-                if (length == 0 || (buffer[std::size_t(length - 1)] != '\n' && buffer[std::size_t(length - 1)] != '\r'))
-                    buffer[std::size_t(length++)] = '\n';
-                scratch->WriteBlock(buffer.data(), length);
-                if (mProgress != nullptr && i % 50 == 0)
-                    mProgress->Update("Writing", 1);
-            }
+        mScratchImage.reserve(mInputImage.size() + index.size());
+        for (std::size_t i = 0; i < index.size(); ++i) {
+            const LineEntry& entry = index[i];
+            const char* line = mInputImage.data() + entry.offset;
+            mScratchImage.insert(mScratchImage.end(), line, line + entry.length);
+            // Every copied line ends with a line end, so a last line without one stays whole.
+            if (entry.length == 0 || (line[entry.length - 1] != '\n' && line[entry.length - 1] != '\r'))
+                mScratchImage.push_back('\n');
+            if (mProgress != nullptr && i % 50 == 0)
+                mProgress->Update("Writing", 1);
         }
+        (void)longest;
+        if (mScratchImage.size() > std::size_t(std::numeric_limits<int32_t>::max()))
+            ThrowError(Header::kNoMemory, "the text is too long");
+        if (!mScratchImage.empty())
+            scratch->WriteBlock(mScratchImage.data(), int32_t(mScratchImage.size()));
+        mInputImage.clear();
+        mInputImage.shrink_to_fit();
         mTextHeader.reset();
         mPreviousDeclination = -2000.0;
-        scratch->SetMarker(0, streamFrom_Start);
-        mSource = std::move(scratch);
+        scratch.reset();
+        mSource = std::make_unique<LDataStream>(mScratchImage.data(), int32_t(mScratchImage.size()));
     } catch (const LException& e) {
         ReportError(e.GetErrorCode(), e.GetErrorMessage());
         scratch.reset();

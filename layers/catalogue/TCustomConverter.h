@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class LStream;
 
@@ -77,6 +78,10 @@ private:
     void RemoveScratchFile();
 
     std::unique_ptr<TCustomTextHeader> mTextHeader;
+    // The input and the scratch file's text in memory, which the passes read (the scratch file
+    // holds the same bytes while the converter lives).
+    std::vector<char> mInputImage;
+    std::vector<char> mScratchImage;
     std::optional<TMatrix> mPrecession;  // equinox of the input to J2000, when converted
     double mPreviousDeclination = -2000.0;
     bool mCheckOrder = false;
