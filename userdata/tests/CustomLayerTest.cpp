@@ -30,7 +30,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -340,8 +342,9 @@ TEST_F(CustomLayerRecords, NamesAndDesignationsFindTheSameRecord)
         EXPECT_EQ(RecordOf(found[0]), std::vector<uint8_t>(catalogue.NGC(c.ngc), catalogue.NGC(c.ngc) + 36)) << c.text;
         LStr255 name;
         found[0]->GetName(name, nullptr);
-        if (!c.designation)
+        if (!c.designation) {
             EXPECT_EQ(name.ToStdString(), c.text);
+        }
         delete found[0];
     }
     EXPECT_TRUE(Find("NO SUCH OBJECT", false).empty());
