@@ -10,11 +10,13 @@
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
+#include "guides/constellations/TConstToolOptions.h"
 #include "platform/quicktime/Files.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
 #include "foundation/services/FrameworkServices.h"
 #include "skyview/situation/SituationServices.h"
+#include "skyview/trackers/SkyInputWiring.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
 #include "solarsystem/layer/SolarSystemServices.h"
@@ -168,6 +170,8 @@ void InstallDocumentNeighbours(TXApplication& application)
             options->StoreSituationAsDefaults(&situation);
     };
     application.Neighbours().documentCount = [app] { return app->CountDocuments(); };
+    // Command 6012: a new constellation tool options dialog each time.
+    application.Neighbours().openWindow3072 = [] { TConstToolOptions::Open(); };
     SituationServices& situations = GetSituationServices();
     situations.exitProgram = [](int code) { ExitProgram(code); };
     // An unknown body name in a document read while the program is the command target alerts.
@@ -205,6 +209,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallDocumentNeighbours(application);
     InstallSolarSystemServices();
     InstallBodyStarHooks();
+    InstallSkyViewInput();
     InstallHorizonServices();
 }
 
@@ -273,6 +278,7 @@ void RemoveProgramWiring()
     situations.exitProgram = nullptr;
     situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
+    RemoveSkyViewInput();
     RemoveHorizonServices();
     delete gStarAppearance;
     gStarAppearance = nullptr;

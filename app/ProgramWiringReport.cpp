@@ -10,6 +10,7 @@
 #include "bodies/planets/BodyServices.h"
 #include "guides/background/BackgroundServices.h"
 #include "guides/base/GuideServices.h"
+#include "guides/constellations/ConstellationServices.h"
 #include "horizon/ground/THorizonGround.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
@@ -132,6 +133,16 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, SceneServices, appendMovieFrame);
         WIRING_SLOT(s, SceneServices, drawRecordingOverlay);
         WIRING_SLOT(s, SceneServices, drawTrackerFeedback);
+        WIRING_SLOT(s, SceneServices, noteMouseDown);
+        WIRING_SLOT(s, SceneServices, offerMouseDown);
+        WIRING_SLOT(s, SceneServices, showInInfoPanel);
+        WIRING_SLOT(s, SceneServices, horizonEditClick);
+        WIRING_SLOT(s, SceneServices, changeObserverElevation);
+        WIRING_SLOT(s, SceneServices, allSkyImageShown);
+        WIRING_SLOT(s, SceneServices, selectConstellationAt);
+        WIRING_SLOT(s, SceneServices, pluginContextItems);
+        WIRING_SLOT(s, SceneServices, pluginExtendContextMenu);
+        WIRING_SLOT(s, SceneServices, pluginContextCommand);
         WIRING_SLOT(s, SceneServices, drawSlides);
         WIRING_SLOT(s, SceneServices, slidesAfterFrame);
     }
@@ -332,6 +343,13 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, UOptions::Hooks, isApplicationOnDuty);
     }
     WIRING_SLOT(GetGuideServices(), GuideServices, preferences);
+    {
+        const ConstellationServices& s = GetConstellationServices();
+        WIRING_SLOT(s, ConstellationServices, preferences);
+        WIRING_SLOT(s, ConstellationServices, playSound);
+        WIRING_SLOT(s, ConstellationServices, sendDomeSettings);
+        WIRING_SLOT(s, ConstellationServices, offerDrawnObject);
+    }
     {
         const BackgroundServices& s = GetBackgroundServices();
         WIRING_SLOT(s, BackgroundServices, shadersAllowed);

@@ -43,6 +43,7 @@
 #include "guides/background/BackgroundServices.h"
 #include "guides/base/GuideServices.h"
 #include "guides/constellations/TConstellationDI.h"
+#include "guides/constellations/ConstellationServices.h"
 #include "guides/constellations/TConstellationLH.h"
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
@@ -340,6 +341,8 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     InstallBackgroundHandlers(hooks);
     GetBackgroundServices().shadersAllowed = [this] { return mUseShaders; };
     GetGuideServices().preferences = [this]() -> const TPreferences* { return &GetPreferences(); };
+    GetConstellationServices().preferences = [this] { return &GetPreferences(); };
+    GetConstellationServices().playSound = [](int16_t soundID) { PlaySoundResource(soundID); };
     InstallScanEditionSwitches(hooks);
     RecordScanHooks(hooks);
     TValueList empty;

@@ -1,14 +1,19 @@
 // The guides' classes in the class registry: one line per class.
 #include "guides/ClassRegistration.h"
 
+#include "framework/resources/ClassCreator.h"
 #include "framework/resources/ClassRegistry.h"
 #include "guides/background/TBackgroundOptions.h"
+#include "guides/constellations/TConstToolOptions.h"
+#include "guides/constellations/TConstellationOptions.h"
+#include "guides/constellations/TConstellationSelection.h"
 #include "guides/ecliptic/TEclipticOptions.h"
 #include "guides/equatorial/TEquatorialOptions.h"
 #include "guides/galactic/TGalacticOptions.h"
 #include "guides/local/TLocalOptions.h"
 #include "guides/supergalactic/TExtragalacticOptions.h"
 #include "layers/options/OptionsRegistry.h"
+#include "layers/selection/SelectionRecords.h"
 
 #include <new>
 
@@ -32,4 +37,7 @@ void RegisterGuidesClasses()
     RegisterGuideOptions<TEclipticOptions>();
     RegisterGuideOptions<TGalacticOptions>();
     RegisterGuideOptions<TExtragalacticOptions>();
+    RegisterGuideOptions<TConstellationOptions>();
+    RegisterSelectionClass<TConstellationSelection>();
+    RegisterClassID(TConstToolOptions::kClassID, kClassFamilyPane, CreatePaneFromStream<TConstToolOptions>);
 }
