@@ -124,6 +124,14 @@ public:
     void UpdateProjectorSizes();
     void ResizeBy(int16_t dw, int16_t dh, bool refresh) override;
     void OnActivated() override;
+    // The on-screen information's area: the frame in local coordinates inset by 10 on every
+    // side, its top 30 lower while the window shows full screen with the menu bar (8102).
+    void GetTextRect(TRect16& outRect) const;
+    // The frame in local coordinates as floats.
+    void GetFrameInLocalF(FRect& outRect) const { GetLocalFrameF(outRect); }
+    // The object the information block names: the situation's one selected object (null when
+    // none or several are selected).
+    TSelection* GetShownSelection() const;
     bool IsSquareVisible(const FPoint& centre, float halfSize) const;
     bool IsQuadVisible(const FPoint& a, const FPoint& b, const FPoint& c, const FPoint& d) const;
     void DrawAtOnce() { DrawNow(); }
