@@ -44,6 +44,7 @@
 #include "guides/base/GuideServices.h"
 #include "guides/constellations/TConstellationDI.h"
 #include "guides/constellations/TConstellationLH.h"
+#include "guides/info/TInfoLH.h"
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
@@ -335,6 +336,7 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     InstallGuideHandlers(hooks);
     InstallConstellationHandlerMaker(hooks);
     InstallBackgroundHandlers(hooks);
+    InstallInfoHandler(hooks);
     GetBackgroundServices().shadersAllowed = [this] { return mUseShaders; };
     GetGuideServices().preferences = [this]() -> const TPreferences* { return &GetPreferences(); };
     InstallScanEditionSwitches(hooks);

@@ -6,6 +6,7 @@
 #include "guides/ecliptic/TEclipticOptions.h"
 #include "guides/equatorial/TEquatorialOptions.h"
 #include "guides/galactic/TGalacticOptions.h"
+#include "guides/info/TInfoOptions.h"
 #include "guides/local/TLocalOptions.h"
 #include "guides/supergalactic/TExtragalacticOptions.h"
 #include "layers/options/OptionsRegistry.h"
@@ -32,4 +33,5 @@ void RegisterGuidesClasses()
     RegisterGuideOptions<TEclipticOptions>();
     RegisterGuideOptions<TGalacticOptions>();
     RegisterGuideOptions<TExtragalacticOptions>();
+    RegisterGuideOptions<TInfoOptions>();
 }

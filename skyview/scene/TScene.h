@@ -426,6 +426,9 @@ public:
     // The printer's scales (1.0 on the screen): the pen's, and the labels' text.
     double GetPrintScale() const { return mOverlayScale; }
     double GetLabelPrintScale() const { return mLabelScale; }
+    // The print layout's state around a printed page: the printing flag and the printer's scale
+    // (device pixels per point) for the pen and the labels; off gives the screen's 1.0 back.
+    void SetPrintingState(bool printing, double scale);
     bool IsDrawingOnDemand() const;
     bool IsColourPort() const;
 

@@ -1,4 +1,5 @@
-// What the on-screen information block asks of the sky view: its area and the object it names.
+// What the on-screen information block asks of the sky view (its area, the object it names) and
+// the print layout's printing state.
 #include "skyview/scene/TScene.h"
 
 #include "skyview/situation/TSituation.h"
@@ -19,4 +20,11 @@ void TScene::GetTextRect(TRect16& outRect) const
 TSelection* TScene::GetShownSelection() const
 {
     return mSituation != nullptr ? mSituation->GetSoleSelection() : nullptr;
+}
+
+void TScene::SetPrintingState(bool printing, double scale)
+{
+    mRenderingCapture = printing;
+    mOverlayScale = printing && scale > 0.0 ? scale : 1.0;
+    mLabelScale = mOverlayScale;
 }
