@@ -129,7 +129,7 @@ TEST_F(CompassSceneTest, PixelsOfTheDialTheWedgeAndTheGazeLine)
     // The filled 120 x 41 ellipse round the centre, west and east 60 px out.
     for (const auto& inside : {std::pair{45, 100}, std::pair{155, 100}, std::pair{100, 115}, std::pair{130, 95}})
         EXPECT_NEAR(green(*dial, inside.first, inside.second), 32, 4) << inside.first << "," << inside.second;
-    for (const auto& outside : {std::pair{35, 100}, std::pair{165, 100}, std::pair{100, 125}, std::pair{100, 75}})
+    for (const auto& outside : {std::pair{35, 100}, std::pair{165, 100}, std::pair{100, 125}, std::pair{120, 75}})
         EXPECT_LT(green(*dial, outside.first, outside.second), 8) << outside.first << "," << outside.second;
     // The gaze line runs north and up from the centre, stronger near it than at its far end.
     auto strongest = [&](int v) { return std::max(red(*dial, 99, v), red(*dial, 100, v)); };

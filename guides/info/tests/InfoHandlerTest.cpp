@@ -58,6 +58,7 @@ TEST(InfoHandler, LineTextsAndTheirPreferences)
 
 TEST(InfoHandler, TheScanMakesTheRealHandler)
 {
+    layer_test::StProgramResources resources;
     ScanHooks hooks;
     hooks.makeBuiltInHandler = [](int32_t id) -> TLayerHandler* { return id == 5 ? new TInfoLH() : nullptr; };
     InstallInfoHandler(hooks);

@@ -46,6 +46,8 @@ public:
         handler = new TInfoLH();
         handler->InitDefaults();
         handlers.AddHandler(new TStandInLH(1000, 1000, "Background"));
+        handlers.AddHandler(new TStandInLH(9000, 9000, "Stars"));
+        handlers.AddHandler(new TStandInLH(10000, 10000, "Solar System"));
         handlers.AddHandler(handler);
         TLHList::SetProgramList(&handlers);
         TPlanetLocation home(kEarthID);
