@@ -19,6 +19,7 @@
 #include "guides/info/WindowSaturation.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "platform/win32/WinGdi.h"
+#include "platform/win32/WinUser.h"
 #include "render/colour/TRGBColour.h"
 #include "render/projection/TProjector.h"
 #include "skyview/scene/TScene.h"
@@ -248,8 +249,11 @@ void TInfoLayer::GetCompassRect(const TPoint16& topLeft, const TPoint16& bottomR
 
 // ---- The draw ----
 
-void TInfoLayer::Draw(LayerScene* layerScene, const TRect32&, bool moving)
+void TInfoLayer::Draw(LayerScene* layerScene, const TRect32&, bool interactive)
 {
+    // The view is moving while the scene draws interactively, and also in the frames the scene
+    // draws between those while a drag holds the mouse button down.
+    const bool moving = interactive || (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
     auto* scene = dynamic_cast<TScene*>(layerScene);
     const TProduct* product = GetProduct(true);
     if (scene == nullptr)
