@@ -9,6 +9,7 @@
 #include "framework/draw/tests/DrawTestSupport.h"
 #include "platform/quicktime/QuickDraw.h"
 #include "render/projection/TProjector.h"
+#include "skyview/selection/tests/TestSelection.h"
 
 #include <cmath>
 #include <string>
@@ -35,29 +36,19 @@ public:
     std::vector<std::string> lines{"first", "second line", "third"};
 };
 
+// The scene tests' world with the information handler and an observer writing three lines.
 class StInfoWorld
 {
 public:
     StInfoWorld()
     {
-        windowtest::EnsureFramework();
-        application = std::make_unique<windowtest::TestApplication>();
-        LCommander::SwitchTarget(application.get());
         handler = new TInfoLH();
         handler->InitDefaults();
-        handlers.AddHandler(new TStandInLH(1000, 1000, "Background"));
-        handlers.AddHandler(new TStandInLH(9000, 9000, "Stars"));
-        handlers.AddHandler(new TStandInLH(10000, 10000, "Solar System"));
-        handlers.AddHandler(handler);
-        TLHList::SetProgramList(&handlers);
-        TPlanetLocation home(kEarthID);
-        SetDefaultPlanetLocation(&home);
-        GetSituationServices() = SituationServices();
-        GetSceneServices() = SceneServices();
-        GetSceneServices().preferences.frameRate = 0.001;
-        situation = std::make_unique<TSituation>(nullptr, true);
+        scene.mHandlers.AddHandler(handler);
+        scene.situation = std::make_unique<TSituation>(nullptr, true);
         observer = new LineLocation();
-        situation->SetLocation(observer, false, false);
+        scene.situation->SetLocation(observer, false, false);
+        situation = scene.situation.get();
         layer = dynamic_cast<TInfoLayer*>(situation->FindLayerById(TInfoLH::kID));
         if (layer != nullptr) {
             TInfoOptions& options = layer->GetInfoOptions();
@@ -67,27 +58,12 @@ public:
             options.mShowCompass = false;
         }
     }
-    ~StInfoWorld()
-    {
-        situation.reset();
-        TSituation::DeleteDefault();
-        TSituation::ClearRecentLocations();
-        GetSituationServices() = SituationServices();
-        GetSceneServices() = SceneServices();
-        TLHList::SetProgramList(nullptr);
-        application.reset();
-        LPane::SetPaneUnderMouse(nullptr);
-        windowtest::Drain();
-    }
-    StInfoWorld(const StInfoWorld&) = delete;
-    StInfoWorld& operator=(const StInfoWorld&) = delete;
 
     layer_test::StProgramResources resources;
     InfoTestEdition edition;
-    std::unique_ptr<windowtest::TestApplication> application;
-    TLHList handlers;
-    TInfoLH* handler = nullptr; // owned by the list
-    std::unique_ptr<TSituation> situation;
+    StSceneWorld scene;
+    TInfoLH* handler = nullptr;       // owned by the list
+    TSituation* situation = nullptr;  // the scene world's
     LineLocation* observer = nullptr; // the situation's
     TInfoLayer* layer = nullptr;      // the situation's
 };
@@ -114,7 +90,7 @@ protected:
     TInfoOptions& Options() { return world.layer->GetInfoOptions(); }
 
     StInfoWorld world;
-    StSceneWindow sky{world.situation.get(), kWidth, kHeight};
+    StSceneWindow sky{world.situation, kWidth, kHeight};
     drawtest::RecordingRenderer recorder;
     FontMetrics metrics;
 };
@@ -239,4 +215,56 @@ TEST_F(InfoLayerTest, PrintingRunsDownwardsAndMeasuresItsBlock)
     EXPECT_FLOAT_EQ(recorder.stringPositions[0].h, float(kWidth - 10 - port.TextWidth(LStr255("first"))));
     EXPECT_EQ(Options().GetFontFace().GetSize(), 12);
     sky.scene->SetPrintingState(false, 1.0);
+}
+
+namespace {
+
+// A selected object whose distance the test sets (negative: it knows none).
+class DistantSelection : public TestSelection
+{
+public:
+    DistantSelection(const std::string& name, double metres) : TestSelection(name), mMetres(metres) {}
+    TSelection* Clone() const override { return new DistantSelection(*this); }
+    double GetDistance(SelectionSituation*) const override { return mMetres; }
+
+private:
+    double mMetres;
+};
+
+} // namespace
+
+TEST_F(InfoLayerTest, TheTitleLineAndTheSelectionsDistance)
+{
+    world.observer->lines.clear();
+    DistantSelection vega("Vega", 2.4e17);
+    world.situation->SetSelection(&vega);
+    TInfoLayer::SetTitleLineCounts(499, 0);
+    DrawLayer();
+    ASSERT_FALSE(recorder.strings.empty());
+    EXPECT_EQ(recorder.strings[0], "Selected: Vega"); // the 500th
+    DrawLayer();
+    EXPECT_EQ(recorder.strings[0], "Vega"); // the 501st takes the short form
+    int32_t selectionCount = 0, flightCount = 0;
+    TInfoLayer::GetTitleLineCounts(selectionCount, flightCount);
+    EXPECT_EQ(selectionCount, 501);
+    EXPECT_EQ(flightCount, 0);
+
+    // The title line is written even while the read-outs are hidden.
+    Options().mShowOnlyWhileScrolling = true;
+    DrawLayer(false);
+    EXPECT_EQ(recorder.strings, (std::vector<std::string>{"Vega"}));
+    Options().mShowOnlyWhileScrolling = false;
+
+    // The distances: the observer's, then the selection's only for a known distance.
+    Options().mShowDistances = true;
+    world.handler->SetLineText(TInfoLH::kSelectionDistanceText, LStr255("@2 at @1"));
+    DrawLayer();
+    ASSERT_EQ(recorder.strings.size(), 3u);
+    EXPECT_EQ(recorder.strings[2].rfind("Vega at ", 0), 0u) << recorder.strings[2];
+    DistantSelection unknown("Nowhere", -1.0);
+    world.situation->SetSelection(&unknown);
+    DrawLayer();
+    EXPECT_EQ(recorder.strings.size(), 2u); // no "-1" distance
+    world.situation->SetSelection(nullptr);
+    TInfoLayer::SetTitleLineCounts(0, 0);
 }
