@@ -8,6 +8,7 @@
 #include "foundation/files/TFileDialog.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
+#include "horizon/HorizonServices.h"
 #include "framework/product/TProduct.h"
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
@@ -69,6 +70,8 @@ void InstallPreferenceParticipants(TApplicationPreferences& preferences)
         if (gStarAppearance != nullptr)
             gStarAppearance->SetDefaults();
     };
+    // The sceneries: the horizon edit mode left, every scenery file read again.
+    participants.Slot(EPreferenceSlot::Scenery).reset = [](bool) { ResetSceneries(); };
     // The default options: rebuilt, both files loaded again, then given to the current sky view.
     participants.Slot(EPreferenceSlot::DefaultOptions).reset = [](bool) {
         UOptions* options = UOptions::GetProgramOptions();
@@ -131,12 +134,13 @@ void InstallStartupSteps(TXApplication& application)
         TMultiUndoer::sLastRedoText.AssignResource(kUndoTexts, 2);
         TMultiUndoer::sLastUndoText.AssignResource(kUndoTexts, 1);
     };
-    // The program-wide star brightness and the diagram's own.
+    // The program-wide star brightness and the diagram's own; the scenery finder.
     steps.makeManagers = [] {
         if (gStarAppearance == nullptr)
             gStarAppearance = new TStarAppearance();
         if (gHRStarAppearance == nullptr)
             gHRStarAppearance = new TStarAppearance();
+        MakeSceneryFinder();
     };
 }
 
@@ -212,6 +216,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallDocumentNeighbours(application);
     InstallSolarSystemServices();
     InstallBodyStarHooks();
+    InstallHorizonServices();
 }
 
 namespace {
@@ -279,6 +284,7 @@ void RemoveProgramWiring()
     situations.exitProgram = nullptr;
     situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
+    RemoveHorizonServices();
     delete gStarAppearance;
     gStarAppearance = nullptr;
     delete gHRStarAppearance;

@@ -10,6 +10,7 @@
 #include "bodies/planets/BodyServices.h"
 #include "guides/background/BackgroundServices.h"
 #include "guides/base/GuideServices.h"
+#include "horizon/ground/THorizonGround.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
 #include "skyview/scene/SceneNavigationServices.h"
@@ -101,6 +102,7 @@ std::vector<SWiringSlot> DescribeScanHooks(const ScanHooks& hooks)
     WIRING_SLOT(hooks, ScanHooks, makeDatasetFromData);
     WIRING_SLOT(hooks, ScanHooks, makeImageFromData);
     WIRING_SLOT(hooks, ScanHooks, makeDefaultImageHandler);
+    WIRING_SLOT(hooks, ScanHooks, makeCustomHandler);
     WIRING_SLOT(hooks, ScanHooks, makeStarHandler);
     WIRING_SLOT(hooks, ScanHooks, makeBuiltInHandler);
     return out;
@@ -309,6 +311,17 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, TBodyServices, makeModel);
         WIRING_SLOT(s, TBodyServices, drawSurfaceOutlines);
         WIRING_SLOT(s, TBodyServices, pluginsWantNames);
+        WIRING_SLOT(s, TBodyServices, drawObserverGround);
+    }
+    {
+        const HorizonGroundServices& s = GetHorizonGroundServices();
+        WIRING_SLOT(s, HorizonGroundServices, canDrawRings);
+        WIRING_SLOT(s, HorizonGroundServices, drawBackRings);
+        WIRING_SLOT(s, HorizonGroundServices, drawAtmosphereFromAltitude);
+        WIRING_SLOT(s, HorizonGroundServices, choosePanorama);
+        WIRING_SLOT(s, HorizonGroundServices, panoramaGroundColour);
+        WIRING_SLOT(s, HorizonGroundServices, drawPanoramaOnGround);
+        WIRING_SLOT(s, HorizonGroundServices, drawSceneryElements);
     }
     {
         const auto& s = UOptions::GetHooks();

@@ -7,23 +7,28 @@
 #include "framework/controls/FrameworkControlClasses.h"
 #include "framework/panes/ViewResources.h"
 #include "guides/ClassRegistration.h"
+#include "horizon/ClassRegistration.h"
 #include "render/ClassRegistration.h"
 #include "skyview/ClassRegistration.h"
 #include "solarsystem/ClassRegistration.h"
 #include "stars/selection/ClassRegistration.h"
+#include "userdata/ClassRegistration.h"
 
 void RegisterClasses()
 {
     RegisterFrameworkClasses();
     RegisterFrameworkControlClasses();
     // Subsystem order: the astronomical core, the rendering base, the bodies, the sky view, the
-    // solar system, the stars, the guides, then the application's own.
+    // solar system, the stars, the guides, the horizons, then the
+    // application's own.
     RegisterAstroClasses();
     RegisterRenderClasses();
     RegisterBodiesClasses();
     RegisterSkyviewClasses();
     RegisterSolarSystemClasses();
     RegisterStarsClasses();
+    RegisterUserDataClasses();
     RegisterGuidesClasses();
+    RegisterHorizonClasses();
     RegisterAppClasses();
 }

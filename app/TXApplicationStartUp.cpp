@@ -54,6 +54,8 @@
 #include "platform/win32/WinGdi.h"
 #include "solarsystem/layer/TPlanetLH.h"
 #include "stars/layer/TStarLH.h"
+#include "userdata/converter/UConverter.h"
+#include "userdata/layer/TCustomLH.h"
 
 #include <cstdio>
 #include <exception>
@@ -332,6 +334,7 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     hooks.exitProgram = [](int code) { ExitProgram(code); };
     hooks.showProgress = [this](const std::string& text) { SetStatusPaneText(LStr255(text.c_str()), gSplashWindow); };
     InstallStarHandlerMaker(hooks);
+    InstallCustomHandlerMaker(hooks);
     InstallPlanetHandlerMaker(hooks);
     InstallGuideHandlers(hooks);
     InstallConstellationHandlerMaker(hooks);
@@ -345,6 +348,8 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     list->Initialize(record != nullptr ? *record : empty, hooks);
     mLayerHandlers = list.release();
     TLHList::SetProgramList(mLayerHandlers);
+    // The data-file builds answer at the root of the commander chain, above the application.
+    InstallConverterCommander(*this);
 }
 
 void TXApplication::ObeyCommandLine()

@@ -39,6 +39,7 @@ public:
     bool AllowsCustomDataLayers() const override { return true; }
     bool HasFieldOfViewIndicators() const override { return true; }
     bool HasHorizonScenery() const override { return true; }
+    bool CanSaveHorizonProfiles() const override { return true; }
     bool HasZoomPresets() const override { return true; }
     bool OffersCentringChoices() const override { return true; }
     bool CollectsObjectsAtPoint() const override { return true; }

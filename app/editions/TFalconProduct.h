@@ -33,6 +33,7 @@ public:
     bool HasFieldOfViewIndicators() const override { return true; }
     bool HasObservingLog() const override { return true; }
     bool HasHorizonScenery() const override { return true; }
+    bool CanSaveHorizonProfiles() const override { return true; }
     bool CanExportQuickTimeVR() const override { return true; }
     bool HasThemes() const override { return true; }
     bool HasZoomPresets() const override { return true; }

@@ -44,6 +44,7 @@ public:
     bool AllowsCustomDataLayers() const override { return true; }
     bool HasFieldOfViewIndicators() const override { return true; }
     bool HasHorizonScenery() const override { return true; }
+    bool CanSaveHorizonProfiles() const override { return true; }
     bool CanExportQuickTimeVR() const override { return true; }
     bool HasThemes() const override { return true; }
     bool HasContinentOutlinesLayer() const override { return true; }

@@ -30,6 +30,8 @@ struct SKindOptions {
     RGBColor labelColour{0xCCCC, 0xCCCC, 0xCCCC};
 };
 
+class THorizonSettings;
+
 class TBodyDisplay {
 public:
     virtual ~TBodyDisplay() = default;
@@ -46,4 +48,6 @@ public:
     virtual TNameList* GetNameList(int32_t kind) const = 0;
     virtual int32_t GetLayerID() const = 0;
     virtual TFontFace* GetLabelFontOfKind(int32_t kind) const = 0;
+    // The horizon options of the layer (null without them).
+    virtual THorizonSettings* GetHorizonSettings() const { return nullptr; }
 };

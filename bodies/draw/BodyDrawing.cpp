@@ -137,9 +137,10 @@ bool TDynamicPlanet::Draw(TBodyScene& scene)
     return result;
 }
 
-void TDynamicPlanet::DrawObserverGround(TBodyScene&)
+void TDynamicPlanet::DrawObserverGround(TBodyScene& scene)
 {
-    // The ground under the observer comes with the horizons.
+    if (const auto& draw = GetBodyServices().drawObserverGround)
+        draw(*this, scene);
 }
 
 bool TDynamicPlanet::IsSatelliteCurrent(TBodyScene& scene)

@@ -12,6 +12,7 @@
 class TBodyDisplay;
 class TBodyObserver;
 class TDynamicPlanet;
+class THorizonSettings;
 class TLocalizer;
 class TTime;
 
@@ -49,6 +50,8 @@ public:
     // The solar-system layer's options and settings as the drawing reads them; null without
     // the layer.
     virtual TBodyDisplay* GetBodyDisplay() { return nullptr; }
+    // The horizon options of the situation; null without them.
+    virtual THorizonSettings* GetHorizonSettings() { return nullptr; }
     // Whether the user's preferences let switches fade in this situation; starts the fade
     // timer when they do.
     virtual bool StartFade() { return false; }

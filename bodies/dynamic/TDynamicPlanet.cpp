@@ -10,6 +10,8 @@
 #include "astro/TTime.h"
 #include "math/AngleMath.h"
 #include "platform/sgp4/cOrbit.h"
+#include "platform/win32/WinGL.h"
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +79,10 @@ TDynamicPlanet::~TDynamicPlanet()
     mSkyPath = nullptr;
     delete mHorizonPath;
     mHorizonPath = nullptr;
+    // The horizon mask's list goes with the body while a context is current; otherwise the
+    // name is left to the context.
+    if (mDisplayList != 0 && wglGetCurrentContext() != nullptr)
+        glDeleteLists(GLuint(mDisplayList), 1);
     mDisplayList = 0;
     if (mDescription != nullptr)
         mDescription->RemoveListener(this);

@@ -364,8 +364,15 @@ public:
     void CollectShadowCasters();
     // The share of the Sun the frame's shadow casters hide from a body-frame surface point.
     float GetSurfaceShadow(const TCartesian& point, float& outRedGlow) override;
-    // Draws the ground under an observer standing on the body (the horizons' hook).
+    // Draws the ground under an observer standing on the body (the horizons' hook,
+    // TBodyServices::drawObserverGround; nothing without it).
     virtual void DrawObserverGround(TBodyScene& scene);
+    // The horizon mask's display list (0: none yet), deleted with the body while a context is
+    // current; and whether the last scenery drawing drew the scenery.
+    uint32_t GetHorizonDisplayList() const { return mDisplayList; }
+    void SetHorizonDisplayList(uint32_t list) { mDisplayList = list; }
+    bool WasSceneryDrawn() const { return mSceneryDrawn; }
+    void SetSceneryDrawn(bool drawn) { mSceneryDrawn = drawn; }
 
     // ---- Plug-ins (bodies/draw/BodyPluginRecord.cpp) ----
     // The drawn body's plug-in object record (cleared by InitPluginObjectRecord before).
@@ -438,6 +445,7 @@ protected:
     bool mPositionUnavailable = false;
     double mComaRadius = 0.0;
     uint32_t mDisplayList = 0;
+    bool mSceneryDrawn = false;
     TStaticPlanet* mDescription = nullptr;
     int32_t mPositionStamp = -1;
     TCartesian mRelativePosition;

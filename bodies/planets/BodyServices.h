@@ -120,6 +120,8 @@ struct TBodyServices {
     std::function<void(TDynamicPlanet& body, const RGBColor& colour)> drawSurfaceOutlines;
     // Whether a plug-in asked for the names of drawn bodies (their records carry them then).
     std::function<bool()> pluginsWantNames;
+    // The ground and horizon under an observer standing on the body; empty: nothing drawn.
+    std::function<void(TDynamicPlanet& body, TBodyScene& scene)> drawObserverGround;
 };
 
 // The installed services (each member may be empty).

@@ -170,6 +170,10 @@ public:
     virtual bool HasElevationMenuItem() const { return true; }
     virtual bool OffersCentringChoices() const { return false; }
     virtual bool HasHorizonScenery() const { return false; }
+    // Whether edited horizon profiles may be written back to their scenery files.
+    virtual bool CanSaveHorizonProfiles() const { return false; }
+    // The first label colour of the horizon's compass points.
+    virtual RGBColor GetDefaultLabelColour() const { return RGBColor{0x2727, 0xA4A4, 0xFFFF}; }
     virtual bool HasZoomPresets() const { return false; }
     // The smallest field of view in radians: 0.1 degree with fine zoom, else 3 arcseconds.
     virtual double GetMinFieldOfView(bool fine) const

@@ -33,6 +33,7 @@ std::string ReplaceFirstStar(std::string text, const std::string& by)
 } // namespace
 
 void TChunkedConverter::SetErrorAlert(ErrorAlert alert) { gErrorAlert = std::move(alert); }
+const TChunkedConverter::ErrorAlert& TChunkedConverter::GetErrorAlert() { return gErrorAlert; }
 void TChunkedConverter::SetSaveFileQuery(SaveFileQuery query) { gSaveFileQuery = std::move(query); }
 
 TChunkedConverter::TChunkedConverter(std::unique_ptr<LStream> source) : mSource(std::move(source)) {}

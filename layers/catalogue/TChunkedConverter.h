@@ -37,6 +37,7 @@ public:
     // Shows a failed build's alert: message and explanation.
     using ErrorAlert = std::function<void(const std::string& message, const std::string& explanation)>;
     static void SetErrorAlert(ErrorAlert alert);
+    static const ErrorAlert& GetErrorAlert();
     // Asks where to save (the save dialog, which asks before replacing); false when cancelled.
     using SaveFileQuery = std::function<bool(const std::string& proposedName, std::string& outPath)>;
     static void SetSaveFileQuery(SaveFileQuery query);
@@ -64,6 +65,12 @@ protected:
     virtual void SetUp(const std::string& target);
     virtual bool ChunkNext() = 0;
     virtual void ReportError(int32_t code, const std::string& detail);
+    // What GetLastError and GetLastErrorText give, for a subclass's own report.
+    void NoteError(int32_t code, const std::string& detail)
+    {
+        mLastError = code;
+        mLastErrorText = detail;
+    }
     virtual std::string GetDefaultFileName() const { return "Chunked Stars"; }
     virtual void AllocateIndex();
     virtual void WriteIndex();

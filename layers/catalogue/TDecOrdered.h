@@ -33,6 +33,8 @@ public:
     // The buffer of the row, reading and sorting the row's group when the row lies north of it.
     BandBuffer& GetBandRecords(int32_t row);
 
+    // The count that sizes the row buffers (before SetChunkGrid).
+    void SetExpectedCount(int32_t count) { mExpectedCount = count > 0 ? count : 0; }
     int64_t GetBandCapacity() const { return mBandCapacity; }
     int32_t GetFirstHeldRow() const { return mFirstHeldRow; }
     int32_t GetLastHeldRow() const { return mLastHeldRow; }

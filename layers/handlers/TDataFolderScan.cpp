@@ -88,6 +88,8 @@ void TDataFolderScan::Initialize(TValueList& settings)
     MakeBuiltInHandlers();
     Progress(31);
     ScanDataFolder(DataFolderPath());
+    if (UserDataFolderPath() != DataFolderPath())
+        ScanUserDataFolder(UserDataFolderPath());
     mList.InitAllDefaults();
     mList.ReadAllFromValueList(settings);
     // A missing planet data file, and one whose catalogue cannot be read, end start-up alike.
@@ -137,6 +139,48 @@ std::string TDataFolderScan::DataFolderPath() const
     LStr255 path;
     GetDataFolder(volume, folderId, path);
     return path.ToStdString();
+}
+
+std::string TDataFolderScan::UserDataFolderPath() const
+{
+    if (!mHooks.userDataFolder.empty())
+        return mHooks.userDataFolder;
+    int16_t volume = 0;
+    int32_t folderId = 0;
+    LStr255 path;
+    GetUserFolder(volume, folderId, path);
+    std::string folder = path.ToStdString();
+    if (folder.empty())
+        return {};
+    if (folder.back() != '/')
+        folder += '/';
+    return folder + LStr255(5010, 4).ToStdString() + "/";
+}
+
+void TDataFolderScan::ScanUserDataFolder(const std::string& folderPath)
+{
+    if (folderPath.empty())
+        return;
+    std::vector<FSSpec> files;
+    ListFolderFiles(0, 0, LStr255(folderPath.c_str()), files);
+    for (const FSSpec& spec : files) {
+        if (FileName(FSSpecPath(spec)).starts_with("."))
+            continue;
+        bool usable = true;
+        if (GetFileTypeByExtension(spec, usable) != FourCC("xDAT") || !usable)
+            continue;
+        std::unique_ptr<LFileStream> stream;
+        try {
+            stream = std::make_unique<LFileStream>(spec);
+            stream->OpenDataFork(fsRdPerm);
+            uint8_t first = 0;
+            stream->ReadBlock(&first, 1);
+            if (first == 11)
+                OpenKind(first, stream, spec);
+        } catch (const LException&) {
+            Alert(10109, 12, "", "");
+        }
+    }
 }
 
 TPlanetStandInLH* TDataFolderScan::PlanetHandler()
@@ -287,6 +331,19 @@ void TDataFolderScan::OpenKind(uint8_t kind, std::unique_ptr<LFileStream>& strea
         // file never hides a built-in handler or is hidden by one made later.
         if (!allowed || IsReservedID(header.handlerId) || mList.GetHandler(header.handlerId) != nullptr)
             return;
+        if (mHooks.makeCustomHandler) {
+            stream->SetMarker(0, streamFrom_Start);
+            std::unique_ptr<LStream> held(std::move(stream));
+            TLayerHandler* handler = nullptr;
+            try {
+                handler = mHooks.makeCustomHandler(held, FSSpecPath(spec), header);
+            } catch (const std::exception&) {
+                return;  // a damaged catalogue is left out; the scan goes on
+            }
+            if (handler != nullptr)
+                mList.AddHandler(handler);
+            return;
+        }
         mList.AddHandler(new TCustomStandInLH(std::move(stream), header));
         return;
     }

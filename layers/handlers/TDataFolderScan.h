@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class CustomHeader;
 class LFileStream;
 class LStream;
 class TLHList;
@@ -33,6 +34,8 @@ struct ScanHooks {
     std::function<void(const std::string& text)> showProgress;
     // The data folder's path (ending in "/"); empty: the program's data folder.
     std::string dataFolder;
+    // The user's own data folder ("Data" in the user folder, ending in "/"); empty: that folder.
+    std::string userDataFolder;
     // Makers of other subsystems' handlers; each may give null, and each takes the stream only
     // when it gives a handler.
     std::function<TLayerHandler*(TValueList& values, std::unique_ptr<LStream>& stream)> makeImageHandler;
@@ -43,6 +46,10 @@ struct ScanHooks {
     std::function<TLayerHandler*(std::unique_ptr<LStream>& stream, int32_t drawOrder)> makeDatasetFromData;
     std::function<TLayerHandler*(std::unique_ptr<LStream>& stream)> makeImageFromData;
     std::function<TLayerHandler*()> makeDefaultImageHandler;
+    // A user data file's handler from its file (path for mapping) and header; null, or no hook,
+    // keeps the stand-in. A file that does not open as a catalogue throws and is left out.
+    std::function<TLayerHandler*(std::unique_ptr<LStream>& stream, const std::string& path,
+        const CustomHeader& header)> makeCustomHandler;
     // The stars' handler (id 9000); without it a stand-in keeps the star catalogues.
     std::function<TStarStandInLH*()> makeStarHandler;
     // The solar system's handler (id 10000); without it a stand-in keeps the planet data files.
@@ -69,6 +76,9 @@ public:
     // ends only its own handling. Nothing is reported.
     void FindChunkFolderCatalogues(const std::string& subFolder);
     void ScanDataFolder(const std::string& folderPath);
+    // The user data files a user built into the user's own "Data" folder (an installed data
+    // folder is read-only): kind-11 files only, with the same id rules; nothing else is read.
+    void ScanUserDataFolder(const std::string& folderPath);
     // One listed file by its type and usable flag (GetFileTypeByExtension): a ".txt" text file,
     // a data file, or a help file whose resources join the resource chain; others are skipped.
     void OpenFileOfType(const FSSpec& spec, OSType type, bool usable);
@@ -84,6 +94,7 @@ private:
     void Progress(int16_t item);
     void OpenKind(uint8_t kind, std::unique_ptr<LFileStream>& stream, const FSSpec& spec);
     std::string DataFolderPath() const;
+    std::string UserDataFolderPath() const;
     // The owner's handler of a built-in id when its subsystem gives one, else a stand-in.
     void AddBuiltIn(int32_t id, int32_t drawOrder, const char* name);
     TStarStandInLH* StarHandler();

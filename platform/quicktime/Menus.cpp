@@ -108,6 +108,20 @@ void GetMenuItemText(MenuHandle menu, int16_t item, Str255 outText)
     std::memcpy(outText + 1, text.data(), n);
 }
 
+void SetMenuItemText(MenuHandle menu, int16_t item, ConstStr255Param text)
+{
+    if (menu == nullptr || item < 1 || item > int(menu->items.size()))
+        return;
+    menu->items[size_t(item - 1)] = FromPascal(text);
+}
+
+void DeleteMenuItem(MenuHandle menu, int16_t item)
+{
+    if (menu == nullptr || item < 1 || item > int(menu->items.size()))
+        return;
+    menu->items.erase(menu->items.begin() + (item - 1));
+}
+
 int16_t GetMenuID(MenuHandle menu)
 {
     return menu == nullptr ? 0 : menu->id;

@@ -26,6 +26,10 @@ void AppendMenuItemText(MenuHandle menu, ConstStr255Param text);
 int16_t CountMenuItems(MenuHandle menu);
 // The text of item 1..count; an empty text for any other number or a null menu.
 void GetMenuItemText(MenuHandle menu, int16_t item, Str255 outText);
+// Gives item 1..count a new text (taken literally); any other number changes nothing.
+void SetMenuItemText(MenuHandle menu, int16_t item, ConstStr255Param text);
+// Removes item 1..count, the items after it moving up; any other number changes nothing.
+void DeleteMenuItem(MenuHandle menu, int16_t item);
 // The menu's id.
 int16_t GetMenuID(MenuHandle menu);
 

@@ -59,6 +59,8 @@ public:
     virtual double GetStandardAngle() const = 0;
     virtual double GetDrawableRadius() const = 0;
     virtual bool CanLockHorizon() const;
+    // Whether the view can show the observer's ground and horizon.
+    virtual bool CanShowHorizon() const { return true; }
     // The size in pixels that an object of the angular size shows at the direction (of the frame
     // kind; null means on the axis).
     virtual double AngleToPixels(int32_t kind, const TCartesian* direction, double angle);

@@ -221,6 +221,8 @@ public:
     // The per-frame tracking step, the lowest gaze latitude and the observer following.
     void StepTracking();
     double GetHorizonDip() const;
+    // The horizon is drawn see-through: its style is 2, or the view is less than 8 degrees high.
+    bool IsHorizonTranslucent() const;
     void FollowTrackedLocation(const TSelection& object);
     // The space bar, the Escape key and the document's requests end smooth motion.
     void EndSmoothMotion();

@@ -445,6 +445,20 @@ void TScene::StepTracking()
         FollowTrackedLocation(*mTrackedObject);
 }
 
+bool TScene::IsHorizonTranslucent() const
+{
+    SHorizonGround ground;
+    const SceneNavigationServices& services = GetSceneNavigationServices();
+    if (services.horizonGround && services.horizonGround(const_cast<TScene&>(*this), ground) && ground.style == 2)
+        return true;
+    if (mProjector == nullptr)
+        return false;
+    double width = 0.0;
+    double height = 0.0;
+    mProjector->GetFieldOfView(width, height, true);
+    return height < 8.0 * kRadiansPerDegree;
+}
+
 double TScene::GetHorizonDip() const
 {
     constexpr double kNoLimit = -nc::kHalfPi;

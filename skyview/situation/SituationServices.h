@@ -123,9 +123,9 @@ struct SituationServices {
     std::function<void(TSelection* object, const TCartesian* position)> setHudObject;
     // A selection of a body of the tree (the planet selections); empty or null: none.
     std::function<TSelection*(TDynamicPlanet* body)> makeBodySelection;
-    // Whether the planet layer hides objects behind the ground: its solar-system and horizon
-    // options on and the horizon drawn in style 1 (the planet layer installs it); empty: never.
-    std::function<bool()> groundHidesObjects;
+    // Whether the situation's ground hides the objects below the horizon: its solar-system and
+    // horizon options on and the horizon drawn in style 1 (the horizons install it); empty: never.
+    std::function<bool(TSituation&)> groundHidesObjects;
     SSituationPreferences preferences;
 };
 

@@ -722,6 +722,12 @@ TSelection* TSituation::GetBody5Selection()
     return mBody5Selection.get();
 }
 
+bool TSituation::IsGeometricHorizonShown()
+{
+    const auto& hides = GetSituationServices().groundHidesObjects;
+    return hides && hides(*this);
+}
+
 bool TSituation::IsBelowHorizon(const TSelection* selection)
 {
     auto* onBody = dynamic_cast<TPlanetLocation*>(mLocation);
@@ -731,7 +737,7 @@ bool TSituation::IsBelowHorizon(const TSelection* selection)
     if (selection->IsSolarSystemBody() && int32_t(selection->GetCatalogueIndex(this)) == onBody->GetBodyID())
         return false;
     const auto& hides = GetSituationServices().groundHidesObjects;
-    if (!hides || !hides())
+    if (!hides || !hides(*this))
         return false;
     const double radius = BodyRadius(*onBody);
     if (!(radius > kSmallestGroundRadius))

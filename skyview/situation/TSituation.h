@@ -251,7 +251,8 @@ public:
     void SetLocation(TLocation* location) override { SetLocation(location, false, false); }
     TSituationPlanet* FindPlanet(int32_t identifier) override;
     TSituationPlanet* FindPlanetByName(const LString& name) override;
-    bool IsGeometricHorizonShown() override { return false; }
+    // The ground hides what lies below the horizon (the situation services' answer).
+    bool IsGeometricHorizonShown() override;
     double GetDaylightLevel() override;
     bool IsDaylightOn() override;
 

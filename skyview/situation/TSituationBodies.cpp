@@ -88,6 +88,12 @@ TBodyDisplay* TSituationBodies::GetBodyDisplay()
     return dynamic_cast<TBodyDisplay*>(mSituation.GetPlanetLayer());
 }
 
+THorizonSettings* TSituationBodies::GetHorizonSettings()
+{
+    const TBodyDisplay* display = GetBodyDisplay();
+    return display != nullptr ? display->GetHorizonSettings() : nullptr;
+}
+
 bool TSituationBodies::StartFade()
 {
     return GetSmoothTransitions();

@@ -29,6 +29,8 @@ public:
     TCartesian GetAberrationOfDate() override;
     // The planet layer's display (null without a planet layer that has one).
     TBodyDisplay* GetBodyDisplay() override;
+    // The planet layer's horizon options (null without them).
+    THorizonSettings* GetHorizonSettings() override;
     // The preference for smooth transitions.
     bool StartFade() override;
     // The handler's path length limit; every point while the planet options keep unlimited

@@ -9,6 +9,7 @@
 #include "layers/framework/LayerServices.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/TAsteroidOptions.h"
+#include "layers/options/TLabelOptions.h"
 #include "layers/selection/SearchScopes.h"
 #include "layers/options/TSatelliteOptions.h"
 #include "solarsystem/missions/TSpaceMissionOptions.h"
@@ -49,6 +50,12 @@ TPlanetLH::TPlanetLH()
     MakePair(mAsteroids);
     MakePair(mSatellites);
     MakePair(mMissions);
+    for (auto& options : mHorizons)
+        options.reset(TPlanetLayer::MakeHorizonOptions());
+    if (mHorizons[0] == nullptr || mHorizons[1] == nullptr) {
+        mHorizons[0].reset();
+        mHorizons[1].reset();
+    }
 }
 
 TPlanetLH::~TPlanetLH()
@@ -61,6 +68,8 @@ void TPlanetLH::RestoreDefaultOptions()
 {
     StSmoothTransitionsOff transitionsOff;
     mDefaultOptions->CopyFrom(nullptr, *mSavedOptions);
+    if (mHorizons[0] != nullptr)
+        CopyPair(mHorizons, 0);
     CopyPair(mComets, 0);
     CopyPair(mAsteroids, 0);
     CopyPair(mSatellites, 0);
@@ -72,6 +81,8 @@ void TPlanetLH::SaveDefaultOptions()
 {
     StSmoothTransitionsOff transitionsOff;
     mSavedOptions->CopyFrom(nullptr, *mDefaultOptions);
+    if (mHorizons[0] != nullptr)
+        CopyPair(mHorizons, 1);
     CopyPair(mComets, 1);
     CopyPair(mAsteroids, 1);
     CopyPair(mSatellites, 1);
@@ -85,6 +96,13 @@ void TPlanetLH::GetExtraOptionsPair(int32_t index, TOptions*& outDefault, TOptio
         outDefault = pair[0].get();
         outSaved = pair[1].get();
     };
+    if (mHorizons[0] != nullptr) {
+        if (index == 0) {
+            give(mHorizons);
+            return;
+        }
+        --index;
+    }
     switch (index) {
     case 0: give(mComets); return;
     case 1: give(mSatellites); return;
@@ -92,6 +110,12 @@ void TPlanetLH::GetExtraOptionsPair(int32_t index, TOptions*& outDefault, TOptio
     case 3: give(mMissions); return;
     default: TLayerHandler::GetExtraOptionsPair(index, outDefault, outSaved); return;
     }
+}
+
+void TPlanetLH::GetHorizonOptionsPair(TLabelOptions*& outDefault, TLabelOptions*& outSaved) const
+{
+    outDefault = mHorizons[0].get();
+    outSaved = mHorizons[1].get();
 }
 
 void TPlanetLH::GetCometOptionsPair(TCometOptions*& outDefault, TCometOptions*& outSaved) const

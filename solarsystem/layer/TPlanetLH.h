@@ -11,6 +11,7 @@
 
 class TAsteroidOptions;
 class TCometOptions;
+class TLabelOptions;
 class TPlanetOptions;
 class TSatelliteOptions;
 class TSpaceMissionOptions;
@@ -49,9 +50,11 @@ public:
     // options copied into.
     void RestoreDefaultOptions() override;
     void SaveDefaultOptions() override;
-    // The horizon options' pair comes first when the horizons have options; until then four.
-    int32_t CountExtraOptionsPairs() const override { return 4; }
+    // The horizon options' pair comes first when the horizons have options (five pairs); until
+    // then four.
+    int32_t CountExtraOptionsPairs() const override { return mHorizons[0] != nullptr ? 5 : 4; }
     void GetExtraOptionsPair(int32_t index, TOptions*& outDefault, TOptions*& outSaved) override;
+    void GetHorizonOptionsPair(TLabelOptions*& outDefault, TLabelOptions*& outSaved) const;
     void GetCometOptionsPair(TCometOptions*& outDefault, TCometOptions*& outSaved) const;
     void GetSatelliteOptionsPair(TSatelliteOptions*& outDefault, TSatelliteOptions*& outSaved) const;
     void GetAsteroidOptionsPair(TAsteroidOptions*& outDefault, TAsteroidOptions*& outSaved) const;
@@ -71,6 +74,7 @@ public:
 private:
     SPlanetHandlerSettings mSettings;
     TPlanetDI mDatabase;
+    std::unique_ptr<TLabelOptions> mHorizons[2]; // null without the horizons' maker
     std::unique_ptr<TCometOptions> mComets[2];
     std::unique_ptr<TSatelliteOptions> mSatellites[2];
     std::unique_ptr<TAsteroidOptions> mAsteroids[2];

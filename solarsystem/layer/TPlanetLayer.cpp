@@ -1,10 +1,12 @@
 #include "solarsystem/layer/TPlanetLayer.h"
 
 #include "bodies/dynamic/TDynamicPlanet.h"
+#include "bodies/dynamic/THorizonSettings.h"
 #include "foundation/strings/LString.h"
 #include "layers/agents/SmoothTransitions.h"
 #include "layers/framework/LayerServices.h"
 #include "layers/options/TAsteroidOptions.h"
+#include "layers/options/TLabelOptions.h"
 #include "layers/options/TSatelliteOptions.h"
 #include "layers/scene/LayerScene.h"
 #include "render/labels/TNameList.h"
@@ -17,13 +19,34 @@
 
 namespace {
 
-constexpr int32_t kExtraOptionsCount = 4; // comets, asteroids, satellites, space missions
+constexpr int32_t kExtraOptionsCount = 5; // horizon, comets, asteroids, satellites, space missions
 constexpr int32_t kFirstNewBodyCommand = 8025;
 constexpr int32_t kLastNewBodyCommand = 8027;
 constexpr int16_t kHandlerNames = 10010;
 constexpr int16_t kSolarSystemName = 7;
 
+TPlanetLayer::HorizonOptionsMaker& HorizonMaker()
+{
+    static TPlanetLayer::HorizonOptionsMaker sMaker;
+    return sMaker;
+}
+
 } // namespace
+
+void TPlanetLayer::SetHorizonOptionsMaker(HorizonOptionsMaker maker)
+{
+    HorizonMaker() = std::move(maker);
+}
+
+TLabelOptions* TPlanetLayer::MakeHorizonOptions()
+{
+    return HorizonMaker() ? HorizonMaker()() : nullptr;
+}
+
+THorizonSettings* TPlanetLayer::GetHorizonSettings() const
+{
+    return dynamic_cast<THorizonSettings*>(mHorizonOptions.get());
+}
 
 TPlanetLayer::TPlanetLayer(LayerSituation* situation, TPlanetLH* handler) : TLayer(situation, handler)
 {
@@ -34,8 +57,9 @@ TPlanetLayer::TPlanetLayer(LayerSituation* situation, TPlanetLH* handler) : TLay
     mAsteroidOptions = std::make_unique<TAsteroidOptions>();
     mSatelliteOptions = std::make_unique<TSatelliteOptions>();
     mSpaceMissionOptions = std::make_unique<TSpaceMissionOptions>();
-    for (int32_t index = 0; index < kExtraOptionsCount; ++index)
+    for (int32_t index = 1; index < kExtraOptionsCount; ++index)
         ExtraOptions(index)->SetDefaults();
+    mHorizonOptions.reset(MakeHorizonOptions()); // with its defaults
 }
 
 TPlanetLayer::~TPlanetLayer() = default;
@@ -43,10 +67,11 @@ TPlanetLayer::~TPlanetLayer() = default;
 TOptions* TPlanetLayer::ExtraOptions(int32_t index) const
 {
     switch (index) {
-    case 0: return mCometOptions.get();
-    case 1: return mAsteroidOptions.get();
-    case 2: return mSatelliteOptions.get();
-    case 3: return mSpaceMissionOptions.get();
+    case 0: return mHorizonOptions.get();
+    case 1: return mCometOptions.get();
+    case 2: return mAsteroidOptions.get();
+    case 3: return mSatelliteOptions.get();
+    case 4: return mSpaceMissionOptions.get();
     default: return nullptr;
     }
 }
@@ -60,7 +85,8 @@ void TPlanetLayer::CollectOptions(TArray<TOptions*>& options)
 {
     options.AddItem(mPlanetOptions);
     for (int32_t index = 0; index < kExtraOptionsCount; ++index)
-        options.AddItem(ExtraOptions(index));
+        if (TOptions* extra = ExtraOptions(index))
+            options.AddItem(extra);
 }
 
 bool TPlanetLayer::IsVisible(bool) const
@@ -92,16 +118,18 @@ void TPlanetLayer::StoreOptionsAsDefault(LayerSituation* situation)
     TLayer::StoreOptionsAsDefault(situation);
     StSmoothTransitionsOff transitionsOff;
     for (int32_t index = 0; index < kExtraOptionsCount; ++index)
-        if (TOptions* defaults = DefaultSetFor(PlanetHandler(), *ExtraOptions(index)))
-            defaults->CopyFrom(situation, *ExtraOptions(index));
+        if (TOptions* own = ExtraOptions(index))
+            if (TOptions* defaults = DefaultSetFor(PlanetHandler(), *own))
+                defaults->CopyFrom(situation, *own);
 }
 
 void TPlanetLayer::ApplyDefaultOptions(LayerSituation* situation, bool flag)
 {
     TLayer::ApplyDefaultOptions(situation, flag);
     for (int32_t index = 0; index < kExtraOptionsCount; ++index)
-        if (const TOptions* defaults = DefaultSetFor(PlanetHandler(), *ExtraOptions(index)))
-            ExtraOptions(index)->CopyFrom(situation, *defaults);
+        if (TOptions* own = ExtraOptions(index))
+            if (const TOptions* defaults = DefaultSetFor(PlanetHandler(), *own))
+                own->CopyFrom(situation, *defaults);
 }
 
 void TPlanetLayer::FindCommandStatus(int32_t command, bool& outEnabled, bool& outUsesMark, uint16_t& outMark,
@@ -110,7 +138,10 @@ void TPlanetLayer::FindCommandStatus(int32_t command, bool& outEnabled, bool& ou
     outEnabled = false;
     outUsesMark = false;
     for (int32_t index = 0; index < kExtraOptionsCount; ++index) {
-        ExtraOptions(index)->FindCommandStatus(mSituation, command, outEnabled, outUsesMark, outMark, outName);
+        TOptions* options = ExtraOptions(index);
+        if (options == nullptr)
+            continue;
+        options->FindCommandStatus(mSituation, command, outEnabled, outUsesMark, outMark, outName);
         if (outEnabled)
             return;
     }
@@ -126,7 +157,7 @@ void TPlanetLayer::FindCommandStatus(int32_t command, bool& outEnabled, bool& ou
 bool TPlanetLayer::ObeyCommand(int32_t command)
 {
     for (int32_t index = 0; index < kExtraOptionsCount; ++index)
-        if (ExtraOptions(index)->ObeyCommand(mSituation, command))
+        if (TOptions* options = ExtraOptions(index); options != nullptr && options->ObeyCommand(mSituation, command))
             return true;
     if (command == kNaturalSizesCommand) {
         if (mAllBodies != nullptr && mAllBodies->GetCount() > 0)

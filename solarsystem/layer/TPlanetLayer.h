@@ -50,10 +50,16 @@ public:
     // Without OpenGL and with horizon style 2: the body the observer stands on, drawn before the
     // layers of order 3000 and above (at most once a frame; Draw then passes over it).
     void DrawBodyUnderfoot(LayerScene* scene, const TRect32& area, bool fast);
-    // The horizon style the horizon options give a situation (until the horizons have options,
-    // nothing answers and no body is drawn early).
+    // The horizon style of a situation when something other than the layer's horizon options
+    // is to answer (tests); empty: the horizon options' style, none without them.
     using HorizonStyleSource = std::function<int32_t(LayerSituation*)>;
     static void SetHorizonStyleSource(HorizonStyleSource source);
+    // Makes the horizon options of every planet layer and of the handler's pair, with their
+    // defaults (the horizons install it); empty: there are no horizon options.
+    using HorizonOptionsMaker = std::function<TLabelOptions*()>;
+    static void SetHorizonOptionsMaker(HorizonOptionsMaker maker);
+    // A new set from the maker; null without one.
+    static TLabelOptions* MakeHorizonOptions();
     // The frame's draw list (null between frames).
     TDrawList* GetDrawList() const { return mDrawList.get(); }
     // The view rectangle's circle and bounds as the walk takes them.
@@ -102,9 +108,12 @@ public:
     static int32_t GetNameListCategory(int32_t kind);
     int32_t GetLayerID() const override { return GetID(); }
     TFontFace* GetLabelFontOfKind(int32_t kind) const override;
+    THorizonSettings* GetHorizonSettings() const override;
 
     TArray<TDynamicPlanet*>* GetAllBodies() const { return mAllBodies.get(); }
     TPlanetOptions* GetPlanetOptions() const { return mPlanetOptions; }
+    // The situation's horizon options (null while no maker is installed).
+    TLabelOptions* GetHorizonOptions() const { return mHorizonOptions.get(); }
     TCometOptions* GetCometOptions() const { return mCometOptions.get(); }
     TAsteroidOptions* GetAsteroidOptions() const { return mAsteroidOptions.get(); }
     TSatelliteOptions* GetSatelliteOptions() const { return mSatelliteOptions.get(); }
@@ -117,11 +126,13 @@ public:
 private:
     // The options that draw a body kind.
     TLabelOptions& OptionsOfKind(int32_t kind) const;
-    // The five option objects after the planet options, in the option order (null where absent).
+    // The option objects after the planet options, in the option order: horizon, comets,
+    // asteroids, satellites, space missions (null where absent).
     TOptions* ExtraOptions(int32_t index) const;
     TPlanetLH* PlanetHandler() const;
 
     TPlanetOptions* mPlanetOptions = nullptr; // the base's options
+    std::unique_ptr<TLabelOptions> mHorizonOptions;
     std::unique_ptr<TCometOptions> mCometOptions;
     std::unique_ptr<TAsteroidOptions> mAsteroidOptions;
     std::unique_ptr<TSatelliteOptions> mSatelliteOptions;

@@ -3,6 +3,8 @@
 // (DrawBodyUnderfoot), and the drawing far to near (Draw).
 #include "solarsystem/layer/TPlanetLayer.h"
 
+#include "bodies/dynamic/THorizonSettings.h"
+
 #include "astro/TLocalizer.h"
 #include "astro/location/TLocation.h"
 #include "bodies/draw/BodyScene.h"
@@ -216,8 +218,10 @@ void TPlanetLayer::DrawBodyUnderfoot(LayerScene* scene, const TRect32& area, boo
     auto* bodyScene = dynamic_cast<TBodyScene*>(scene);
     if (mDrawList == nullptr || bodyScene == nullptr)
         return;
-    const HorizonStyleSource& style = HorizonStyle();
-    if (!style || style(mSituation) != kHorizonStyleDrawnEarly)
+    const HorizonStyleSource& source = HorizonStyle();
+    const THorizonSettings* horizon = GetHorizonSettings();
+    const int32_t style = source ? source(mSituation) : horizon != nullptr ? horizon->GetHorizonStyle() : -1;
+    if (style != kHorizonStyleDrawnEarly)
         return;
     for (int32_t index = 0; index < mDrawList->GetCount(); ++index) {
         auto* entry = dynamic_cast<TPlanetToDraw*>(&mDrawList->GetAt(index));

@@ -118,3 +118,20 @@ TEST(NumberText, StringToNumReadsSignedDecimalsAndSaturates)
 }
 
 } // namespace
+
+TEST_F(Menus, ItemsTakeNewTextsAndAreDeletedByNumber)
+{
+    MenuHandle menu = NewMenu(709, nullptr);
+    for (const char* text : {"\x01" "A", "\x01" "B", "\x01" "C"})
+        AppendMenuItemText(menu, reinterpret_cast<const unsigned char*>(text));
+    SetMenuItemText(menu, 2, reinterpret_cast<const unsigned char*>("\x06" "Alps;("));
+    SetMenuItemText(menu, 4, reinterpret_cast<const unsigned char*>("\x01" "X")); // no such item
+    EXPECT_EQ(Text(menu, 2), "Alps;(");
+    DeleteMenuItem(menu, 1);
+    DeleteMenuItem(menu, 0);
+    DeleteMenuItem(menu, 9);
+    ASSERT_EQ(CountMenuItems(menu), 2);
+    EXPECT_EQ(Text(menu, 1), "Alps;(");
+    EXPECT_EQ(Text(menu, 2), "C");
+    DisposeMenu(menu);
+}

@@ -332,7 +332,7 @@ TEST_F(SituationFlight, OnlyObjectsBehindTheGroundAreBelowTheHorizon)
     const DirectionSelection zenith(inJ2000(TCartesian(0.0, 0.0, 1.0)), false, 0);
     const DirectionSelection underfoot(inJ2000(TCartesian(0.0, 0.0, -1.0)), true, kEarthID);
     EXPECT_FALSE(situation.IsBelowHorizon(&nadir)); // the planet layer hides nothing yet
-    GetSituationServices().groundHidesObjects = [] { return true; };
+    GetSituationServices().groundHidesObjects = [](TSituation&) { return true; };
     EXPECT_TRUE(situation.IsBelowHorizon(&nadir));
     EXPECT_FALSE(situation.IsBelowHorizon(&zenith));
     EXPECT_FALSE(situation.IsBelowHorizon(&underfoot));

@@ -1,0 +1,265 @@
+// The ground under an observer on the Earth in a real sky view drawn off screen: the opaque
+// ground below the projected horizon with nothing of the sky there, the see-through ground
+// adding the sky, the horizon line alone, nothing with the horizon off; and the horizon queries
+// of the body (the visible horizon's height, darkness, the colour, the hiding of objects).
+#include "horizon/HorizonServices.h"
+#include "horizon/ground/THorizonGround.h"
+#include "horizon/options/THorizonOptions.h"
+
+#include "astro/TFlowingTime.h"
+#include "astro/TLocalizer.h"
+#include "astro/location/TPlanetLocation.h"
+#include "bodies/dynamic/TDynamicPlanet.h"
+#include "guides/TNoPersonsLandLH.h"
+#include "guides/background/BackgroundServices.h"
+#include "guides/background/TBackgroundLH.h"
+#include "guides/background/TBackgroundLayer.h"
+#include "guides/background/TBackgroundOptions.h"
+#include "layers/options/UOptions.h"
+#include "math/TPolar.h"
+#include "render/projection/TProjector.h"
+#include "skyview/scene/tests/SceneTestSupport.h"
+#include "solarsystem/layer/TPlanetLayer.h"
+#include "solarsystem/layer/tests/SolarSystemTestSupport.h"
+
+#include <cmath>
+
+using namespace scene_test;
+
+namespace {
+
+constexpr int16_t kWidth = 200;
+constexpr int16_t kHeight = 150;
+constexpr double kDegree = 0.017453292519943295;
+
+// An observer on the Earth at a height the test sets.
+class GroundLocation : public TPlanetLocation
+{
+public:
+    GroundLocation() : TPlanetLocation(kEarthID) {}
+    double GetElevation() override { return metres; }
+    double metres = 0.0;
+};
+
+class StGroundWorld
+{
+public:
+    StGroundWorld()
+    {
+        windowtest::EnsureFramework();
+        application = std::make_unique<windowtest::TestApplication>();
+        LCommander::SwitchTarget(application.get());
+        InstallHorizonServices();
+        solarsystem_test::RegisterBodyClassesOnce();
+        auto* background = new TBackgroundLH();
+        background->InitDefaults();
+        handlers.AddHandler(background);
+        handlers.AddHandler(new TStandInLH(9000, 9000, "Stars"));
+        planets = new TPlanetLH();
+        handlers.AddHandler(planets);
+        if (auto file = solarsystem_test::OpenBuiltPlanetFile())
+            planets->AddDataFile(std::move(file));
+        loaded = planets->FinishLoading();
+        handlers.AddHandler(new TNoPersonsLandLH());
+        TLHList::SetProgramList(&handlers);
+        options = std::make_unique<UOptions>(handlers);
+        UOptions::SetProgramOptions(options.get());
+        TPlanetLocation home(kEarthID);
+        SetDefaultPlanetLocation(&home);
+        GetSceneServices().preferences.frameRate = 0.001;
+        GetBackgroundServices().shadersAllowed = [] { return false; };
+        situation = std::make_unique<TSituation>(nullptr, true);
+        observer = new GroundLocation();
+        situation->SetLocation(observer, false, false);
+        observer->SetLatitude(45.0 * kDegree, true, true);
+        observer->SetLongitude(0.0, false, true, true);
+        situation->GetCurrentTime().SetJulianDate(2461395.5); // a December midnight
+        observer->MarkForUpdate();
+        horizon = FindHorizonOptions(situation.get());
+    }
+    ~StGroundWorld()
+    {
+        situation.reset();
+        TSituation::DeleteDefault();
+        TSituation::ClearRecentLocations();
+        RemoveHorizonServices();
+        GetSituationServices() = SituationServices();
+        GetSceneServices() = SceneServices();
+        GetBackgroundServices() = BackgroundServices();
+        UOptions::SetProgramOptions(nullptr);
+        options.reset();
+        TLHList::SetProgramList(nullptr);
+        application.reset();
+        LPane::SetPaneUnderMouse(nullptr);
+        windowtest::Drain();
+    }
+    StGroundWorld(const StGroundWorld&) = delete;
+    StGroundWorld& operator=(const StGroundWorld&) = delete;
+
+    TDynamicPlanet* Earth() const
+    {
+        return situation->GetRootBody() != nullptr ? situation->GetRootBody()->FindDynamicByID(kEarthID) : nullptr;
+    }
+
+    layer_test::StProgramResources resources;
+    TSceneTestEdition edition;
+    std::unique_ptr<windowtest::TestApplication> application;
+    TLHList handlers;
+    TPlanetLH* planets = nullptr; // owned by the list
+    bool loaded = false;
+    std::unique_ptr<UOptions> options;
+    std::unique_ptr<TSituation> situation;
+    GroundLocation* observer = nullptr; // the situation's
+    THorizonOptions* horizon = nullptr;
+};
+
+// The scene looking south, 25 degrees up, over a 100-degree wide field.
+void LookSouth(TScene& scene)
+{
+    scene.GetProjector().SetFieldOfView(100.0 * kDegree, 75.0 * kDegree, false);
+    scene.GetProjector().SetGazePolar(1, TPolar(180.0 * kDegree, 25.0 * kDegree, 1.0), false);
+}
+
+struct Pixel {
+    int red, green, blue;
+};
+
+Pixel At(const TCapturedImage& image, int32_t h, int32_t v)
+{
+    const uint32_t rgb = RGB(image, h, v);
+    return {int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)};
+}
+
+class HorizonGroundTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(world.resources.IsOpen());
+        if (!world.loaded)
+            GTEST_SKIP() << "the planet data file is not built";
+        ASSERT_NE(nullptr, world.horizon);
+        ASSERT_NE(nullptr, world.Earth());
+    }
+    // The window row of the south point of the visible horizon.
+    float HorizonRow(TScene& scene)
+    {
+        THorizonGround ground(*world.Earth(), scene);
+        const double z = ground.GetHorizonZenithCosine();
+        FPoint point;
+        EXPECT_TRUE(scene.GetProjector().SkyToWindowF(1, TCartesian(-std::sqrt(1.0 - z * z), 0.0, z), point));
+        return point.v;
+    }
+    StGroundWorld world;
+};
+
+} // namespace
+
+TEST_F(HorizonGroundTest, TheOpaqueGroundCoversEverythingBelowTheHorizon)
+{
+    world.horizon->SetHorizonKind(THorizonOptions::kPlainGround);
+    world.horizon->SetLabelsShown(false);
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    LookSouth(*sky.scene);
+    auto image = sky.scene->CaptureOffscreen();
+    ASSERT_NE(nullptr, image);
+    const float horizon = HorizonRow(*sky.scene);
+    ASSERT_GT(horizon, 10.0f);
+    ASSERT_LT(horizon, kHeight - 20.0f);
+    // The Earth's colour, clamped to a dark ground.
+    const Pixel ground = At(*image, kWidth / 2, kHeight - 3);
+    EXPECT_LE(ground.red, 23);
+    EXPECT_LE(ground.green, 16);
+    EXPECT_LE(ground.blue, 26);
+    EXPECT_GT(ground.red + ground.green + ground.blue, 0);
+    for (int32_t v = int32_t(horizon) + 3; v < kHeight; v += 4)
+        for (int32_t h = 2; h < kWidth; h += 7) {
+            const Pixel p = At(*image, h, v);
+            EXPECT_EQ(ground.red, p.red) << h << "," << v;
+            EXPECT_EQ(ground.green, p.green) << h << "," << v;
+            EXPECT_EQ(ground.blue, p.blue) << h << "," << v;
+        }
+    // Above the horizon the night sky is not the ground.
+    const Pixel above = At(*image, kWidth / 2, int32_t(horizon) - 6);
+    EXPECT_NE(ground.red + ground.green * 256 + ground.blue * 65536, above.red + above.green * 256 + above.blue * 65536);
+    EXPECT_TRUE(world.situation->IsGeometricHorizonShown());
+
+    // With the horizon off the ground goes and nothing hides the objects below.
+    world.horizon->SetOn(false);
+    world.horizon->GetEnabled().SetImmediately(false);
+    auto off = sky.scene->CaptureOffscreen();
+    ASSERT_NE(nullptr, off);
+    const Pixel bare = At(*off, kWidth / 2, kHeight - 3);
+    EXPECT_NE(ground.red + ground.green * 256 + ground.blue * 65536, bare.red + bare.green * 256 + bare.blue * 65536);
+    EXPECT_FALSE(world.situation->IsGeometricHorizonShown());
+}
+
+TEST_F(HorizonGroundTest, TheSeeThroughGroundAddsTheSkyAndTheLineStandsAlone)
+{
+    world.horizon->SetHorizonKind(THorizonOptions::kPlainGround);
+    world.horizon->SetLabelsShown(false);
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    LookSouth(*sky.scene);
+    auto opaque = sky.scene->CaptureOffscreen();
+    ASSERT_NE(nullptr, opaque);
+    const Pixel ground = At(*opaque, kWidth / 2, kHeight - 3);
+    const float horizon = HorizonRow(*sky.scene);
+
+    world.horizon->SetStoredHorizonStyle(THorizonOptions::kSeeThroughGround);
+    auto seeThrough = sky.scene->CaptureOffscreen();
+    ASSERT_NE(nullptr, seeThrough);
+    const Pixel added = At(*seeThrough, kWidth / 2, kHeight - 3);
+    EXPECT_GE(added.red, ground.red);
+    EXPECT_GE(added.green, ground.green);
+    EXPECT_GE(added.blue, ground.blue);
+    EXPECT_FALSE(world.situation->IsGeometricHorizonShown());
+
+    world.horizon->SetStoredHorizonStyle(THorizonOptions::kLineOnly);
+    auto line = sky.scene->CaptureOffscreen();
+    ASSERT_NE(nullptr, line);
+    // The line three times brighter at the horizon, the sky below it.
+    int brightest = 0;
+    for (int32_t v = int32_t(horizon) - 2; v <= int32_t(horizon) + 2; ++v) {
+        const Pixel p = At(*line, kWidth / 2, v);
+        brightest = std::max(brightest, p.red + p.green + p.blue);
+    }
+    EXPECT_GT(brightest, 2 * (ground.red + ground.green + ground.blue));
+    const Pixel below = At(*line, kWidth / 2, kHeight - 3);
+    EXPECT_NE(ground.red + ground.green * 256 + ground.blue * 65536, below.red + below.green * 256 + below.blue * 65536);
+}
+
+TEST_F(HorizonGroundTest, TheVisibleHorizonFollowsTheHeight)
+{
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    TDynamicPlanet& earth = *world.Earth();
+    // Up to 0.333/6378.14 of the radius (333 m on a body of 6378.14 km) the refraction value.
+    const double limit = 0.333 / 6378.14 * earth.GetRadius() / THorizonGround::kAUPerMetre;
+    for (double metres : {0.0, 100.0, limit * (1.0 - 1e-12)}) {
+        world.observer->metres = metres;
+        EXPECT_DOUBLE_EQ(-0.009890619607, THorizonGround(earth, *sky.scene).GetHorizonZenithCosine()) << metres;
+    }
+    world.observer->metres = limit * (1.0 + 1e-9);
+    EXPECT_NE(-0.009890619607, THorizonGround(earth, *sky.scene).GetHorizonZenithCosine());
+    // Above 333 m the horizon is the geometric one: the dip grows with the height.
+    world.observer->metres = 5000.0;
+    const double high = THorizonGround(earth, *sky.scene).GetHorizonZenithCosine();
+    EXPECT_LT(high, -0.009890619607);
+    EXPECT_GE(high, -1.0);
+    const double radius = earth.GetRadius();
+    const double h = 5000.0 * THorizonGround::kAUPerMetre;
+    EXPECT_NEAR(-std::sqrt(1.0 - std::pow(radius / (radius + h), 2.0)), high, 2e-4);
+
+    // At a December midnight at 45 N the ground is dark; with the daylight switched off too.
+    world.observer->metres = 0.0;
+    THorizonGround ground(earth, *sky.scene);
+    EXPECT_TRUE(ground.IsGroundDark());
+    RGBColor colour;
+    EXPECT_TRUE(ground.GetGroundColour(colour));
+    EXPECT_EQ(0x1111, colour.green);
+    EXPECT_EQ(0, colour.red);
+    EXPECT_FALSE(ground.AreGroundShadowsShown(true));
+    // The Sun never casts a dark ground.
+    if (TDynamicPlanet* sun = world.situation->GetRootBody()) {
+        EXPECT_FALSE(THorizonGround(*sun, *sky.scene).IsGroundDark());
+    }
+}
