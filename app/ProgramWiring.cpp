@@ -13,6 +13,7 @@
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
+#include "guides/constellations/TConstToolOptions.h"
 #include "platform/quicktime/Files.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
@@ -171,6 +172,8 @@ void InstallDocumentNeighbours(TXApplication& application)
             options->StoreSituationAsDefaults(&situation);
     };
     application.Neighbours().documentCount = [app] { return app->CountDocuments(); };
+    // Command 6012: a new constellation tool options dialog each time.
+    application.Neighbours().openWindow3072 = [] { TConstToolOptions::Open(); };
     SituationServices& situations = GetSituationServices();
     situations.exitProgram = [](int code) { ExitProgram(code); };
     // An unknown body name in a document read while the program is the command target alerts.

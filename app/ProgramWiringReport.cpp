@@ -10,6 +10,7 @@
 #include "bodies/planets/BodyServices.h"
 #include "guides/background/BackgroundServices.h"
 #include "guides/base/GuideServices.h"
+#include "guides/constellations/ConstellationServices.h"
 #include "horizon/ground/THorizonGround.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
@@ -332,6 +333,13 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, UOptions::Hooks, isApplicationOnDuty);
     }
     WIRING_SLOT(GetGuideServices(), GuideServices, preferences);
+    {
+        const ConstellationServices& s = GetConstellationServices();
+        WIRING_SLOT(s, ConstellationServices, preferences);
+        WIRING_SLOT(s, ConstellationServices, playSound);
+        WIRING_SLOT(s, ConstellationServices, sendDomeSettings);
+        WIRING_SLOT(s, ConstellationServices, offerDrawnObject);
+    }
     {
         const BackgroundServices& s = GetBackgroundServices();
         WIRING_SLOT(s, BackgroundServices, shadersAllowed);

@@ -43,6 +43,7 @@
 #include "guides/background/BackgroundServices.h"
 #include "guides/base/GuideServices.h"
 #include "guides/constellations/TConstellationDI.h"
+#include "guides/constellations/ConstellationServices.h"
 #include "guides/constellations/TConstellationLH.h"
 #include "guides/info/TInfoLH.h"
 #include "layers/framework/TLHList.h"
@@ -342,6 +343,8 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     InstallInfoHandler(hooks);
     GetBackgroundServices().shadersAllowed = [this] { return mUseShaders; };
     GetGuideServices().preferences = [this]() -> const TPreferences* { return &GetPreferences(); };
+    GetConstellationServices().preferences = [this] { return &GetPreferences(); };
+    GetConstellationServices().playSound = [](int16_t soundID) { PlaySoundResource(soundID); };
     InstallScanEditionSwitches(hooks);
     RecordScanHooks(hooks);
     TValueList empty;

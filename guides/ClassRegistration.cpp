@@ -1,8 +1,12 @@
 // The guides' classes in the class registry: one line per class.
 #include "guides/ClassRegistration.h"
 
+#include "framework/resources/ClassCreator.h"
 #include "framework/resources/ClassRegistry.h"
 #include "guides/background/TBackgroundOptions.h"
+#include "guides/constellations/TConstToolOptions.h"
+#include "guides/constellations/TConstellationOptions.h"
+#include "guides/constellations/TConstellationSelection.h"
 #include "guides/ecliptic/TEclipticOptions.h"
 #include "guides/equatorial/TEquatorialOptions.h"
 #include "guides/galactic/TGalacticOptions.h"
@@ -10,6 +14,7 @@
 #include "guides/local/TLocalOptions.h"
 #include "guides/supergalactic/TExtragalacticOptions.h"
 #include "layers/options/OptionsRegistry.h"
+#include "layers/selection/SelectionRecords.h"
 
 #include <new>
 
@@ -34,4 +39,7 @@ void RegisterGuidesClasses()
     RegisterGuideOptions<TGalacticOptions>();
     RegisterGuideOptions<TExtragalacticOptions>();
     RegisterGuideOptions<TInfoOptions>();
+    RegisterGuideOptions<TConstellationOptions>();
+    RegisterSelectionClass<TConstellationSelection>();
+    RegisterClassID(TConstToolOptions::kClassID, kClassFamilyPane, CreatePaneFromStream<TConstToolOptions>);
 }

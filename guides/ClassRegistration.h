@@ -1,4 +1,5 @@
 #pragma once
-// The guides' options classes in the class registry and the options-list reader.
+// The guides' classes in the class registry: options, the constellation selection and the
+// constellation tool options dialog.
 
 void RegisterGuidesClasses();

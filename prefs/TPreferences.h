@@ -89,10 +89,11 @@ public:
     double mDefaultAltitude = 25.0;
     bool mGConOption = true;
     uint8_t mSceneMode = 9;
-    bool mPrefA12 = true;
-    bool mPrefA13 = false;
-    bool mPrefA14 = false;
-    bool mPrefA15 = true;
+    // Which parts of an identified or selected constellation are drawn (keys "Option A12"-"A15").
+    bool mAutoIdentifyLabel = true;
+    bool mAutoIdentifyBoundary = false;
+    bool mAutoIdentifyStickFigure = false;
+    bool mAutoIdentifyIllustration = true;
     TTimeStep mTimeStep;
     uint8_t mDefaultFlowMode = 3;
     double mPrefA81 = 2.0;

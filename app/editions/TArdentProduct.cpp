@@ -22,5 +22,5 @@ void TArdentProduct::ApplyPreferenceDefaults(TPreferences& prefs) const
     prefs.mSaveOption = false;
     prefs.mNadirOption = false;
     prefs.SetHomeZoomOption(false);
-    prefs.mPrefA14 = true;
+    prefs.mAutoIdentifyStickFigure = true;
 }

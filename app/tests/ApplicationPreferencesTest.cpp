@@ -356,7 +356,7 @@ TEST_F(ApplicationPreferencesTest, TheEditionsChangeTheirDefaults)
     TLanthornProduct lanthorn;
     mHub.SetProduct(&ardent);
     mHub.ResetPreferences(false);
-    EXPECT_TRUE(prefs.mPrefA14);
+    EXPECT_TRUE(prefs.mAutoIdentifyStickFigure);
     EXPECT_FALSE(prefs.mHomeZoomOption);
     mHub.SetProduct(&pavilion);
     mHub.ResetPreferences(false);

@@ -1,11 +1,14 @@
 // FindConstellationAt over uniformly random directions (target: at least 2 million lookups a
-// second on one core), building the constellation data item with both built figure sets loaded
+// second on one core), the name search over every figure (target: at most 1 ms), building the constellation data item with both built figure sets loaded
 // (target: at most 30 ms), and the standard set's figures drawn into a 1024 x 768 OpenGL frame
 // (target: at most 4 ms on llvmpipe, glFinish included).
 
 #include "guides/constellations/TConstellationDI.h"
 
 #include "guides/asterisms/AsterismHost.h"
+#include "guides/constellations/TConstellationLayer.h"
+#include "layers/selection/TSearchQuery.h"
+#include "foundation/strings/LString.h"
 #include "platform/quicktime/MacResources.h"
 #include "platform/quicktime/QuickDraw.h"
 #include "render/colour/TClippedPen.h"
@@ -69,6 +72,26 @@ void BuildAndLoadFigureSets(benchmark::State& state)
     }
 }
 BENCHMARK(BuildAndLoadFigureSets)->Unit(benchmark::kMillisecond);
+
+// An empty query under scope 1003: every figure and asterism of both built sets becomes a
+// selection (140). Target: at most 1 ms.
+void SearchAllNames(benchmark::State& state)
+{
+    if (!UseResources(state))
+        return;
+    TConstellationDI item;
+    item.LoadFigureSets(TestProgramPath("/Data/Figures/"));
+    TConstellationLayer layer(nullptr, nullptr, &item);
+    for (auto _ : state) {
+        TSearchQuery query(LStr255(""), kMatchContains, 1003, 50);
+        TArray<TSelection*> results;
+        layer.SearchNames(&query, results);
+        for (int32_t i = 1; i <= results.GetCount(); ++i)
+            delete results[i];
+        benchmark::DoNotOptimize(results.GetCount());
+    }
+}
+BENCHMARK(SearchAllNames)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

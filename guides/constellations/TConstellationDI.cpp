@@ -36,12 +36,6 @@ constexpr int64_t kLargestFigureFile = 4 * 1024 * 1024;
 
 TConstellationDI* sProgramItem = nullptr;
 
-IllustrationSetMaker& Maker()
-{
-    static IllustrationSetMaker maker;
-    return maker;
-}
-
 // A copy of resource 'CoD2' id; nilP for a missing or empty one.
 std::vector<uint8_t> CopyResource(int16_t id)
 {
@@ -66,15 +60,6 @@ bool SameBytes(const std::string& a, const LString& b)
 }
 
 } // namespace
-
-void SetIllustrationSetMaker(IllustrationSetMaker maker)
-{
-    Maker() = std::move(maker);
-}
-const IllustrationSetMaker& GetIllustrationSetMaker()
-{
-    return Maker();
-}
 
 TConstellationDI* TConstellationDI::GetProgramItem()
 {
@@ -115,11 +100,7 @@ TConstellationDI::TConstellationDI()
                 std::string("The constellation names' translation table is not read: ") + e.what());
         }
         LoadNames();
-        if (Maker()) {
-            mIllustrationSets = Maker()();
-            mCurrentIllustrationSet =
-                mIllustrationSets.empty() ? nullptr : mIllustrationSets.front().get();
-        }
+        LoadIllustrations();
     } catch (...) {
         sProgramItem = nullptr;
         if (mFigureSetMenuHandle != nullptr)

@@ -12,12 +12,20 @@
 #include "render/chunker/TChunker.h"
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class AsterismDrawingHost;
+class TChunkerBase;
+class TConstellationLayer;
+class TScene;
+class TSearchQuery;
+class TSelection;
+template <class T> class TArray;
+class TValueList;
 class LMenu;
 class LString;
 class TLanguageTranslator;
@@ -92,7 +100,34 @@ public:
     LMenu* GetFigureSetMenu() const { return mFigureSetMenu.get(); }
     MenuRecord* GetFigureSetMenuHandle() const { return mFigureSetMenuHandle; }
 
+    // ---- Drawing for the layer ----
+    using ConstellationMarks = std::bitset<constellations::kCount>;
+    // The constellations that own a cell the chunker finds visible (every candidate of it).
+    ConstellationMarks MarkConstellationsInChunk(const TChunkerBase& chunker) const;
+    // Each marked constellation at the options' levels, offered to the plug-ins.
+    void DrawMarkedConstellations(TScene* scene, TConstellationLayer* layer,
+                                  const ConstellationMarks& marks);
+    // The illustration, the figure and the boundary of number n at their levels; the figure
+    // stands in for an illustration that cannot be drawn when figureInPlace is set.
+    void DrawConstellation(TScene* scene, TConstellationLayer* layer, uint8_t n,
+                           const TAsterism* figure, double figureLevel, double boundaryLevel,
+                           double illustrationLevel, bool figureInPlace);
+
+    // ---- Search ----
+    // Constellation selections for the figures whose names match the query (scopes 1000-1003).
+    void SearchNames(const TConstellationLayer& layer, TSearchQuery& query,
+                     TArray<TSelection*>& results) const;
+
     // ---- Illustrations ----
+    // The header file (10046/9) of the data folder, with the image-list defaults when its
+    // marker is missing, then the sets of the illustrations folder; the first becomes current.
+    void LoadIllustrations();
+    // The sets of the sub-folders of the illustrations folder (one unnamed set when it has
+    // none; none without the folder), appended; their count.
+    int32_t MakeIllustrationSets(const TValueList& header, const std::string& headerPath,
+                                 const std::string& folderPath = std::string());
+    std::vector<std::string> GetIllustrationSetNames() const;
+    int32_t CountIllustrationSets() const { return int32_t(mIllustrationSets.size()); }
     bool DrawIllustration(uint8_t number, TRenderScene* scene, int32_t opacity, double level);
     bool SelectIllustrationSet(int16_t number);
     IllustrationSet* GetCurrentIllustrationSet() const { return mCurrentIllustrationSet; }

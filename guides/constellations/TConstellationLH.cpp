@@ -6,8 +6,9 @@
 #include "guides/constellations/ConstellationLog.h"
 #include "guides/constellations/TConstellationDI.h"
 #include "layers/handlers/TDataFolderScan.h"
-#include "layers/handlers/TStandInLayer.h"
-#include "layers/options/TLabelOptions.h"
+#include "guides/constellations/TConstellationLayer.h"
+#include "guides/constellations/TConstellationOptions.h"
+#include "layers/selection/SearchScopes.h"
 
 #include <exception>
 
@@ -15,7 +16,7 @@ TConstellationLH::TConstellationLH()
     : TLayerHandler(kID, kID), mConstellationDI(std::make_unique<TConstellationDI>())
 {
     SetName(LStr255(int16_t(10010), int16_t(2)));
-    SetOptionsPair(new TLabelOptions(int32_t(kID)), new TLabelOptions(int32_t(kID)));
+    SetOptionsPair(new TConstellationOptions(), new TConstellationOptions());
 }
 
 TConstellationLH::~TConstellationLH()
@@ -25,7 +26,20 @@ TConstellationLH::~TConstellationLH()
 
 TLayer* TConstellationLH::MakeLayer(LayerSituation* situation)
 {
-    return new TStandInLayer(situation, this);
+    return new TConstellationLayer(situation, this, mConstellationDI.get());
+}
+
+void TConstellationLH::AddSearchScopes(TArray<TDatabaseMenuItem*>& scopes)
+{
+    constexpr int16_t kScopeNames = 10004;
+    const int16_t items[] = {1, 6, 7};
+    for (int i = 0; i < 3; ++i) {
+        auto* scope = new TDatabaseMenuItem;
+        scope->name = LStr255(kScopeNames, items[i]);
+        scope->scopeID = kFirstScope + i;
+        scope->handler = this;
+        scopes.AddItem(scope);
+    }
 }
 
 void InstallConstellationHandlerMaker(ScanHooks& hooks)

@@ -1,6 +1,7 @@
 #pragma once
 // The constellation layer's handler (id and draw order 6000): it owns the program's constellation
-// data item. Its layer and options are the plain ones until the constellation layer exists.
+// data item, makes each situation's constellation layer and offers the three search scopes of
+// the constellations and asterisms (1001-1003).
 
 #include "layers/framework/TLayerHandler.h"
 
@@ -18,7 +19,10 @@ public:
     TConstellationLH();
     ~TConstellationLH() override;
 
+    static constexpr int32_t kFirstScope = 1001;
+
     TLayer* MakeLayer(LayerSituation* situation) override;
+    void AddSearchScopes(TArray<TDatabaseMenuItem*>& scopes) override;
     TConstellationDI* GetDataItem() const { return mConstellationDI.get(); }
 
 private:

@@ -63,7 +63,6 @@ public:
     // Command 5001 takes the place of a layer toggle.
     int32_t GetToggleCommand() const override { return 0; }
     int32_t GetOptionsCommand() const override { return kOptionsCommand; }
-    int32_t GetLabelsCommand() const override { return kLabelsCommand; }
     void GetLayerName(LString& outName) const override;
     void GetExtraName(LString& outName) const override;
     void CopyFrom(LayerSituation* situation, const TOptions& other) override;

@@ -7,6 +7,7 @@
 #include "foundation/files/TFileDialog.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
+#include "foundation/streams/LDataStream.h"
 #include "foundation/streams/LHandleStream.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
@@ -181,8 +182,13 @@ bool T3DHorizonDrawer::ReadProfile()
         if (stream.GetLength() > kLargestFile)
             ThrowError(kUnreadableFile, "scenery file too large");
         mElements.clear();
+        // The file is read whole and parsed in memory.
+        std::string bytes(size_t(stream.GetLength()), '\0');
         stream.SetMarker(0, streamFrom_Start);
-        ReadLines(stream);
+        if (!bytes.empty())
+            stream.ReadBlock(bytes.data(), int32_t(bytes.size()));
+        LDataStream text(bytes.data(), int32_t(bytes.size()));
+        ReadLines(text);
     } catch (const LException& error) {
         failure = error.GetErrorCode() != 0 ? error.GetErrorCode() : kUnreadableFile;
         lineNumber = mLinesRead;

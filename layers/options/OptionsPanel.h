@@ -34,6 +34,8 @@ public:
     // Font popups: the current item's text; combo boxes: the edit text.
     virtual void GetText(LStr255& outText) const = 0;
     virtual void SetText(const LStr255& text) = 0;
+    // Popup buttons: appends an item with the text (after those the layout gives).
+    virtual void AppendItem(const LStr255& text) { (void)text; }
     virtual void GetColour(RGBColor& outColour) const = 0;
     virtual void SetColour(const RGBColor& colour) = 0;
     // A pane of the control's window (its root pane), or null.

@@ -271,6 +271,7 @@ public:
     void SetText(const LStr255& newText) override { text = newText.ToStdString(); }
     void GetColour(RGBColor& outColour) const override { outColour = colour; }
     void SetColour(const RGBColor& newColour) override { colour = newColour; }
+    void AppendItem(const LStr255& itemText) override { items.push_back(itemText.ToStdString()); }
     PanelControl* FindPaneInWindow(int32_t paneID) override { return window ? window(paneID) : nullptr; }
     double GetMaximum() const override { return maximum; }
     bool IsClosingBroadcast() const override { return closing; }
@@ -292,6 +293,7 @@ public:
     double maximum = 1e300;
     bool closing = false;
     int pagesBuilt = 0;
+    std::vector<std::string> items;
     std::function<PanelControl*(int32_t)> window;
 
 private:

@@ -19,6 +19,8 @@
 #include "render/labels/TRealEstateRegistry.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
+
+#include "render/colour/TClippedPen.h"
 #include "skyview/scene/TScreenEnvironmentBuffer.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/situation/TSituationOptions.h"
@@ -200,6 +202,8 @@ void TScene::DrawLayers(const TRect32& rect, uint8_t mode)
 
 void TScene::DrawPasses(const TRect32& rect, bool interactive, bool useOpenGL)
 {
+    // Lines clipped by the program's pen stay inside this frame (both edges of each axis in).
+    gClippedPen.SetClipRect(TRect32(rect.top, rect.left, rect.bottom - 1, rect.right - 1));
     std::vector<TLayer*> layers = mSituation->GetLayers();
     for (TLayer* layer : layers)
         layer->Calculate(this, rect, interactive);

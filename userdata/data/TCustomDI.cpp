@@ -8,6 +8,12 @@
 #include "layers/framework/TLayerHandler.h"
 #include "layers/selection/ObjectTypes.h"
 #include "stars/catalogue/TAuxillaryData.h"
+#include "userdata/data/TObjectOutlines.h"
+
+#include "foundation/files/LFileStream.h"
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/valuelist/TValueList.h"
+#include "platform/powerplant/LException.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,7 +42,7 @@ std::string UpperCased(std::string text)
 
 } // namespace
 
-TCustomDI::TCustomDI(TLayerHandler*, std::unique_ptr<LStream> stream, const std::string& path,
+TCustomDI::TCustomDI(TLayerHandler* handler, std::unique_ptr<LStream> stream, const std::string& path,
     const CustomHeader& header)
     : TMetaChunkedDI(std::move(stream), path), mHeader(header)
 {
@@ -81,6 +87,36 @@ TCustomDI::TCustomDI(TLayerHandler*, std::unique_ptr<LStream> stream, const std:
     mHandlerID = header.handlerId;
     mDrawOrder = header.drawOrder;
     mOptionsNumber = int32_t(header.optionsBase);
+    // The outline file: the handler's name and 10063/7, in the data folder.
+    if (handler != nullptr) {
+        LStr255 name;
+        handler->GetName(name);
+        name += LStr255(10063, 7);
+        FSSpec file{};
+        if (FindStandardFile(kDataFolder, LStr255(), name, file, false) == noErr)
+            LoadOutlines(file);
+    }
+}
+
+void TCustomDI::LoadOutlines(const FSSpec& file)
+{
+    mOutlines.reset();
+    try {
+        {
+            LFileStream stream(file);
+            stream.OpenDataFork(fsRdPerm);
+            if (stream.GetLength() > TObjectOutlinesCache::kLargestFile)
+                return;
+        }
+        std::unique_ptr<TValueList> list(TValueList::NewFromFile(file, false));
+        if (list == nullptr)
+            return;
+        auto outlines = std::make_unique<TObjectOutlinesCache>();
+        outlines->Load(*list);
+        mOutlines = std::move(outlines);
+    } catch (const LException&) {
+        mOutlines.reset();  // an outline file that does not read gives no outlines
+    }
 }
 
 TCustomDI::~TCustomDI() = default;

@@ -6,6 +6,7 @@
 #include "layers/catalogue/CustomHeader.h"
 #include "layers/catalogue/CustomRecordView.h"
 #include "layers/catalogue/TMetaChunkedDI.h"
+#include "platform/quicktime/Files.h"
 #include "platform/quicktime/QuickDraw.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <string>
 
 class TAuxillaryData;
+class TObjectOutlinesCache;
 class TLayerHandler;
 
 class TCustomDI : public TMetaChunkedDI, public CustomRecordOwner {
@@ -55,12 +57,17 @@ public:
     const RGBColor& GetStyleColour(int32_t style) const { return mStyleColours[style]; }
     const RGBColor& GetStyleContrastColour(int32_t style) const { return mStyleContrastColours[style]; }
     const CustomHeader& GetCustomHeader() const { return mHeader; }
+    // The data set's outlines (null without an outline file).
+    TObjectOutlinesCache* GetOutlines() const { return mOutlines.get(); }
+    // Reads the outline file: one of at most 1 MB that reads as a value list; else no outlines.
+    void LoadOutlines(const FSSpec& file);
     // The record at a chunk's record offset (its cell loaded when needed); null when not there.
     const uint8_t* FindRecord(int16_t column, int16_t row, int32_t recordOffset);
 
 private:
     CustomHeader mHeader;
     std::unique_ptr<TAuxillaryData> mNames;
+    std::unique_ptr<TObjectOutlinesCache> mOutlines;
     int32_t mHandlerID = 0;
     int32_t mDrawOrder = 0;
     int32_t mOptionsNumber = 4500;

@@ -203,7 +203,8 @@ void TCustomLayer::DrawChunkRecords(const uint8_t* records, int32_t length, TChu
     const double scale = PixelScale();
     const double symbolSize = 6.0 * (mPrinting ? mPrintScale / 2.0 : 1.0);
     mMinExtentAngle = scale > 0.0 ? float(symbolSize / scale) : 0.0f;
-    mExtentsPossible = mMinExtentAngle < mDataItem->GetLargestSize();
+    mExtentsPossible = mMinExtentAngle < mDataItem->GetLargestSize() ||
+                       (mDataItem->GetLargestSize() == 0.0 && mDataItem->GetOutlines() != nullptr);
     TCustomOptions& options = GetCustomOptions();
     for (int32_t i = 0; i < count; ++i) {
         const uint8_t* record = records + std::size_t(i) * CustomRecordView::kSize;

@@ -55,6 +55,8 @@ public:
     virtual void DrawObject(float v, float h, const uint8_t* record, int16_t magnitude, double fade);
     float DrawStarLike(float v, float h, int16_t magnitude, double level);
     void DrawExtent(const uint8_t* record, float first, float second, float angle, double level);
+    // The record's outline from the data set's outlines; false when it has none.
+    bool DrawOutline(const uint8_t* record, double level);
     void DrawSymbol(float v, float h, int32_t style, double level);
 
     // The frame's limits and view without a scene (a canvas given with SetCanvas draws).

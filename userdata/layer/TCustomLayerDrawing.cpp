@@ -3,6 +3,7 @@
 #include "userdata/layer/TCustomLayer.h"
 
 #include "userdata/data/TCustomDI.h"
+#include "userdata/data/TObjectOutlines.h"
 #include "userdata/layer/TCustomOptions.h"
 
 #include "stars/layer/StarCanvas.h"
@@ -58,7 +59,8 @@ void TCustomLayer::DrawObject(float v, float h, const uint8_t* record, int16_t m
             double level = objectLevel * markers.GetLevel();
             if (picturesRan)
                 level *= pictures.GetLevel();
-            DrawExtent(record, first, second, angle, level);
+            if (!(mDataItem->GetOutlines() != nullptr && options.Outlines().IsOnOrFading() && DrawOutline(record, level)))
+                DrawExtent(record, first, second, angle, level);
         }
         return;
     }
@@ -107,6 +109,39 @@ void TCustomLayer::DrawExtent(const uint8_t* record, float first, float second, 
         return;
     for (std::size_t i = 0; i < points.size(); ++i)
         mCanvas->DrawLine(points[i], points[(i + 1) % points.size()], line);
+}
+
+bool TCustomLayer::DrawOutline(const uint8_t* record, double level)
+{
+    TObjectOutlinesCache* outlines = mDataItem->GetOutlines();
+    if (outlines == nullptr || mCanvas == nullptr)
+        return false;
+    TObjectOutline* outline = outlines->FindOutline(record, *mDataItem);
+    if (outline == nullptr)
+        return false;
+    double intensity = GetCustomOptions().GetObjectBrightness() / 65536.0;
+    if (!(intensity <= 1.0))
+        intensity = 1.0;
+    RGBColor colour = GetCustomOptions().GetOutlineColour();
+    colour.red = uint16_t(colour.red * intensity);
+    colour.green = uint16_t(colour.green * intensity);
+    colour.blue = uint16_t(colour.blue * intensity);
+    if (mPrinting) {
+        InvertRGBColour(colour);
+        MakeGreyRGBColour(colour);
+    }
+    TGLColour line(colour);
+    line.red *= float(level);
+    line.green *= float(level);
+    line.blue *= float(level);
+    line.alpha = float(level);
+    const std::vector<TCartesian>& points = outline->GetPoints();
+    std::vector<FPoint> window(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        Project(points[i], window[i]);
+    for (std::size_t i = 0; i < window.size(); ++i)
+        mCanvas->DrawLine(window[i], window[(i + 1) % window.size()], line);
+    return true;
 }
 
 void TCustomLayer::DrawDot(float h, float v, float size, const TGLColour& colour, bool ring)

@@ -4,6 +4,7 @@
 
 #include "userdata/ClassRegistration.h"
 #include "userdata/data/TCustomDI.h"
+#include "userdata/data/TObjectOutlines.h"
 #include "userdata/layer/TCustomLH.h"
 #include "userdata/layer/TCustomLayer.h"
 #include "userdata/layer/TCustomOptions.h"
@@ -29,6 +30,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -337,8 +342,9 @@ TEST_F(CustomLayerRecords, NamesAndDesignationsFindTheSameRecord)
         EXPECT_EQ(RecordOf(found[0]), std::vector<uint8_t>(catalogue.NGC(c.ngc), catalogue.NGC(c.ngc) + 36)) << c.text;
         LStr255 name;
         found[0]->GetName(name, nullptr);
-        if (!c.designation)
+        if (!c.designation) {
             EXPECT_EQ(name.ToStdString(), c.text);
+        }
         delete found[0];
     }
     EXPECT_TRUE(Find("NO SUCH OBJECT", false).empty());
@@ -445,4 +451,56 @@ TEST_F(CustomLayerRecords, OptionsRoundTripAndRefuseBadValues)
     absent.SetLong(options.MakeKey(TCustomOptions::kKeyList, 1), 5, false);
     copy.ReadValueList(absent);
     EXPECT_EQ(copy.GetObjectBrightness(), 65536);
+}
+
+// ---- Outlines ----
+
+TEST_F(CustomLayerPixels, AnOutlineTakesTheEllipsesPlace)
+{
+    const uint8_t* record = catalogue.NGC(1976);
+    ASSERT_NE(record, nullptr);
+    // An outline file of two outlines: M 42's square, and one of two points only (left out); a
+    // point that is not a number is left out on its own.
+    TValueList list(true, 2);
+    list.SetString(LStr255("1 Name"), LStr255("M 42"), false);
+    const char* points[] = {"83.3, -5.9, 1", "84.3, -5.9, 1", "nan, 3, 1", "84.3, -4.9, 1", "83.3, -4.9, 1"};
+    for (int i = 0; i < 5; ++i) {
+        char key[32];
+        std::snprintf(key, sizeof key, "1 Point %04d", i + 1);
+        list.SetString(LStr255(key), LStr255(points[i]), false);
+    }
+    list.SetString(LStr255("2 Name"), LStr255("M 43"), false);
+    list.SetString(LStr255("2 Point 0001"), LStr255("84, -5, 1"), false);
+    list.SetString(LStr255("2 Point 0002"), LStr255("84.1, -5, 1"), false);
+    TObjectOutlinesCache cache;
+    cache.Load(list);
+    ASSERT_EQ(cache.CountOutlines(), 1);
+    TObjectOutline* outline = cache.FindOutline(record, *catalogue.handler->GetDataItem());
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->CountPoints(), 4);
+    EXPECT_EQ(outline->mOwnerRecord, record);
+    const double diameter = outline->ComputeAngularDiameter(CustomRecordView(record).GetDirection());
+    EXPECT_NEAR(diameter, 2 * 0.72 * kDeg, 0.1 * kDeg);
+    EXPECT_EQ(outline->ComputeAngularDiameter(TCartesian(0, 0, 1)) >= diameter, true);  // never shrinks
+    EXPECT_EQ(cache.FindOutline(catalogue.NGC(224), *catalogue.handler->GetDataItem()), nullptr);
+
+    // Through the data item's outline file, the layer draws the outline instead of the ellipse.
+    const std::string path = (std::filesystem::temp_directory_path() / "Deep-Sky Objects Outlines.txt").string();
+    FSSpec spec{};
+    ASSERT_EQ(PathToFSSpecAllowMissing(path.c_str(), spec), noErr);
+    ASSERT_EQ(list.WriteFile(spec), 0);
+    catalogue.handler->GetDataItem()->LoadOutlines(spec);
+    std::filesystem::remove(path);
+    ASSERT_NE(catalogue.handler->GetDataItem()->GetOutlines(), nullptr);
+    Aim(CustomRecordView(record).GetDirection(), 12.0);
+    RecordingCanvas canvas(*projector);
+    auto layer = MakeLayer();
+    layer->SetCanvas(&canvas);
+    layer->SetFrameLimits(1400, 1400, FRect(0, 0, drawertest::kHeight, drawertest::kWidth));
+    layer->DrawChunkRecords(record, 36, layer.get());
+    EXPECT_EQ(canvas.lines.size(), 4u);
+    layer->GetCustomOptions().Outlines().SetImmediately(false);
+    canvas.lines.clear();
+    layer->DrawChunkRecords(record, 36, layer.get());
+    EXPECT_GE(canvas.lines.size(), 24u);  // the ellipse again
 }

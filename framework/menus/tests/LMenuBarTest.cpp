@@ -33,7 +33,7 @@ TEST_F(Bar130, NumbersItsTwentyNineMenusDepthFirst)
         {1, "&Undo\tCtrl+Z", 18},         // Edit
         {2, "", 1},                        // Columns
         {3, "Show Scrollbars", 30},      // View
-        {6, "Boundaries", 8},            // View > Constellations
+        {6, "Boundaries", 9},            // View > Constellations
         {13, "Equator", 8},              // View > Extra-galactic Guides
         {14, "Viewing Location...\tCtrl+L", 24},
         {19, "&Default\tCtrl+Shift+J", 1}, // Presets
@@ -129,7 +129,7 @@ TEST_F(Bar130, TheRefreshGreysMarksRenamesAndLeavesSubmenuItemsEnabled)
     LMenu* edit = mBar->FindMenu(1);
     EXPECT_TRUE(edit->IsItemPlain(12));
 
-    // The walk reaches every item of every menu but those that open submenus: 205 - 20.
+    // The walk reaches every item of every menu but those that open submenus: 206 - 20.
     LMenuBar::WalkState state;
     LMenu* menu = nullptr;
     int16_t position = 0;
@@ -137,7 +137,7 @@ TEST_F(Bar130, TheRefreshGreysMarksRenamesAndLeavesSubmenuItemsEnabled)
     int produced = 0;
     while (mBar->NextCommand(position, state, menu, command))
         ++produced;
-    EXPECT_EQ(produced, 185);
+    EXPECT_EQ(produced, 186);
     LCommander::SwitchTarget(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "guides/constellations/TConstellationLH.h"
 
 #include "foundation/strings/LString.h"
+#include "foundation/valuelist/TValueList.h"
 #include "framework/menus/LMenuBar.h"
 #include "framework/menus/MenuRoleIDs.h"
 #include "layers/framework/TLayer.h"
@@ -439,14 +440,26 @@ TEST_F(WithResources, IllustrationsComeFromTheCurrentSet)
         EXPECT_FALSE(none.SelectIllustrationSet(1));
     }
     std::vector<int32_t> first, second;
-    SetIllustrationSetMaker([&] {
-        std::vector<std::unique_ptr<IllustrationSet>> sets;
-        sets.push_back(std::make_unique<FakeIllustrations>(89, first));
-        sets.push_back(std::make_unique<FakeIllustrations>(3, second));
-        return sets;
+    std::vector<std::string> names;
+    SetIllustrationSetMaker([&](const TValueList&, const std::string&, const std::string& name) {
+        names.push_back(name);
+        return std::make_unique<FakeIllustrations>(names.size() == 1 ? 89 : 3,
+                                                   names.size() == 1 ? first : second);
     });
     TConstellationDI item;
+    // The folder of the sets: two sub-folders (listed in byte order), a file and a hidden one.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "illustrations";
+    std::filesystem::create_directories(folder / "B Art.old");
+    std::filesystem::create_directories(folder / "Classic");
+    std::filesystem::create_directories(folder / ".hidden");
+    std::ofstream(folder / "notes.txt") << "x";
+    const TValueList header(true, 2);
+    names.clear();
+    EXPECT_EQ(item.MakeIllustrationSets(header, "", folder.string()), 2);
     SetIllustrationSetMaker(nullptr);
+    EXPECT_EQ(names, (std::vector<std::string>{"B Art", "Classic"}));
+    ASSERT_TRUE(item.SelectIllustrationSet(1));
     EXPECT_TRUE(item.DrawIllustration(0, nullptr, 32768, 1.0));
     EXPECT_FALSE(item.DrawIllustration(100, nullptr, 32768, 1.0));
     for (int16_t bad : {int16_t(0), int16_t(-1), int16_t(3)})
@@ -456,4 +469,24 @@ TEST_F(WithResources, IllustrationsComeFromTheCurrentSet)
     ASSERT_TRUE(item.SelectIllustrationSet(2));
     EXPECT_TRUE(item.DrawIllustration(88, nullptr, 32768, 1.0)); // a short set gives its last image
     EXPECT_EQ(second, (std::vector<int32_t>{3}));
+}
+
+TEST_F(WithResources, AnIllustrationFolderWithoutSubFoldersGivesOneUnnamedSetAndNoFolderNone)
+{
+    std::vector<std::string> names;
+    SetIllustrationSetMaker([&](const TValueList&, const std::string&, const std::string& name) {
+        names.push_back(name);
+        static std::vector<int32_t> drawn;
+        return std::make_unique<FakeIllustrations>(1, drawn);
+    });
+    TConstellationDI item;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "only-files";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "a.png") << "x";
+    const TValueList header(true, 2);
+    names.clear();
+    EXPECT_EQ(item.MakeIllustrationSets(header, "", folder.string()), 1);
+    EXPECT_EQ(names, (std::vector<std::string>{""}));
+    EXPECT_EQ(item.MakeIllustrationSets(header, "", (folder / "missing").string()), 0);
+    SetIllustrationSetMaker(nullptr);
 }

@@ -10,6 +10,8 @@
 #include "astro/TLocalizer.h"
 #include "astro/location/TPlanetLocation.h"
 #include "bodies/dynamic/TDynamicPlanet.h"
+#include "framework/draw/TCorvaneGDI.h"
+#include "math/FColour.h"
 #include "guides/TNoPersonsLandLH.h"
 #include "guides/background/BackgroundServices.h"
 #include "guides/background/TBackgroundLH.h"
@@ -23,6 +25,8 @@
 #include "solarsystem/layer/tests/SolarSystemTestSupport.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace scene_test;
 
@@ -262,4 +266,110 @@ TEST_F(HorizonGroundTest, TheVisibleHorizonFollowsTheHeight)
     if (TDynamicPlanet* sun = world.situation->GetRootBody()) {
         EXPECT_FALSE(THorizonGround(*sun, *sky.scene).IsGroundDark());
     }
+}
+
+TEST_F(HorizonGroundTest, TheDrawingKeepsItsOrderAboveTheGroundAndWithTheHorizonOff)
+{
+    std::vector<std::string> calls;
+    HorizonGroundServices& services = GetHorizonGroundServices();
+    services.canDrawRings = [](TDynamicPlanet&) { return true; };
+    services.drawBackRings = [&calls](TDynamicPlanet&, TScene&) { calls.push_back("rings"); };
+    services.drawAtmosphereFromAltitude = [&calls](TDynamicPlanet&, TScene&) { calls.push_back("atmosphere"); };
+    services.choosePanorama = [&calls](TDynamicPlanet&, TScene&, int32_t& outIndex) {
+        calls.push_back("choose");
+        outIndex = -1;
+        return false;
+    };
+    world.horizon->SetHorizonKind(THorizonOptions::kPlainGround);
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    LookSouth(*sky.scene);
+    struct Case {
+        double metres;
+        std::vector<std::string> expected;
+    };
+    // At 10 m the ground is not seen from altitude (below the ratio 2e-06); at 20 m it is.
+    for (const Case& c : {Case{10.0, {"rings", "choose"}}, Case{20.0, {"rings", "choose", "atmosphere"}}}) {
+        world.observer->metres = c.metres;
+        calls.clear();
+        ASSERT_NE(nullptr, sky.scene->CaptureOffscreen());
+        EXPECT_EQ(c.expected, calls) << c.metres;
+    }
+    // With the horizon off only the rings and the sky are drawn.
+    world.observer->metres = 20.0;
+    world.horizon->GetEnabled().SetImmediately(false);
+    calls.clear();
+    ASSERT_NE(nullptr, sky.scene->CaptureOffscreen());
+    EXPECT_EQ((std::vector<std::string>{"rings", "choose"}), calls);
+    services = HorizonGroundServices();
+}
+
+TEST_F(HorizonGroundTest, ATranslucentPanoramaIsMaskedFromTheSkyAndDrawnOverIt)
+{
+    // A stand-in panorama: a red band across the lower middle of the view.
+    int drawn = 0;
+    HorizonGroundServices& services = GetHorizonGroundServices();
+    services.drawPanoramaOnGround = [&drawn](TDynamicPlanet&, TScene&, bool translucent) {
+        ++drawn;
+        EXPECT_TRUE(translucent);
+        TCorvaneGDI::Instance().FillQuad(FPoint{100, 50}, FPoint{140, 50}, FPoint{140, 150}, FPoint{100, 150}, 5,
+                                         FColour{1.0f, 0.0f, 0.0f, 1.0f});
+        return true;
+    };
+    world.horizon->SetHorizonKind(THorizonOptions::kLocationPanorama);
+    world.horizon->SetStoredHorizonStyle(THorizonOptions::kSeeThroughGround);
+    world.horizon->SetLabelsShown(false);
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    LookSouth(*sky.scene);
+    ASSERT_TRUE(sky.scene->IsHorizonTranslucent());
+    drawn = 0;
+    auto image = sky.scene->CaptureOffscreen();
+    ASSERT_NE(nullptr, image);
+    // Compiled once into the body's list, run for the mask and again in colour.
+    EXPECT_EQ(1, drawn);
+    EXPECT_NE(0u, world.Earth()->GetHorizonDisplayList());
+    const Pixel red = At(*image, 100, 120);
+    EXPECT_GE(red.red, 250);
+    EXPECT_LE(red.green, 5);
+    services = HorizonGroundServices();
+}
+
+TEST_F(HorizonGroundTest, TheSouthLabelStandsAtTheSouthPointOfTheHorizon)
+{
+    world.horizon->SetHorizonKind(THorizonOptions::kPlainGround);
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    LookSouth(*sky.scene);
+    auto image = sky.scene->CaptureOffscreen();
+    ASSERT_NE(nullptr, image);
+    THorizonGround ground(*world.Earth(), *sky.scene);
+    const double z = ground.GetHorizonZenithCosine();
+    FPoint south;
+    ASSERT_TRUE(sky.scene->GetProjector().SkyToWindowF(1, TCartesian(-std::sqrt(1.0 - z * z), 0.0, z), south));
+    // The label's text starts at its anchor, within 2 pixels of the point, in the label colour.
+    int labelPixels = 0;
+    for (int32_t v = int32_t(south.v) - 10; v <= int32_t(south.v) + 10; ++v)
+        for (int32_t h = int32_t(south.h) - 2; h <= int32_t(south.h) + 14; ++h)
+            if (h >= 0 && h < kWidth && v >= 0 && v < kHeight && At(*image, h, v).blue > 120)
+                ++labelPixels;
+    EXPECT_GT(labelPixels, 3);
+    // Nothing of it further left than 2 pixels before the point.
+    for (int32_t v = int32_t(south.v) - 10; v <= int32_t(south.v) + 10; ++v)
+        for (int32_t h = int32_t(south.h) - 12; h < int32_t(south.h) - 2; ++h)
+            if (h >= 0 && v >= 0 && v < kHeight) {
+                EXPECT_LE(At(*image, h, v).blue, 120) << h << "," << v;
+            }
+}
+
+TEST_F(HorizonGroundTest, TheHorizonIsNearTheViewUnlessTheViewLooksFarAboveIt)
+{
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    LookSouth(*sky.scene);
+    THorizonGround ground(*world.Earth(), *sky.scene);
+    const double z = ground.GetHorizonZenithCosine();
+    EXPECT_TRUE(ground.IsHorizonNearView(z));
+    // A narrow view at the zenith: its lower edge lies far above the horizon.
+    sky.scene->GetProjector().SetFieldOfView(20.0 * kDegree, 15.0 * kDegree, false);
+    sky.scene->GetProjector().SetGazePolar(1, TPolar(180.0 * kDegree, 85.0 * kDegree, 1.0), false);
+    EXPECT_FALSE(ground.IsHorizonNearView(z));
+    // A horizon given above the test point counts as near.
+    EXPECT_TRUE(ground.IsHorizonNearView(0.999));
 }

@@ -220,6 +220,24 @@ TEST_F(DataFolderScanTest, DamagedAndRefusedFilesEndOnlyTheirOwnHandling)
     EXPECT_EQ(exitCode, -1);
 }
 
+TEST_F(DataFolderScanTest, TheUsersOwnDataFolderAddsUserDataFilesOnly)
+{
+    WritePlanets();
+    fixture::TempFolder own;
+    hooks.userDataFolder = own.Root() + "/";
+    own.Write("a-built.ncd", CustomFile(4747, 8200));
+    own.Write("b-reserved.ncd", CustomFile(9000));       // an id of the handler table
+    own.Write("c-stars.ncd", MetaFile(10, 20));          // not a user data file: not read
+    own.Write("d-not-allowed.ncd", CustomFile(4848, 8000, false));
+    Run();
+    EXPECT_TRUE(alerts.empty());
+    ASSERT_NE(list.GetHandler(4747), nullptr);
+    EXPECT_EQ(list.GetHandler(4747)->GetDrawOrder(), 8200);
+    EXPECT_EQ(list.GetHandler(4848), nullptr);
+    // Neither the star file nor the file with the stars' id made a handler.
+    EXPECT_EQ(list.GetHandler(9000), nullptr);
+}
+
 TEST_F(DataFolderScanTest, TheSixtyFirstUserFileMakesNoHandler)
 {
     WritePlanets();
