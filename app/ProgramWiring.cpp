@@ -19,6 +19,7 @@
 #include "skyview/scene/TScene.h"
 #include "foundation/services/FrameworkServices.h"
 #include "skyview/situation/SituationServices.h"
+#include "skyview/trackers/SkyInputWiring.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
 #include "solarsystem/layer/SolarSystemServices.h"
@@ -219,6 +220,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallDocumentNeighbours(application);
     InstallSolarSystemServices();
     InstallBodyStarHooks();
+    InstallSkyViewInput();
     InstallHorizonServices();
 }
 
@@ -287,6 +289,7 @@ void RemoveProgramWiring()
     situations.exitProgram = nullptr;
     situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
+    RemoveSkyViewInput();
     RemoveHorizonServices();
     delete gStarAppearance;
     gStarAppearance = nullptr;

@@ -133,6 +133,16 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, SceneServices, appendMovieFrame);
         WIRING_SLOT(s, SceneServices, drawRecordingOverlay);
         WIRING_SLOT(s, SceneServices, drawTrackerFeedback);
+        WIRING_SLOT(s, SceneServices, noteMouseDown);
+        WIRING_SLOT(s, SceneServices, offerMouseDown);
+        WIRING_SLOT(s, SceneServices, showInInfoPanel);
+        WIRING_SLOT(s, SceneServices, horizonEditClick);
+        WIRING_SLOT(s, SceneServices, changeObserverElevation);
+        WIRING_SLOT(s, SceneServices, allSkyImageShown);
+        WIRING_SLOT(s, SceneServices, selectConstellationAt);
+        WIRING_SLOT(s, SceneServices, pluginContextItems);
+        WIRING_SLOT(s, SceneServices, pluginExtendContextMenu);
+        WIRING_SLOT(s, SceneServices, pluginContextCommand);
         WIRING_SLOT(s, SceneServices, drawSlides);
         WIRING_SLOT(s, SceneServices, slidesAfterFrame);
     }

@@ -17,6 +17,8 @@ class TSearchQuery;
 class TSelection;
 class TFontFace;
 struct TRect32;
+struct FrameworkEvent;
+struct MacRegion;
 
 class TLayer
 {
@@ -38,6 +40,15 @@ public:
     virtual TSelection* FindSelectionNear(LayerScene* scene, float v, float h, double radius, bool force);
     virtual void CollectSelectionsNear(TArray<TSelection*>& selections, LayerScene* scene, float v,
                                        float h, double radius);
+    // Sets the cursor for the pointer over the scene when the layer has one to show (the event
+    // and the cursor region of the framework); false here.
+    virtual bool AdjustCursor(LayerScene* scene, const FrameworkEvent& event, MacRegion* region)
+    {
+        (void)scene;
+        (void)event;
+        (void)region;
+        return false;
+    }
     // SearchNames with the same arguments.
     virtual void Search(TSearchQuery* query, TArray<TSelection*>& results);
     virtual void SearchNames(TSearchQuery* query, TArray<TSelection*>& results);

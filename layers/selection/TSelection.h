@@ -124,6 +124,13 @@ public:
 
     // ---- Position ----
     virtual bool IsObject() const { return true; }
+    // Whether the object exists at the situation's time (a craft outside its trajectory's span
+    // does not); the hit test skips it then.
+    virtual bool IsAliveAt(SelectionSituation* situation) const
+    {
+        (void)situation;
+        return true;
+    }
     // AU; -1.0 for no distance.
     virtual double GetDistance(SelectionSituation* situation) const;
     // Whether the object's disc (its apparent radius grown twice) reaches into the view.

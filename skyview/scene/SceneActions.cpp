@@ -3,16 +3,21 @@
 #include "layers/selection/TSelection.h"
 #include "render/projection/TProjector.h"
 #include "skyview/scene/TScene.h"
+#include "skyview/situation/TSituation.h"
 
-TScrollAction::TScrollAction(TScene* scene, const TPolar& gaze, TSelection* tracked,
+namespace {
+constexpr int32_t kHorizonFrame = 1;
+}
+
+TScrollAction::TScrollAction(TScene* scene, const TPolar& direction, TSelection* tracked,
                              int16_t listId, int16_t index, bool alreadyDone)
-    : TToggler(listId, index, alreadyDone), mScene(scene), mGaze(gaze), mTracked(tracked)
+    : TToggler(listId, index, alreadyDone), mScene(scene), mDirection(direction), mTrackedCopy(tracked)
 {
 }
 
 TScrollAction::~TScrollAction()
 {
-    delete mTracked;
+    delete mTrackedCopy;
 }
 
 void TScrollAction::Toggle()
@@ -21,30 +26,39 @@ void TScrollAction::Toggle()
         return;
     TProjector& projector = mScene->GetProjector();
     TPolar now;
-    projector.GetDirection(now);
+    projector.GetGazeDirection(now);
     TSelection* trackedNow = mScene->GetTrackedObject();
     TSelection* copyNow = trackedNow != nullptr ? trackedNow->Clone() : nullptr;
-    projector.SetDirection(mGaze, true);
-    mScene->SetTrackedObject(mTracked);
-    mTracked = copyNow;
-    mGaze = now;
+    TSelection* held = mTrackedCopy;
+    mTrackedCopy = nullptr;
+    mScene->SetTrackedObject(held, false, false, false);
+    // An object tracked again decides the view itself.
+    if (held == nullptr)
+        projector.SetGazePolar(kHorizonFrame, mDirection, true);
+    if (TSituation* situation = mScene->GetSituation())
+        situation->BroadcastChange(false);
+    mTrackedCopy = copyNow;
+    mDirection = now;
     mScene->ForceRedraw();
 }
 
-TZoomAction::TZoomAction(TScene* scene, double width, double height, int16_t listId,
-                         int16_t index, bool alreadyDone)
-    : TToggler(listId, index, alreadyDone), mScene(scene), mWidth(width), mHeight(height)
+TZoomAction::TZoomAction(TScene* scene, double width, double height, const TPolar& direction,
+                         TSelection* tracked, int16_t listId, int16_t index, bool alreadyDone)
+    : TScrollAction(scene, direction, tracked, listId, index, alreadyDone), mZoomScene(scene), mFOVWidth(width),
+      mFOVHeight(height)
 {
 }
 
 void TZoomAction::Toggle()
 {
-    if (mScene == nullptr || mScene->GetProjectorPointer() == nullptr)
+    if (mZoomScene == nullptr || mZoomScene->GetProjectorPointer() == nullptr)
         return;
     double width = 0.0;
     double height = 0.0;
-    mScene->GetProjector().GetFieldOfView(width, height, false);
-    mScene->SetFieldOfViewNow(mWidth, mHeight);
-    mWidth = width;
-    mHeight = height;
+    mZoomScene->GetProjector().GetFieldOfView(width, height, true);
+    TScrollAction::Toggle();
+    mZoomScene->GetProjector().SetFieldOfView(mFOVWidth, mFOVHeight, true);
+    mFOVWidth = width;
+    mFOVHeight = height;
+    mZoomScene->ForceRedraw();
 }

@@ -4,12 +4,21 @@
 // plug-in host's notices, the location's head-up display). The application and the higher
 // layers install these; until then each answers "none" or the factory value.
 
+#include "platform/quicktime/QuickDraw.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 class TLocation;
+class LMenu;
+class TContextPopupHelper;
+struct TContextualMenuItem;
+struct TCartesian;
+class TSelection;
+struct MouseDownRecord;
+struct TPoint16;
 class TScene;
 class TTexture;
 struct FrameworkEvent;
@@ -34,6 +43,13 @@ struct SScenePreferences {
     bool turnedLabels = false;
     int32_t labelMarkerStyle = 1; // the label-marker preference, on by default
     bool dimLesserNames = true;
+    // The trackers' labels (red 0xDDDD by default), and whether a grab redraws on every poll.
+    RGBColor highlightColour{0xDDDD, 0, 0};
+    bool dragRedraw = false;
+    // The Find panel's pan setting: a zoom box's view glides to the box.
+    bool panOnZoom = false;
+    // The hover-information overlay's text colour (the measure's distance line).
+    RGBColor hoverTextColour{0xFFFF, 0xFFFF, 0xFFFF};
 };
 
 struct SceneServices {
@@ -79,6 +95,28 @@ struct SceneServices {
     std::function<int32_t(TScene&, const TRect16& rect, bool useOpenGL)> appendMovieFrame;
     // The recording's own marks over a frame while a movie is recorded.
     std::function<void(TScene&)> drawRecordingOverlay;
+    // ---- The mouse's neighbours (empty: none) ----
+    // The hover-information overlay hears of each left mouse-down in a sky view.
+    std::function<void(TScene&)> noteMouseDown;
+    // The plug-ins are offered a left mouse-down (local point); true when one handled it.
+    std::function<bool(TScene&, const FrameworkEvent&, const TPoint16&)> offerMouseDown;
+    // Shows the object in the scene's info panel and brings the panel forward; false without one.
+    std::function<bool(TScene&, TSelection&)> showInInfoPanel;
+    // Horizon editing: a mouse-down on a horizon node or picture runs its drag; true when it did.
+    std::function<bool(TScene&, MouseDownRecord&)> horizonEditClick;
+    // One elevation step of the observer, up or down (the wheel with Control).
+    std::function<void(TScene&, bool up)> changeObserverElevation;
+    // The constellation holding a direction of frame 4 (a new selection, or null without a
+    // constellation layer).
+    std::function<TSelection*(TScene&, const TCartesian&)> selectConstellationAt;
+    // The plug-ins' share of a context menu: their items, what they append to the menu
+    // themselves, and a chosen command they take (true: taken).
+    std::function<void(TScene&, TContextPopupHelper&, std::vector<TContextualMenuItem>&)> pluginContextItems;
+    std::function<void(TScene&, TContextPopupHelper&, LMenu&)> pluginExtendContextMenu;
+    std::function<bool(TScene&, TContextPopupHelper&, bool wasSelected, int32_t command)> pluginContextCommand;
+    // The all-sky image is shown: its layer is on and the sky is dark enough for it (the hit test
+    // then also searches layers that are switched off). Empty: never.
+    std::function<bool(TScene&)> allSkyImageShown;
     // The feedback a mouse tracker draws over the frame while it tracks through the scene.
     std::function<void(TScene&)> drawTrackerFeedback;
     // The slide player: its slides over the frame (before the cross-fade), and its step after

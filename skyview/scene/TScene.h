@@ -44,6 +44,7 @@ class TProjector;
 class LTimerTask;
 template <typename T> class TTimerTask;
 class TSelection;
+class TSelectionList;
 class TSituation;
 class TSceneSidePanel;
 class TScreenEnvironment;
@@ -274,6 +275,45 @@ public:
     bool ConfirmAllSkyImageCompatibility(bool forLayer, bool forMirror);
     void SetSkipAllSkyCheck(bool skip) { mSkipAllSkyCheck = skip; }
 
+    // ---- Hit testing and mouse input (TSceneHitTest.cpp, TSceneInput.cpp) ----
+    // The one object a click at the local point means (a new copy for the caller, or null): a
+    // selected object within 7 pixels, else the best layer candidate within 7 pixels. Within one
+    // frame the answer is kept while the point stays within 3.5 pixels of the searched one.
+    // outDistance: the object's distance from the point in pixels.
+    TSelection* FindObjectAt(const FPoint& point, double& outDistance);
+    TSelection* FindObjectAt(const FPoint& point);
+    // Every object within 15 pixels, from every layer (new, for the caller), or null.
+    TSelectionList* FindObjectsAt(const TPoint16& point);
+    void ClickSelf(MouseDownRecord& record) override;
+    void RightClickSelf(MouseDownRecord& record) override;
+    void MiddleClickSelf(MouseDownRecord& record) override;
+    void MouseWheelSelf(const TPoint16& where, uint16_t modifiers, int16_t axis, int32_t notches) override;
+    void AdjustCursorSelf(const TPoint16& portPoint, const FrameworkEvent& event, RgnHandle region) override;
+    virtual void DispatchToolClick(MouseDownRecord& record, uint8_t tool, bool inside);
+    virtual void SelectToolClick(MouseDownRecord& record, bool inside, uint8_t tool);
+    virtual void LocationToolClick(MouseDownRecord& record, bool inside);
+    virtual void MovieToolClick(MouseDownRecord& record, bool inside);
+    virtual void PictureToolClick(MouseDownRecord& record, bool inside);
+    virtual void MeasureToolClick(MouseDownRecord& record, bool inside);
+    virtual void ZoomToolClick(MouseDownRecord& record, bool inside);
+    virtual void GrabToolClick(MouseDownRecord& record, bool inside);
+    virtual void LookAroundToolClick(MouseDownRecord& record, bool inside);
+    virtual void RotateIndicatorToolClick(MouseDownRecord& record, bool inside);
+    // One zoom step about a point of the window port: the sky under it stays under it while
+    // nothing (or only a spot) is tracked; otherwise about the view centre. A run of steps is one
+    // undoable change.
+    void ZoomAtPoint(const TPoint16& portPoint, bool zoomIn, double factor);
+    // The zoom action that starts a run of zoom steps, unless the run goes on.
+    void PostZoomRunAction();
+    // The framed picture region (local coordinates), cleared by the tools.
+    void SetPictureMarquee(const TRect16& rect) { mPictureMarquee = rect; mPictureFramed = true; }
+    void ClearPictureMarquee() { mPictureFramed = false; }
+    bool IsPictureFramed() const { return mPictureFramed; }
+    const TRect16& GetPictureMarquee() const { return mPictureMarquee; }
+    // The scene's port-update mode for the drawing it does while a tracker runs (2 during a
+    // drag's immediate draw, else 1).
+    void SetPortUpdateMode(uint8_t mode) { mPortUpdateMode = mode; }
+
     // ---- Name and hit collection ----
     bool IsCollectingNames() const override { return mCollectingNames; }
     // Offers the candidate to both records (the centre box A, the whole pane B); each keeps a
@@ -481,6 +521,9 @@ public:
     // The binary view record of a document stream of the version, and back. A tracked object
     // whose class is not a selection's raises err_ReadPastEnd (the record cannot be followed).
     void WriteLegacyState(LStream& stream, int32_t version);
+    // The scroll command (10136/1: up to four scroll steps) and the click command (10137/1: one
+    // action at a point of the pane, after one draw) a list may carry.
+    void ApplyCommandStrings(TValueList& list);
     void ReadLegacyState(LStream& stream, int32_t version);
     int32_t GetFlipCommand() const { return mFlipCommand; }
     // The picture or movie file of the view, kept until the scene plays media.
@@ -587,6 +630,16 @@ private:
     bool mSkipAllSkyCheck = false;
     bool mDropHighlight = false;
     int16_t mDropBorderWidth = 2;
+
+    // ---- Hit testing ----
+    struct HitCache {
+        std::unique_ptr<TSelection> object;
+        int32_t frame = 0;
+        FPoint point{0.0f, 0.0f};
+        double distance = 0.0; // pixels, of the search that filled it
+    } mHitCache;
+    TRect16 mPictureMarquee{};
+    bool mPictureFramed = false;
 
     // ---- View commands, go-to and tracking ----
     TTrackingController mTracking;

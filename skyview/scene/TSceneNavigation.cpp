@@ -73,12 +73,7 @@ void TScene::ZoomStep(int32_t command, double amount)
 {
     if (mProjector == nullptr)
         return;
-    if (mSituation != nullptr && !ContinuesViewRun(TZoomAction::kKind)) {
-        double width = 0.0;
-        double height = 0.0;
-        mProjector->GetFieldOfView(width, height, false);
-        mSituation->SubmitActionWithKind(new TZoomAction(this, width, height, kUndoTexts, kZoomText, true));
-    }
+    PostZoomRunAction();
     ApplyZoomStep(command != 6101, amount, true);
     DrawStepNow();
 }
@@ -89,7 +84,7 @@ void TScene::ScrollStep(int32_t command, double percent)
         return;
     if (mSituation != nullptr && !ContinuesViewRun(TScrollAction::kKind)) {
         TPolar gaze;
-        mProjector->GetDirection(gaze);
+        mProjector->GetGazeDirection(gaze);
         TSelection* tracked = mTrackedObject != nullptr ? mTrackedObject->Clone() : nullptr;
         mSituation->SubmitActionWithKind(new TScrollAction(this, gaze, tracked, kUndoTexts, kScrollText, true));
     }
@@ -218,7 +213,7 @@ void TScene::CentreOnObject(TSelection* object, bool zoom, bool lock, bool selec
     if (undoable && !select) {
         // The step before the centring comes back with undo: the gaze and the tracked object.
         TPolar gaze;
-        mProjector->GetDirection(gaze);
+        mProjector->GetGazeDirection(gaze);
         TSelection* tracked = mTrackedObject != nullptr ? mTrackedObject->Clone() : nullptr;
         mSituation->PostAction(new TScrollAction(this, gaze, tracked, listId, item, true));
     }

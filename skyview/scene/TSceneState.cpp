@@ -8,14 +8,17 @@
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
 #include "framework/resources/ClassRegistry.h"
+#include "framework/resources/ScreenUtilities.h"
 #include "framework/windows/LWindow.h"
 #include "layers/scene/TSceneAssociationMixin.h"
 #include "layers/selection/TSelection.h"
 #include "platform/powerplant/LException.h"
 #include "render/projection/TProjector.h"
 #include "astro/TLocalizer.h"
+#include "skyview/scene/SceneToolState.h"
 #include "skyview/situation/TSituation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -26,7 +29,10 @@ constexpr int16_t kFlipKey = 1;
 constexpr int16_t kLatitudeKey = 2;
 constexpr int16_t kLongitudeKey = 3;
 constexpr int16_t kWidthKey = 4;
+constexpr int16_t kToolKey = 5;
 constexpr int16_t kMediaKey = 6;
+constexpr int16_t kSmallestPaneWidth = 200;
+constexpr int16_t kSmallestPaneHeight = 150;
 constexpr int16_t kPaneWidthKey = 19;
 constexpr int16_t kPaneHeightKey = 20;
 
@@ -100,9 +106,19 @@ void TScene::ReadState(TValueList& list)
     int16_t wantedHeight = height;
     list.GetShortRes(kViewKeys, kPaneWidthKey, wantedWidth);
     list.GetShortRes(kViewKeys, kPaneHeightKey, wantedHeight);
-    if (wantedWidth > 0 && wantedHeight > 0 && (wantedWidth != width || wantedHeight != height)) {
-        if (LWindow* window = GetOwnerWindow())
-            window->ResizeContentBy(int16_t(wantedWidth - width), int16_t(wantedHeight - height));
+    // A list from a peer or the web gateway does not resize the window; any other keeps the pane
+    // between 200 x 150 and the screen.
+    if (list.mOrigin != ValueListOrigin::Remote && wantedWidth > 0 && wantedHeight > 0) {
+        const TRect16 screen = GetMainScreenRect();
+        const int16_t screenWidth = int16_t(screen.right - screen.left);
+        const int16_t screenHeight = int16_t(screen.bottom - screen.top);
+        if (screenWidth >= kSmallestPaneWidth && screenHeight >= kSmallestPaneHeight) {
+            wantedWidth = std::clamp<int16_t>(wantedWidth, kSmallestPaneWidth, screenWidth);
+            wantedHeight = std::clamp<int16_t>(wantedHeight, kSmallestPaneHeight, screenHeight);
+        }
+        if (wantedWidth != width || wantedHeight != height)
+            if (LWindow* window = GetOwnerWindow())
+                window->ResizeContentBy(int16_t(wantedWidth - width), int16_t(wantedHeight - height));
     }
 
     // 2. The flip, always applied again.
@@ -113,12 +129,23 @@ void TScene::ReadState(TValueList& list)
     if (mProjector == nullptr)
         return;
 
+    // 3. The tool: kept, and made current unless it is "no tool".
+    int32_t tool = 0;
+    if (list.GetLongRes(kViewKeys, kToolKey, tool)) {
+        mSavedTool = uint8_t(tool & 0xFF);
+        if (mSavedTool != 8)
+            GetSceneToolState().SetTool(mSavedTool);
+    }
+
     // 4.-8. The view centre, the zoom lock, the field of view and the tracked object.
     ReadViewCommandValues(list);
 
     // 9. The associated objects read their own values.
     for (TSceneAssociationMixin* object : std::vector<TSceneAssociationMixin*>(mAssociatedObjects))
         object->ReadValueList(list);
+
+    // 10. The scroll and click commands.
+    ApplyCommandStrings(list);
 }
 
 void TScene::WriteLegacyState(LStream& stream, int32_t version)

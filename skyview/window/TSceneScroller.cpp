@@ -175,7 +175,7 @@ void TSceneScroller::BeginGesture()
         services.playSound(9053);
     if (TSituation* situation = mScene->GetSituation())
         situation->BroadcastChange(false);
-    mScene->GetProjector().GetDirection(mGazeBeforeScroll);
+    mScene->GetProjector().GetGazeDirection(mGazeBeforeScroll);
     delete mTrackedBeforeScroll;
     TSelection* tracked = mScene->GetTrackedObject();
     mTrackedBeforeScroll = tracked != nullptr ? tracked->Clone() : nullptr;

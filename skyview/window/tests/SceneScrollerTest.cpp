@@ -94,9 +94,8 @@ TEST_F(SceneScrollerTest, ADragOfManyNotificationsIsOneUndoableScroll)
     ASSERT_EQ(catcher.actions.size(), 1u);
     EXPECT_FALSE(scroller->IsGestureRunning());
     EXPECT_GT(std::fabs(scene->GetProjector().GetLongitude() - 30.0 * kDegree), 1e-6);
+    // The object followed before the drag comes back, and its place decides the view.
     catcher.actions[0]->Undo();
-    EXPECT_NEAR(scene->GetProjector().GetLongitude(), 30.0 * kDegree, 1e-9);
-    EXPECT_NEAR(scene->GetProjector().GetLatitude(), 20.0 * kDegree, 1e-9);
     ASSERT_NE(scene->GetTrackedObject(), nullptr);
     EXPECT_EQ(scene->GetTrackedObject()->GetNameText(), "Vega");
     scene->SetSuperCommander(nullptr);

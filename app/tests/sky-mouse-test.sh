@@ -1,0 +1,154 @@
+#!/bin/sh
+# The sky window answers the mouse, as a user drives it on a virtual X screen (openbox, xdotool,
+# xwd and ImageMagick): a document aims a 10-degree view at Sirius; dragging with the space bar
+# held (the grab tool) carries the star with the pointer (within 1 pixel); the wheel zooms about
+# the pointer, which keeps the star under it while the stars spread apart; a right click opens a
+# popup menu; and Ctrl+Z twice brings the view back to the star at the centre. Every wait is a
+# poll with a bound; a missing tool fails.
+# Usage: sky-mouse-test.sh <program> <resource file> <data folder>
+set -u
+. "$(dirname "$0")/program-folder.sh"
+failed=0
+pid=""
+wm=""
+
+running() { grep -qx running "$folder/report" 2>/dev/null; }
+dead() { ! kill -0 "$pid" 2>/dev/null; }
+
+document_shown() {
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if [ "$WIDTH" -ge 300 ] && [ "$HEIGHT" -ge 200 ]; then
+            WID=$id DW=$WIDTH DH=$HEIGHT DX=$X DY=$Y
+            return 0
+        fi
+    done
+    return 1
+}
+# The visible windows of the program other than the document's.
+popup_shown() {
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$id" != "$WID" ] && return 0
+    done
+    return 1
+}
+
+# The light within 25 pixels of (x, y): the centroid of the pixels at least half as bright as the
+# brightest, and that brightest value, in BX, BY and BRIGHT.
+light_near() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    left=$(($1 - 25)) top=$(($2 - 25))
+    set -- $(convert "$folder/screen.xwd" -crop "51x51+$left+$top" +repage -colorspace gray -depth 8 txt:- |
+        awk -v x0="$left" -v y0="$top" '
+            /^#/ { next }
+            { split($1, at, /[,:]/); g = $0; sub(/.*gray\(/, "", g); sub(/[%)].*/, "", g)
+              X[n] = at[1] + x0; Y[n] = at[2] + y0; G[n] = g + 0; if (G[n] > max) max = G[n]; n++ }
+            END { for (i = 0; i < n; i++) if (max > 0 && G[i] >= max / 2) { sx += G[i] * X[i]; sy += G[i] * Y[i]; sw += G[i] }
+                  if (sw > 0) printf "%.2f %.2f %d\n", sx / sw, sy / sw, max; else print "0 0 0" }')
+    BX=$1 BY=$2 BRIGHT=$3
+}
+# The number of lit pixels of the pane's middle.
+lit_pixels() {
+    convert "$folder/screen.xwd" -crop "$((DW - 160))x$((DH - 160))+$((DX + 80))+$((DY + 80))" +repage \
+        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:
+}
+star_at() { light_near "$1" "$2" && [ "$BRIGHT" -ge 150 ]; }
+near() { awk -v a="$BX" -v b="$BY" -v x="$1" -v y="$2" -v t="$3" 'BEGIN { exit !((a - x) ^ 2 + (b - y) ^ 2 <= t * t) }'; }
+
+document() {
+    printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n' >"$folder/$1.NCF"
+    for pair in "JulianDate=2460705.375" "FlowMode=2" "Location Kind=Planet" "Location Body=Earth" \
+        "Location Latitude=45" "Location Longitude=0" "Location Elevation=0" "Location Time Zone=0" \
+        "Orientation=4805" "GazeLatitude=26.302" "GazeLongitude=198.427" "FieldOfView=10"; do
+        printf '<Value key="%s" value="%s">\r\n' "${pair%%=*}" "${pair#*=}" >>"$folder/$1.NCF"
+    done
+    printf '</NocturoValues>\r\n' >>"$folder/$1.NCF"
+}
+
+# ---- Inside xvfb-run ----
+if [ "${1:-}" = --inside ]; then
+    folder=$2
+    trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi; if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi' EXIT
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    document Sirius
+    "$folder/program/nocturo" "$folder/Sirius.NCF" >"$folder/out" 2>"$folder/err" &
+    pid=$!
+    if ! wait_for 300 running || ! wait_for 100 document_shown; then
+        echo "no document window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
+        exit 1
+    fi
+    # The star stands near the middle of the sky pane (the bars take a little of the window).
+    cx=$((DX + (DW - 16) / 2)) cy=$((DY + DH / 2))
+    if ! wait_for 300 star_at "$cx" "$cy"; then
+        echo "no star near the middle of the window ($cx $cy; brightest ${BRIGHT:-0})"; exit 1
+    fi
+    sx=$(printf '%.0f' "$BX") sy=$(printf '%.0f' "$BY")
+    x0=$BX y0=$BY
+    cp "$folder/screen.xwd" "$folder/first.xwd"
+    xdotool windowactivate --sync "$WID" >/dev/null 2>&1
+    sleep 0.5
+
+    # The grab: the space bar held, the star dragged by (60, 40) in small steps.
+    xdotool mousemove "$sx" "$sy"
+    sleep 0.3
+    xdotool keydown space
+    sleep 0.6
+    xdotool mousedown 1
+    i=1
+    while [ $i -le 10 ]; do
+        xdotool mousemove "$((sx + 6 * i))" "$((sy + 4 * i))"; sleep 0.05; i=$((i + 1))
+    done
+    sleep 0.3
+    xdotool mouseup 1
+    xdotool keyup space
+    tx=$(awk -v a="$x0" 'BEGIN { print a + 60 }') ty=$(awk -v a="$y0" 'BEGIN { print a + 40 }')
+    if ! wait_for 50 star_at "$((sx + 60))" "$((sy + 40))" || ! near "$tx" "$ty" 1.5; then
+        echo "grab: the star stands at ${BX:-?} ${BY:-?}, not at $tx $ty"; failed=1
+    fi
+    gx=$BX gy=$BY
+    before=$(lit_pixels)
+
+    # The wheel over the star: the view narrows about the pointer.
+    xdotool mousemove "$((sx + 60))" "$((sy + 40))"
+    sleep 0.3
+    xdotool click 4
+    sleep 0.3
+    xdotool click 4
+    sleep 1
+    if ! star_at "$((sx + 60))" "$((sy + 40))" || ! near "$gx" "$gy" 2; then
+        echo "wheel: the star left the pointer (${BX:-?} ${BY:-?}, was $gx $gy)"; failed=1
+    fi
+    after=$(lit_pixels)
+    cp "$folder/screen.xwd" "$folder/zoomed.xwd"
+
+    # A right click opens the context menu; Escape closes it.
+    xdotool click 3
+    if ! wait_for 30 popup_shown; then echo "right click: no popup menu"; failed=1; fi
+    sleep 0.5
+    xwd -root -silent >"$folder/menu.xwd"
+
+    xdotool key Escape
+    sleep 0.5
+
+    # Undo twice: the zoom, then the grab.
+    xdotool key --clearmodifiers ctrl+z
+    sleep 0.5
+    xdotool key --clearmodifiers ctrl+z
+    if ! wait_for 50 star_at "$sx" "$sy" || ! near "$x0" "$y0" 1.5; then
+        echo "undo: the star stands at ${BX:-?} ${BY:-?}, not back at $x0 $y0"; failed=1
+    fi
+    if [ -n "${NOCTURO_SCREENSHOTS:-}" ]; then
+        for f in first zoomed menu; do convert "$folder/$f.xwd" "$NOCTURO_SCREENSHOTS/mouse-$f.png"; done
+        convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/mouse-undone.png"
+    fi
+    echo "lit pixels before the wheel $before, after $after" >&2
+    exit $failed
+fi
+
+for tool in xvfb-run xdotool xwd convert openbox; do
+    if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
+done
+make_program_folder mouse "$1" "$2" "$3"
+xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$folder" || failed=1
+exit $failed

@@ -1,0 +1,119 @@
+#include "skyview/scene/SceneToolState.h"
+
+#include "foundation/text/ModifierKeys.h"
+#include "framework/product/TProduct.h"
+#include "framework/shell/FrameworkEvent.h"
+#include "platform/quicktime/draw/QDDrawing.h"
+#include "platform/win32/WinUser.h"
+#include "skyview/scene/SceneServices.h"
+#include "skyview/scene/TScene.h"
+
+namespace {
+
+constexpr uint16_t kShiftBit = 0x200;
+constexpr uint16_t kControlBit = 0x1000;
+
+SceneToolState* sInstalled = nullptr;
+
+} // namespace
+
+SceneToolState& GetSceneToolState()
+{
+    if (sInstalled != nullptr)
+        return *sInstalled;
+    static TPlainToolState sPlain;
+    return sPlain;
+}
+
+void SetSceneToolState(SceneToolState* state)
+{
+    sInstalled = state;
+}
+
+void SetSkyCursor(int16_t resourceId)
+{
+    if (resourceId != 0) {
+        CursHandle handle = GetCursor(resourceId);
+        if (handle != nullptr && *handle != nullptr) {
+            MacSetCursor(*handle);
+            return;
+        }
+    }
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+}
+
+TPlainToolState::TPlainToolState()
+{
+    mTool = GetSceneServices().preferences.preferredTool;
+}
+
+uint8_t TPlainToolState::ApplyKeyRule(uint8_t tool, uint16_t modifiers, bool space, char editionLetter,
+                                      bool allowsHoldToMeasure)
+{
+    const uint8_t current = tool;
+    if (tool == 10)
+        return tool;
+    if (editionLetter != 'k') {
+        const bool shift = (modifiers & kShiftBit) != 0;
+        const bool control = (modifiers & kControlBit) != 0;
+        if (shift && space)
+            tool = 3;
+        else if (shift && control)
+            tool = 4;
+        else if (shift) {
+            if (tool != 0 && tool != 1)
+                tool = 3;
+        } else if (control) {
+            if (tool != 4)
+                tool = 0;
+        } else if (space) {
+            tool = 2;
+        }
+    }
+    if (tool == 5 && !allowsHoldToMeasure)
+        tool = current;
+    return tool;
+}
+
+uint8_t TPlainToolState::GetEffectiveTool(const FrameworkEvent& event, TScene*)
+{
+    const TProduct* product = GetProduct(false);
+    const char letter = product != nullptr ? product->GetEditionLetter() : 0;
+    const bool measure = product == nullptr || product->AllowsAngleMeasureTool();
+    uint8_t tool = ApplyKeyRule(mTool, event.modifiers, IsSpaceKeyDown(), letter, measure);
+    if (product != nullptr) {
+        char adjusted = char(tool);
+        product->AdjustMouseTool(adjusted);
+        tool = uint8_t(adjusted);
+    }
+    return tool;
+}
+
+void TPlainToolState::SetTool(uint8_t tool)
+{
+    if (tool == 8)
+        return;
+    mTool = tool;
+    BroadcastMessage(msg_ToolChanged, tool);
+}
+
+void TPlainToolState::RestoreDefaultTool()
+{
+    SetTool(GetSceneServices().preferences.preferredTool);
+}
+
+int16_t TPlainToolState::CursorOfTool(uint8_t tool, uint16_t modifiers)
+{
+    switch (tool) {
+    case 2: return 308;
+    case 3: case 5: case 6: case 7: return 303;
+    case 4: return (modifiers & kControlBit) != 0 ? 301 : 300;
+    case 10: return 1146;
+    default: return 0;
+    }
+}
+
+void TPlainToolState::AdjustCursor(const FrameworkEvent& event, TScene* scene)
+{
+    SetSkyCursor(CursorOfTool(GetEffectiveTool(event, scene), event.modifiers));
+}

@@ -1,0 +1,111 @@
+#include "skyview/trackers/TLocScrollerCmd.h"
+
+#include "astro/location/LocationDrag.h"
+#include "astro/location/TPlanetLocation.h"
+#include "foundation/text/ModifierKeys.h"
+#include "foundation/valuelist/TValueList.h"
+#include "platform/win32/WinUser.h"
+#include "skyview/scene/TScene.h"
+#include "skyview/situation/TSituation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kLatitudeLimit = 1.5184364492350666; // 87 degrees
+constexpr int16_t kLocationKeys = 10089;
+constexpr int16_t kElevationKey = 10;
+
+bool IsCharacterKeyDown(char c)
+{
+    const SHORT code = VkKeyScanA(c);
+    return code != -1 && IsKeyDown(code & 0xFF);
+}
+
+} // namespace
+
+TLocScrollerCmd::TLocScrollerCmd(TScene* inScene, const TPoint16& start) : TXTracker(inScene, start)
+{
+    sLocationDragActive = false;
+    undoItem = 48;
+    if (TSituation* situation = scene->GetSituation())
+        if (TLocation* location = situation->GetLocation())
+            location->WriteToValueList(*beforeValues);
+}
+
+int TLocScrollerCmd::GetKeyMode()
+{
+    if (IsCharacterKeyDown('r'))
+        return 1;
+    if (IsCharacterKeyDown('e'))
+        return 2;
+    return 0;
+}
+
+void TLocScrollerCmd::BeginTracking()
+{
+    TXTracker::BeginTracking();
+    mLastDragPoint = anchor;
+    sLocationDragActive = true;
+    TSituation* situation = scene->GetSituation();
+    if (auto* planet = dynamic_cast<TPlanetLocation*>(situation != nullptr ? situation->GetLocation() : nullptr)) {
+        mStartLongitude = planet->GetLongitude();
+        mStartLatitude = planet->GetLatitude();
+    }
+}
+
+void TLocScrollerCmd::ContinueTracking(const TPoint16& anchorPoint, TPoint16& ioPoint, bool moved)
+{
+    sLocationDragActive = true;
+    const bool newPoint = !(FPoint{float(ioPoint.v), float(ioPoint.h)}.ToPoint16() == mLastDragPoint.ToPoint16());
+    if (!((moved && newPoint) || scene->IsFullRedrawPending()))
+        return;
+    TSituation* situation = scene->GetSituation();
+    if (auto* planet = dynamic_cast<TPlanetLocation*>(situation != nullptr ? situation->GetLocation() : nullptr)) {
+        if (GetKeyMode() == 2)
+            ChangeElevation(*planet, ioPoint);
+        else
+            MoveOnSurface(*planet, anchorPoint, ioPoint);
+    }
+    mLastDragPoint = FPoint{float(ioPoint.v), float(ioPoint.h)};
+    DrawSceneNow();
+}
+
+void TLocScrollerCmd::ChangeElevation(TPlanetLocation& location, const TPoint16& point)
+{
+    const double dv = double(point.v) - mLastDragPoint.v;
+    if (dv == 0.0)
+        return;
+    const double elevation = location.GetElevation();
+    location.SetElevation(
+        elevation + GetElevationStep(elevation, dv > 0.0, scene->GetFrameSeconds(), IsShiftKeyDown(), IsControlKeyDown()),
+        true);
+}
+
+void TLocScrollerCmd::MoveOnSurface(TPlanetLocation& location, const TPoint16& anchorPoint, const TPoint16& point)
+{
+    // The move is measured from the mouse-down point; Control holds the latitude, the command key
+    // the longitude (one key here, so a Control-drag keeps both).
+    const bool command = IsCommandKeyDown();
+    const bool control = IsControlKeyDown();
+    const double longitude = command ? mStartLongitude : mStartLongitude - (double(point.h) - anchorPoint.h) * mDragScale;
+    double latitude = control ? mStartLatitude : mStartLatitude + (double(point.v) - anchorPoint.v) * mDragScale;
+    latitude = std::clamp(latitude, -kLatitudeLimit, kLatitudeLimit);
+    location.SetLongitude(longitude, true, true, true);
+    location.SetLatitude(latitude, true, true);
+}
+
+void TLocScrollerCmd::EndTracking()
+{
+    TXTracker::EndTracking();
+    sLocationDragActive = false;
+    TSituation* situation = scene->GetSituation();
+    if (situation == nullptr)
+        return;
+    situation->SetModified(true);
+    if (TLocation* location = situation->GetLocation()) {
+        location->WriteToValueList(*afterValues);
+        afterValues->SetDoubleRes(kLocationKeys, kElevationKey, location->GetElevation(), 1, 18, false);
+    }
+}

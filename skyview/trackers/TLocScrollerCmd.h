@@ -1,0 +1,32 @@
+#pragma once
+// The location tool's drag: the observer moves instead of the view. On a body's surface a drag
+// moves the observer's longitude and latitude (never beyond 87 degrees of latitude), and with the
+// key "e" held it raises or lowers the observer a step per poll that moves vertically. One
+// undoable change (11000/48).
+
+#include "skyview/trackers/TTracker.h"
+
+class TPlanetLocation;
+
+class TLocScrollerCmd : public TXTracker
+{
+public:
+    TLocScrollerCmd(TScene* scene, const TPoint16& start);
+    void BeginTracking() override;
+    void ContinueTracking(const TPoint16& anchor, TPoint16& ioPoint, bool moved) override;
+    void EndTracking() override;
+    // 1 while the key that types "r" is held, else 2 while the key of "e" is, else 0.
+    static int GetKeyMode();
+    // A location drag is under way (the star layer treats it as flowing time).
+    static bool IsLocationDragActive() { return sLocationDragActive; }
+
+private:
+    void ChangeElevation(TPlanetLocation& location, const TPoint16& point);
+    void MoveOnSurface(TPlanetLocation& location, const TPoint16& anchor, const TPoint16& point);
+
+    FPoint mLastDragPoint{};
+    double mStartLongitude = 0.0;
+    double mStartLatitude = 0.0;
+    double mDragScale = 0.00174;
+    static inline bool sLocationDragActive = false;
+};
