@@ -2,6 +2,9 @@
 
 #include "app/TXApplication.h"
 #include "app/documents/DocumentNeighbours.h"
+#include "app/documents/TNocturoDoc.h"
+#include "foundation/files/LFile.h"
+#include "guides/info/TInfoOptions.h"
 #include "foundation/files/TFileDialog.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
@@ -176,6 +179,14 @@ void InstallDocumentNeighbours(TXApplication& application)
     situations.exitProgram = [](int code) { ExitProgram(code); };
     // An unknown body name in a document read while the program is the command target alerts.
     situations.isApplicationTarget = [app] { return LCommander::GetTarget() == app; };
+    // The on-screen information's title falls back on the applied document's file name.
+    SetAppliedDocumentNameHook([](LString& outName) {
+        const FSSpec* file = gDocumentBeingApplied != nullptr ? gDocumentBeingApplied->GetFile() : nullptr;
+        if (file == nullptr)
+            return false;
+        LFile(*file).GetDisplayName(outName, true);
+        return outName.Length() != 0;
+    });
 }
 
 } // namespace

@@ -45,6 +45,7 @@
 #include "guides/constellations/TConstellationDI.h"
 #include "guides/constellations/ConstellationServices.h"
 #include "guides/constellations/TConstellationLH.h"
+#include "guides/info/TInfoLH.h"
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
@@ -339,6 +340,7 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     InstallGuideHandlers(hooks);
     InstallConstellationHandlerMaker(hooks);
     InstallBackgroundHandlers(hooks);
+    InstallInfoHandler(hooks);
     GetBackgroundServices().shadersAllowed = [this] { return mUseShaders; };
     GetGuideServices().preferences = [this]() -> const TPreferences* { return &GetPreferences(); };
     GetConstellationServices().preferences = [this] { return &GetPreferences(); };

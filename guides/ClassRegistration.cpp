@@ -10,6 +10,7 @@
 #include "guides/ecliptic/TEclipticOptions.h"
 #include "guides/equatorial/TEquatorialOptions.h"
 #include "guides/galactic/TGalacticOptions.h"
+#include "guides/info/TInfoOptions.h"
 #include "guides/local/TLocalOptions.h"
 #include "guides/supergalactic/TExtragalacticOptions.h"
 #include "layers/options/OptionsRegistry.h"
@@ -37,6 +38,7 @@ void RegisterGuidesClasses()
     RegisterGuideOptions<TEclipticOptions>();
     RegisterGuideOptions<TGalacticOptions>();
     RegisterGuideOptions<TExtragalacticOptions>();
+    RegisterGuideOptions<TInfoOptions>();
     RegisterGuideOptions<TConstellationOptions>();
     RegisterSelectionClass<TConstellationSelection>();
     RegisterClassID(TConstToolOptions::kClassID, kClassFamilyPane, CreatePaneFromStream<TConstToolOptions>);

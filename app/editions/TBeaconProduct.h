@@ -1,6 +1,7 @@
 #pragma once
 // The Beacon edition (letter "a"): the single-machine dome-display edition; shares several answers with the dome editions.
 
+#include "framework/product/InfoOptionsAdjustment.h"
 #include "framework/product/TProduct.h"
 
 class TBeaconProduct : public TProduct {
@@ -13,6 +14,7 @@ public:
     int16_t GetStringListID() const override { return 5023; }
     char GetEditionLetter() const override { return 'a'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;
+    void AdjustInfoOptions(InfoOptionsAdjustment& ioOptions) const override { ioOptions.SetInfoShown(true); }
     bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const override
     {
         outWindowID = outSecondID = 1072;

@@ -3,6 +3,7 @@
 #include "app/editions/TMoraineProduct.h"
 
 #include "app/editions/EditionMenuBar.h"
+#include "framework/product/InfoOptionsAdjustment.h"
 #include "prefs/TPreferences.h"
 
 TMoraineProduct::TMoraineProduct(bool variantFlag)
@@ -15,6 +16,16 @@ TMoraineProduct::~TMoraineProduct() = default;
 void TMoraineProduct::MakeMenuBar()
 {
     editionmenus::MakeBar133();
+}
+
+void TMoraineProduct::AdjustInfoOptions(InfoOptionsAdjustment& ioOptions) const
+{
+    ioOptions.SetInfoFont(LStr255("Verdana"), 14);
+    ioOptions.ClearDisplaySwitches();
+    ioOptions.SetShowDistances(true);
+    RGBColor colour;
+    GetInfoTextColour(colour);
+    ioOptions.SetInfoTextColour(colour);
 }
 
 void TMoraineProduct::AdjustMouseTool(char& ioTool) const

@@ -13,6 +13,8 @@ public:
     int16_t GetStringListID() const override { return 5015; }
     char GetEditionLetter() const override { return 't'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;
+    // "Verdana" 14 in the edition's own colour, with only the distances.
+    void AdjustInfoOptions(InfoOptionsAdjustment& ioOptions) const override;
     bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const override
     {
         outWindowID = outSecondID = 1068;

@@ -13,6 +13,7 @@ public:
     int16_t GetStringListID() const override { return 5018; }
     char GetEditionLetter() const override { return 'g'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;
+    void AdjustInfoOptions(InfoOptionsAdjustment& ioOptions) const override { ioOptions.SetInfoShown(false); }
     bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const override
     {
         outWindowID = outSecondID = 1065;

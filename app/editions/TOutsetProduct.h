@@ -1,6 +1,7 @@
 #pragma once
 // The Outset edition (letter "d"): the machine that drives a dome's renderers.
 
+#include "framework/product/InfoOptionsAdjustment.h"
 #include "framework/product/TProduct.h"
 
 class TOutsetProduct : public TProduct {
@@ -13,6 +14,7 @@ public:
     int16_t GetStringListID() const override { return 5013; }
     char GetEditionLetter() const override { return 'd'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;
+    void AdjustInfoOptions(InfoOptionsAdjustment& ioOptions) const override { ioOptions.SetInfoShown(false); }
     bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const override
     {
         outWindowID = outSecondID = 1071;

@@ -1,6 +1,7 @@
 #pragma once
 // The Pavilion edition (letter "i"): the edition for public exhibits.
 
+#include "framework/product/InfoOptionsAdjustment.h"
 #include "framework/product/TProduct.h"
 
 class TPavilionProduct : public TProduct {
@@ -13,6 +14,7 @@ public:
     int16_t GetStringListID() const override { return 5017; }
     char GetEditionLetter() const override { return 'i'; }
     void ApplyPreferenceDefaults(TPreferences& prefs) const override;
+    void AdjustInfoOptions(InfoOptionsAdjustment& ioOptions) const override { ioOptions.SetInfoShown(false); }
     bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const override
     {
         outWindowID = outSecondID = 1064;

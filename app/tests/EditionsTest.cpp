@@ -12,6 +12,7 @@
 #include "foundation/strings/LString.h"
 #include "foundation/strings/TStringListCacheArray.h"
 #include "framework/product/TProduct.h"
+#include "guides/info/TInfoOptions.h"
 #include "math/Calendar.h"
 #include "math/SDateRec.h"
 #include "platform/quicktime/MacResources.h"
@@ -249,6 +250,27 @@ TEST_F(EditionsTest, Colours)
         EXPECT_EQ(colour, (moraine ? RGBColor{0xD0D0, 0xCFCF, 0x0303} : black)) << kColumns[size_t(column)];
         product->GetDefaultTextColour(colour);
         EXPECT_EQ(colour, (RGBColor{0x2727, 0xA4A4, 0xFFFF})) << kColumns[size_t(column)];
+    }
+}
+
+TEST_F(EditionsTest, OnScreenInformationDefaults)
+{
+    // The layer on or off after each edition's adjustment; Ardent without the alt-az line;
+    // Moraine in "Verdana" 14 and its own colour with only the distances.
+    constexpr std::array<bool, kEditions> on = {true, true, true, false, false, true, true, false, false, true};
+    for (int column = 0; column < kEditions; ++column) {
+        const auto product = Make(column);
+        TInfoOptions options;
+        options.SetDefaults();
+        const bool moraine = column == 5;
+        EXPECT_EQ(options.IsOn(), on[size_t(column)]) << kColumns[size_t(column)];
+        EXPECT_EQ(options.mShowGaze, column != 0 && !moraine) << kColumns[size_t(column)];
+        EXPECT_EQ(options.mShowCompass, !moraine) << kColumns[size_t(column)];
+        EXPECT_EQ(options.mShowDistances, moraine) << kColumns[size_t(column)];
+        EXPECT_EQ(options.GetFontFace().GetSize(), moraine ? 14 : 12) << kColumns[size_t(column)];
+        EXPECT_EQ(options.GetLabelColour(), (moraine ? RGBColor{0xD0D0, 0xCFCF, 0x0303} : RGBColor{0x2727, 0xA4A4, 0xFFFF}))
+            << kColumns[size_t(column)];
+        EXPECT_EQ(options.mCorner, 1);
     }
 }
 

@@ -334,7 +334,7 @@ void TLocation::SetSituation(TLocationSituation* situation)
         mSituation->GetBroadcaster().AddListener(this);
 }
 
-void TLocation::DrawInfoText(void*) {}
+void TLocation::WriteInfoLines(TInfoTextTarget&) {}
 
 TLocationSituation* TLocation::GetSituation() const { return mSituation; }
 

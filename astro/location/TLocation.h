@@ -18,6 +18,7 @@
 
 class LStream;
 class TInfoAtom;
+class TInfoTextTarget;
 class TLocationAssociationMixin;
 class TLocationSituation;
 class TLocationView;
@@ -111,7 +112,8 @@ public:
     virtual void SetDaylightSaving(bool on);
 
     virtual void SetSituation(TLocationSituation* situation);
-    virtual void DrawInfoText(void* infoLayer);
+    // Writes the observer's lines of the on-screen information block; nothing here.
+    virtual void WriteInfoLines(TInfoTextTarget& target);
     virtual TLocationSituation* GetSituation() const;
     virtual void MarkForUpdate();
     virtual void ClearUpdateMark();

@@ -150,6 +150,8 @@ class LineSink : public TInfoTextTarget
 public:
     const LString& GetDatePattern() const override { return mDatePattern; }
     const LString& GetJulianDatePattern() const override { return mJulianPattern; }
+    const LString& GetLineText(int) const override { return mDatePattern; }
+    bool ShowsInfoLine(InfoLine) const override { return false; }
     void DrawInfoLine(const LString& line) override { mLines.push_back(line.ToStdString()); }
     LStr255 mDatePattern{"YYYY-MM-DD hh:mm:ss pp"};
     LStr255 mJulianPattern{"JD @1, delta T @2 s"};

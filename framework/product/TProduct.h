@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class InfoOptionsAdjustment;
 class TPreferences;
 class TValueList;
 
@@ -140,6 +141,8 @@ public:
     // record and answers it.
     virtual RGBColor& GetSchemeColour2(RGBColor& ioColour) const;
     virtual RGBColor& GetSchemeColour4(RGBColor& ioColour) const;
+    // The on-screen information's options right after their defaults; nothing here.
+    virtual void AdjustInfoOptions(InfoOptionsAdjustment& ioOptions) const { (void)ioOptions; }
     // The heads-up display's main switch right after it restored its defaults.
     virtual void AdjustHoverInfoDefault(bool& ioOn) const { (void)ioOn; }
     virtual bool AnimatesCentreOn3dObject() const { return true; }

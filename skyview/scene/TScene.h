@@ -125,6 +125,14 @@ public:
     void UpdateProjectorSizes();
     void ResizeBy(int16_t dw, int16_t dh, bool refresh) override;
     void OnActivated() override;
+    // The on-screen information's area: the frame in local coordinates inset by 10 on every
+    // side, its top 30 lower while the window shows full screen with the menu bar (8102).
+    void GetTextRect(TRect16& outRect) const;
+    // The frame in local coordinates as floats.
+    void GetFrameInLocalF(FRect& outRect) const { GetLocalFrameF(outRect); }
+    // The object the information block names: the situation's one selected object (null when
+    // none or several are selected).
+    TSelection* GetShownSelection() const;
     bool IsSquareVisible(const FPoint& centre, float halfSize) const;
     bool IsQuadVisible(const FPoint& a, const FPoint& b, const FPoint& c, const FPoint& d) const;
     void DrawAtOnce() { DrawNow(); }
@@ -460,6 +468,9 @@ public:
     // The printer's scales (1.0 on the screen): the pen's, and the labels' text.
     double GetPrintScale() const { return mOverlayScale; }
     double GetLabelPrintScale() const { return mLabelScale; }
+    // The print layout's state around a printed page: the printing flag and the printer's scale
+    // (device pixels per point) for the pen and the labels; off gives the screen's 1.0 back.
+    void SetPrintingState(bool printing, double scale);
     bool IsDrawingOnDemand() const;
     bool IsColourPort() const;
 

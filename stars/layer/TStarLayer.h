@@ -79,6 +79,8 @@ public:
     void Draw(LayerScene* scene, const TRect32& area, bool printing) override;
     // The list the star labels of this draw go to; null unless the scene collects names.
     TNameList* GetLabelList() const { return mLabelList.get(); }
+    // The faint limit of the last draw, in hundredths of a magnitude.
+    int16_t GetLimitingMagnitude100() const { return mLimitingMagnitude; }
 
     // The state the catalogues read while they draw.
     bool mViewpointAway = false;

@@ -1,8 +1,10 @@
 // Writes the sky view's own images: the watermark of exported pictures and movie frames (a
 // crescent and three stars, 96 x 32), the marks of the view's upward and downward poles (a ring
 // with a cross, and a ring with a turned cross, 24 x 24), white with soft edges, and the movie
-// recording's buttons 8000-8005 (pause, stop and record, each off and on: grey, then lit).
-//   sceneimages <watermark folder> <marks folder>
+// recording's buttons 8000-8005 (pause, stop and record, each off and on: grey, then lit), and
+// the backdrop of the on-screen information's compass (152 x 152: the horizon ellipse of the
+// 120-pixel dial, 120 x 41 round the centre, ticks at the eight compass points, north marked).
+//   sceneimages <watermark folder> <marks folder> <resources folder>
 #include "platform/quicktime/draw/QDImport.h"
 
 #include <algorithm>
@@ -121,19 +123,58 @@ bool WriteRecordingButtons(const std::string& folder)
     return true;
 }
 
+// The ellipse of half axes a (across) and b (down) round the centre: an approximate signed
+// distance from its line.
+auto EllipseLine(double cx, double cy, double a, double b, double halfWidth)
+{
+    return [=](double x, double y) {
+        const double u = (x - cx) / a, w = (y - cy) / b;
+        const double f = std::hypot(u, w);
+        if (f == 0.0)
+            return b - halfWidth;
+        const double gradient = std::hypot(u / a, w / b) / f;
+        return std::fabs((f - 1.0) / gradient) - halfWidth;
+    };
+}
+
+auto EllipseFill(double cx, double cy, double a, double b)
+{
+    return [=](double x, double y) { return (std::hypot((x - cx) / a, (y - cy) / b) - 1.0) * b; };
+}
+
+bool WriteCompass(const std::string& path)
+{
+    constexpr double kCentre = 76.0, kAcross = 60.0, kDown = 20.52;
+    Image image(152, 152);
+    image.Add(EllipseFill(kCentre, kCentre, kAcross, kDown), 0.3);
+    image.Add(EllipseLine(kCentre, kCentre, kAcross, kDown, 0.8), 0.75);
+    for (int point = 0; point < 8; ++point) {
+        // Bearings from north towards west: north at the top, west on the left.
+        const double bearing = point * 0.7853981633974483;
+        const double h = kCentre - kAcross * std::sin(bearing);
+        const double v = kCentre - kDown * std::cos(bearing);
+        const double radial = std::atan2(v - kCentre, h - kCentre);
+        image.Add(Bar(h, v, radial, point % 2 == 0 ? 4.0 : 2.5, 0.75), 0.8);
+    }
+    image.Add(Disc(kCentre, kCentre - kDown - 6.0, 3.0), 1.0);
+    return image.Write(path, 0x00B0E0E0u);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: sceneimages <watermark folder> <marks folder>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: sceneimages <watermark folder> <marks folder> <resources folder>\n");
         return 2;
     }
     const std::string watermarks = argv[1];
     const std::string marks = argv[2];
+    const std::string resources = argv[3];
     if (!WriteWatermark(watermarks + "/Watermark.png") ||
         !WriteMark(marks + "/OrientationUp.png", 0.0) ||
-        !WriteMark(marks + "/OrientationDown.png", 0.7853981633974483) || !WriteRecordingButtons(marks)) {
+        !WriteMark(marks + "/OrientationDown.png", 0.7853981633974483) || !WriteRecordingButtons(marks) ||
+        !WriteCompass(resources + "/Compass.png")) {
         std::fprintf(stderr, "sceneimages: could not write the images\n");
         return 1;
     }
