@@ -7,23 +7,10 @@
 # Usage: startup-daylight-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
+. "$(dirname "$0")/sky-window.sh"
 failed=0
 pid=""
 wm=""
-
-running() { grep -qx running "$folder/report" 2>/dev/null; }
-dead() { ! kill -0 "$pid" 2>/dev/null; }
-
-document_shown() {
-    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "$WIDTH" -ge 300 ] && [ "$HEIGHT" -ge 200 ]; then
-            WID=$id DW=$WIDTH DH=$HEIGHT DX=$X DY=$Y
-            return 0
-        fi
-    done
-    return 1
-}
 
 # The mean red, green and blue (0-255) of the middle of the window, away from its bars, in R, G
 # and B; the number of bright pixels (stars) in LIT.

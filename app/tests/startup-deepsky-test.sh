@@ -8,22 +8,9 @@
 # Usage: startup-deepsky-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
+. "$(dirname "$0")/sky-window.sh"
 failed=0
 pid=""
-
-running() { grep -qx running "$folder/report" 2>/dev/null; }
-dead() { ! kill -0 "$pid" 2>/dev/null; }
-
-document_shown() {
-    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "$WIDTH" -ge 300 ] && [ "$HEIGHT" -ge 200 ]; then
-            WID=$id DW=$WIDTH DH=$HEIGHT DX=$X DY=$Y
-            return 0
-        fi
-    done
-    return 1
-}
 
 # The sky pane's centre (the window less its menu bar and the two 16-pixel scroll bars).
 sky_centre() {

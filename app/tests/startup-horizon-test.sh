@@ -8,23 +8,10 @@
 # Usage: startup-horizon-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
+. "$(dirname "$0")/sky-window.sh"
 failed=0
 pid=""
 wm=""
-
-running() { grep -qx running "$folder/report" 2>/dev/null; }
-dead() { ! kill -0 "$pid" 2>/dev/null; }
-
-document_shown() {
-    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "$WIDTH" -ge 300 ] && [ "$HEIGHT" -ge 200 ]; then
-            WID=$id DW=$WIDTH DH=$HEIGHT DX=$X DY=$Y
-            return 0
-        fi
-    done
-    return 1
-}
 
 # The colours of a strip 30 pixels high near the bottom of the sky pane, clear of the scroll
 # bars: their number in COLOURS and the first of them in GROUND.

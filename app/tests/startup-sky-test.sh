@@ -8,24 +8,9 @@
 # Usage: startup-sky-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
+. "$(dirname "$0")/sky-window.sh"
 failed=0
 pid=""
-
-running() { grep -qx running "$folder/report" 2>/dev/null; }
-dead() { ! kill -0 "$pid" 2>/dev/null; }
-
-# The document's window: the program's visible window of at least 300 x 200; its id, size and
-# place in WID, DW, DH, DX and DY.
-document_shown() {
-    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "$WIDTH" -ge 300 ] && [ "$HEIGHT" -ge 200 ]; then
-            WID=$id DW=$WIDTH DH=$HEIGHT DX=$X DY=$Y
-            return 0
-        fi
-    done
-    return 1
-}
 
 # The sky pane: the window less its menu bar (the rows of the menu's colour at the top, counted
 # at a column where the bar holds no title) and the two 16-pixel scroll bars. Its centre, the
