@@ -8,6 +8,8 @@
 #include "layers/options/TLabelOptions.h"
 #include "platform/quicktime/QuickDraw.h"
 
+#include <memory>
+
 class TConstellationDI;
 class TPreferences;
 class TRenderScene;
