@@ -28,7 +28,7 @@ public:
     // The longest line written (without its line end).
     static constexpr size_t kLongestLine = 255;
 
-    // Without a specification the drawer has no file and holds the default far horizon.
+    // Without a file reference the drawer has no file and holds the default far horizon.
     explicit T3DHorizonDrawer(const FSSpec* spec);
     virtual ~T3DHorizonDrawer();
 

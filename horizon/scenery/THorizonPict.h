@@ -30,7 +30,7 @@ public:
     std::string MakeLine() const;
     // Kept within 4 .. 10000 metres.
     void SetDistance(double distanceMetres) override;
-    // The file specification of the picture for the texture cache, and its result code (0:
+    // The file reference of the picture for the texture cache, and its result code (0:
     // the file may be loaded).
     int16_t BuildSpec(FSSpec& outSpec) const;
 

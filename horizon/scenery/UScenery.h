@@ -2,8 +2,8 @@
 // The scenery finder: at start-up it scans the scenery folder (the data folder's sub-folder of
 // 10068/2) once, keeps one TScenery3File per usable scenery and a menu of their names (709),
 // and lists the folder's other files (menu 722). It answers the locations' look-ups by name.
-// Also the shared helpers for file lists with menus, and the specification of a named file of
-// the scenery folder.
+// Also the shared helpers for file lists with menus, and the file reference (FSSpec) of a named
+// file of the scenery folder.
 
 #include "astro/location/LocationServices.h"
 #include "platform/quicktime/Files.h"
@@ -53,8 +53,8 @@ private:
 // menu unless it is the default scenery's name (10068/3).
 void AddFileToListAndMenu(std::unique_ptr<LFile> file, std::vector<std::unique_ptr<LFile>>& list, MenuHandle menu);
 
-// The specification of the named file in the scenery folder (created when missing): 0 when
-// the file exists, -43 when it does not or the folder cannot be made. A name that could reach
-// outside the folder (holding "/", "\", a NUL or "..", or absolute) gets -43 and no
-// specification.
+// The file reference (FSSpec) of the named file in the scenery folder, the folder created when
+// missing: 0 when the file exists, -43 when it does not or the folder cannot be made. A name that
+// could reach outside the folder (holding "/", "\", a NUL or "..", or absolute) gets -43 and no
+// reference.
 OSErr MakeSceneryFileSpec(const LString& name, FSSpec& outSpec);
