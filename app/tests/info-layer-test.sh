@@ -10,12 +10,11 @@
 # Usage: info-layer-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
+. "$(dirname "$0")/sky-window.sh"
 failed=0
 pid=""
 wm=""
 
-running() { grep -qx running "$folder/report" 2>/dev/null; }
-dead() { ! kill -0 "$pid" 2>/dev/null; }
 
 document_shown() {
     for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
@@ -81,12 +80,6 @@ open_document() {
         return 1
     fi
     sleep 2
-}
-close_document() {
-    kill -TERM "$pid" 2>/dev/null
-    if ! wait_for 100 dead; then kill -9 "$pid" 2>/dev/null; fi
-    wait "$pid" 2>/dev/null
-    pid=""
 }
 
 # ---- Inside xvfb-run ----

@@ -1,5 +1,6 @@
 # Sourced after program-folder.sh by the tests that look at the program's sky window: whether the
-# program has reported that it runs, whether it has ended ($pid), and its document window.
+# program has reported that it runs, whether it has ended ($pid), its document window, and
+# ending it.
 
 running() { grep -qx running "$folder/report" 2>/dev/null; }
 dead() { ! kill -0 "$pid" 2>/dev/null; }
@@ -15,4 +16,12 @@ document_shown() {
         fi
     done
     return 1
+}
+
+# Ends the program: SIGTERM, then SIGKILL when it has not gone within 10 s.
+close_document() {
+    kill -TERM "$pid" 2>/dev/null
+    if ! wait_for 100 dead; then kill -9 "$pid" 2>/dev/null; fi
+    wait "$pid" 2>/dev/null
+    pid=""
 }

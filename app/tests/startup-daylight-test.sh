@@ -48,12 +48,6 @@ open_document() {
         return 1
     fi
 }
-close_document() {
-    kill -TERM "$pid" 2>/dev/null
-    if ! wait_for 100 dead; then kill -9 "$pid" 2>/dev/null; fi
-    wait "$pid" 2>/dev/null
-    pid=""
-}
 
 # ---- Inside xvfb-run ----
 if [ "${1:-}" = --inside ]; then

@@ -49,15 +49,9 @@ start() {
     if ! wait_for 300 running || ! wait_for 100 document_shown; then
         echo "${1:-first window}: no document window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
         failed=1
-        stop
+        close_document
         return 1
     fi
-}
-stop() {
-    kill -TERM "$pid" 2>/dev/null
-    if ! wait_for 100 dead; then kill -9 "$pid" 2>/dev/null; fi
-    wait "$pid" 2>/dev/null
-    pid=""
 }
 
 # ---- Inside xvfb-run ----
@@ -70,7 +64,7 @@ if [ "${1:-}" = --inside ]; then
         if ! wait_for 60 ground; then
             echo "first window: no ground below the horizon ($COLOURS colours, the first $GROUND)"; failed=1
         fi
-        stop
+        close_document
     fi
     document Midnight 2461395.5
     if start "$folder/Midnight.NCF"; then
@@ -83,7 +77,7 @@ if [ "${1:-}" = --inside ]; then
                 echo "Midnight: Ctrl+H did not bring back the stars below the horizon ($COLOURS colours)"; failed=1
             fi
         fi
-        stop
+        close_document
     fi
     exit $failed
 fi

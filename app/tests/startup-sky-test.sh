@@ -76,12 +76,6 @@ open_document() {
     title=$(xdotool getwindowname "$WID" 2>/dev/null)
     if [ "$title" != "$1" ]; then echo "$1: the window is titled \"$title\", not after the document"; failed=1; fi
 }
-close_document() {
-    kill -TERM "$pid" 2>/dev/null
-    if ! wait_for 100 dead; then kill -9 "$pid" 2>/dev/null; fi
-    wait "$pid" 2>/dev/null
-    pid=""
-}
 
 evening=2460705.375
 # The star stands at the centre of a 10-degree view aimed at its reference place.
