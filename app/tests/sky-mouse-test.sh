@@ -42,6 +42,9 @@ lit_pixels() {
 }
 star_at() { light_near "$1" "$2" && [ "$BRIGHT" -ge 150 ]; }
 near() { awk -v a="$BX" -v b="$BY" -v x="$1" -v y="$2" -v t="$3" 'BEGIN { exit !((a - x) ^ 2 + (b - y) ^ 2 <= t * t) }'; }
+# A star found near the pixel ($1, $2) whose light stands within $5 pixels of ($3, $4); polled
+# until the frames have caught up with the input.
+star_near() { star_at "$1" "$2" && near "$3" "$4" "$5"; }
 
 document() {
     printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n' >"$folder/$1.NCF"
@@ -91,7 +94,7 @@ if [ "${1:-}" = --inside ]; then
     xdotool mouseup 1
     xdotool keyup space
     tx=$(awk -v a="$x0" 'BEGIN { print a + 60 }') ty=$(awk -v a="$y0" 'BEGIN { print a + 40 }')
-    if ! wait_for 50 star_at "$((sx + 60))" "$((sy + 40))" || ! near "$tx" "$ty" 1.5; then
+    if ! wait_for 100 star_near "$((sx + 60))" "$((sy + 40))" "$tx" "$ty" 1.5; then
         echo "grab: the star stands at ${BX:-?} ${BY:-?}, not at $tx $ty"; failed=1
     fi
     gx=$BX gy=$BY
@@ -104,7 +107,7 @@ if [ "${1:-}" = --inside ]; then
     sleep 0.3
     xdotool click 4
     sleep 1
-    if ! star_at "$((sx + 60))" "$((sy + 40))" || ! near "$gx" "$gy" 2; then
+    if ! wait_for 100 star_near "$((sx + 60))" "$((sy + 40))" "$gx" "$gy" 2; then
         echo "wheel: the star left the pointer (${BX:-?} ${BY:-?}, was $gx $gy)"; failed=1
     fi
     after=$(lit_pixels)
@@ -123,7 +126,7 @@ if [ "${1:-}" = --inside ]; then
     xdotool key --clearmodifiers ctrl+z
     sleep 0.5
     xdotool key --clearmodifiers ctrl+z
-    if ! wait_for 50 star_at "$sx" "$sy" || ! near "$x0" "$y0" 1.5; then
+    if ! wait_for 100 star_near "$sx" "$sy" "$x0" "$y0" 1.5; then
         echo "undo: the star stands at ${BX:-?} ${BY:-?}, not back at $x0 $y0"; failed=1
     fi
     if [ -n "${NOCTURO_SCREENSHOTS:-}" ]; then
