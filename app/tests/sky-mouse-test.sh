@@ -100,15 +100,20 @@ if [ "${1:-}" = --inside ]; then
     gx=$BX gy=$BY
     before=$(lit_pixels)
 
-    # The wheel over the star: the view narrows about the pointer.
-    xdotool mousemove "$((sx + 60))" "$((sy + 40))"
+    # The wheel over the star: the view narrows about the pointer. The pointer stands on the
+    # star's nearest pixel; the star's small distance from it grows with the zoom, and a notch
+    # zooms further when frames are slow (each step is scaled by the frame time), so the bound
+    # allows a zoom of about four. A zoom about the window's middle would carry the star tens of
+    # pixels away.
+    wx=$(printf '%.0f' "$gx") wy=$(printf '%.0f' "$gy")
+    xdotool mousemove "$wx" "$wy"
     sleep 0.3
     xdotool click 4
     sleep 0.3
     xdotool click 4
     sleep 1
-    if ! wait_for 100 star_near "$((sx + 60))" "$((sy + 40))" "$gx" "$gy" 2; then
-        echo "wheel: the star left the pointer (${BX:-?} ${BY:-?}, was $gx $gy)"; failed=1
+    if ! wait_for 100 star_near "$wx" "$wy" "$wx" "$wy" 4; then
+        echo "wheel: the star left the pointer (${BX:-?} ${BY:-?}, pointer $wx $wy, was $gx $gy)"; failed=1
     fi
     after=$(lit_pixels)
     cp "$folder/screen.xwd" "$folder/zoomed.xwd"
