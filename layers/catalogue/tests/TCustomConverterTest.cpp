@@ -321,8 +321,9 @@ TEST_F(TCustomConverterTest, LinesInAnyOrderLandInTheirChunksSortedByMagnitude)
         const double rowTop = std::numbers::pi / 2 - f.row * std::numbers::pi / 20;
         EXPECT_LT(dec, rowTop);
         EXPECT_GE(dec, rowTop - std::numbers::pi / 20 - 1e-12);
-        if (f.row != 0 && f.row != 19)
+        if (f.row != 0 && f.row != 19) {
             EXPECT_EQ(f.column, int32_t(std::floor(ra / (2 * std::numbers::pi / 20))));
+        }
         chunks[{f.row, f.column}].push_back(view.GetMagnitude());
         EXPECT_EQ(f.text, "Object");
     }
