@@ -1,5 +1,6 @@
 #include "app/TApplicationPreferences.h"
 
+#include "app/PreferenceServices.h"
 #include "app/TXApplication.h"
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/SafeReplace.h"
@@ -201,7 +202,7 @@ void TApplicationPreferences::ApplyPreferences(const TValueList& list, EPreferen
     ReadHelpSettings(*source);
     mParticipants.ReadAfterHelp(*source);
     CheckPreferences(origin, before);
-    PortsChanged();
+    PreferencesChanged();
 }
 
 bool TApplicationPreferences::CheckPreferences(EPreferenceOrigin origin, const TPreferences& before)
@@ -252,7 +253,7 @@ void TApplicationPreferences::LoadStartupPreferences(const TValueList* list)
     else
         mInterfaceState = std::make_unique<TValueList>(); // the panel sizes are saved from now on
     ReadCompressionSettings();
-    PortsChanged();
+    PreferencesChanged();
 }
 
 void TApplicationPreferences::ReadWindowPlacements(const TValueList& list)
@@ -504,7 +505,7 @@ void TApplicationPreferences::ResetPreferences(bool force)
         if (auto factory = ReadListFile(mFolders.defaults + NameText(kFileNames, kPreferencesFileItem), false))
             ReadPreferences(mPrefs, *factory, this);
     }
-    PortsChanged();
+    PreferencesChanged();
 }
 
 void TApplicationPreferences::ResetEphemerisColumns()
@@ -574,6 +575,12 @@ void TApplicationPreferences::RetimeScenes()
 {
     if (mRetimeScenes)
         mRetimeScenes();
+}
+
+void TApplicationPreferences::PreferencesChanged()
+{
+    PublishPreferences(mPrefs);
+    PortsChanged();
 }
 
 void TApplicationPreferences::PortsChanged()

@@ -135,6 +135,8 @@ private:
     void RestoreFactoryFile(const LString& name, const std::string& userFolder, bool replace);
     void ReadCompressionSettings();
     void WriteCompressionSettings();
+    // The preferences were read, applied or reset: the libraries' records and the dome ports.
+    void PreferencesChanged();
     void PortsChanged();
 
     TPreferences mPrefs;

@@ -22,6 +22,10 @@
 #include "platform/powerplant/TMessage.h"
 #include "prefs/ProgramPreferences.h"
 #include "prefs/ReadPreferences.h"
+#include "astro/TimeFlowServices.h"
+#include "skyview/scene/SceneNavigationServices.h"
+#include "skyview/scene/SceneServices.h"
+#include "skyview/situation/SituationServices.h"
 #include "cmake/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +130,34 @@ TEST_F(ApplicationPreferencesTest, FromTheDialogOrAPeerOnlyTheBadValueIsRefused)
         EXPECT_EQ(mHub.GetRecord().mElasticity, 1.0);
         EXPECT_EQ(mHub.GetRecord().mPrefA1, 4);
     }
+}
+
+TEST_F(ApplicationPreferencesTest, WhatTheUserSetsReachesTheSkyViewsRecordsAndAResetTakesItBack)
+{
+    auto list = ListOf({{LStr255(kPrefKeysA, 38), "5810"}, {LStr255(kPrefKeysA, 8), "4"},
+                        {LStr255(kPrefKeysA, 37), "4807"}, {LStr255(kPrefKeysA, 50), "0.3"},
+                        {LStr255(kPrefKeysA, 66), "0"}, {LStr255(kPrefKeysA, 18), "1"},
+                        {LStr255(kPrefKeysB, 75), "2.5"}, {LStr255(kPrefKeysA, 39), "40"}});
+    mHub.ApplyPreferences(*list, EPreferenceOrigin::Dialog);
+    const SScenePreferences& scene = GetSceneServices().preferences;
+    EXPECT_EQ(5810, scene.flipCommand);
+    EXPECT_EQ(4, scene.preferredTool);
+    EXPECT_EQ(40.0, scene.defaultAltitude);
+    EXPECT_EQ(0.3, GetSceneNavigationServices().preferences.zoomRate);
+    EXPECT_EQ(2.5, GetSceneNavigationServices().preferences.crossFadeSeconds);
+    EXPECT_EQ(2.5, GetSituationServices().preferences.crossFadeSeconds);
+    EXPECT_EQ(4807, GetSituationServices().preferences.orientation);
+    EXPECT_FALSE(GetSituationServices().preferences.animateLocationChanges);
+    EXPECT_EQ(1, GetTimePreferences().defaultFlowMode);
+
+    mHub.ResetPreferences(false);
+    EXPECT_EQ(5812, scene.flipCommand);
+    EXPECT_EQ(9, scene.preferredTool);
+    EXPECT_EQ(25.0, scene.defaultAltitude);
+    EXPECT_EQ(4805, GetSituationServices().preferences.orientation);
+    EXPECT_TRUE(GetSituationServices().preferences.animateLocationChanges);
+    EXPECT_EQ(3, GetTimePreferences().defaultFlowMode);
+    EXPECT_DOUBLE_EQ(100.0, GetSceneNavigationServices().preferences.slewFieldOfView);
 }
 
 TEST_F(ApplicationPreferencesTest, TheHoldersAreCalledInTheirOrder)
