@@ -1,5 +1,6 @@
 #include "app/ProgramWiring.h"
 
+#include "app/DefaultViewStore.h"
 #include "app/TXApplication.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
@@ -179,6 +180,8 @@ void InstallDocumentNeighbours(TXApplication& application)
     situations.exitProgram = [](int code) { ExitProgram(code); };
     // An unknown body name in a document read while the program is the command target alerts.
     situations.isApplicationTarget = [app] { return LCommander::GetTarget() == app; };
+    // OK to command 4507: the view becomes the default of new sky windows.
+    situations.storeDefaultView = [app](TSituation& situation) { StoreDefaultView(situation, app->GetPreferences()); };
     // The on-screen information's title falls back on the applied document's file name.
     SetAppliedDocumentNameHook([](LString& outName) {
         const FSSpec* file = gDocumentBeingApplied != nullptr ? gDocumentBeingApplied->GetFile() : nullptr;

@@ -196,6 +196,7 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, SituationServices, setHudObject);
         WIRING_SLOT(s, SituationServices, makeBodySelection);
         WIRING_SLOT(s, SituationServices, groundHidesObjects);
+        WIRING_SLOT(s, SituationServices, storeDefaultView);
     }
     {
         const auto& s = application.Neighbours();

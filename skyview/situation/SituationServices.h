@@ -126,6 +126,10 @@ struct SituationServices {
     // Whether the situation's ground hides the objects below the horizon: its solar-system and
     // horizon options on and the horizon drawn in style 1 (the horizons install it); empty: never.
     std::function<bool(TSituation&)> groundHidesObjects;
+    // Makes the situation's view the default view of new sky windows (OK to command 4507's
+    // question): its time step and flow, orientation, flip, window settings, mouse tool and
+    // options. Empty: only the options become the defaults.
+    std::function<void(TSituation&)> storeDefaultView;
     SSituationPreferences preferences;
 };
 

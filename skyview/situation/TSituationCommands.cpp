@@ -22,6 +22,7 @@
 #include "skyview/selection/TSelectionList.h"
 #include "skyview/situation/SituationActions.h"
 #include "skyview/situation/SituationServices.h"
+#include "skyview/situation/TDefaultViewOptionsCompletion.h"
 
 #include <cstdio>
 #include <cstring>
@@ -38,6 +39,7 @@ constexpr CommandT cmd_SaveSettingsFile = 4503;
 constexpr CommandT cmd_PassedOn4504 = 4504;
 constexpr CommandT cmd_SettingsFileMenu = 4505;
 constexpr CommandT cmd_ChooseSettingsFile = 4506;
+constexpr CommandT cmd_DefaultViewSettings = 4507;
 constexpr CommandT cmd_FirstSettingsFile = 4701;
 constexpr CommandT cmd_LastSettingsFile = 4749;
 constexpr CommandT cmd_PassedOn4804 = 4804;
@@ -127,6 +129,7 @@ bool TSituation::AnswerOwnCommandStatus(CommandT command, bool& outEnabled, bool
     case cmd_SaveSettingsFile:
     case cmd_PassedOn4504:
     case cmd_ChooseSettingsFile:
+    case cmd_DefaultViewSettings:
     case cmd_PassedOn4804:
     case cmd_PassedOn4903:
     case cmd_CloseSlides:
@@ -243,6 +246,9 @@ bool TSituation::DoCommand(CommandT command, void* ioParam)
         return true; // the menu's title item: nothing to do
     case cmd_ChooseSettingsFile:
         LoadSettingsFile(0);
+        return true;
+    case cmd_DefaultViewSettings:
+        TDefaultViewOptionsCompletion::Ask(*this);
         return true;
     case cmd_CloseSlides:
         if (TSituationScene* scene = GetScene())

@@ -17,6 +17,7 @@
 #include "layers/options/UOptions.h"
 #include "layers/tests/TestLayers.h"
 #include "skyview/selection/TSelectionList.h"
+#include "skyview/situation/TDefaultViewOptionsCompletion.h"
 #include "skyview/situation/TSituationOptions.h"
 #include "skyview/undo/TMultiUndoer.h"
 
@@ -157,7 +158,7 @@ TEST_F(SituationCommands, TheOwnTableAnswersEachCommand)
         {4002, true, false, 99, ""},  {4015, true, false, 99, ""},  {4020, true, false, 99, ""},
         {4024, true, false, 99, ""},  {4501, true, false, 99, ""},  {4503, true, false, 99, ""},
         {4504, true, false, 99, ""},  {4505, false, false, 99, ""}, // no menu bar
-        {4506, true, false, 99, ""},  {4701, true, false, 99, ""},  {4749, true, false, 99, ""},
+        {4506, true, false, 99, ""},  {4507, true, false, 99, ""},  {4701, true, false, 99, ""},  {4749, true, false, 99, ""},
         {4804, true, false, 99, ""},  {4805, true, true, 18, ""},   {4806, true, true, 0, ""},
         {4809, true, true, 0, ""},    {4903, true, false, 99, ""},  {5075, true, false, 99, ""},
         {5090, false, false, 99, ""}, // no body shows an orbit
@@ -545,4 +546,40 @@ TEST_F(SettingsCommands, LoadingASettingsFileIsOneUndoableStepOnlyWhenItLoads)
         situation.GetUndoer()->DoRedo();
         EXPECT_EQ(0.75, LayerOptions(situation).GetBrightness());
     }
+}
+
+namespace {
+
+std::string gAskedMessage;
+// An edition that shows no alerts: every question is answered OK unseen.
+bool AnswerOKUnseen(LStr255& message, LStr255&)
+{
+    gAskedMessage = message.ToStdString();
+    return false;
+}
+
+} // namespace
+
+TEST_F(SituationCommands, TheDefaultViewQuestionHandsTheSituationOverOnlyOnOK)
+{
+    TSituation situation(nullptr, true);
+    std::vector<TSituation*> stored;
+    GetSituationServices().storeDefaultView = [&](TSituation& s) { stored.push_back(&s); };
+    SetAlertTextFilter(&AnswerOKUnseen);
+    situation.DoCommand(4507, nullptr);
+    SetAlertTextFilter(nullptr);
+    EXPECT_EQ(LStr255(int16_t(10030), int16_t(19)).ToStdString(), gAskedMessage);
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_EQ(&situation, stored[0]);
+
+    // Cancel and the hidden third button store nothing; a command that is no answer is left
+    // alone and keeps the question open.
+    for (OSType answer : {FourCC("not!"), FourCC("othr")}) {
+        auto* completion = new TDefaultViewOptionsCompletion(&situation, nullptr);
+        EXPECT_FALSE(completion->DoCommand(CommandT(answer), nullptr)); // and deleted itself
+    }
+    TDefaultViewOptionsCompletion open(&situation, nullptr);
+    EXPECT_FALSE(open.DoCommand(4507, nullptr));
+    EXPECT_EQ(1u, stored.size());
+    GetSituationServices().storeDefaultView = nullptr;
 }
