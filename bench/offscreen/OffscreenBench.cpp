@@ -5,6 +5,7 @@
 // second.
 #include "render/offscreen/PixelFormats.h"
 #include "render/offscreen/SoftwareRaster.h"
+#include "render/planet/ToneTable.h"
 #include "render/offscreen/TScreenEnvironment.h"
 
 #include <benchmark/benchmark.h>

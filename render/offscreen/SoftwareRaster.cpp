@@ -4,6 +4,7 @@
 
 #include "framework/draw/TLabelScene.h"
 #include "render/offscreen/PixelFormats.h"
+#include "render/planet/ToneTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@
 
 namespace {
 
-double sShadingAmbient = 0.0;
 bool sImageSmoothing = false;
 
 // ---- Pixel layouts ----
@@ -235,13 +235,13 @@ struct TShadePlane {
             x[k] = p[k].h;
             y[k] = p[k].v;
             const uint32_t byte = (brightness >> (24 - 8 * k)) & 0xFF;
-            i[k] = std::min(1.0, byte / 255.0 + sShadingAmbient);
+            i[k] = std::min(1.0, byte / 255.0 + GetShadingAmbient());
         }
         const double det = x[0] * (y[1] - y[2]) + x[1] * (y[2] - y[0]) + x[2] * (y[0] - y[1]);
         if (!(std::fabs(det) >= 1e-12)) {
             // Three corners on one line: the ambient level alone.
             a = b = 0.0;
-            c = sShadingAmbient;
+            c = GetShadingAmbient();
             return;
         }
         a = (i[0] * (y[1] - y[2]) + i[1] * (y[2] - y[0]) + i[2] * (y[0] - y[1])) / det;
@@ -252,7 +252,7 @@ struct TShadePlane {
     void Evaluate(double px, double py, double& outI, double& outDI) const
     {
         if (word == 0) {
-            outI = sShadingAmbient;
+            outI = GetShadingAmbient();
             outDI = 0.0;
             return;
         }
@@ -797,8 +797,6 @@ void DrawImageTriangleKeyed(PixMapHandle destination, Ptr destinationBase, const
              kRasterKeyedCopy, 0, 0, 0, true, false);
 }
 
-void SetShadingAmbient(double level) { sShadingAmbient = level; }
-double GetShadingAmbient() { return sShadingAmbient; }
 void SetImageSmoothing(bool smoothing) { sImageSmoothing = smoothing; }
 bool IsImageSmoothing() { return sImageSmoothing; }
 

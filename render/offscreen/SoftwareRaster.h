@@ -61,7 +61,8 @@ constexpr int32_t kRasterShade = 600;
 // over the parallelogram P0 P1 P3 P2 (P3 = P1 + P2 - P0), or the triangle P0 P1 P2 when
 // `triangle` is set. intensity: the 16.16 factor of add and tint, or for shade the brightness
 // word (bits 24-31, 16-23, 8-15: corners 0, 1, 2 in 1/255). newColour: recolour's new pixel;
-// colour: recolour's match pixel, the tint pixel of tint and shade (0: none). With 8-bit pixels
+// colour: recolour's match pixel, the tint pixel of tint and shade (0: none); the shade kind adds
+// the shading ambient (render/planet/ToneTable.h) to each corner. With 8-bit pixels
 // only kinds 100 to 400 draw (add as a keyed copy). Smoothing follows IsImageSmoothing.
 void DrawImageParallelogram(PixMapHandle destination, Ptr destinationBase, const FPoint& p0,
                             const FPoint& p1, const FPoint& p2, PixMapHandle source,
@@ -74,10 +75,6 @@ void DrawImageTriangleKeyed(PixMapHandle destination, Ptr destinationBase, const
                             const FPoint& p1, const FPoint& p2, PixMapHandle source,
                             Ptr sourceBase, const FPoint& s0, const FPoint& s1, const FPoint& s2,
                             const uint8_t* const* sourceRows, uint32_t key);
-
-// The brightness every shaded pixel has at least (0 until set; the planet options set it).
-void SetShadingAmbient(double level);
-double GetShadingAmbient();
 
 // Bilinear smoothing of the add and shade kinds: the application's image-smoothing choice, off
 // by default (the image layer turns it on around its own drawing).

@@ -49,7 +49,11 @@ EntryPalette* FindPalette(HPALETTE palette)
 
 } // namespace
 
-int win32::gdi::ScreenBitsPerPixel() { return sScreenBits > 0 ? sScreenBits : 32; }
+namespace win32::gdi {
+// What GetDeviceCaps answers for BITSPIXEL (GdiDC.cpp).
+int ScreenBitsPerPixel();
+int ScreenBitsPerPixel() { return sScreenBits > 0 ? sScreenBits : 32; }
+} // namespace win32::gdi
 
 namespace win32 {
 

@@ -1,6 +1,7 @@
 // The software raster: the per-pixel rules, the keyed and stretched copies and the image mapper
 // on exact-size pixel buffers (the sanitizer build catches any read or write past them).
 #include "render/offscreen/SoftwareRaster.h"
+#include "render/planet/ToneTable.h"
 
 #include "render/offscreen/PixelFormats.h"
 
