@@ -406,3 +406,20 @@ TEST(SoftwareRaster, AngledLabelTextIsMappedByTheInstalledMapper)
     EXPECT_EQ(screen.Get32(14, 5), 0u);
     EXPECT_EQ(screen.Lit().size(), 32u);
 }
+
+TEST(SoftwareRaster, WideWorldsAddressTheirRowsWithTheFullStride)
+{
+    // 4200 pixels of 32 bits: rows of 16800 bytes, past what 14 bits of row bytes hold.
+    TestMap wide(4200, 3, 32);
+    TestMap source = CountingSource(4, 2);
+    Map(wide, source, FPoint{1, 4150}, FPoint{1, 4154}, FPoint{3, 4150}, FPoint{0, 0},
+        FPoint{0, 4}, FPoint{2, 0}, kRasterCopy, false);
+    EXPECT_EQ(wide.Get32(1, 4150), source.Get32(0, 0));
+    EXPECT_EQ(wide.Get32(2, 4153), source.Get32(1, 3));
+    EXPECT_EQ(wide.Lit().size(), 8u);
+    TestMap copy(4200, 3, 32);
+    CopyPixMapRectKeyed(copy.Handle(), copy.Base(), TRect16{1, 4190, 3, 4194}, source.Handle(),
+                        source.Base(), TRect16{0, 0, 2, 4}, 0, 65536);
+    EXPECT_EQ(copy.Get32(2, 4193), source.Get32(1, 3));
+    EXPECT_EQ(copy.Lit().size(), 8u);
+}
