@@ -15,6 +15,7 @@
 #include "layers/options/UOptions.h"
 #include "guides/constellations/TConstToolOptions.h"
 #include "platform/quicktime/Files.h"
+#include "skyview/scene/LocationTextures.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
 #include "foundation/services/FrameworkServices.h"
@@ -221,6 +222,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallSolarSystemServices();
     InstallBodyStarHooks();
     InstallSkyViewInput();
+    InstallLocationTextures();
     InstallHorizonServices();
 }
 
@@ -290,6 +292,7 @@ void RemoveProgramWiring()
     situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
     RemoveSkyViewInput();
+    RemoveLocationTextures();
     RemoveHorizonServices();
     delete gStarAppearance;
     gStarAppearance = nullptr;
