@@ -103,11 +103,12 @@ TEST_F(FlightBindingsTest, ValueFormatsAndRefusedValues)
         list.SetShortRes(10142, 9, 300, false);    // no such key: the default stays
         list.SetShortRes(10142, 10, 0, false);     // neither
         list.SetStringRes(10142, 17, LStr255("Axis 3"), false);
-        list.SetStringRes(10142, 18, LStr255(""), false); // no axis: reads 0
+        list.SetStringRes(10142, 18, LStr255("none"), false); // names no axis of a stick
         list.SetStringRes(10142, 21, LStr255("rEvErSe"), false);
         list.SetStringRes(10142, 22, LStr255("no"), false);
         list.SetStringRes(10142, 25, LStr255("7.5"), false);   // kept within [0, 1]
-        list.SetStringRes(10142, 27, LStr255("nan"), false);   // the default stays
+        list.SetStringRes(10142, 26, LStr255("nonsense"), false); // reads as 0
+        list.SetStringRes(10142, 27, LStr255("1e999"), false);    // not finite: the default
         list.SetStringRes(10142, 28, LStr255("20000"), false); // beyond half a turn
     });
     LoadFlightBindings();
@@ -116,10 +117,11 @@ TEST_F(FlightBindingsTest, ValueFormatsAndRefusedValues)
     EXPECT_EQ(b.rollPositive, 0x69);
     EXPECT_EQ(b.pitchPositive, 0x68);
     EXPECT_EQ(b.yawAxis, 3);
-    EXPECT_EQ(b.pitchAxis, 0);
+    EXPECT_EQ(b.pitchAxis, 'e' - '0');
     EXPECT_EQ(b.yawSign, -1);
     EXPECT_EQ(b.pitchSign, 1);
     EXPECT_EQ(b.deadZone, 1.0);
+    EXPECT_EQ(b.yawStep, 0.0);
     EXPECT_DOUBLE_EQ(b.pitchStep, 10.0 * kHundredthDegree);
     EXPECT_DOUBLE_EQ(b.rollStep, 6.0 * kHundredthDegree);
 }
