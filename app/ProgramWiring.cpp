@@ -16,6 +16,7 @@
 #include "layers/options/UOptions.h"
 #include "guides/constellations/TConstToolOptions.h"
 #include "platform/quicktime/Files.h"
+#include "skyview/scene/LocationTextures.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
 #include "foundation/services/FrameworkServices.h"
@@ -228,6 +229,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallSolarSystemServices();
     InstallBodyStarHooks();
     InstallSkyViewInput();
+    InstallLocationTextures();
     InstallHorizonServices();
 }
 
@@ -298,6 +300,7 @@ void RemoveProgramWiring()
     situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
     RemoveSkyViewInput();
+    RemoveLocationTextures();
     RemoveHorizonServices();
     delete gStarAppearance;
     gStarAppearance = nullptr;
