@@ -2,6 +2,7 @@
 // and the multi-panel view of the scene fitting and showing its panels.
 #include "ui/panels/MultiPanelViews.h"
 #include "ui/panels/TPanel.h"
+#include "ui/panels/TPanelView.h"
 #include "ui/panels/TSceneTabs.h"
 #include "ui/tabs/TVerticalTabButton.h"
 #include "ui/tabs/TabServices.h"
@@ -155,6 +156,72 @@ TEST_F(PanelsFixture, SlidesFollowTheTabStripsMessages)
     panels->ListenToMessage(end);
     EXPECT_FALSE(panels->IsSliding());
     EXPECT_EQ(panels->GetCurrentIndex(), 2);
+}
+
+
+TEST_F(PanelsFixture, AClickOnATabShowsItsPanelOnTheWindow)
+{
+    const COLORREF inks[] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255)};
+    std::vector<TPanel*> installed;
+    for (int i = 0; i < 3; ++i) {
+        TPanel* panel = NewPanel(200);
+        LView::SetDefaultView(panel);
+        new InkPane(Pane(0, 200, 300, 0, 0, {true, true, true, true}), inks[i]);
+        LView::SetDefaultView(root.get());
+        installed.push_back(Install(panel, ("Panel " + std::to_string(i + 1)).c_str(), 200));
+        ASSERT_NE(installed.back(), nullptr);
+    }
+    tabs->SetValue(1);
+    tabs->OpenPanelArea();
+    // The click on the third tab: pressed, then released inside.
+    TVerticalTabButton* third = tabs->GetTabAt(3);
+    third->ShowHotSpotFeedback(1, true, false);
+    EXPECT_TRUE(third->IsPressed());
+    third->FinishTracking(1, true);
+    EXPECT_EQ(tabs->GetValue(), 3);
+    EXPECT_TRUE(installed[2]->IsVisible());
+    EXPECT_FALSE(installed[0]->IsVisible());
+    root->Fill(RGB(255, 255, 255));
+    root->DrawAll();
+    EXPECT_EQ(root->At(50, 150), inks[2]) << "the shown panel";
+    TRect16 bar{};
+    tabs->GetSizingBarRect(bar);
+    EXPECT_EQ(root->At(bar.left, 100), RGB(12, 84, 177)) << "the sizing bar in its active colour";
+    EXPECT_EQ(root->At(bar.left + 2, 140), RGB(128, 128, 128)) << "the grip of a resizable tab";
+    LCommander::SwitchTarget(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class CountingPanelView : public TPanelView {
+public:
+    explicit CountingPanelView(LStream* stream) : TPanelView(stream) {}
+    void SyncSubPaneWindows(LView* view) override
+    {
+        ++walks;
+        TPanelView::SyncSubPaneWindows(view);
+    }
+    int walks = 0;
+};
+
+TEST(PanelView, WalksEveryNestedViewOutsideASkyWindow)
+{
+    UseProgramResources();
+    TestRootView root(300, 300);
+    StreamWriter w;
+    w.PaneRecord(7, 200, 300).ViewRecord(200, 300);
+    LDataStream stream(w.bytes().data(), int32_t(w.bytes().size()));
+    auto* panel = new CountingPanelView(&stream);
+    auto* inner = new LView(Pane(8, 100, 100, 0, 0), Image(100, 100));
+    auto* innermost = new LView(Pane(9, 50, 50, 0, 0), Image(50, 50));
+    new InkPane(Pane(10, 10, 10, 0, 0));
+    (void)inner;
+    (void)innermost;
+    LView::SetDefaultView(&root);
+    panel->DrawSelf();
+    EXPECT_EQ(panel->walks, 3) << "the panel view and its two nested views";
 }
 
 } // namespace
