@@ -1,7 +1,7 @@
 #!/bin/sh
 # The interface theme on a virtual X screen, read back with ImageMagick's import: the program runs
-# twice, first with the default theme preference (2, the dark Ember theme), then with a
-# preferences file naming theme 0 (Slate). Each time the first sky window shows the scene tool
+# twice, first with the default theme preference (2, the dark Twilight theme), then with a
+# preferences file naming theme 0 (Sand). Each time the first sky window shows the scene tool
 # bar at the top, drawn over the theme's tool bar picture: the bar's middle row matches the middle
 # row of that theme's ToolbarBackground.png, and the two runs differ there. The program is ended
 # with SIGTERM and must exit with 0. Every wait is a poll with a bound; a missing tool fails.
@@ -55,14 +55,21 @@ run() {
     fi
     if [ -n "${NOCTURO_SCREENSHOTS:-}" ]; then cp "$folder/screen.png" "$NOCTURO_SCREENSHOTS/theme-$1.png"; fi
     kill -TERM "$pid" 2>/dev/null
-    wait_for 100 dead
-    wait "$pid" 2>/dev/null
-    code=$?
+    if wait_for 100 exited; then
+        wait "$pid" 2>/dev/null
+        code=$?
+        if [ "$code" -ne 0 ]; then echo "$1: the program ended with $code after SIGTERM"; failed=1; fi
+    else
+        echo "$1: the program did not end within 10 s of SIGTERM"; failed=1
+        kill -9 "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    fi
     pid=""
-    if [ "$code" -ne 0 ]; then echo "$1: the program ended with $code after SIGTERM"; failed=1; fi
     eval "BAR_$1=\$BAR"
 }
 bar_shows() { bar_colour && close_to "$BAR" "$expected"; }
+# The program has ended (a zombie still answers kill -0, so ask ps for its state).
+exited() { state=$(ps -o stat= -p "$pid" 2>/dev/null); [ -z "$state" ] || [ "${state#Z}" != "$state" ]; }
 
 # ---- Inside xvfb-run ----
 if [ "${1:-}" = --inside ]; then
@@ -70,15 +77,15 @@ if [ "${1:-}" = --inside ]; then
     data=$3
     trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi' EXIT
     BAR=""
-    run Ember
+    run Twilight
     preferences=$(find "$XDG_DATA_HOME/Nocturo" -name Preferences.txt | head -1)
     if [ -z "$preferences" ]; then
         echo "the first run left no preferences file"; exit 1
     fi
     sed -i '/key="Theme Index"/d; s|</NocturoValues>|<Value key="Theme Index" value="0">\n</NocturoValues>|' "$preferences"
-    run Slate
-    if [ "${BAR_Ember:-x}" = "${BAR_Slate:-x}" ]; then
-        echo "the tool bar looks the same in both themes (${BAR_Slate:-})"; failed=1
+    run Sand
+    if [ "${BAR_Twilight:-x}" = "${BAR_Sand:-x}" ]; then
+        echo "the tool bar looks the same in both themes (${BAR_Sand:-})"; failed=1
     fi
     exit $failed
 fi

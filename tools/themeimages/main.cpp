@@ -359,12 +359,14 @@ Image LogIcon()
 
 int WriteThemes(const std::string& texturesFolder)
 {
+    // The folder walk lists the themes in the byte order of their names: the dark Twilight
+    // theme is the third, the one the default theme preference (2) picks.
     const ThemeSpec themes[] = {
-        {"Slate", "Slate", 0, false,
-         Palette{Rgb(176, 186, 200), Rgb(226, 232, 240), Rgb(96, 106, 124), Rgb(20, 24, 40), Rgb(40, 48, 64)}},
-        {"Sand", "Sand", 1, false,
+        {"Sand", "Sand", 0, false,
          Palette{Rgb(214, 196, 160), Rgb(246, 236, 212), Rgb(140, 112, 72), Rgb(48, 32, 8), Rgb(64, 48, 24)}},
-        {"Ember", "Ember", 2, true,
+        {"Slate", "Slate", 1, false,
+         Palette{Rgb(176, 186, 200), Rgb(226, 232, 240), Rgb(96, 106, 124), Rgb(20, 24, 40), Rgb(40, 48, 64)}},
+        {"Twilight", "Twilight", 2, true,
          Palette{Rgb(64, 20, 20), Rgb(110, 40, 36), Rgb(20, 4, 4), Rgb(255, 110, 100), Rgb(16, 0, 0)}},
     };
     for (const ThemeSpec& theme : themes)

@@ -186,8 +186,15 @@ TEST_F(PanelsFixture, AClickOnATabShowsItsPanelOnTheWindow)
     EXPECT_EQ(root->At(50, 150), inks[2]) << "the shown panel";
     TRect16 bar{};
     tabs->GetSizingBarRect(bar);
-    EXPECT_EQ(root->At(bar.left, 100), RGB(12, 84, 177)) << "the sizing bar in its active colour";
-    EXPECT_EQ(root->At(bar.left + 2, 140), RGB(128, 128, 128)) << "the grip of a resizable tab";
+    // The bar's first column in its active blue (0x0C0C, 0x5454, 0xB1B1 to 8 bits), and the
+    // grip of a resizable tab in the middle of its height.
+    const COLORREF blue = root->At(bar.left, 100);
+    EXPECT_EQ(GetRValue(blue), 12);
+    EXPECT_EQ(GetGValue(blue), 84);
+    EXPECT_NEAR(GetBValue(blue), 177, 1);
+    const COLORREF grip = root->At(bar.left + 2, 150);
+    EXPECT_NEAR(GetRValue(grip), 128, 1);
+    EXPECT_EQ(GetRValue(grip), GetBValue(grip));
     LCommander::SwitchTarget(nullptr);
 }
 

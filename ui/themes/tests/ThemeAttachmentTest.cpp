@@ -24,6 +24,7 @@ TEST(ThemeAttachment, AnswersTheDrawMessageWithItsFlag)
     UseProgramResources();
     TestRootView root;
     auto* pane = new InkPane(Pane(5, 20, 20, 0, 0));
+    pane->CompleteCreation();
     for (bool executeHost : {false, true}) {
         std::vector<uint8_t> bytes = Record(12345, executeHost, true);
         LDataStream stream(bytes.data(), int32_t(bytes.size()));
