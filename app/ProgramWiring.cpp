@@ -1,5 +1,7 @@
 #include "app/ProgramWiring.h"
 
+#include "app/ProgramThemes.h"
+
 #include "app/TXApplication.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
@@ -225,6 +227,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallPreferenceParticipants(application.GetPreferenceHub());
     InstallOptionsFileHooks(application);
     InstallStartupSteps(application);
+    InstallProgramThemes(application);
     InstallDocumentNeighbours(application);
     InstallSolarSystemServices();
     InstallBodyStarHooks();

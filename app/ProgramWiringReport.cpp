@@ -18,6 +18,7 @@
 #include "skyview/scene/SceneServices.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/window/SkyWindowServices.h"
+#include "ui/toolbars/ToolbarServices.h"
 
 namespace {
 void Add(std::vector<SWiringSlot>& out, const char* name, bool filled)
@@ -343,6 +344,17 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, UOptions::Hooks, isApplicationOnDuty);
     }
     WIRING_SLOT(GetGuideServices(), GuideServices, preferences);
+    {
+        const ToolbarServices& s = GetToolbarServices();
+        WIRING_SLOT(s, ToolbarServices, hoverOverlayExists);
+        WIRING_SLOT(s, ToolbarServices, hoverOverlayOn);
+        WIRING_SLOT(s, ToolbarServices, toggleHoverOverlay);
+        WIRING_SLOT(s, ToolbarServices, hasGraphView);
+        WIRING_SLOT(s, ToolbarServices, drawGraphNow);
+        WIRING_SLOT(s, ToolbarServices, changeGraphTimeRange);
+        WIRING_SLOT(s, ToolbarServices, riseTransitSet);
+        WIRING_SLOT(s, ToolbarServices, liveMode);
+    }
     {
         const ConstellationServices& s = GetConstellationServices();
         WIRING_SLOT(s, ConstellationServices, preferences);

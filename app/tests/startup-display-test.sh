@@ -102,6 +102,19 @@ sky_shown() {
         -scale 1x1! -depth 8 -format '%[fx:int(255*r+0.5)] %[fx:int(255*b+0.5)]' info:)
     [ "${2:-0}" -ge $((${1:-0} + 10)) ]
 }
+# The first document's window stands on the screen with pixels of its own and shows the sky. A
+# slower build (the sanitizers) maps the window well before it paints it, so the pixels are
+# polled. $1 names the case in the messages.
+check_document() {
+    if wait_for 100 document_shown; then
+        if ! wait_for 300 own_pixels; then
+            echo "$1: the document window shows the root (${white:-100}% white)"; failed=1
+        fi
+        if ! wait_for 100 sky_shown; then echo "$1: no sky, neither stars nor a blue sky (${bright:-0} bright pixels)"; failed=1; fi
+    else
+        echo "$1: no document window; windows: $(windows | tr '\n' ';')"; failed=1
+    fi
+}
 # Answers the alert with a key.
 answer() {
     xdotool windowfocus --sync "$alert_id" 2>/dev/null
@@ -127,17 +140,7 @@ case_no_alert() {
     wait_for 300 running
     if ! running; then echo "1024 x 768: no running state; report: $(cat "$folder/report" 2>/dev/null)"; failed=1; fi
     if alerted; then echo "1024 x 768: an alert appeared: $(grep '^alert ' "$folder/report")"; failed=1; fi
-    # The first document's window stands on the screen with pixels of its own.
-    # A slower build (the sanitizers) maps the window well before it paints it, so the
-    # pixels are polled.
-    if wait_for 100 document_shown; then
-        if ! wait_for 300 own_pixels; then
-            echo "1024 x 768: the document window shows the root (${white:-100}% white)"; failed=1
-        fi
-        if ! wait_for 100 sky_shown; then echo "1024 x 768: no sky, neither stars nor a blue sky (${bright:-0} bright pixels)"; failed=1; fi
-    else
-        echo "1024 x 768: no document window; windows: $(windows | tr '\n' ';')"; failed=1
-    fi
+    check_document "1024 x 768"
     finish "1024 x 768"
 }
 
@@ -185,14 +188,7 @@ case_without_opengl() {
     if ! grep -q '^alert .*OpenGL' "$folder/report"; then
         echo "without OpenGL: no alert about OpenGL: $(grep '^alert ' "$folder/report")"; failed=1
     fi
-    if wait_for 100 document_shown; then
-        if ! wait_for 300 own_pixels; then
-            echo "without OpenGL: the document window shows the root (${white:-100}% white)"; failed=1
-        fi
-        if ! wait_for 100 sky_shown; then echo "without OpenGL: no sky, neither stars nor a blue sky (${bright:-0} bright pixels)"; failed=1; fi
-    else
-        echo "without OpenGL: no document window; windows: $(windows | tr '\n' ';')"; failed=1
-    fi
+    check_document "without OpenGL"
     finish "without OpenGL"
 }
 

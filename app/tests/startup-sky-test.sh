@@ -20,6 +20,7 @@ sky_centre() {
         awk '/^#/ { next } toupper($0) ~ /#D4D0C8/ { n++; next } { exit } END { print n + 0 }')
     [ "$menu" -gt 0 ] || return 1
     CX=$(awk -v x="$DX" -v w="$DW" 'BEGIN { printf "%.1f", x + (w - 16) / 2 - 0.5 }')
+    menu=$((menu + TOOLBAR))
     CY=$(awk -v y="$DY" -v m="$menu" -v h="$DH" 'BEGIN { printf "%.1f", y + m + (h - 16 - m) / 2 - 0.5 }')
 }
 

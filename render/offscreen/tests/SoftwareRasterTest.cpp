@@ -3,6 +3,7 @@
 #include "render/offscreen/SoftwareRaster.h"
 #include "render/planet/ToneTable.h"
 
+#include "framework/draw/TLabelScene.h"
 #include "render/offscreen/PixelFormats.h"
 
 #include <gtest/gtest.h>
@@ -382,4 +383,43 @@ TEST(SoftwareRaster, KeyedTrianglesCopyOnly)
     EXPECT_EQ(destination.Get16(0, 0), 0) << "the key";
     EXPECT_EQ(destination.Get16(2, 3), 0x1234);
     EXPECT_EQ(destination.Get16(7, 7), 0) << "outside the triangle";
+}
+
+TEST(SoftwareRaster, AngledLabelTextIsMappedByTheInstalledMapper)
+{
+    InstallSoftwareLabelMapper();
+    TImageParallelogramMapper* mapper = GetImageParallelogramMapper();
+    ASSERT_NE(mapper, nullptr);
+    // The painter's table: the entry before row 0, the rows, the end of the pixels twice.
+    TestMap text = CountingSource(8, 4);
+    std::vector<const uint8_t*> rows(4 + 3);
+    rows[0] = text.bytes.data();
+    for (int i = 0; i <= 4; ++i)
+        rows[size_t(i) + 1] = text.bytes.data() + size_t(i) * text.map.rowBytes;
+    rows[6] = rows[5];
+    TestMap screen(32, 32, 32);
+    // The text's rectangle laid upright at (10, 5): its pixels land one for one.
+    mapper->DrawImageParallelogram(rows.data(), text.map, Rect{0, 0, 4, 8}, FPoint{10, 5},
+                                   FPoint{10, 13}, FPoint{14, 5}, screen.map, kRasterCopy);
+    EXPECT_EQ(screen.Get32(10, 5), text.Get32(0, 0));
+    EXPECT_EQ(screen.Get32(13, 12), text.Get32(3, 7));
+    EXPECT_EQ(screen.Get32(14, 5), 0u);
+    EXPECT_EQ(screen.Lit().size(), 32u);
+}
+
+TEST(SoftwareRaster, WideWorldsAddressTheirRowsWithTheFullStride)
+{
+    // 4200 pixels of 32 bits: rows of 16800 bytes, past what 14 bits of row bytes hold.
+    TestMap wide(4200, 3, 32);
+    TestMap source = CountingSource(4, 2);
+    Map(wide, source, FPoint{1, 4150}, FPoint{1, 4154}, FPoint{3, 4150}, FPoint{0, 0},
+        FPoint{0, 4}, FPoint{2, 0}, kRasterCopy, false);
+    EXPECT_EQ(wide.Get32(1, 4150), source.Get32(0, 0));
+    EXPECT_EQ(wide.Get32(2, 4153), source.Get32(1, 3));
+    EXPECT_EQ(wide.Lit().size(), 8u);
+    TestMap copy(4200, 3, 32);
+    CopyPixMapRectKeyed(copy.Handle(), copy.Base(), TRect16{1, 4190, 3, 4194}, source.Handle(),
+                        source.Base(), TRect16{0, 0, 2, 4}, 0, 65536);
+    EXPECT_EQ(copy.Get32(2, 4193), source.Get32(1, 3));
+    EXPECT_EQ(copy.Lit().size(), 8u);
 }

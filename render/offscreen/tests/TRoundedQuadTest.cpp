@@ -1,17 +1,20 @@
-// Rounded quadrilaterals: the passes by size, the corner cutting, and the GDI drawing of outline
-// and fill into an off-screen world (the port of the tests has no OpenGL drawer).
+// Rounded quadrilaterals: the passes by size, the corner cutting, the GDI drawing of outline and
+// fill into an off-screen world, and the OpenGL drawing with its opacity on llvmpipe.
 #include "render/offscreen/TRoundedQuad.h"
 
 #include "math/Points.h"
 #include "render/colour/TClippedPen.h"
+#include "render/gl/tests/DrawerTestSupport.h"
 #include "render/colour/TRGBColour.h"
 #include "render/offscreen/PixelFormats.h"
 #include "render/offscreen/TScreenEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 TEST(RoundedQuad, PassesGrowWithTheFigure)
 {
@@ -90,4 +93,31 @@ TEST(RoundedQuad, GdiFillsFirstThenOutlines)
     EXPECT_EQ(colour(32, 32), 0u);
     EXPECT_EQ(colour(32, 8), 0u);
     environment.EndDraw();
+}
+
+// With OpenGL the opacity scales the colours: the fill adds half its colour, the outline over it
+// is drawn in half its colour at full alpha.
+class RoundedQuadOnOpenGL : public drawertest::DrawerFrameTest {};
+
+TEST_F(RoundedQuadOnOpenGL, TheOpacityScalesBothColours)
+{
+    D().BeginSceneDrawing(nullptr);
+    SetOpenGLRenderer(&D());
+    ASSERT_EQ(GetOpenGLRenderer(), &D());
+    D().Clear(TGLColour(0, 0, 0, 1));
+    const TRGBColour red(65535, 0, 0), blue(0, 0, 65535);
+    // The top side runs through the middle of a pixel row (smoothed lines cover it whole).
+    DrawRoundedQuad(true, red, true, blue, FPoint{20.5f, 60}, FPoint{20.5f, 140}, FPoint{80.5f, 140},
+                    FPoint{80.5f, 60}, FPoint{50.5f, 100}, 0.5);
+    const std::vector<int> centre = Pixel(100, 50);
+    EXPECT_NEAR(centre[2], 128, 2);
+    EXPECT_EQ(centre[0], 0);
+    // The outline crosses the middle of the top side.
+    int outline = 0;
+    for (int v = 18; v <= 22; ++v)
+        outline = std::max(outline, Pixel(100, v)[0]);
+    EXPECT_NEAR(outline, 128, 2);
+    // The corner is cut off: nothing there.
+    EXPECT_EQ(Pixel(62, 22)[2], 0);
+    SetOpenGLRenderer(nullptr);
 }
