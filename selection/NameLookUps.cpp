@@ -60,8 +60,9 @@ void GoToFoundObject(TScene* scene, const TSelection* object)
     TSelection* copy = object->Clone();
     if (copy == nullptr)
         return;
-    scene->GoToObject(copy, sCentringLock ? 1 : 0, true, false, true, false, false, true, kUndoTexts,
-                      kGoToObjectUndoItem);
+    // Not zoomed (the scene still widens for an object larger than the view), selected, with the
+    // horizon check and undoable.
+    scene->CentreOnObject(copy, false, sCentringLock, true, true, true, kUndoTexts, kGoToObjectUndoItem);
 }
 
 void SetCentringLockPreference(bool on)
