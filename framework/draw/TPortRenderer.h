@@ -42,10 +42,6 @@ public:
     // line width goes back to 1 afterwards).
     virtual void DrawTriangle(const FPoint& a, const FPoint& b, const FPoint& c,
                               const FColour& colour, bool outline, float width) = 0;
-    // Makes the surface's alpha opaque inside the rectangle, its colours unchanged (a label
-    // marker's box, so that a picture read back with its alpha keeps the marker); nothing when
-    // the surface has no alpha of its own.
-    virtual void FillAlphaOpaque(const FRect& rect) { (void)rect; }
 
     // A string of the drawer's bitmap fonts with its baseline's left end at the raster position
     // (x = h, y = v). text is a length-prefixed string; style holds the face bits (1 bold,

@@ -72,12 +72,6 @@ void TOpenGLPortRenderer::FillRect(const FRect& rect, const FColour& colour)
         drawer->FillRect(rect, TGLColour(colour));
 }
 
-void TOpenGLPortRenderer::FillAlphaOpaque(const FRect& rect)
-{
-    if (TOpenGLDrawer* drawer = Drawing())
-        drawer->FillAlphaOpaque(rect);
-}
-
 void TOpenGLPortRenderer::DrawQuadStrip(const FPoint* points, int32_t count,
                                         const FColour& colour)
 {

@@ -24,7 +24,6 @@ public:
                   const FColour& colour) override;
     void DrawTriangle(const FPoint& a, const FPoint& b, const FPoint& c, const FColour& colour,
                       bool outline, float width) override;
-    void FillAlphaOpaque(const FRect& rect) override;
     void DrawBitmapFontString(const FPoint& rasterPosition, const unsigned char* faceName,
                               int16_t textSize, uint8_t style, const unsigned char* text,
                               const FColour& colour) override;

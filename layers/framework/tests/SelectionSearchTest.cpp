@@ -3,7 +3,9 @@
 
 #include "layers/framework/SelectionSearch.h"
 
+#include "layers/framework/TLHList.h"
 #include "layers/framework/TLayer.h"
+#include "layers/selection/SearchScopes.h"
 #include "layers/selection/SelectionSituation.h"
 #include "layers/selection/TSearchQuery.h"
 #include "layers/selection/tests/SelectionTestSupport.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -160,4 +163,48 @@ TEST_F(SelectionSearch, TheSituationsSearchOrderDecidesAndUnsearchableLayersAreS
 
     EXPECT_EQ(FindObjectByName(LStr255("Altair"), &situation), nullptr);
     EXPECT_EQ(FindObjectByName(LStr255("Deneb"), nullptr), nullptr);
+}
+
+namespace {
+
+// A handler offering the scopes the test names, with their groups.
+class ScopeHandler : public TestHandler
+{
+public:
+    ScopeHandler(int32_t id, std::vector<std::pair<std::string, int32_t>> scopes)
+        : TestHandler(id, id), mScopes(std::move(scopes))
+    {
+    }
+    void AddSearchScopes(TArray<TDatabaseMenuItem*>& scopes) override
+    {
+        for (const auto& [name, group] : mScopes) {
+            auto* item = new TDatabaseMenuItem;
+            item->name = LStr255(name.c_str());
+            item->group = group;
+            item->handler = this;
+            scopes.AddItem(item);
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, int32_t>> mScopes;
+};
+
+} // namespace
+
+TEST(SearchScopeList, EveryHandlersScopesSortedByGroupThenNameMadeOnce)
+{
+    TLHList handlers;
+    handlers.AddHandler(new ScopeHandler(9000, {{"Stars", 5000}, {"Double stars", 5000}}));
+    handlers.AddHandler(new ScopeHandler(10000, {{"Solar system", 0}, {"Comets", INT32_MIN}, {"Zodiac", INT32_MAX}}));
+    TLHList::SetProgramList(&handlers);
+    TArray<TDatabaseMenuItem*>* scopes = GetSearchScopeList();
+    ASSERT_NE(scopes, nullptr);
+    std::vector<std::string> names;
+    for (int32_t i = 1; i <= scopes->GetCount(); ++i)
+        names.push_back((*scopes)[i]->name.ToStdString());
+    // Groups from data files reach both ends of the range: compared, never subtracted.
+    EXPECT_EQ(names, (std::vector<std::string>{"Comets", "Solar system", "Double stars", "Stars", "Zodiac"}));
+    EXPECT_EQ(GetSearchScopeList(), scopes) << "made once, on first use";
+    TLHList::SetProgramList(nullptr);
 }
