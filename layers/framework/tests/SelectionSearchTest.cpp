@@ -97,8 +97,13 @@ public:
 class SelectionSearch : public testing::Test
 {
 protected:
-    void SetUp() override { FoundObject::sDeleted.clear(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(resources.IsOpen()) << "build the resource file (target nc_resources) first";
+        FoundObject::sDeleted.clear();
+    }
 
+    StProgramResources resources;
     FakeSituation layers;
     TestHandler handler{5000, 5000};
 };
@@ -127,8 +132,9 @@ TEST_F(SelectionSearch, OneLayerAnswersItsOwnSearchFirstThenItsFallbackAndKeepsT
         TSelection* found = FindObjectInLayer(layer, LStr255(c.asked));
         EXPECT_EQ(layer.searches, 1) << c.what;
         EXPECT_EQ(layer.fallbacks, c.fallbacks) << c.what;
-        if (c.fallbacks != 0)
+        if (c.fallbacks != 0) {
             EXPECT_EQ(layer.lastMode, kMatchEquals) << c.what;
+        }
         EXPECT_EQ(FoundObject::sDeleted, c.deleted) << c.what << ": the others go with the list";
         if (c.found == nullptr) {
             EXPECT_EQ(found, nullptr) << c.what;
@@ -192,7 +198,7 @@ private:
 
 } // namespace
 
-TEST(SearchScopeList, EveryHandlersScopesSortedByGroupThenNameMadeOnce)
+TEST_F(SelectionSearch, TheScopeListHoldsEveryHandlersScopesByGroupThenNameMadeOnce)
 {
     TLHList handlers;
     handlers.AddHandler(new ScopeHandler(9000, {{"Stars", 5000}, {"Double stars", 5000}}));

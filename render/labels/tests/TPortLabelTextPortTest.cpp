@@ -120,7 +120,9 @@ TEST_F(PortLabelTextPortTest, ThroughGDITheMarkerIsOutlinedUpToScaleTwoAndFilled
     EXPECT_GE(first, 20);
     EXPECT_LE(first, 22);
 
-    // Scale 3: the unit is 1.8, the triangle from h 11.8 to 24.4 is filled.
+    // Scale 3: the unit is 1.8, the triangle from h 11.8 to 24.4 is filled (solid, through the
+    // device context of the canvas).
+    port().SetPatternsAsSolid(true);
     mCanvas.Fill(RGB(255, 255, 255));
     DrawLabelBesideObject(labels, anchor, LStr255("."), 1, face, TGLColour(1, 0, 0, 1), 3.0, 0.0f);
     EXPECT_EQ(mCanvas.At(20, 30), red) << "filled above scale 2";
