@@ -47,6 +47,9 @@ TSelection* FindStarByName(const LString& name)
     if (stars == nullptr)
         return nullptr;
     TSearchQuery query(name, kMatchEquals, kAllLayersScope, kNameLookUpLimit);
+    // An empty pattern matches every name: a blank name is no star's.
+    if (query.GetPattern().Length() == 0)
+        return nullptr;
     if (TSelection* found = FirstFound(*stars, query, &TStellarDIMixIn::FindByDesignation))
         return found;
     return FirstFound(*stars, query, &TStellarDIMixIn::FindByName);

@@ -7,8 +7,10 @@
 #include "cmake/TestPaths.h"
 #include "foundation/streams/LDataStream.h"
 #include "layers/selection/TSearchQuery.h"
-#include "skyview/scene/tests/SceneTestSupport.h"
+#include "skyview/scene/tests/NavigationTestSupport.h"
+#include "skyview/undo/TMultiUndoer.h"
 #include "skyview/selection/tests/TestSelection.h"
+#include "skyview/undo/tests/UndoTestSupport.h"
 #include "stars/catalogue/THTHeader.h"
 #include "stars/catalogue/THTStarsDI.h"
 #include "stars/layer/TStarLH.h"
@@ -20,6 +22,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace nav_test;
 
 namespace {
 
@@ -76,6 +80,7 @@ class StarNames : public testing::Test
 protected:
     void SetUp() override
     {
+        UseProgramResources();
         ASSERT_GT(StarFileBytes().size(), 1000000u) << "build the bright-star file (target nc_star_file) first";
         TestSelection::sDeleted.clear();
         auto* stars = new TStarLH();
@@ -111,7 +116,8 @@ TEST_F(StarNames, DesignationsInEveryCatalogueComeBeforeProperNames)
         {"Deneb", "second:Deneb"},
         {"alf Lyr", "second:alf Lyr"},
         {"Si rius", "(none)"},
-        {"", "(none)"},                   // an empty name is no name
+        {"", "(none)"},                   // an empty name is no name: it would match every star
+        {"   ", "(none)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Found(c.asked), c.found) << '"' << c.asked << '"';
@@ -137,6 +143,7 @@ TEST_F(StarNames, TheCallerOwnsTheStarFoundAndTheOtherResultsAreDeleted)
 
 TEST(StarNamesWithoutStars, NoStarHandlerOrAHandlerOfAnotherClassFindsNothing)
 {
+    UseProgramResources();
     TLHList::SetProgramList(nullptr);
     EXPECT_EQ(FindStarByName(LStr255("Sirius")), nullptr);
     TLHList handlers;
@@ -146,39 +153,36 @@ TEST(StarNamesWithoutStars, NoStarHandlerOrAHandlerOfAnotherClassFindsNothing)
     TLHList::SetProgramList(nullptr);
 }
 
-// The scene world's situation, with the test selection's class registered for its records.
+// A scene world whose situation keeps an undo stack and finds its scenes.
 class GoingToObjects : public testing::Test
 {
 protected:
-    void SetUp() override { RegisterTestSelectionClass(); }
     void TearDown() override { SetCentringLockPreference(true); }
 
-    scene_test::StSceneWorld world;
+    StNavigationWorld world;
 };
 
 TEST_F(GoingToObjects, TheSceneBecomesTheTargetAndSelectsACopyLockedAsThePreferenceSays)
 {
-    scene_test::StSceneWindow sky(world.situation.get(), 200, 100);
+    StNavigationWindow sky(world.situation.get(), 200, 100);
     for (bool lock : {true, false}) {
         SetCentringLockPreference(lock);
         LCommander::SwitchTarget(world.application.get());
-        const TestSelection altair(lock ? "Altair" : "Deneb");
-        GoToFoundObject(sky.scene, &altair);
+        const SkyObject object(lock ? "Altair" : "Deneb", 0.3, 0.2);
+        GoToFoundObject(sky.scene, &object);
         EXPECT_EQ(LCommander::GetTarget(), sky.scene) << lock;
         TSelection* tracked = sky.scene->GetTrackedObject();
         ASSERT_NE(tracked, nullptr) << lock;
-        EXPECT_NE(tracked, &altair) << "the object stays the caller's";
-        EXPECT_EQ(tracked->GetNameText(), altair.GetNameText());
+        EXPECT_NE(tracked, &object) << "the object stays the caller's";
+        EXPECT_EQ(tracked->GetNameText(), object.GetNameText());
         EXPECT_EQ(tracked->IsLocked(), lock);
         EXPECT_TRUE(tracked->IsKeptCentred());
-        TSelection* selected = world.situation->GetSoleSelection();
-        ASSERT_NE(selected, nullptr) << "the object is selected too";
-        EXPECT_EQ(selected->GetNameText(), altair.GetNameText());
+        EXPECT_TRUE(world.situation->IsSelected(&object)) << "the object is selected too";
     }
-    // A locked go-to is one undoable step under the go-to text.
+    // The locked go-to is an undoable step; the other is made at once.
     EXPECT_EQ(world.situation->GetUndoer()->CountActions(), 1);
 
-    const TestSelection vega("Vega");
+    const SkyObject vega("Vega", 0.1, 0.1);
     GoToFoundObject(nullptr, &vega);
     GoToFoundObject(sky.scene, nullptr);
     EXPECT_EQ(sky.scene->GetTrackedObject()->GetNameText(), "Deneb");

@@ -117,20 +117,21 @@ TEST_F(SelectionSearch, OneLayerAnswersItsOwnSearchFirstThenItsFallbackAndKeepsT
         std::vector<std::string> names, fallback;
         const char* asked;
         const char* found; // null: nothing
-        int fallbacks;
+        int searches, fallbacks;
         std::vector<std::string> deleted;
     } const cases[] = {
-        {"own search", {"Vega", "Deneb"}, {"Vega"}, "vega", "Vega", 0, {}},
-        {"trimmed, case-blind", {"Vega"}, {}, "  VEGA ", "Vega", 0, {}},
-        {"an added blank is another name", {"Vega"}, {}, "Ve ga", nullptr, 1, {}},
-        {"fallback when the own search finds nothing", {"Deneb"}, {"M 31", "M 31"}, "m 31", "M 31", 1, {"M 31"}},
-        {"nowhere", {"Deneb"}, {"Altair"}, "Vega", nullptr, 1, {}},
+        {"own search", {"Vega", "Deneb"}, {"Vega"}, "vega", "Vega", 1, 0, {}},
+        {"trimmed, case-blind", {"Vega"}, {}, "  VEGA ", "Vega", 1, 0, {}},
+        {"an added blank is another name", {"Vega"}, {}, "Ve ga", nullptr, 1, 1, {}},
+        {"fallback when the own search finds nothing", {"Deneb"}, {"M 31", "M 31"}, "m 31", "M 31", 1, 1, {"M 31"}},
+        {"nowhere", {"Deneb"}, {"Altair"}, "Vega", nullptr, 1, 1, {}},
+        {"a blank name is no object's", {"Deneb"}, {"Altair"}, "  ", nullptr, 0, 0, {}},
     };
     for (const Case& c : cases) {
         FoundObject::sDeleted.clear();
         NamedLayer layer(&layers, &handler, c.names, c.fallback, true);
         TSelection* found = FindObjectInLayer(layer, LStr255(c.asked));
-        EXPECT_EQ(layer.searches, 1) << c.what;
+        EXPECT_EQ(layer.searches, c.searches) << c.what;
         EXPECT_EQ(layer.fallbacks, c.fallbacks) << c.what;
         if (c.fallbacks != 0) {
             EXPECT_EQ(layer.lastMode, kMatchEquals) << c.what;

@@ -3,6 +3,7 @@
 #include "astro/TFlowingTime.h"
 #include "layers/selection/TSelectionMessage.h"
 #include "render/labels/TNameDrawer.h"
+#include "render/projection/TProjector.h"
 #include "render/labels/TNameList.h"
 #include "render/labels/TRealEstatePatch.h"
 #include "render/labels/TRealEstateRegistry.h"
