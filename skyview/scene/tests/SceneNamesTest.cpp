@@ -1,6 +1,7 @@
 #include "skyview/scene/tests/SceneTestSupport.h"
 
 #include "astro/TFlowingTime.h"
+#include "layers/agents/SmoothTransitions.h"
 #include "layers/selection/TSelectionMessage.h"
 #include "render/labels/TNameDrawer.h"
 #include "render/projection/TProjector.h"
@@ -400,7 +401,10 @@ TEST_F(SceneNamesTest, ASelectedNameBeginsTenPixelsRightOfItsObjectWithTheMarker
     TCartesian middle;
     ASSERT_TRUE(sky.scene->GetProjector().WindowToSky(4, FPoint{100.0f, 100.0f}, middle));
     const PlacedSelection vega("Vega", middle);
-    world.situation->SetSelection(&vega);
+    {
+        StSmoothTransitionsOff noFading; // the label stands at full strength at once
+        world.situation->SetSelection(&vega);
+    }
     std::unique_ptr<TCapturedImage> image = sky.scene->CaptureOffscreen();
     ASSERT_NE(image, nullptr);
 
