@@ -112,7 +112,7 @@ case_elsewhere() {
 }
 
 # Pixels that differ (by more than a tenth) between the plain view's screen and this one in a box
-# (width, height, left, top relative to each view's star).
+# (width, height, left, top relative to the centre of each view, where the star stands).
 differing() {
     convert "$folder/plain.xwd" -crop "$1x$2+$((PX + $3))+$((PY + $4))" +repage "$folder/plain-box.png"
     convert "$folder/screen.xwd" -crop "$1x$2+$((SX + $3))+$((SY + $4))" +repage "$folder/box.png"
@@ -122,7 +122,7 @@ differing() {
 # star's disc (at most 8 pixels of glow), the name after it.
 label_shown() {
     star_lit || return 1
-    SX=$(printf '%.0f' "$BX") SY=$(printf '%.0f' "$BY")
+    SX=$(printf '%.0f' "$CX") SY=$(printf '%.0f' "$CY")
     LEADIN=$(differing 18 7 1 -3) NAME=$(differing 60 20 12 -14) LEFT=$(differing 40 24 -42 -12)
     [ "$LEADIN" -gt 0 ] && [ "$NAME" -gt 10 ]
 }
@@ -135,7 +135,7 @@ case_selected() {
     sleep 1
     light_near_centre
     cp "$folder/screen.xwd" "$folder/plain.xwd"
-    PX=$(printf '%.0f' "$BX") PY=$(printf '%.0f' "$BY")
+    PX=$(printf '%.0f' "$CX") PY=$(printf '%.0f' "$CY")
     close_document
     direction=$(awk 'BEGIN { d = atan2(1, 1) / 45; ra = 101.28717 * d; de = -16.71611 * d; s = 2147483647
         printf "%d,%d,%d", cos(de) * cos(ra) * s, cos(de) * sin(ra) * s, sin(de) * s }')
