@@ -9,6 +9,7 @@
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
 #include "horizon/HorizonServices.h"
+#include "framework/draw/TLabelScene.h"
 #include "framework/product/TProduct.h"
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
@@ -28,6 +29,8 @@
 #include "stars/layer/TStarLayer.h"
 #include "stars/layer/StarSkyHost.h"
 #include "render/gl/TOpenGLDrawerHost.h"
+#include "render/offscreen/StarShading.h"
+#include "render/offscreen/TPalette.h"
 
 #include <cstdio>
 #include <iterator>
@@ -136,8 +139,12 @@ void InstallStartupSteps(TXApplication& application)
         TMultiUndoer::sLastRedoText.AssignResource(kUndoTexts, 2);
         TMultiUndoer::sLastUndoText.AssignResource(kUndoTexts, 1);
     };
-    // The program-wide star brightness and the diagram's own; the scenery finder.
+    // The program-wide star brightness and the diagram's own; the star icons of drawing without
+    // OpenGL and the application palette (realized only on screens of 8 bits or less); the
+    // scenery finder.
     steps.makeManagers = [] {
+        LoadStarIcons();
+        RealizeAppPalette(nullptr, false);
         if (gStarAppearance == nullptr)
             gStarAppearance = new TStarAppearance();
         if (gHRStarAppearance == nullptr)
@@ -275,6 +282,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
     out.push_back({"TStarLayer::SetSkyHost", StarLayersAskTheirSituation()});
     out.push_back({"SetOpenGLDrawerHost", &GetOpenGLDrawerHost() != &TOpenGLDrawerHost::GetDefault()});
     out.push_back({"SetProductMaker", GetProduct(false) != nullptr});
+    out.push_back({"SetImageParallelogramMapper", GetImageParallelogramMapper() != nullptr});
     return out;
 }
 
