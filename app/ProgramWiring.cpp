@@ -18,6 +18,7 @@
 #include "layers/options/UOptions.h"
 #include "guides/constellations/TConstToolOptions.h"
 #include "platform/quicktime/Files.h"
+#include "skyview/scene/LocationTextures.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
 #include "foundation/services/FrameworkServices.h"
@@ -231,6 +232,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallSolarSystemServices();
     InstallBodyStarHooks();
     InstallSkyViewInput();
+    InstallLocationTextures();
     InstallHorizonServices();
 }
 
@@ -301,6 +303,7 @@ void RemoveProgramWiring()
     situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
     RemoveSkyViewInput();
+    RemoveLocationTextures();
     RemoveHorizonServices();
     delete gStarAppearance;
     gStarAppearance = nullptr;
