@@ -16,7 +16,8 @@ failed=0
 pid=""
 
 # The sky pane: the window less its menu bar (the rows of the menu's colour at the top, counted
-# at a column where the bar holds no title) and the two 16-pixel scroll bars. Its centre, the
+# at a column where the bar holds no title), the scene tool bar below it and the two 16-pixel
+# scroll bars. Its centre, the
 # point the projection puts the gaze at, in CX and CY (screen pixels, as a pixel's own centre).
 sky_centre() {
     menu=$(convert "$folder/screen.xwd" -crop "1x60+$((DX + DW - 30))+$DY" +repage txt:- |
