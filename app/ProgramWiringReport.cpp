@@ -14,6 +14,7 @@
 #include "horizon/ground/THorizonGround.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
+#include "layers/selection/SelectionServices.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/situation/SituationServices.h"
@@ -370,6 +371,16 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, BackgroundServices, drawLightDome);
         WIRING_SLOT(s, BackgroundServices, drawSunGlare);
         WIRING_SLOT(s, BackgroundServices, drawLensFlares);
+    }
+    {
+        const SelectionServices& s = GetSelectionServices();
+        WIRING_SLOT(s, SelectionServices, constellationOf);
+        WIRING_SLOT(s, SelectionServices, riseTransitSet);
+        WIRING_SLOT(s, SelectionServices, layerHandlerName);
+        WIRING_SLOT(s, SelectionServices, addToImageLayer);
+        WIRING_SLOT(s, SelectionServices, isDocumentBeingWritten);
+        WIRING_SLOT(s, SelectionServices, buildObjectLink);
+        WIRING_SLOT(s, SelectionServices, buildObjectLinkQuery);
     }
     return out;
 }
