@@ -1,6 +1,7 @@
 #include "app/ProgramWiring.h"
 
 #include "app/DefaultViewStore.h"
+#include "app/ProgramThemes.h"
 #include "app/TXApplication.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
@@ -17,6 +18,7 @@
 #include "layers/options/UOptions.h"
 #include "guides/constellations/TConstToolOptions.h"
 #include "platform/quicktime/Files.h"
+#include "skyview/scene/LocationTextures.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
 #include "foundation/services/FrameworkServices.h"
@@ -227,10 +229,12 @@ void InstallProgramWiring(TXApplication& application)
     InstallPreferenceParticipants(application.GetPreferenceHub());
     InstallOptionsFileHooks(application);
     InstallStartupSteps(application);
+    InstallProgramThemes(application);
     InstallDocumentNeighbours(application);
     InstallSolarSystemServices();
     InstallBodyStarHooks();
     InstallSkyViewInput();
+    InstallLocationTextures();
     InstallHorizonServices();
 }
 
@@ -301,6 +305,7 @@ void RemoveProgramWiring()
     situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
     RemoveSkyViewInput();
+    RemoveLocationTextures();
     RemoveHorizonServices();
     delete gStarAppearance;
     gStarAppearance = nullptr;

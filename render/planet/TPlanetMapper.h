@@ -7,6 +7,7 @@
 
 #include "math/FColour.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -55,7 +56,7 @@ private:
     bool PrepareGrid(TSurfaceBody& body, double pixelDiameter, const FRect& clip,
                      int32_t& outColumns, int32_t& outRows);
     // A vertex's light: the night side's emission, the sunlit share dimmed by shadows, scaled.
-    float VertexLight(size_t index, const SSurfaceColouring& colouring) const;
+    float VertexLight(std::size_t index, const SSurfaceColouring& colouring) const;
 
     std::vector<TSurfaceVertex> mVertices;
     std::vector<float> mShadows; // the share of the Sun hidden at each vertex

@@ -5,6 +5,7 @@
 
 #include "astro/TFlowingTime.h"
 #include "astro/location/TLocation.h"
+#include "astro/location/TPlanetLocation.h"
 #include "bodies/dynamic/TDynamicPlanet.h"
 #include "bodies/planets/TStaticPlanet.h"
 #include "math/TMatrix.h"
@@ -156,4 +157,37 @@ TEST(SituationBodies, TheAltitudeStepIsTheHandlersSetting)
     world.planets->GetSettings().altitudeStepKilometres = 40.0;
     EXPECT_DOUBLE_EQ(40.0, GetSituationServices().leaveSurfaceKilometres());
     RemoveSolarSystemServices();
+}
+
+// The observer's daylit sky on the real Earth of a situation's tree: at noon on the equator at
+// the equinox the Sun stands high and the sky is the full day blue; at midnight it is black.
+TEST(SituationBodies, TheEarthsSkyIsBlueAtNoonAndBlackAtMidnight)
+{
+    StSolarSystemWorld world;
+    ASSERT_TRUE(world.loaded);
+    TSituation situation(nullptr, true);
+    auto* location = dynamic_cast<TPlanetLocation*>(situation.GetLocation());
+    ASSERT_NE(nullptr, location);
+    location->SetLatitude(0.0, true, true);
+    location->SetLongitude(0.0, false, true, true);
+    const struct
+    {
+        double julianDate;
+        RGBColor sky;
+        int16_t magnitude;
+    } cases[] = {
+        {2460755.0, {39321, 52428, 65535}, -300}, // 2025-03-20 12:00 UT
+        {2460755.5, {0, 0, 0}, 32767},            // 2025-03-21 00:00 UT
+    };
+    for (const auto& c : cases) {
+        situation.GetCurrentTime().SetJulianDate(c.julianDate);
+        location->MarkForUpdate();
+        RGBColor sky{1, 1, 1}, glow{1, 1, 1};
+        int16_t magnitude = 0;
+        location->ComputeDaylightSky(&sky, &glow, &magnitude, nullptr, nullptr);
+        EXPECT_EQ(sky.red, c.sky.red) << c.julianDate;
+        EXPECT_EQ(sky.green, c.sky.green) << c.julianDate;
+        EXPECT_EQ(sky.blue, c.sky.blue) << c.julianDate;
+        EXPECT_EQ(magnitude, c.magnitude) << c.julianDate;
+    }
 }
