@@ -12,6 +12,8 @@
 #include "bodies/planets/TStaticXYZPlanet.h"
 #include "foundation/streams/LHandleStream.h"
 #include "foundation/strings/LString.h"
+#include "platform/quicktime/MacResources.h"
+#include "cmake/TestPaths.h"
 #include "tools/elementbuild/ElementBuild.h"
 
 #include <benchmark/benchmark.h>
@@ -86,6 +88,7 @@ std::unique_ptr<LStream> Stream(const std::string& text)
 
 void BM_DefaultImports(benchmark::State& state)
 {
+    OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
     RegisterElementSetClasses();
     const std::string comets = CometFile(600);
     const std::string asteroids = AsteroidFile(600);

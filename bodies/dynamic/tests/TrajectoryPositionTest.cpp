@@ -24,6 +24,7 @@ std::unique_ptr<TStaticXYZPlanet> Table(std::vector<TTrajectoryPoint> points)
 
 TEST(TrajectoryPosition, InterpolatesInTheTableAndReusesItsBracket)
 {
+    UseProgramResources();
     const std::unique_ptr<TStaticXYZPlanet> table =
         Table({{3.0, 30.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}, {1.0, 10.0, 0.0, 0.0}}); // descending
     TDynamicXYZPlanet body(table.get(), table->GetIdentifier(), 1, nullptr);
