@@ -92,9 +92,11 @@ TPlanetLocation::TPlanetLocation(LStream& stream) : TLocation(stream)
     mDaylightSaving = record.daylightSaving && record.bodyID == kEarthID;
     const LStr255 name = mName; // the record's own name, which the surface mode empties
     SetSurfaceMode(record.surfaceMode);
-    SetName(name);
     TPlanetLocation::SetSituation(nullptr);
     SetBodyID(record.bodyID);
+    // Held to the limits of the record's own mode and body, as the text form holds it.
+    StoreElevation(record.elevation, false);
+    SetName(name);
     if (record.hasScenery)
         SetSceneryByName(record.sceneryName);
     else

@@ -21,6 +21,13 @@ uint64_t ReadBigEndian(LStream& stream, int byteCount)
     return value;
 }
 
+double CheckedMagnitude(double value, double limit)
+{
+    if (std::isfinite(value) && std::fabs(value) > limit)
+        ThrowError(kDamagedElementSetError, "an angle of the body record is out of range");
+    return value;
+}
+
 } // namespace
 
 double ReadElementDouble(LStream& stream)
@@ -50,14 +57,17 @@ void WriteElementDouble(LStream& stream, double value)
 
 double ReadElementAngle(LStream& stream)
 {
-    return CheckedElementAngle(FiniteOr(ReadElementDouble(stream), 0.0));
+    return CheckedMagnitude(FiniteOr(ReadElementDouble(stream), 0.0), kLargestElementAngle);
+}
+
+double ReadElementAngleRate(LStream& stream)
+{
+    return CheckedMagnitude(FiniteOr(ReadElementDouble(stream), 0.0), kLargestElementAngleRate);
 }
 
 double CheckedElementAngle(double angle)
 {
-    if (std::fabs(angle) > kLargestElementAngle && std::isfinite(angle))
-        ThrowError(kDamagedElementSetError, "an angle of the body record is out of range");
-    return angle;
+    return CheckedMagnitude(angle, kLargestElementAngle);
 }
 
 double FiniteOr(double value, double replacement)

@@ -28,8 +28,9 @@ TDoubleStageElements::TDoubleStageElements(double epochCenturies, int8_t kind,
 TDoubleStageElements::TDoubleStageElements(LStream& stream) : TSingleStageElements(stream)
 {
     double* values = PlaneArray(mPlane);
+    // J0 and N0 at the epoch, then their rates.
     for (int k = 0; k < 6; ++k)
-        values[k] = ReadElementAngle(stream);
+        values[k] = k % 3 == 0 ? ReadElementAngle(stream) : ReadElementAngleRate(stream);
 }
 
 TKeplerianElements* TDoubleStageElements::Clone() const

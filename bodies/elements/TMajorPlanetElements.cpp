@@ -26,9 +26,15 @@ TMajorPlanetElements::TMajorPlanetElements(double epochCenturies, int8_t kind,
 
 TMajorPlanetElements::TMajorPlanetElements(LStream& stream) : TKeplerianElements(stream)
 {
-    for (int k = 0; k < kCoefficientCount; ++k)
-        mCoefficients[k] = k < kMeanLongitude ? FiniteOr(ReadElementDouble(stream), 0.0)
-                                              : ReadElementAngle(stream);
+    // From the mean longitude on, each angle's polynomial: its value at the epoch, then rates.
+    for (int k = 0; k < kCoefficientCount; ++k) {
+        if (k < kMeanLongitude)
+            mCoefficients[k] = FiniteOr(ReadElementDouble(stream), 0.0);
+        else if ((k - kMeanLongitude) % 4 == 0)
+            mCoefficients[k] = ReadElementAngle(stream);
+        else
+            mCoefficients[k] = ReadElementAngleRate(stream);
+    }
     mCoefficients[kEccentricity] =
         std::clamp(mCoefficients[kEccentricity], 0.0, kOpenOrbitEccentricity);
 }

@@ -8,6 +8,7 @@
 #include "foundation/streams/LStream.h"
 #include "foundation/text/Clamps.h"
 #include "math/AngleMath.h"
+#include "platform/powerplant/LException.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,12 +92,12 @@ TSimpleSingleStageElements::TSimpleSingleStageElements(LStream& stream)
 {
     mSemiMajorAxis = ReadElementDouble(stream);
     mEccentricity = ReadElementDouble(stream);
-    mMeanLongitudeAtEpoch = ReadElementAngle(stream);
+    const double meanLongitude = FiniteOr(ReadElementDouble(stream), 0.0);
     mMeanMotion = ReadElementDouble(stream);
     mMeanMotionRate = ReadElementDouble(stream);
     mInclination = ReadElementAngle(stream);
     mNode = ReadElementAngle(stream);
-    mNodeRate = ReadElementAngle(stream);
+    mNodeRate = ReadElementAngleRate(stream);
     mPerihelionLongitude = ReadElementAngle(stream);
     mCatalogNumber = ReadElementSInt32(stream);
     mRevolutionNumber = ReadElementSInt32(stream);
@@ -108,7 +109,14 @@ TSimpleSingleStageElements::TSimpleSingleStageElements(LStream& stream)
     ClampDouble(&mSemiMajorAxis, kMinDistance, kMaxDistance);
     ClampDouble(&mMeanMotion, kMinMeanMotion, kMaxMeanMotion);
     ClampDouble(&mMeanMotionRate, 0.0, kMaxMeanMotionRate);
-    mMeanLongitudeAtEpoch = StoredMeanLongitude(FiniteOr(mMeanLongitudeAtEpoch, 0.0));
+    // An open orbit's quantity is time-like (the mean motion times centuries from perihelion):
+    // it may pass the angles' limit, but not the fastest motion over a thousand centuries.
+    if (!IsOpen())
+        CheckedElementAngle(meanLongitude);
+    else if (std::fabs(meanLongitude) > kMaxMeanMotion * 1000.0)
+        ThrowError(kDamagedElementSetError,
+                   "the perihelion time of the body record is out of range");
+    mMeanLongitudeAtEpoch = StoredMeanLongitude(meanLongitude);
     mInclination = NormalizeAngle(FiniteOr(mInclination, 0.0));
     mNode = NormalizeAngle(FiniteOr(mNode, 0.0));
     mNodeRate = FiniteOr(mNodeRate, 0.0);

@@ -41,9 +41,16 @@ TSingleStageElements::TSingleStageElements(double epochCenturies, int8_t kind,
 TSingleStageElements::TSingleStageElements(LStream& stream) : TKeplerianElements(stream)
 {
     double* values = CoefficientArray(mCoefficients);
-    // a0, a1, e0, e1, then the angles from L0 on.
-    for (int k = 0; k < 14; ++k)
-        values[k] = k < 4 ? FiniteOr(ReadElementDouble(stream), 0.0) : ReadElementAngle(stream);
+    // a0, a1, e0, e1, then the angles from L0 on: L0, i0, node0 and varpi0 at the epoch, the
+    // others their rates.
+    for (int k = 0; k < 14; ++k) {
+        if (k < 4)
+            values[k] = FiniteOr(ReadElementDouble(stream), 0.0);
+        else if (k == 4 || k == 7 || k == 9 || k == 12)
+            values[k] = ReadElementAngle(stream);
+        else
+            values[k] = ReadElementAngleRate(stream);
+    }
     mCoefficients.e0 = std::clamp(mCoefficients.e0, 0.0, kOpenOrbitEccentricity);
 }
 

@@ -227,6 +227,10 @@ void TSituationOptions::Refuse(const char* what)
 
 // ---- Time-flow limit texts ----
 
+namespace {
+constexpr int kLongestFlowLimitText = 40;
+} // namespace
+
 std::string TSituationOptions::FormatTimeFlowLimit(double days)
 {
     const double a = std::fabs(days);
@@ -247,8 +251,12 @@ std::string TSituationOptions::FormatTimeFlowLimit(double days)
         number = a * 86400.0;
         unit = 's';
     }
+    // Seven decimals; a number too large for that form to stay short (and to fit the list's
+    // 255 characters) is written with every digit it needs instead, which reads back the same.
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.7f%c", number, unit);
+    const int length = std::snprintf(buffer, sizeof buffer, "%.7f%c", number, unit);
+    if (length < 0 || length > kLongestFlowLimitText)
+        std::snprintf(buffer, sizeof buffer, "%.17g%c", number, unit);
     return buffer;
 }
 

@@ -60,8 +60,9 @@ public:
     void CopyFrom(LayerSituation* situation, const TOptions& other) override;
     void SetDefaults() override;
 
-    // The time-flow limit's text: the number with 7 decimals and one unit letter (y, d, h, m, s)
-    // chosen by its size; and the reading of such a text (false: not a limit, nothing read).
+    // The time-flow limit's text: the number with 7 decimals (every digit it needs where that
+    // text would pass 40 characters) and one unit letter (y, d, h, m, s) chosen by its size; and
+    // the reading of such a text (false: not a limit, nothing read).
     static std::string FormatTimeFlowLimit(double days);
     static bool ParseTimeFlowLimit(const std::string& text, double& outDays);
 

@@ -443,3 +443,58 @@ TEST_F(PlanetRecords, TheListsSurfaceModeBoundsItsElevation)
     EXPECT_EQ(location->GetSurfaceMode(), 1);
     EXPECT_DOUBLE_EQ(location->GetElevation(), 3.0e7);
 }
+
+// A stream record keeps the elevation the text form would keep for its surface mode, whichever
+// stream reader takes it (a new location, or the one a document already holds), so that what an
+// old binary document opens with saves to a list that reopens the same.
+TEST_F(PlanetRecords, AStreamRecordsElevationSavesToAListThatReopensTheSame)
+{
+    for (const int32_t version : {2, 33}) {
+        for (const uint8_t mode : {uint8_t(0), uint8_t(1)}) {
+            for (const double elevation : {0.0, 250.0, 3.0e7}) {
+                LHandleStream stream;
+                stream.WriteSInt32(int32_t(TPlanetLocation::kClassID));
+                if (version >= 21) {
+                    stream.WritePString(LStr255("Home"));
+                } else {
+                    const char name[32] = "Home";
+                    stream.WriteBlock(name, 32);
+                }
+                if (version < 3)
+                    stream.WriteSInt8(int8_t(kEarthID));
+                else
+                    stream.WriteSInt32(kEarthID);
+                stream.WriteDouble(elevation);
+                stream.WriteDouble(0.8);
+                stream.WriteDouble(-0.5);
+                stream.WriteSInt32(3600);
+                if (version >= 3)
+                    stream.WriteSInt32(0);
+                stream.WriteBool(false);
+                stream.WriteUInt8(mode);
+                if (version >= 21)
+                    stream.WritePString(LStr255("Mountains"));
+                gStreamVersion = version;
+                stream.SetMarker(0, streamFrom_Start);
+                TLocation* made = ReadLocationRecord(stream);
+                stream.SetMarker(4, streamFrom_Start);
+                TPlanetLocation into(kEarthID);
+                into.ReadFromStream(stream);
+                gStreamVersion = kCurrentStreamVersion;
+                ASSERT_NE(made, nullptr);
+                for (TPlanetLocation* read : {static_cast<TPlanetLocation*>(made), &into}) {
+                    SCOPED_TRACE(testing::Message() << "version " << version << " mode "
+                                                    << int(mode) << " elevation " << elevation);
+                    TValueList list;
+                    read->WriteToValueList(list);
+                    TPlanetLocation reopened(kEarthID);
+                    reopened.ReadFromValueList(list);
+                    EXPECT_EQ(reopened.GetSurfaceMode(), read->GetSurfaceMode());
+                    EXPECT_EQ(reopened.GetElevation(), read->GetElevation());
+                    EXPECT_EQ(reopened.GetCustomName(), LStr255("Home"));
+                }
+                made->Release();
+            }
+        }
+    }
+}

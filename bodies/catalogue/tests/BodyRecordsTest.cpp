@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -103,6 +104,13 @@ std::unique_ptr<TStaticPlanet> ReadRecord(std::vector<uint8_t> bytes, int32_t* o
     if (outMarker != nullptr)
         *outMarker = stream.GetMarker();
     return body;
+}
+
+void PutDouble(std::vector<uint8_t>& bytes, size_t offset, double value)
+{
+    std::vector<uint8_t> field;
+    AppendDouble(field, value);
+    std::copy(field.begin(), field.end(), bytes.begin() + long(offset));
 }
 
 int32_t LengthField(const std::vector<uint8_t>& record)
@@ -253,6 +261,11 @@ TEST_F(BodyRecords, DamagedRecordsAreRefusedAtEveryCut)
          kDamagedBodyRecordError},
         {"unknown element class", [](std::vector<uint8_t>& b) { b[5 + 176] = 'Z'; },
          kUnknownElementSetError},
+        // The set's mean longitude at its epoch: after the class id, the epoch and the kind,
+        // a0, a1, e0 and e1.
+        {"mean longitude beyond any orbit",
+         [](std::vector<uint8_t>& b) { PutDouble(b, 5 + 180 + 9 + 4 * 8, 5.4e54); },
+         kDamagedBodyRecordError},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = record;
@@ -262,6 +275,24 @@ TEST_F(BodyRecords, DamagedRecordsAreRefusedAtEveryCut)
             ADD_FAILURE() << c.what << ": read";
         } catch (const LException& error) {
             EXPECT_EQ(error.GetErrorCode(), c.error) << c.what;
+        }
+    }
+}
+
+// The body's own angles are held to the same limit as its orbit's.
+TEST_F(BodyRecords, BodyAnglesBeyondAnyRotationAreRefused)
+{
+    for (const int which : {0, 1, 2}) {
+        const auto body = MakeBody(FourCC("KEPL"));
+        if (which == 2)
+            body->SetPrimeMeridian(-5.4e54);
+        else
+            body->SetPole(which == 0 ? 5.4e54 : 0.5, which == 1 ? 2e6 : 0.25);
+        try {
+            ReadRecord(RecordOf(*body));
+            ADD_FAILURE() << which << ": read";
+        } catch (const LException& error) {
+            EXPECT_EQ(error.GetErrorCode(), kDamagedBodyRecordError) << which;
         }
     }
 }

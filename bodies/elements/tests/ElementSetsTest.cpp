@@ -1,6 +1,7 @@
 // The base set and the polynomial sets: placeholders, polynomials, periods, the stream form,
 // orbit matrices and the reference-frame step of date.
 
+#include "bodies/elements/ElementStreams.h"
 #include "bodies/elements/TDoubleStageElements.h"
 #include "bodies/elements/TGalileanElements.h"
 #include "bodies/elements/TKeplerianElements.h"
@@ -18,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -245,6 +248,66 @@ TEST(ElementSets, StreamFormsRoundTripByteForByte)
     AppendDouble(bytes, 150.0);
     bytes.push_back(0);
     EXPECT_EQ(ReadElements(TKeplerianElements::kClassID, bytes)->GetEpoch(), 150.0);
+}
+
+// An angle no orbit has (a stored mean longitude of 5.4e54) marks the set damaged, in every
+// class and at every angle; rates as fast as a low satellite's are read as they are.
+TEST(ElementSets, AnglesBeyondAnyOrbitMarkTheSetDamaged)
+{
+    double planet[TMajorPlanetElements::kCoefficientCount] = {};
+    TIntermediatePlaneCoefficients plane{0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
+    const TSingleStageElements single(0.5, 0, SampleCoefficients());
+    const TDoubleStageElements doubleStage(0.5, 3, SampleCoefficients(), plane);
+    const TGalileanElements galilean(0.5, 1, SampleCoefficients());
+    const TMajorPlanetElements major(0.0, 4, planet);
+    const TSimpleSingleStageElements simple(0.3, 1.5, 20.0, 30.0, 40.0, 2450000.5, 1.0);
+    // The doubles after the base part (epoch and kind) that hold angles at the epoch, and
+    // the doubles that hold their rates.
+    struct Case {
+        const TKeplerianElements* set;
+        std::vector<int> angles;
+        std::vector<int> rates;
+    } cases[] = {
+        {&single, {4, 7, 9, 12}, {5, 6, 8, 10, 11, 13}},
+        {&galilean, {4, 7, 9, 12}, {5, 6, 8, 10, 11, 13}},
+        {&doubleStage, {4, 7, 9, 12, 14, 17}, {5, 13, 15, 16, 18, 19}},
+        {&major, {7, 11, 15, 19, 23, 27, 31, 35}, {8, 9, 10, 12, 22, 36, 38}},
+        {&simple, {2, 5, 6, 8}, {7}},
+    };
+    auto withValue = [](std::vector<uint8_t> bytes, int index, double value) {
+        std::vector<uint8_t> field;
+        AppendDouble(field, value);
+        std::copy(field.begin(), field.end(), bytes.begin() + 9 + 8 * index);
+        return bytes;
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> bytes = ElementBytes(*c.set);
+        const OSType classId = c.set->GetClassID();
+        for (const int index : c.angles) {
+            for (const double angle : {5.4e54, -1.000001e6}) {
+                try {
+                    ReadElements(classId, withValue(bytes, index, angle));
+                    ADD_FAILURE() << "angle " << index << " of " << classId << " read";
+                } catch (const LException& error) {
+                    EXPECT_EQ(error.GetErrorCode(), kDamagedElementSetError) << index;
+                }
+            }
+            EXPECT_NE(ReadElements(classId, withValue(bytes, index, -9.9e5)), nullptr) << index;
+        }
+        for (const int index : c.rates) {
+            // A low satellite's mean motion in radians a century reads; 1e12 does not.
+            EXPECT_NE(ReadElements(classId, withValue(bytes, index, 3.4e6)), nullptr) << index;
+            EXPECT_THROW(ReadElements(classId, withValue(bytes, index, -1e12)), LException)
+                << index;
+        }
+    }
+    // An open orbit's mean longitude counts time from perihelion: a sungrazer's passes the
+    // angles' limit within a century of its epoch.
+    const TSimpleSingleStageElements sungrazer(1.0, 0.005, 80.0, 3.0, 144.0, 2451545.0 + 36525.0,
+                                               1.0);
+    const std::vector<uint8_t> open = ElementBytes(sungrazer);
+    EXPECT_NE(ReadElements(sungrazer.GetClassID(), withValue(open, 2, -4e6)), nullptr);
+    EXPECT_THROW(ReadElements(sungrazer.GetClassID(), withValue(open, 2, 5.4e54)), LException);
 }
 
 TEST(ElementSets, UnknownClassIdsReadNothing)

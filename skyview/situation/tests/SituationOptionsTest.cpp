@@ -202,6 +202,42 @@ TEST_F(SituationOptions, AStreamRoundTripKeepsEverythingAndAShortStreamRaises)
     EXPECT_EQ(10.0, untouched.GetExportInterval());
 }
 
+// What an old binary document holds, however extreme, saves to a list that reopens the same:
+// an export interval of 3e306 s and a time-flow limit of 3e306 days keep every digit.
+TEST_F(SituationOptions, ExtremeStreamValuesSaveToAListThatReopensTheSame)
+{
+    const struct {
+        const char* limit;
+        const char* interval;
+        const char* exportInterval;
+    } cases[] = {{"3e306d", "1e-300", "3e306"},
+                 {"-2.5e300y", "7e+200", "1.0000000000000002"}};
+    for (const auto& c : cases) {
+        TValueList values;
+        values.SetCString("TimeFlowLimit", c.limit);
+        values.SetCString("TimeFlowInterval", c.interval);
+        values.SetCString("ExportInterval", c.exportInterval);
+        TSituationOptions options;
+        options.ReadValueList(values);
+        LHandleStream stream;
+        options.WriteStream(stream, 33);
+        stream.SetMarker(4, streamFrom_Start);
+        TSituationOptions read(&stream);
+        read.ReadStream(stream, 33);
+
+        TValueList saved;
+        read.WriteValueList(saved);
+        TSituationOptions reopened;
+        reopened.ReadValueList(saved);
+        // Both travel in another unit (years, minutes): equal to the last bits of the product.
+        EXPECT_DOUBLE_EQ(std::fabs(read.GetTimeFlowLimit()), reopened.GetTimeFlowLimit())
+            << c.limit;
+        EXPECT_DOUBLE_EQ(read.GetTimeFlowInterval(), reopened.GetTimeFlowInterval()) << c.interval;
+        EXPECT_EQ(read.GetExportInterval(), reopened.GetExportInterval()) << c.exportInterval;
+        EXPECT_LE(Value(saved, "TimeFlowLimit").size(), 40u) << c.limit;
+    }
+}
+
 TEST_F(SituationOptions, NearbyLimitsAreClamped)
 {
     struct Case {

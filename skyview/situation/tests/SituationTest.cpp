@@ -251,7 +251,8 @@ TEST_F(Situation, AnUnmakeableSelectionRecordIsAStreamErrorButAnOldUserSelection
 }
 
 // A selection count that the bytes left cannot hold is refused before any record is read,
-// also where the count times the size of a record would not fit 32 bits.
+// also where the count times the size of a record would not fit 32 bits (and would wrap to a
+// small or negative number of bytes).
 TEST_F(Situation, ASelectionCountBeyondTheStreamIsRefused)
 {
     TSituation situation(nullptr, true);
@@ -262,12 +263,55 @@ TEST_F(Situation, ASelectionCountBeyondTheStreamIsRefused)
         situation.GetLocation()->WriteToStream(stream, 33);
         stream.WriteSInt32(4805);
         stream.WriteSInt32(count);
+        const int32_t afterCount = stream.GetMarker();
         stream.WriteSInt32(int32_t(FourCC("USel")));
         for (int i = 0; i < 30; ++i)
             stream.WriteUInt8(0);
         stream.SetMarker(0, streamFrom_Start);
         EXPECT_ANY_THROW(reader.ReadStream(stream, 33)) << count;
+        EXPECT_EQ(stream.GetMarker(), afterCount) << count;
     }
+}
+
+// A damaged version-2 document found by feeding the reader generated input: its selection
+// count, times four bytes a record, does not fit 32 bits. It is refused at the count.
+TEST_F(Situation, ADamagedOldDocumentIsRefusedAtItsSelectionCount)
+{
+    const std::string encoded =
+        "AAAAAkZsVGlBQrQsgAAAAAAAAAAAAAAAAAAAAAMFP/AAAAAAAABQbExvAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+        "AAAAAAAAAAAEQAgAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAB9gAAAAAAAAAAAAAAAAAAAAADRmxUaUFC"
+        "tCyAAAAAAAAAAAAAAAAAAAAAAFNpT3AAAAAAAAAAAAABQAAAAAAAAAA/8AAAAAAAAEAAAAAAAAAAAAAAAAAAAAAA"
+        "AAFAAAAAAAAAAAAAAQAAAAMAAAABQCQAAAAAAAA/RsFsFsFsFwBAJAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+        "AAAAAAAAAAMFP/AAAAAAAABQbExvAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAEQAgAAAAAAAAA"
+        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAEQAgAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAABT"
+        "aU9wAAAAAAAAAAAAAUAAAAAAAAAAP/AAAAAAAABAAAAAAAAAAAAAAAAqAAAAAAABQAAAAAAAAAAAAAEAAAADAAAA"
+        "AUAkAAAAAAAAP0bBbBbBbBcAQCQAAAAAAEEAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAEAAAAAAAAAAAAAAAAA"
+        "U2lPcAAAAAAAAAAAAAFAAAAAAAAAAD/wAAAAAAAAQAAAAAAAAAAAAAAAKgAAAAAAAUAAAAAAAAAAAAABAAAAAwAA"
+        "AAFAJAAAAAAAAAAAAAAAAAAAAAAAP0bBbBbBbBcAQCQAAAAAAEEAAAEAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+        "AAABAAAAAAAAAAAAAAABAAAAAQAAAAD3AA==";
+    const std::string alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::vector<uint8_t> bytes;
+    uint32_t bits = 0;
+    int held = 0;
+    for (const char c : encoded) {
+        if (c == '=')
+            break;
+        bits = bits << 6 | uint32_t(alphabet.find(c));
+        held += 6;
+        if (held >= 8) {
+            held -= 8;
+            bytes.push_back(uint8_t(bits >> held));
+        }
+    }
+    ASSERT_EQ(bytes.size(), 685u);
+
+    TSituation reader(nullptr, true);
+    LHandleStream stream;
+    stream.WriteBlock(bytes.data(), int32_t(bytes.size()));
+    stream.SetMarker(4, streamFrom_Start); // after the document's version
+    EXPECT_ANY_THROW(reader.ReadStream(stream, 2));
+    EXPECT_LE(stream.GetMarker(), 300);
 }
 
 TEST_F(Situation, ALocationOfTheSameKindIsReadInPlaceUnlessANewOneIsAsked)
