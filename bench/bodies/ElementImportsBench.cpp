@@ -10,10 +10,10 @@
 #include "bodies/elements/ElementSetRegistry.h"
 #include "bodies/planets/TStaticPlanet.h"
 #include "bodies/planets/TStaticXYZPlanet.h"
+#include "cmake/TestPaths.h"
 #include "foundation/streams/LHandleStream.h"
 #include "foundation/strings/LString.h"
 #include "platform/quicktime/MacResources.h"
-#include "cmake/TestPaths.h"
 #include "tools/elementbuild/ElementBuild.h"
 
 #include <benchmark/benchmark.h>
@@ -35,10 +35,11 @@ std::string CometFile(int count)
     char line[200];
     for (int n = 0; n < count; ++n) {
         std::snprintf(line, sizeof line,
-                      "     %-28s %5.1f         %9.7f %11.8f %11.6f %9.5f %9.5f %14.6f %11.1f %6.2f %-13s %-14s\r\n",
+                      "     %-28s %5.1f         %9.7f %11.8f %11.6f %9.5f %9.5f %14.6f %11.1f "
+                      "%6.2f %-13s %-14s\r\n",
                       ("Comet " + std::to_string(n)).c_str(), 10.0 + n % 7, 0.5 + 0.0004 * n,
-                      0.5 + 0.003 * n, 0.5 * n, 0.3 * n, 0.2 * n, 2460000.5 + n, 2459815.5,
-                      10.0, ("C" + std::to_string(n)).c_str(), "MPC");
+                      0.5 + 0.003 * n, 0.5 * n, 0.3 * n, 0.2 * n, 2460000.5 + n, 2459815.5, 10.0,
+                      ("C" + std::to_string(n)).c_str(), "MPC");
         text += line;
     }
     return text;
@@ -119,9 +120,9 @@ BENCHMARK(BM_DefaultImports)->Unit(benchmark::kMillisecond);
 
 void BM_TrajectoryFile(benchmark::State& state)
 {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("nocturo-bench-" + std::to_string(std::random_device()()) + ".xyz"))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("nocturo-bench-" + std::to_string(std::random_device()()) + ".xyz"))
+                                 .string();
     {
         std::ofstream out(path);
         out << "# a test trajectory\nradius=2\n";
@@ -197,7 +198,8 @@ void BM_Converter(benchmark::State& state)
         ElementBuildCounts cometCounts;
         ElementBuildCounts asteroidCounts;
         std::ifstream in(asteroids, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
         benchmark::DoNotOptimize(BuildCometFile(ParseJson(ReadGzipFile(comets)), cometCounts));
         benchmark::DoNotOptimize(BuildAsteroidFile(ParseJson(text), {"Pluto"}, asteroidCounts));
     }

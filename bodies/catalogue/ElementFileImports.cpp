@@ -12,8 +12,8 @@
 #include "bodies/planets/TStaticPlanet.h"
 #include "bodies/planets/TStaticUserPlanet.h"
 #include "foundation/streams/LStream.h"
-#include "foundation/strings/LString.h"
 #include "foundation/strings/ColumnField.h"
+#include "foundation/strings/LString.h"
 #include "math/Calendar.h"
 #include "platform/sgp4/cOrbit.h"
 #include "platform/sgp4/cTle.h"
@@ -65,7 +65,8 @@ std::vector<char> ReadWholeStream(LStream& stream)
 
 // Text lines of a memory copy: CR, LF, CR LF and LF CR end a line, the last needs no end. A line
 // of more than 255 characters is passed over whole and counted, and reading goes on after it.
-class TextLines {
+class TextLines
+{
 public:
     explicit TextLines(const std::vector<char>& bytes) : mBytes(bytes) {}
 
@@ -101,7 +102,8 @@ private:
 };
 
 // The bodies one import makes; those not handed to the tree are deleted with it.
-class NewBodies {
+class NewBodies
+{
 public:
     NewBodies() = default;
     NewBodies(const NewBodies&) = delete;
@@ -162,7 +164,8 @@ int16_t Hundredths(double magnitude)
 
 // ---- Comet lines ----
 
-struct CometLine {
+struct CometLine
+{
     LStr255 name;
     LStr255 suffix;
     LStr255 extra;
@@ -274,7 +277,8 @@ double AsteroidEpoch(const LString& field)
 
 // ---- Two-line records ----
 
-struct SatelliteRecord {
+struct SatelliteRecord
+{
     std::string name;
     std::string line1;
     std::string line2;
@@ -322,8 +326,8 @@ void TPlanetDI::ImportCometElements(TStaticPlanet* root, std::unique_ptr<LStream
     const SBodyClassColours& colours = mImportSettings.cometColours;
 
     NewBodies made;
-    made.Reserve(std::min<size_t>(size_t(std::max(limit, 0)) + 1,
-                                  bytes.size() / kCometLineLength + 1));
+    made.Reserve(
+        std::min<size_t>(size_t(std::max(limit, 0)) + 1, bytes.size() / kCometLineLength + 1));
     int32_t newCount = 0;
     int32_t refused = 0;
     TextLines lines(bytes);
@@ -488,14 +492,14 @@ void TPlanetDI::ReadTwoLineElementFile(TStaticPlanet* centralBody, std::unique_p
     now.SetJulianDate(LocalClockJulian());
     const int32_t maximum = mImportSettings.satelliteLimit;
     const SBodyClassColours& colours = mImportSettings.satelliteColours;
-    auto* root = mRoot != nullptr ? mRoot
-                                  : dynamic_cast<TStaticPlanet*>(centralBody->GetTopmostAncestor());
+    auto* root =
+        mRoot != nullptr ? mRoot : dynamic_cast<TStaticPlanet*>(centralBody->GetTopmostAncestor());
     if (root == nullptr)
         root = centralBody;
 
     NewBodies made;
-    made.Reserve(std::min<size_t>(size_t(std::max(maximum, 0)),
-                                  bytes.size() / kSatelliteRecordBytes + 1));
+    made.Reserve(
+        std::min<size_t>(size_t(std::max(maximum, 0)), bytes.size() / kSatelliteRecordBytes + 1));
     TextLines lines(bytes);
     auto readLine = [&lines](std::string& out) {
         std::string_view line;
@@ -588,8 +592,7 @@ void TPlanetDI::ReadTwoLineElementFile(TStaticPlanet* centralBody, std::unique_p
             const double radius = centralBody->GetRadius();
             elements->SetCatalogNumber(TruncatedInteger(tle->GetField(cTle::FLD_CATALOG_NUMBER)));
             elements->SetEpochJD(epoch);
-            elements->SetMeanMotionRate(rateUsed ? rate * kTwoPi * kDaysPerCentury *
-                                                       kDaysPerCentury
+            elements->SetMeanMotionRate(rateUsed ? rate * kTwoPi * kDaysPerCentury * kDaysPerCentury
                                                  : 0.0);
             elements->SetElementSetNumber(
                 TruncatedInteger(tle->GetField(cTle::FLD_ELEMENT_SET_NUMBER)));
@@ -599,8 +602,8 @@ void TPlanetDI::ReadTwoLineElementFile(TStaticPlanet* centralBody, std::unique_p
             elements->SetArgumentOfPerihelion(
                 tle->GetField(cTle::FLD_ARGUMENT_OF_PERIGEE, cTle::U_RADIANS));
             elements->SetMeanAnomaly(tle->GetField(cTle::FLD_MEAN_ANOMALY, cTle::U_RADIANS));
-            elements->SetMeanMotion(meanMotion * kTwoPi * kDaysPerCentury,
-                                    centralBody->GetMass(), radius, 1.0);
+            elements->SetMeanMotion(meanMotion * kTwoPi * kDaysPerCentury, centralBody->GetMass(),
+                                    radius, 1.0);
             elements->SetRevolutionNumber(TruncatedInteger(revolution));
             elements->SetEpochAndKind(elements->GetEpoch(), kSatelliteElementsKind);
         }

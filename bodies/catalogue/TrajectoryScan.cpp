@@ -76,9 +76,9 @@ void TPlanetDI::ScanTrajectoryFolder(TStaticPlanet* root, const LString& folderP
             GetFSSpecDisplayName(spec, displayName, true);
             if (root->FindByNameAndKind(displayName, kBodySpacecraft) != nullptr)
                 continue;
-            made.push_back(std::make_unique<TStaticXYZPlanet>(
-                path.data(), displayName, mImportSettings.spacecraftColours,
-                mImportSettings.spacecraftMagnitude));
+            made.push_back(std::make_unique<TStaticXYZPlanet>(path.data(), displayName,
+                                                              mImportSettings.spacecraftColours,
+                                                              mImportSettings.spacecraftMagnitude));
         } catch (const LException& error) {
             Report(std::string("A trajectory file was passed over: ") + error.GetErrorMessage());
             if (!advanced)

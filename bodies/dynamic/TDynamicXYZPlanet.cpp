@@ -186,8 +186,8 @@ bool TDynamicXYZPlanet::ProjectTrajectoryPoint(TBodyScene& scene, const TCartesi
 {
     TCartesian equatorial;
     equatorial.SetRotated(EclipticToEquatorJ2000Matrix(), position);
-    out.position = TCartesian(equatorial.x + offset.x, equatorial.y + offset.y,
-                              equatorial.z + offset.z);
+    out.position =
+        TCartesian(equatorial.x + offset.x, equatorial.y + offset.y, equatorial.z + offset.z);
     out.direction = out.position;
     out.direction.Normalize();
     out.projected =
@@ -240,8 +240,7 @@ void TDynamicXYZPlanet::InsertCurrentPoint(TBodyScene& scene, const TCartesian& 
                                            double width, double height, double time)
 {
     const TStaticXYZPlanet* table = Table();
-    if (table == nullptr ||
-        !(time >= table->GetLifetimeStart() && time < table->GetLifetimeEnd()))
+    if (table == nullptr || !(time >= table->GetLifetimeStart() && time < table->GetLifetimeEnd()))
         return;
     STrajectoryDrawPoint point;
     ProjectTrajectoryPoint(scene, offset, TCartesian(mOrbitPlanePosition), point);
@@ -350,7 +349,8 @@ void TDynamicXYZPlanet::ShadeTrajectory(TBodyScene& scene, double time)
     double least = 1e99;
     double greatest = 0.0;
     RGBColor base;
-    GetOrbitColour(base, scene.IsDrawing() ? 1 : 0);
+    // The inverted (trail) colour dark on light; the body's own on the screen.
+    GetOrbitColour(base, scene.IsInvertedDrawing() ? 1 : 0);
     const bool dimFuture = mDisplay->GetMissionSettings().futureDimmed;
     for (STrajectoryDrawPoint& point : mPoints) {
         point.distance = point.position.Length();

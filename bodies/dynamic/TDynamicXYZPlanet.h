@@ -5,8 +5,8 @@
 // table projected into the window, thinned, split into visible strips and shaded by distance.
 
 #include "bodies/dynamic/TDynamicPlanet.h"
-#include "math/TCartesian.h"
 #include "math/Points.h"
+#include "math/TCartesian.h"
 #include "render/colour/TGLColour.h"
 
 #include <cstdint>
@@ -16,7 +16,8 @@
 class TStaticXYZPlanet;
 
 // One point of the trajectory being drawn.
-struct STrajectoryDrawPoint {
+struct STrajectoryDrawPoint
+{
     double time = 0.0;     // centuries from J2000.0
     double distance = 0.0; // from the observer, AU
     FPoint windowPoint;

@@ -94,8 +94,9 @@ TStaticXYZPlanet::TStaticXYZPlanet(const char* path, const LString& name,
     SetSelectionTypes(kSpacecraftSelectionType, kSpacecraftSelectionType);
     const double hundredths = std::trunc(magnitude * 100.0);
     const double whole = std::trunc(magnitude);
-    StoreMagnitudes(int16_t(std::clamp(std::isfinite(hundredths) ? hundredths : 0.0, -32768.0, 32767.0)),
-                    int16_t(std::clamp(std::isfinite(whole) ? whole : 0.0, -32768.0, 32767.0)));
+    StoreMagnitudes(
+        int16_t(std::clamp(std::isfinite(hundredths) ? hundredths : 0.0, -32768.0, 32767.0)),
+        int16_t(std::clamp(std::isfinite(whole) ? whole : 0.0, -32768.0, 32767.0)));
     StorePole(0.0, 1.5707963267948966);
     SetPoleRates(0.0, 0.0);
     StoreRotation(0.0, 0.0);
@@ -158,10 +159,9 @@ void TStaticXYZPlanet::SetPoints(std::vector<TTrajectoryPoint> points)
 {
     // A time that is not a number cannot be placed in the table.
     std::erase_if(points, [](const TTrajectoryPoint& p) { return !std::isfinite(p.time); });
-    std::stable_sort(points.begin(), points.end(),
-                     [](const TTrajectoryPoint& a, const TTrajectoryPoint& b) {
-                         return a.time < b.time;
-                     });
+    std::stable_sort(
+        points.begin(), points.end(),
+        [](const TTrajectoryPoint& a, const TTrajectoryPoint& b) { return a.time < b.time; });
     points.erase(std::unique(points.begin(), points.end(),
                              [](const TTrajectoryPoint& a, const TTrajectoryPoint& b) {
                                  return a.time == b.time;

@@ -20,14 +20,16 @@
 
 // One point of a trajectory: the time in Julian centuries from J2000.0 and the heliocentric
 // position in AU (mean ecliptic and equinox of J2000.0).
-struct TTrajectoryPoint {
+struct TTrajectoryPoint
+{
     double time = 0.0;
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
 };
 
-class TStaticXYZPlanet : public TStaticPlanet {
+class TStaticXYZPlanet : public TStaticPlanet
+{
 public:
     // The body named name from the trajectory file at the native path; the colours and the
     // magnitude are the spacecraft settings. Never fails: a file that cannot be read gives a body

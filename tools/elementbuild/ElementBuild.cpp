@@ -16,7 +16,8 @@ namespace {
 
 // ---- JSON ----
 
-class JsonReader {
+class JsonReader
+{
 public:
     explicit JsonReader(std::string_view text) : mText(text) {}
 
@@ -36,8 +37,8 @@ private:
     }
     void SkipSpace()
     {
-        while (mAt < mText.size() &&
-               (mText[mAt] == ' ' || mText[mAt] == '\t' || mText[mAt] == '\n' || mText[mAt] == '\r'))
+        while (mAt < mText.size() && (mText[mAt] == ' ' || mText[mAt] == '\t' ||
+                                      mText[mAt] == '\n' || mText[mAt] == '\r'))
             ++mAt;
     }
     bool Take(char c)
@@ -109,14 +110,30 @@ private:
                 Fail("unclosed escape");
             const char e = mText[mAt++];
             switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 uint32_t code = Hex4();
                 if (code >= 0xD800 && code < 0xDC00 && mText.substr(mAt, 2) == "\\u") {
@@ -127,7 +144,8 @@ private:
                 AppendUtf8(out, code);
                 break;
             }
-            default: Fail("unknown escape");
+            default:
+                Fail("unknown escape");
             }
         }
     }
@@ -175,8 +193,8 @@ private:
             value.kind = JsonValue::kBool;
         } else {
             const size_t start = mAt;
-            while (mAt < mText.size() && std::string_view("+-0123456789.eE").find(mText[mAt]) !=
-                                             std::string_view::npos)
+            while (mAt < mText.size() &&
+                   std::string_view("+-0123456789.eE").find(mText[mAt]) != std::string_view::npos)
                 ++mAt;
             if (mAt == start)
                 Fail("unexpected character");
@@ -215,13 +233,26 @@ std::string ToWindows1252(const std::string& text)
             code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         i += length;
         switch (code) {
-        case 0x2018: out += '\x91'; continue;
-        case 0x2019: out += '\x92'; continue;
-        case 0x201C: out += '\x93'; continue;
-        case 0x201D: out += '\x94'; continue;
-        case 0x2013: out += '\x96'; continue;
-        case 0x2014: out += '\x97'; continue;
-        default: break;
+        case 0x2018:
+            out += '\x91';
+            continue;
+        case 0x2019:
+            out += '\x92';
+            continue;
+        case 0x201C:
+            out += '\x93';
+            continue;
+        case 0x201D:
+            out += '\x94';
+            continue;
+        case 0x2013:
+            out += '\x96';
+            continue;
+        case 0x2014:
+            out += '\x97';
+            continue;
+        default:
+            break;
         }
         out += (code < 0x80 || (code >= 0xA0 && code < 0x100)) ? char(code) : '?';
     }
@@ -259,7 +290,8 @@ bool PutNumber(std::string& record, size_t column, size_t width, const char* for
 }
 
 // The number right-aligned in its columns with as many decimals (up to maxDecimals) as fit.
-bool PutFittingNumber(std::string& record, size_t column, size_t width, int maxDecimals, double value)
+bool PutFittingNumber(std::string& record, size_t column, size_t width, int maxDecimals,
+                      double value)
 {
     for (int decimals = maxDecimals; decimals >= 0; --decimals) {
         char format[16];
@@ -320,7 +352,8 @@ void SplitCometName(const std::string& full, std::string& outName, std::string& 
     size_t digits = 0;
     while (digits < slash && std::isdigit(static_cast<unsigned char>(full[digits])))
         ++digits;
-    if (digits == 0 || digits >= slash || std::string_view("PDI").find(full[digits]) == std::string_view::npos)
+    if (digits == 0 || digits >= slash ||
+        std::string_view("PDI").find(full[digits]) == std::string_view::npos)
         return;
     const size_t rest = digits + 1;
     if (rest != slash && full[rest] != '-')
@@ -329,7 +362,8 @@ void SplitCometName(const std::string& full, std::string& outName, std::string& 
     outName = full.substr(slash + 1);
 }
 
-struct CometRecord {
+struct CometRecord
+{
     double magnitude = 0.0;
     std::string fullName;
     std::string line;
@@ -378,7 +412,8 @@ double CalendarJulianDate(int32_t year, int32_t month, double day)
         year > 1582 || (year == 1582 && (month > 10 || (month == 10 && day >= 15.0)));
     const double a = std::floor(year / 100.0);
     const double b = gregorian ? 2.0 - a + std::floor(a / 4.0) : 0.0;
-    return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b - 1524.5;
+    return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b -
+           1524.5;
 }
 
 std::string BuildCometFile(const JsonValue& comets, ElementBuildCounts& counts)
@@ -388,7 +423,8 @@ std::string BuildCometFile(const JsonValue& comets, ElementBuildCounts& counts)
     std::vector<CometRecord> records;
     for (const JsonValue& comet : comets.items) {
         ++counts.read;
-        double q = 0, e = 0, peri = 0, node = 0, incl = 0, year = 0, month = 0, day = 0, h = 0, g = 0;
+        double q = 0, e = 0, peri = 0, node = 0, incl = 0, year = 0, month = 0, day = 0, h = 0,
+               g = 0;
         if (!Member(comet, "Perihelion_dist", q) || !Member(comet, "e", e) ||
             !Member(comet, "Peri", peri) || !Member(comet, "Node", node) ||
             !Member(comet, "i", incl) || !Member(comet, "Year_of_perihelion", year) ||
@@ -408,15 +444,16 @@ std::string BuildCometFile(const JsonValue& comets, ElementBuildCounts& counts)
         std::string& line = record.line;
         line.assign(164, ' ');
         bool cut = PutText(line, 5, 28, name);
-        bool fits = PutNumber(line, 34, 5, "%5.1f", h) && PutNumber(line, 48, 9, "%9.7f", e) &&
-                    PutNumber(line, 58, 11, "%11.8f", q) && PutNumber(line, 70, 11, "%11.6f", node) &&
-                    PutNumber(line, 82, 9, "%9.5f", peri) && PutNumber(line, 92, 9, "%9.5f", incl) &&
-                    PutNumber(line, 102, 14, "%14.6f",
-                              CalendarJulianDate(int32_t(year), int32_t(month), day)) &&
-                    PutNumber(line, 129, 6, "%6.2f", 2.5 * g);
+        bool fits =
+            PutNumber(line, 34, 5, "%5.1f", h) && PutNumber(line, 48, 9, "%9.7f", e) &&
+            PutNumber(line, 58, 11, "%11.8f", q) && PutNumber(line, 70, 11, "%11.6f", node) &&
+            PutNumber(line, 82, 9, "%9.5f", peri) && PutNumber(line, 92, 9, "%9.5f", incl) &&
+            PutNumber(line, 102, 14, "%14.6f",
+                      CalendarJulianDate(int32_t(year), int32_t(month), day)) &&
+            PutNumber(line, 129, 6, "%6.2f", 2.5 * g);
         double epochYear = 0, epochMonth = 0, epochDay = 0;
-        if (fits && Member(comet, "Epoch_year", epochYear) && Member(comet, "Epoch_month", epochMonth) &&
-            Member(comet, "Epoch_day", epochDay))
+        if (fits && Member(comet, "Epoch_year", epochYear) &&
+            Member(comet, "Epoch_month", epochMonth) && Member(comet, "Epoch_day", epochDay))
             fits = PutNumber(line, 117, 11, "%11.1f",
                              CalendarJulianDate(int32_t(epochYear), int32_t(epochMonth), epochDay));
         if (!fits) {
@@ -429,11 +466,12 @@ std::string BuildCometFile(const JsonValue& comets, ElementBuildCounts& counts)
         counts.cut += cut;
         records.push_back(std::move(record));
     }
-    std::stable_sort(records.begin(), records.end(), [](const CometRecord& a, const CometRecord& b) {
-        if (a.magnitude != b.magnitude)
-            return a.magnitude < b.magnitude;
-        return a.fullName < b.fullName;
-    });
+    std::stable_sort(records.begin(), records.end(),
+                     [](const CometRecord& a, const CometRecord& b) {
+                         if (a.magnitude != b.magnitude)
+                             return a.magnitude < b.magnitude;
+                         return a.fullName < b.fullName;
+                     });
     std::string file;
     for (const CometRecord& record : records) {
         file += record.line;
@@ -506,9 +544,11 @@ std::string BuildAsteroidFile(const JsonValue& query, const std::set<std::string
         char epoch[16];
         std::snprintf(epoch, sizeof epoch, "%04d%02d%02d", year, month, day);
         fits = fits && std::string_view(epoch).size() == 8 &&
-               PutNumber(record, 41, 6, "%6.2f", h) && PutFittingNumber(record, 115, 10, 7, anomaly) &&
+               PutNumber(record, 41, 6, "%6.2f", h) &&
+               PutFittingNumber(record, 115, 10, 7, anomaly) &&
                PutFittingNumber(record, 126, 10, 7, argument) &&
-               PutFittingNumber(record, 137, 10, 7, node) && PutFittingNumber(record, 148, 9, 6, incl) &&
+               PutFittingNumber(record, 137, 10, 7, node) &&
+               PutFittingNumber(record, 148, 9, 6, incl) &&
                PutFittingNumber(record, 158, 10, 8, e) && PutFittingNumber(record, 169, 12, 9, a);
         double diameter = 0.0;
         if (fits && number(diameterColumn, diameter) && diameter > 0.0)

@@ -12,8 +12,17 @@
 #include <vector>
 
 // A JSON value, read strictly: numbers keep their text (read with std::from_chars).
-struct JsonValue {
-    enum Kind { kNull, kBool, kNumber, kString, kArray, kObject } kind = kNull;
+struct JsonValue
+{
+    enum Kind
+    {
+        kNull,
+        kBool,
+        kNumber,
+        kString,
+        kArray,
+        kObject
+    } kind = kNull;
     bool boolean = false;
     std::string text; // a number's or a string's text
     std::vector<JsonValue> items;
@@ -28,7 +37,8 @@ struct JsonValue {
 // Parses a whole JSON text; throws std::runtime_error with the byte offset of a fault.
 JsonValue ParseJson(std::string_view text);
 
-struct ElementBuildCounts {
+struct ElementBuildCounts
+{
     int32_t read = 0;
     int32_t written = 0;
     int32_t cut = 0;     // a name or a text cut to its columns

@@ -9,8 +9,8 @@
 #include "bodies/tests/BodiesTestSupport.h"
 
 #include "foundation/streams/LHandleStream.h"
-#include "foundation/strings/LString.h"
 #include "foundation/strings/ColumnField.h"
+#include "foundation/strings/LString.h"
 #include "math/TCartesian.h"
 #include "math/TMatrix.h"
 #include "platform/sgp4/cOrbit.h"
@@ -42,38 +42,13 @@ std::string Name(const TStaticPlanet* body)
 
 std::string PString(const unsigned char* text)
 {
-    return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+    return text == nullptr ? std::string()
+                           : std::string(reinterpret_cast<const char*>(text + 1), text[0]);
 }
 
 TStaticPlanet* Child(TStaticPlanet* parent, int32_t n)
 {
     return dynamic_cast<TStaticPlanet*>(parent->GetChild(n));
-}
-
-// The body's heliocentric position at the Julian date from its element set, in the set's frame.
-TCartesian PositionAt(TStaticPlanet& body, double julianDate)
-{
-    auto& elements = dynamic_cast<TSimpleSingleStageElements&>(*body.GetElements());
-    const double t = (julianDate - 2451545.0) / 36525.0;
-    TOrbitalElementsRecord record;
-    elements.GetElementsAt(record, t);
-    record.L = elements.GetMeanLongitudeAt(t);
-    const double anomaly = elements.GetMeanAnomalyAt(record, t);
-    const TPolar inPlane = record.e < kOpenOrbitEccentricity
-                               ? EllipticOrbitPosition(anomaly, record.e, record.a)
-                               : NearParabolicOrbitPosition(anomaly, record.e, record.a);
-    TMatrix orbit;
-    elements.GetOrbitMatrix(orbit, record, t);
-    TCartesian position;
-    position.SetRotated(orbit, TCartesian(inPlane));
-    return position;
-}
-
-void ExpectNear(const TCartesian& actual, const TCartesian& expected, double tolerance)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 // Puts text at the 1-based column of the line, which grows with blanks as needed.
@@ -92,7 +67,8 @@ std::string Format(const char* format, double value)
 }
 
 // A comet line in the columns of the comet file; Encke's elements of 1990 by default.
-struct CometFields {
+struct CometFields
+{
     std::string name = "Encke";
     double magnitude = 11.5;
     double e = 0.8502196;
@@ -144,7 +120,8 @@ std::unique_ptr<LStream> Stream(const std::string& text)
 }
 
 // The Sun with the Earth under it, and a database whose reporter collects.
-class ElementImports : public ::testing::Test {
+class ElementImports : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -234,7 +211,11 @@ TEST(ColumnField, TakesTrimsAndReadsTheColumnsOfALine)
     ReadColumnField(&text, line, length, 0, 2, nullptr);
     EXPECT_EQ(text.ToStdString(), "ab");
     // Not a number, an infinite one, a leading number.
-    struct Case { const char* field; double expected; };
+    struct Case
+    {
+        const char* field;
+        double expected;
+    };
     for (const Case& c : {Case{"abc", NAN}, Case{"--1", NAN}, Case{"inf", NAN},
                           Case{"-infinity", NAN}, Case{"12.5abc", 12.5}, Case{" -3e2 ", -300.0}}) {
         value = 0.0;
@@ -271,14 +252,16 @@ TEST_F(ElementImports, ACometLineMakesACometOnItsPublishedOrbit)
     EXPECT_EQ(comet->GetSecondColour(), defaults.cometColours.printOrbit);
     EXPECT_EQ(comet->GetRotationRate(0.0), kUnknownRotationRate);
     EXPECT_EQ(comet->GetElements()->GetKind(), kElementsEclipticJ2000);
-    ExpectNear(PositionAt(*comet, 2448170.5), TCartesian(0.25080662, 0.58704377, 0.13496143), 1e-7);
+    ExpectPlaceNear(OrbitPositionAt(*comet->GetElements(), 2448170.5),
+                    TCartesian(0.25080662, 0.58704377, 0.13496143), 1e-7);
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(ElementImports, CometLineRulesAndFieldChecks)
 {
     const std::string base = CometFields().Line();
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::string line;
         bool accepted;
@@ -375,9 +358,13 @@ TEST_F(ElementImports, CometLimitCountsOnlyNewComets)
         }
         return text;
     };
-    struct Case { int32_t limit; int32_t made; };
-    for (const Case& c : {Case{0, 1}, Case{2, 3}, Case{-1, 0}, Case{-2000000000, 0},
-                          Case{INT_MAX, 8}}) {
+    struct Case
+    {
+        int32_t limit;
+        int32_t made;
+    };
+    for (const Case& c :
+         {Case{0, 1}, Case{2, 3}, Case{-1, 0}, Case{-2000000000, 0}, Case{INT_MAX, 8}}) {
         SetUp();
         ImportComets(lines(8), c.limit);
         EXPECT_EQ(sun->CountChildren() - 1, c.made) << c.limit;
@@ -410,13 +397,18 @@ TEST_F(ElementImports, KnownCometsTakeOnlyTheirNewOrbitAndNewOnesFollowInByteOrd
     bare->SetParent(sun.get());
 
     CometFields b, a, ab, abc, same, lowerEncke, bareLine;
-    b.name = "B"; b.designation = "";
-    a.name = "a"; a.designation = "";
-    ab.name = "Ab"; ab.designation = "";
-    abc.name = "Abc"; abc.designation = "";
+    b.name = "B";
+    b.designation = "";
+    a.name = "a";
+    a.designation = "";
+    ab.name = "Ab";
+    ab.designation = "";
+    abc.name = "Abc";
+    abc.designation = "";
     same = abc;
     lowerEncke.name = "encke";
-    bareLine.name = "Bare"; bareLine.designation = "";
+    bareLine.name = "Bare";
+    bareLine.designation = "";
     ImportComets(a.Line() + "\n" + abc.Line() + "\n" + CometFields().Line() + "\n" + b.Line() +
                  "\n" + same.Line() + "\n" + ab.Line() + "\n" + lowerEncke.Line() + "\n" +
                  bareLine.Line() + "\n");
@@ -424,7 +416,8 @@ TEST_F(ElementImports, KnownCometsTakeOnlyTheirNewOrbitAndNewOnesFollowInByteOrd
     EXPECT_EQ(known->GetColour(), (RGBColor{1, 2, 3}));
     EXPECT_EQ(known->GetAbsoluteMagnitude(), 900);
     EXPECT_TRUE(known->IsListed());
-    ExpectNear(PositionAt(*known, 2448170.5), TCartesian(0.25080662, 0.58704377, 0.13496143), 1e-7);
+    ExpectPlaceNear(OrbitPositionAt(*known->GetElements(), 2448170.5),
+                    TCartesian(0.25080662, 0.58704377, 0.13496143), 1e-7);
     EXPECT_TRUE(bare->IsListed());
     EXPECT_EQ(bare->GetElements(), nullptr);
     EXPECT_FALSE(asteroid->IsListed());
@@ -439,10 +432,14 @@ TEST_F(ElementImports, KnownCometsTakeOnlyTheirNewOrbitAndNewOnesFollowInByteOrd
 TEST_F(ElementImports, CometLineEndsAndOverlongLines)
 {
     CometFields one, two, three, four, five;
-    one.name = "One"; two.name = "Two"; three.name = "Three"; four.name = "Four"; five.name = "Five";
+    one.name = "One";
+    two.name = "Two";
+    three.name = "Three";
+    four.name = "Four";
+    five.name = "Five";
     const std::string overlong(300, '#');
-    ImportComets(one.Line() + "\r" + two.Line() + "\n" + overlong + "\r\n" + three.Line() +
-                 "\n\r" + four.Line() + "\r\n" + five.Line());
+    ImportComets(one.Line() + "\r" + two.Line() + "\n" + overlong + "\r\n" + three.Line() + "\n\r" +
+                 four.Line() + "\r\n" + five.Line());
     EXPECT_EQ(CountKind(kBodyComet), 5);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("1 lines of more than 255"), std::string::npos) << reports[0];
@@ -452,7 +449,8 @@ TEST_F(ElementImports, CometLineEndsAndOverlongLines)
 
 // An asteroid record in the columns of the asteroid file (0-based positions from the shift),
 // padded to 266 characters and ended by a line feed; Ceres by default.
-struct AsteroidFields {
+struct AsteroidFields
+{
     std::string number = "     1";
     std::string name = "Ceres";
     std::string magnitude = "3.339";
@@ -507,8 +505,10 @@ TEST_F(ElementImports, AnAsteroidRecordMakesAnAsteroidOnItsOrbit)
     EXPECT_EQ(ceres->GetDisplayColour(), defaults.asteroidColours.orbit);
     EXPECT_EQ(ceres->GetSecondColour(), defaults.asteroidColours.printOrbit);
     EXPECT_DOUBLE_EQ(ceres->GetElements()->GetEpochJD(), 2459800.5);
-    ExpectNear(PositionAt(*ceres, 2459800.5), TCartesian(-1.40397848, 2.13276041, 0.32602951), 1e-7);
-    ExpectNear(PositionAt(*ceres, 2459900.5), TCartesian(-2.14122773, 1.31392654, 0.43596759), 1e-7);
+    ExpectPlaceNear(OrbitPositionAt(*ceres->GetElements(), 2459800.5),
+                    TCartesian(-1.40397848, 2.13276041, 0.32602951), 1e-7);
+    ExpectPlaceNear(OrbitPositionAt(*ceres->GetElements(), 2459900.5),
+                    TCartesian(-2.14122773, 1.31392654, 0.43596759), 1e-7);
 }
 
 TEST_F(ElementImports, AsteroidProbeFindsTheRecordLengthAndTheShift)
@@ -520,7 +520,13 @@ TEST_F(ElementImports, AsteroidProbeFindsTheRecordLengthAndTheShift)
     named.name = "";
     std::string leading = named.Line();
     leading[0] = 'A';
-    struct Case { const char* what; std::string text; int32_t length; int32_t shift; };
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        int32_t length;
+        int32_t shift;
+    };
     const std::vector<Case> cases = {
         {"five blanks and a digit", AsteroidFields().Line(), 267, 0},
         {"six blanks and a digit", shifted.Line(), 268, 1},
@@ -528,7 +534,8 @@ TEST_F(ElementImports, AsteroidProbeFindsTheRecordLengthAndTheShift)
         {"all blank", std::string(270, ' ') + "\n", 271, 0},
         {"266 bytes", AsteroidFields().Line().substr(0, 266), 0, 99},
         {"no line feed in 300 bytes", std::string(400, ' '), 0, 99},
-        {"a zero byte before the line feed", std::string(10, ' ') + '\0' + std::string(270, ' ') + "\n", 0, 99},
+        {"a zero byte before the line feed",
+         std::string(10, ' ') + '\0' + std::string(270, ' ') + "\n", 0, 99},
     };
     for (const Case& c : cases) {
         const std::unique_ptr<LStream> stream = Stream(c.text);
@@ -540,7 +547,8 @@ TEST_F(ElementImports, AsteroidProbeFindsTheRecordLengthAndTheShift)
     ImportAsteroids(shifted.Line());
     TStaticPlanet* ceres = Find("Ceres", kBodyAsteroid);
     ASSERT_NE(ceres, nullptr);
-    ExpectNear(PositionAt(*ceres, 2459800.5), TCartesian(-1.40397848, 2.13276041, 0.32602951), 1e-7);
+    ExpectPlaceNear(OrbitPositionAt(*ceres->GetElements(), 2459800.5),
+                    TCartesian(-1.40397848, 2.13276041, 0.32602951), 1e-7);
 }
 
 TEST_F(ElementImports, AsteroidRecordsLimitsDefaultsAndTheEnd)
@@ -574,7 +582,11 @@ TEST_F(ElementImports, AsteroidRecordsLimitsDefaultsAndTheEnd)
     EXPECT_TRUE(std::isfinite(defaults->GetElements()->GetEpochJD()));
 
     // A limit of 2 reads two records of a longer file; none, and a huge one reads them all.
-    struct Case { int32_t limit; int32_t made; };
+    struct Case
+    {
+        int32_t limit;
+        int32_t made;
+    };
     for (const Case& c : {Case{2, 2}, Case{0, 0}, Case{-5, 0}, Case{INT_MAX, 3}}) {
         SetUp();
         ImportAsteroids(named("A") + named("B") + named("C"), c.limit);
@@ -606,7 +618,8 @@ TEST_F(ElementImports, KnownAsteroidsKeepTheirBodyAndTakeNewElements)
     EXPECT_TRUE(known->IsListed());
     EXPECT_EQ(known->GetRadius(), 1e-6);
     EXPECT_EQ(known->GetAbsoluteMagnitude(), 100);
-    ExpectNear(PositionAt(*known, 2459800.5), TCartesian(-1.40397848, 2.13276041, 0.32602951), 1e-7);
+    ExpectPlaceNear(OrbitPositionAt(*known->GetElements(), 2459800.5),
+                    TCartesian(-1.40397848, 2.13276041, 0.32602951), 1e-7);
     EXPECT_NE(Find("Vesta", kBodyAsteroid), nullptr);
     EXPECT_EQ(sun->CountChildren(), 4);
 }
@@ -618,7 +631,8 @@ const char kIssLine1[] = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -
 const char kIssLine2[] = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
 
 // The ISS set with some columns replaced (1-based columns of line 1 or 2).
-struct TwoLineSet {
+struct TwoLineSet
+{
     std::string name = kIssName;
     std::string line1 = kIssLine1;
     std::string line2 = kIssLine2;
@@ -727,7 +741,11 @@ TEST_F(ElementImports, SatelliteLimitsAndUpdates)
     std::string text;
     for (int n = 0; n < 700; ++n)
         text += "Sat " + std::to_string(1000 + n) + "\n" + kIssLine1 + "\n" + kIssLine2 + "\n";
-    struct Case { int32_t limit; int32_t made; };
+    struct Case
+    {
+        int32_t limit;
+        int32_t made;
+    };
     for (const Case& c : {Case{600, 600}, Case{0, 0}, Case{-1, 0}, Case{INT_MAX, 700}}) {
         SetUp();
         ImportSatellites(text, c.limit);
@@ -755,7 +773,11 @@ TEST_F(ElementImports, SatelliteLimitsAndUpdates)
 
 TEST_F(ElementImports, TwoLineSetsWithoutAnOrbitMakeNothing)
 {
-    struct Case { const char* what; TwoLineSet set; };
+    struct Case
+    {
+        const char* what;
+        TwoLineSet set;
+    };
     std::vector<Case> cases;
     cases.push_back({"mean motion 0", TwoLineSet().Line2(53, " 0.00000000")});
     cases.push_back({"mean motion negative", TwoLineSet().Line2(53, "-1.00000000")});
@@ -791,7 +813,8 @@ TEST_F(ElementImports, AGeostationarySatelliteReportsItsTypeCode)
 // ---- A failed import ----
 
 // A stream whose bytes cannot be read.
-class UnreadableStream : public LHandleStream {
+class UnreadableStream : public LHandleStream
+{
 public:
     UnreadableStream() { SetLength(4000); }
     ExceptionCode GetBytes(void*, int32_t& ioByteCount) override

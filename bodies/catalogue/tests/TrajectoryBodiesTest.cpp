@@ -34,7 +34,8 @@ std::string Name(const TStaticPlanet* body)
     return name.ToStdString();
 }
 
-class TrajectoryBodies : public ::testing::Test {
+class TrajectoryBodies : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -63,7 +64,8 @@ protected:
     }
     std::unique_ptr<TStaticXYZPlanet> Read(const std::string& text)
     {
-        return std::make_unique<TStaticXYZPlanet>(Write("Probe.xyz", text).c_str(), LStr255("Probe"));
+        return std::make_unique<TStaticXYZPlanet>(Write("Probe.xyz", text).c_str(),
+                                                  LStr255("Probe"));
     }
 
     fs::path top;
@@ -73,21 +75,20 @@ protected:
 
 TEST_F(TrajectoryBodies, AFileGivesItsKeysAndItsPointsInTime)
 {
-    const std::unique_ptr<TStaticXYZPlanet> probe = Read(
-        "# a comment line 2451546.0 1 2 3\n"
-        "JD X Y Z\n"
-        "lifetime=infinite   \n"
-        "radius=1000\n"
-        "preLaunchPlanet=Earth\n"
-        "preLaunchCoords=28.5, -80.6\n"
-        "postOrbitPlanet=Mars\n"
-        "postOrbitCoords=-4.5\n"
-        "2451547.0 200 300 400\n"
-        "2451545.0\t100\t0\t-100 # at J2000.0\n"
-        "2451546.0, 150, 150, 150, 99\n"
-        "2451546.0 999 999 999\n"
-        "2451548.0 1 2\n"
-        "2451549.0,1,2,3\n");
+    const std::unique_ptr<TStaticXYZPlanet> probe = Read("# a comment line 2451546.0 1 2 3\n"
+                                                         "JD X Y Z\n"
+                                                         "lifetime=infinite   \n"
+                                                         "radius=1000\n"
+                                                         "preLaunchPlanet=Earth\n"
+                                                         "preLaunchCoords=28.5, -80.6\n"
+                                                         "postOrbitPlanet=Mars\n"
+                                                         "postOrbitCoords=-4.5\n"
+                                                         "2451547.0 200 300 400\n"
+                                                         "2451545.0\t100\t0\t-100 # at J2000.0\n"
+                                                         "2451546.0, 150, 150, 150, 99\n"
+                                                         "2451546.0 999 999 999\n"
+                                                         "2451548.0 1 2\n"
+                                                         "2451549.0,1,2,3\n");
     EXPECT_EQ(Name(probe.get()), "Probe");
     EXPECT_EQ(probe->GetKind(), kBodySpacecraft);
     EXPECT_EQ(probe->GetParentIdentifier(), kSunIdentifier);
@@ -131,7 +132,13 @@ TEST_F(TrajectoryBodies, AFileGivesItsKeysAndItsPointsInTime)
 
 TEST_F(TrajectoryBodies, KeyValuesAndDoubtfulLines)
 {
-    struct Case { std::string text; bool endsWithTable; double radius; size_t points; };
+    struct Case
+    {
+        std::string text;
+        bool endsWithTable;
+        double radius;
+        size_t points;
+    };
     const Case cases[] = {
         {"lifetime= infinite\n", false, 3.342293562027897e-11, 0},
         {"lifetime=infinite\nlifetime=finite\n", false, 3.342293562027897e-11, 0},

@@ -29,7 +29,13 @@ TEST(TrajectoryPosition, InterpolatesInTheTableAndReusesItsBracket)
         Table({{3.0, 30.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}, {1.0, 10.0, 0.0, 0.0}}); // descending
     TDynamicXYZPlanet body(table.get(), table->GetIdentifier(), 1, nullptr);
     TCartesian out;
-    struct Case { double t; double x; int32_t low; int32_t high; };
+    struct Case
+    {
+        double t;
+        double x;
+        int32_t low;
+        int32_t high;
+    };
     for (const Case& c : {Case{0.5, 5.0, 0, 1}, Case{2.0, 20.0, 1, 2}, Case{2.5, 25.0, 1, 2},
                           Case{3.0, 30.0, 1, 2}, Case{0.0, 0.0, 0, 1}, Case{1.0, 10.0, 0, 1}}) {
         body.InterpolatePosition(out, c.t);
@@ -54,8 +60,10 @@ TEST(TrajectoryPosition, InterpolatesInTheTableAndReusesItsBracket)
     lone.InterpolatePosition(out, 0.25);
     EXPECT_EQ(out.z, 3.0);
     // Repeated times are dropped, so no interval is empty.
-    const std::unique_ptr<TStaticXYZPlanet> repeated =
-        Table({{0.0, 0.0, 0.0, 0.0}, {1.0, 10.0, 0.0, 0.0}, {1.0, 99.0, 0.0, 0.0}, {2.0, 20.0, 0.0, 0.0}});
+    const std::unique_ptr<TStaticXYZPlanet> repeated = Table({{0.0, 0.0, 0.0, 0.0},
+                                                              {1.0, 10.0, 0.0, 0.0},
+                                                              {1.0, 99.0, 0.0, 0.0},
+                                                              {2.0, 20.0, 0.0, 0.0}});
     TDynamicXYZPlanet twice(repeated.get(), repeated->GetIdentifier(), 1, nullptr);
     twice.InterpolatePosition(out, 1.0);
     EXPECT_DOUBLE_EQ(out.x, 10.0);
@@ -64,7 +72,8 @@ TEST(TrajectoryPosition, InterpolatesInTheTableAndReusesItsBracket)
 }
 
 // The built catalogue with a craft under the Sun for one test.
-class TrajectoryInSituation : public ::testing::Test {
+class TrajectoryInSituation : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -75,10 +84,7 @@ protected:
         craft = new TStaticXYZPlanet(nullptr, LStr255("Lander"));
         craft->SetParent(root);
     }
-    void TearDown() override
-    {
-        delete craft;
-    }
+    void TearDown() override { delete craft; }
     TStaticPlanet* root = nullptr;
     TStaticXYZPlanet* craft = nullptr; // in the tree while the test runs
 };

@@ -8,6 +8,7 @@
 #include "bodies/elements/KeplerSolvers.h"
 #include "bodies/elements/TSimpleSingleStageElements.h"
 #include "bodies/planets/TStaticPlanet.h"
+#include "bodies/tests/BodiesTestSupport.h"
 #include "cmake/TestPaths.h"
 #include "foundation/streams/LHandleStream.h"
 #include "foundation/strings/LString.h"
@@ -41,7 +42,8 @@ const char kComets[] = R"json([
 {"Designation_and_name": "C/2099 A2 (No Orbit)", "H": 10.0, "G": 4.0, "e": null}
 ])json";
 
-const char kAsteroids[] = R"json({"signature":{"source":"NASA/JPL SBDB (Small-Body DataBase) Query API"},
+const char kAsteroids[] =
+    R"json({"signature":{"source":"NASA/JPL SBDB (Small-Body DataBase) Query API"},
 "fields":["full_name","neo","H","G","diameter","epoch_mjd","e","a","q","i","om","w","ma","class"],
 "data":[["     1 Ceres (A801 AA)","N","3.33","0.12","939.4","59800",".07863575691875528",
 "2.766619044655007","2.549063861972717","10.58679512153367","80.2664361119415",
@@ -52,30 +54,8 @@ const char kAsteroids[] = R"json({"signature":{"source":"NASA/JPL SBDB (Small-Bo
 ["       (1927 LA)","N","13.1",null,null,"59800",".55","2.5","1.1","3.0","20.0","30.0","40.0","MBA"],
 ["     9 Broken (A1)","N",null,null,null,"59800",".1","2.5","1.1","3.0","20.0","30.0","40.0","MBA"]]})json";
 
-TCartesian PositionAt(TStaticPlanet& body, double julianDate)
+class ElementBuild : public ::testing::Test
 {
-    auto& elements = dynamic_cast<TSimpleSingleStageElements&>(*body.GetElements());
-    const double t = (julianDate - 2451545.0) / 36525.0;
-    TOrbitalElementsRecord record;
-    elements.GetElementsAt(record, t);
-    record.L = elements.GetMeanLongitudeAt(t);
-    const TPolar inPlane =
-        EllipticOrbitPosition(elements.GetMeanAnomalyAt(record, t), record.e, record.a);
-    TMatrix orbit;
-    elements.GetOrbitMatrix(orbit, record, t);
-    TCartesian position;
-    position.SetRotated(orbit, TCartesian(inPlane));
-    return position;
-}
-
-void ExpectNear(const TCartesian& actual, const TCartesian& expected, double tolerance)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-class ElementBuild : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -123,8 +103,10 @@ TEST_F(ElementBuild, CometLinesReadBackAsTheirComets)
     EXPECT_EQ(encke->GetCometMagnitudeSlope(), 15.0);
     const unsigned char* extra = encke->GetListText2();
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(extra + 1), extra[0]), "MPEC 2022-P25");
-    ExpectNear(PositionAt(*encke, 2460239.5), TCartesian(-0.31938349, 0.10863650, -0.00829810), 1e-7);
-    ExpectNear(PositionAt(*encke, 2460300.5), TCartesian(0.42619073, -1.20520080, -0.18208233), 1e-7);
+    ExpectPlaceNear(OrbitPositionAt(*encke->GetElements(), 2460239.5),
+                    TCartesian(-0.31938349, 0.10863650, -0.00829810), 1e-7);
+    ExpectPlaceNear(OrbitPositionAt(*encke->GetElements(), 2460300.5),
+                    TCartesian(0.42619073, -1.20520080, -0.18208233), 1e-7);
     EXPECT_NE(Find("Hale-Bopp (C/1995 O1)", kBodyComet), nullptr);
     EXPECT_NE(Find("Schwassmann-Wachmann (73P-B)", kBodyComet), nullptr);
 }
@@ -132,8 +114,8 @@ TEST_F(ElementBuild, CometLinesReadBackAsTheirComets)
 TEST_F(ElementBuild, AsteroidRecordsReadBackAsTheirAsteroids)
 {
     ElementBuildCounts counts;
-    const std::string file =
-        BuildAsteroidFile(ParseJson(kAsteroids), ReadQuotedNames("# names\n\"Sun\"\n\"Pluto\" # 9\n"), counts);
+    const std::string file = BuildAsteroidFile(
+        ParseJson(kAsteroids), ReadQuotedNames("# names\n\"Sun\"\n\"Pluto\" # 9\n"), counts);
     EXPECT_EQ(counts.read, 5);
     EXPECT_EQ(counts.written, 3);
     EXPECT_EQ(counts.leftOut, 1);
@@ -149,8 +131,10 @@ TEST_F(ElementBuild, AsteroidRecordsReadBackAsTheirAsteroids)
     ASSERT_NE(ceres, nullptr);
     EXPECT_EQ(ceres->GetAbsoluteMagnitude(), 333);
     EXPECT_DOUBLE_EQ(ceres->GetElements()->GetEpochJD(), 2459800.5);
-    ExpectNear(PositionAt(*ceres, 2459800.5), TCartesian(-1.40397848, 2.13276041, 0.32602951), 1e-7);
-    ExpectNear(PositionAt(*ceres, 2459900.5), TCartesian(-2.14122773, 1.31392654, 0.43596759), 1e-7);
+    ExpectPlaceNear(OrbitPositionAt(*ceres->GetElements(), 2459800.5),
+                    TCartesian(-1.40397848, 2.13276041, 0.32602951), 1e-7);
+    ExpectPlaceNear(OrbitPositionAt(*ceres->GetElements(), 2459900.5),
+                    TCartesian(-2.14122773, 1.31392654, 0.43596759), 1e-7);
     EXPECT_NE(Find("1989 YK8", kBodyAsteroid), nullptr);
     EXPECT_NE(Find("1927 LA", kBodyAsteroid), nullptr);
     EXPECT_EQ(Find("Pluto", kBodyAsteroid), nullptr);
@@ -158,7 +142,8 @@ TEST_F(ElementBuild, AsteroidRecordsReadBackAsTheirAsteroids)
 
 TEST(ElementBuildJson, ReadsStrictlyAndNamesTheFault)
 {
-    const JsonValue value = ParseJson(R"json( {"a": [1, -2.5e3, "x\u00e9\"", true, false, null], "b": {}} )json");
+    const JsonValue value =
+        ParseJson(R"json( {"a": [1, -2.5e3, "x\u00e9\"", true, false, null], "b": {}} )json");
     ASSERT_EQ(value.kind, JsonValue::kObject);
     const JsonValue* a = value.Find("a");
     ASSERT_NE(a, nullptr);
