@@ -30,6 +30,7 @@
 #include "render/gl/TOpenGLDrawer.h"
 #include "render/texture/TTexture.h"
 #include "skyview/ClassRegistration.h"
+#include "ui/themes/ThemeSelection.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
 
@@ -44,10 +45,9 @@ TFontFace* gLabelFont = nullptr;
 
 namespace {
 // The theme's questions answered by the program: OpenGL drawing by the application's
-// preference; the theme index and theme folders come with the themes.
-int16_t FirstTheme() { return 0; }
-bool NoThemeFolder(const LString&, FSSpec&) { return false; }
-const ThemeServices kThemeServices{&IsOpenGLDrawingOn, &FirstTheme, &NoThemeFolder};
+// preference; the theme index and theme folders by the interface themes.
+const ThemeServices kThemeServices{&IsOpenGLDrawingOn, &CurrentThemeIndexForAttachments,
+                                   &MakeThemeFileSpec};
 
 constexpr int16_t kStartupAlerts = 10030;
 constexpr int16_t kDataFolderMissingText = 2;

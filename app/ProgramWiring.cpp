@@ -1,5 +1,7 @@
 #include "app/ProgramWiring.h"
 
+#include "app/ProgramThemes.h"
+
 #include "app/TXApplication.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
@@ -9,12 +11,14 @@
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
 #include "horizon/HorizonServices.h"
+#include "framework/draw/TLabelScene.h"
 #include "framework/product/TProduct.h"
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
 #include "guides/constellations/TConstToolOptions.h"
 #include "platform/quicktime/Files.h"
+#include "skyview/scene/LocationTextures.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
 #include "foundation/services/FrameworkServices.h"
@@ -28,6 +32,8 @@
 #include "stars/layer/TStarLayer.h"
 #include "stars/layer/StarSkyHost.h"
 #include "render/gl/TOpenGLDrawerHost.h"
+#include "render/offscreen/StarShading.h"
+#include "render/offscreen/TPalette.h"
 
 #include <cstdio>
 #include <iterator>
@@ -136,8 +142,12 @@ void InstallStartupSteps(TXApplication& application)
         TMultiUndoer::sLastRedoText.AssignResource(kUndoTexts, 2);
         TMultiUndoer::sLastUndoText.AssignResource(kUndoTexts, 1);
     };
-    // The program-wide star brightness and the diagram's own; the scenery finder.
+    // The program-wide star brightness and the diagram's own; the star icons of drawing without
+    // OpenGL and the application palette (realized only on screens of 8 bits or less); the
+    // scenery finder.
     steps.makeManagers = [] {
+        LoadStarIcons();
+        RealizeAppPalette(nullptr, false);
         if (gStarAppearance == nullptr)
             gStarAppearance = new TStarAppearance();
         if (gHRStarAppearance == nullptr)
@@ -217,10 +227,12 @@ void InstallProgramWiring(TXApplication& application)
     InstallPreferenceParticipants(application.GetPreferenceHub());
     InstallOptionsFileHooks(application);
     InstallStartupSteps(application);
+    InstallProgramThemes(application);
     InstallDocumentNeighbours(application);
     InstallSolarSystemServices();
     InstallBodyStarHooks();
     InstallSkyViewInput();
+    InstallLocationTextures();
     InstallHorizonServices();
 }
 
@@ -275,6 +287,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
     out.push_back({"TStarLayer::SetSkyHost", StarLayersAskTheirSituation()});
     out.push_back({"SetOpenGLDrawerHost", &GetOpenGLDrawerHost() != &TOpenGLDrawerHost::GetDefault()});
     out.push_back({"SetProductMaker", GetProduct(false) != nullptr});
+    out.push_back({"SetImageParallelogramMapper", GetImageParallelogramMapper() != nullptr});
     return out;
 }
 
@@ -290,6 +303,7 @@ void RemoveProgramWiring()
     situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
     RemoveSkyViewInput();
+    RemoveLocationTextures();
     RemoveHorizonServices();
     delete gStarAppearance;
     gStarAppearance = nullptr;

@@ -14,10 +14,12 @@
 #include "horizon/ground/THorizonGround.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
+#include "layers/selection/SelectionServices.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/window/SkyWindowServices.h"
+#include "ui/toolbars/ToolbarServices.h"
 
 namespace {
 void Add(std::vector<SWiringSlot>& out, const char* name, bool filled)
@@ -344,6 +346,17 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
     }
     WIRING_SLOT(GetGuideServices(), GuideServices, preferences);
     {
+        const ToolbarServices& s = GetToolbarServices();
+        WIRING_SLOT(s, ToolbarServices, hoverOverlayExists);
+        WIRING_SLOT(s, ToolbarServices, hoverOverlayOn);
+        WIRING_SLOT(s, ToolbarServices, toggleHoverOverlay);
+        WIRING_SLOT(s, ToolbarServices, hasGraphView);
+        WIRING_SLOT(s, ToolbarServices, drawGraphNow);
+        WIRING_SLOT(s, ToolbarServices, changeGraphTimeRange);
+        WIRING_SLOT(s, ToolbarServices, riseTransitSet);
+        WIRING_SLOT(s, ToolbarServices, liveMode);
+    }
+    {
         const ConstellationServices& s = GetConstellationServices();
         WIRING_SLOT(s, ConstellationServices, preferences);
         WIRING_SLOT(s, ConstellationServices, playSound);
@@ -358,6 +371,16 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, BackgroundServices, drawLightDome);
         WIRING_SLOT(s, BackgroundServices, drawSunGlare);
         WIRING_SLOT(s, BackgroundServices, drawLensFlares);
+    }
+    {
+        const SelectionServices& s = GetSelectionServices();
+        WIRING_SLOT(s, SelectionServices, constellationOf);
+        WIRING_SLOT(s, SelectionServices, riseTransitSet);
+        WIRING_SLOT(s, SelectionServices, layerHandlerName);
+        WIRING_SLOT(s, SelectionServices, addToImageLayer);
+        WIRING_SLOT(s, SelectionServices, isDocumentBeingWritten);
+        WIRING_SLOT(s, SelectionServices, buildObjectLink);
+        WIRING_SLOT(s, SelectionServices, buildObjectLinkQuery);
     }
     return out;
 }

@@ -12,6 +12,7 @@
 #include "skyview/ClassRegistration.h"
 #include "solarsystem/ClassRegistration.h"
 #include "stars/selection/ClassRegistration.h"
+#include "ui/ClassRegistration.h"
 #include "userdata/ClassRegistration.h"
 
 void RegisterClasses()
@@ -19,7 +20,7 @@ void RegisterClasses()
     RegisterFrameworkClasses();
     RegisterFrameworkControlClasses();
     // Subsystem order: the astronomical core, the rendering base, the bodies, the sky view, the
-    // solar system, the stars, the guides, the horizons, then the
+    // solar system, the stars, the guides, the frame of controls, the horizons, then the
     // application's own.
     RegisterAstroClasses();
     RegisterRenderClasses();
@@ -29,6 +30,7 @@ void RegisterClasses()
     RegisterStarsClasses();
     RegisterUserDataClasses();
     RegisterGuidesClasses();
+    RegisterUIClasses();
     RegisterHorizonClasses();
     RegisterAppClasses();
 }

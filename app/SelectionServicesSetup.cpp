@@ -13,6 +13,7 @@
 #include "selection/NameLookUps.h"
 #include "layers/selection/TSearchQuery.h"
 #include "platform/win32/WinShell.h"
+#include "skyview/situation/SearchSituation.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ namespace {
 std::unique_ptr<TFontFace> sDefaultLabelFont;
 } // namespace
 
-void InstallSelectionServices()
+void InstallSelectionServices(LCommander* application)
 {
     SelectionServices& services = GetSelectionServices();
     services.translator = gLanguageTranslator;
@@ -48,6 +49,8 @@ void InstallSelectionServices()
     SetStarNameLookup(&FindStarByName);
     // The find's web search opens its address in the browser, http and https only.
     SetWebAddressOpener([](const LString& address) { return win32::OpenWebAddress(address.ToStdString().c_str()); });
+    // The find's visibility windows compute rise and set in a scratch situation of the application.
+    InstallSearchSituation(application);
 }
 
 void RemoveSelectionServices()
@@ -55,5 +58,6 @@ void RemoveSelectionServices()
     GetSelectionServices() = SelectionServices();
     SetStarNameLookup(nullptr);
     SetWebAddressOpener(nullptr);
+    RemoveSearchSituation();
     sDefaultLabelFont.reset();
 }

@@ -2,6 +2,8 @@
 
 #include "app/TProgramDocuments.h"
 
+#include "app/ProgramPanes.h"
+
 #include "app/TXApplication.h"
 #include "app/documents/TConfirmCloseCompletion.h"
 #include "app/documents/TDocumentList.h"
@@ -149,6 +151,8 @@ void InstallProgramDocuments(TXApplication& application)
         return FindViewFile(LStr255(kDataSubfolders, kSpaceViewFile), outFile);
     };
     services.wantsSpaceDocument = [] { return IsShiftKeyDown() && IsControlKeyDown(); };
+    // The tool bar, the side-panel tabs and the multi-panel view of the sky window.
+    services.paneOf = [](LPane& pane) { return DocumentPaneOf(pane); };
 }
 
 void RemoveProgramDocuments(TXApplication& application)

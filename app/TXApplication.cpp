@@ -25,6 +25,7 @@
 #include "layers/framework/TLHList.h"
 
 #include "platform/quicktime/MacResources.h"
+#include "ui/themes/ThemeSelection.h"
 
 #include <cstdio>
 #include <exception>
@@ -132,6 +133,8 @@ TXApplication::~TXApplication()
     // 10.-13. (The state lists, the calendar, theme and 3D managers and the capture buffers
     // come with their subsystems.) The guides' grid-spacing tables go.
     RunShutdownStep("release grid tables", [] { TGuidesLayerBase::ReleaseGridSpaceTables(); });
+    // The interface theme's images.
+    RunShutdownStep("release theme images", [] { ReleaseThemeImagesIfLoaded(); });
     // 14. The keyed data file.
     RunShutdownStep("close keyed file", [this] { mKeyedPreferences.reset(); });
     // 15.-17. (The ring texts, the translation table and the port's cached objects stay with

@@ -204,9 +204,9 @@ void TXApplication::RunStartUp()
         FillSplashCaptions(gSplashWindow, product->GetSplashVersionText());
         ShowSplashWindow(gSplashWindow);
     };
-    steps.makeTranslator = [] {
+    steps.makeTranslator = [this] {
         MakeLanguageTranslator(LStr255(kTranslationNames, int16_t(1)));
-        InstallSelectionServices();
+        InstallSelectionServices(this);
     };
     // 2.
     steps.probeMachine = [] { InitPlatformCode(); };

@@ -47,6 +47,9 @@ TSelection* FindStarByName(const LString& name)
     if (stars == nullptr)
         return nullptr;
     TSearchQuery query(name, kMatchEquals, kAllLayersScope, kNameLookUpLimit);
+    // An empty pattern matches every name: a blank name is no star's.
+    if (query.GetPattern().Length() == 0)
+        return nullptr;
     if (TSelection* found = FirstFound(*stars, query, &TStellarDIMixIn::FindByDesignation))
         return found;
     return FirstFound(*stars, query, &TStellarDIMixIn::FindByName);
@@ -60,8 +63,9 @@ void GoToFoundObject(TScene* scene, const TSelection* object)
     TSelection* copy = object->Clone();
     if (copy == nullptr)
         return;
-    scene->GoToObject(copy, sCentringLock ? 1 : 0, true, false, true, false, false, true, kUndoTexts,
-                      kGoToObjectUndoItem);
+    // Not zoomed (the scene still widens for an object larger than the view), selected, with the
+    // horizon check and undoable.
+    scene->CentreOnObject(copy, false, sCentringLock, true, true, true, kUndoTexts, kGoToObjectUndoItem);
 }
 
 void SetCentringLockPreference(bool on)

@@ -59,6 +59,8 @@ public:
     virtual void SetTitle(const std::string& title) = 0;
     // Brings the window to the front.
     virtual void Select() {}
+    // Draws the whole window again (a theme change).
+    virtual void Refresh() {}
 };
 
 class TConfirmCloseCompletion;

@@ -31,3 +31,4 @@ void TSkyDocumentWindow::SetTitle(const std::string& title)
 }
 
 void TSkyDocumentWindow::Select() { mWindow.Select(); }
+void TSkyDocumentWindow::Refresh() { mWindow.Refresh(); }

@@ -15,6 +15,7 @@ public:
     void SetContentBounds(int16_t top, int16_t left, int16_t bottom, int16_t right) override;
     void SetTitle(const std::string& title) override;
     void Select() override;
+    void Refresh() override;
 
 private:
     TSkyWindow& mWindow;

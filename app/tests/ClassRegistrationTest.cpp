@@ -217,6 +217,48 @@ TEST_F(RegistryFixture, TheShellViewsAreMadeFromTheirRecords)
     EXPECT_NE(dynamic_cast<TCentreView*>(centre.get()), nullptr);
 }
 
+namespace {
+double sArrowsClock = 0.0;
+double ArrowsClock()
+{
+    return sArrowsClock;
+}
+} // namespace
+
+TEST_F(RegistryFixture, TheSpinningArrowsStepAtMostEveryFifthOfASecondAndWrapAround)
+{
+    SetMicrosecondClock(&ArrowsClock);
+    sArrowsClock = 1.0e6;
+    StreamWriter w;
+    w.PaneRecord(8, 20, 20, 0, 0, 0);
+    LDataStream stream(w.bytes().data(), int32_t(w.bytes().size()));
+    TSpinningArrowsPane arrows(&stream);
+    TSearchQuery query;
+    query.arrowsPane = &arrows;
+    query.AdvanceSpinners();
+    EXPECT_EQ(arrows.GetFrameID(), 4501) << "no time passed";
+    EXPECT_TRUE(arrows.IsSpinning());
+    std::vector<int16_t> frames;
+    for (int i = 0; i < 9; ++i) {
+        sArrowsClock += 100000.0; // 0.1 s: no step
+        query.AdvanceSpinners();
+        sArrowsClock += 100001.0; // past 0.2 s since the last step
+        query.AdvanceSpinners();
+        frames.push_back(arrows.GetFrameID());
+    }
+    EXPECT_EQ(frames, (std::vector<int16_t>{4502, 4503, 4504, 4505, 4506, 4507, 4508, 4501, 4502}));
+    query.StopSpinners();
+    EXPECT_FALSE(arrows.IsSpinning());
+    query.AdvanceSpinners();
+    {
+        TSearchQuery ending;
+        ending.arrowsPane = &arrows;
+        EXPECT_TRUE(arrows.IsSpinning());
+    }
+    EXPECT_FALSE(arrows.IsSpinning()) << "a query that goes away stops its spinners";
+    SetMicrosecondClock(nullptr);
+}
+
 TEST_F(RegistryFixture, TheSplashViewsShareOneLayoutWithTheDismisser)
 {
     UseProgramResources();

@@ -2,6 +2,9 @@
 # program has reported that it runs, whether it has ended ($pid), its document window, and
 # ending it.
 
+# The scene tool bar's height across the top of the window's content (layout 1060).
+TOOLBAR=30
+
 running() { grep -qx running "$folder/report" 2>/dev/null; }
 dead() { ! kill -0 "$pid" 2>/dev/null; }
 

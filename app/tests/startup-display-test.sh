@@ -6,6 +6,8 @@
 # - with a shader marker an earlier run left at "No" the shader question holds the splash on
 #   screen: the splash shows its own background away from its texts, and text in its title and
 #   its progress pane; Return answers, the run reaches its running state and the splash is gone;
+# - on a machine whose OpenGL cannot be set up (no EGL vendor library) the program says so, and
+#   the first document's window shows the sky all the same, its stars drawn by the processor;
 # - on 1023 x 768 the screen-size alert appears: Escape goes on to the running state, Return in
 #   a second run ends the program with 1.
 # A run that reaches its running state ends with SIGTERM and exit code 0. Every wait is a poll
@@ -100,6 +102,19 @@ sky_shown() {
         -scale 1x1! -depth 8 -format '%[fx:int(255*r+0.5)] %[fx:int(255*b+0.5)]' info:)
     [ "${2:-0}" -ge $((${1:-0} + 10)) ]
 }
+# The first document's window stands on the screen with pixels of its own and shows the sky. A
+# slower build (the sanitizers) maps the window well before it paints it, so the pixels are
+# polled. $1 names the case in the messages.
+check_document() {
+    if wait_for 100 document_shown; then
+        if ! wait_for 300 own_pixels; then
+            echo "$1: the document window shows the root (${white:-100}% white)"; failed=1
+        fi
+        if ! wait_for 100 sky_shown; then echo "$1: no sky, neither stars nor a blue sky (${bright:-0} bright pixels)"; failed=1; fi
+    else
+        echo "$1: no document window; windows: $(windows | tr '\n' ';')"; failed=1
+    fi
+}
 # Answers the alert with a key.
 answer() {
     xdotool windowfocus --sync "$alert_id" 2>/dev/null
@@ -125,17 +140,7 @@ case_no_alert() {
     wait_for 300 running
     if ! running; then echo "1024 x 768: no running state; report: $(cat "$folder/report" 2>/dev/null)"; failed=1; fi
     if alerted; then echo "1024 x 768: an alert appeared: $(grep '^alert ' "$folder/report")"; failed=1; fi
-    # The first document's window stands on the screen with pixels of its own.
-    # A slower build (the sanitizers) maps the window well before it paints it, so the
-    # pixels are polled.
-    if wait_for 100 document_shown; then
-        if ! wait_for 300 own_pixels; then
-            echo "1024 x 768: the document window shows the root (${white:-100}% white)"; failed=1
-        fi
-        if ! wait_for 100 sky_shown; then echo "1024 x 768: no sky, neither stars nor a blue sky (${bright:-0} bright pixels)"; failed=1; fi
-    else
-        echo "1024 x 768: no document window; windows: $(windows | tr '\n' ';')"; failed=1
-    fi
+    check_document "1024 x 768"
     finish "1024 x 768"
 }
 
@@ -170,6 +175,21 @@ case_shader_question() {
         echo "shader question: the marker is now: $(cat "$edition/Shader State.txt")"; failed=1
     fi
     finish "shader question"
+}
+
+# Without OpenGL: the set-up alert, answered if it waits; then stars drawn by the processor.
+case_without_opengl() {
+    export __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/egl-vendor.json
+    start
+    unset __EGL_VENDOR_LIBRARY_FILENAMES
+    wait_for 300 running || { find_alert && answer Return; }
+    wait_for 300 running
+    if ! running; then echo "without OpenGL: no running state; report: $(cat "$folder/report" 2>/dev/null)"; failed=1; fi
+    if ! grep -q '^alert .*OpenGL' "$folder/report"; then
+        echo "without OpenGL: no alert about OpenGL: $(grep '^alert ' "$folder/report")"; failed=1
+    fi
+    check_document "without OpenGL"
+    finish "without OpenGL"
 }
 
 # 1023 x 768: the size alert; Escape goes on, Return ends the program with 1.
@@ -210,6 +230,7 @@ on_screen() {
     xvfb-run -a -s "-screen 0 $1x24" sh "$0" --inside "$2" "$folder" || failed=1
 }
 on_screen 1024x768 no_alert
+on_screen 1024x768 without_opengl
 on_screen 1280x1024 shader_question
 on_screen 1023x768 small_screen
 exit $failed

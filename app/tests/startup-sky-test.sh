@@ -4,7 +4,10 @@
 # a reference (an independent apparent-place computation, no refraction) puts a bright star on
 # 2025-01-29 at 21:00 UTC from 45 N, 0 E, and the star's light must stand within 2 pixels of the
 # centre of the view. The same gaze an hour later, or from 30 S, shows no star there. The
-# window's title is the document's name. Every wait is a poll with a bound; a missing tool fails.
+# window's title is the document's name. A document whose situation holds Sirius selected (a
+# bright-star record) shows the star's name to its right, its marker in the 10-pixel lead-in, and
+# nothing more to its left than the same view without the selection. Every wait is a poll with a
+# bound; a missing tool fails.
 # Usage: startup-sky-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -20,6 +23,7 @@ sky_centre() {
         awk '/^#/ { next } toupper($0) ~ /#D4D0C8/ { n++; next } { exit } END { print n + 0 }')
     [ "$menu" -gt 0 ] || return 1
     CX=$(awk -v x="$DX" -v w="$DW" 'BEGIN { printf "%.1f", x + (w - 16) / 2 - 0.5 }')
+    menu=$((menu + TOOLBAR))
     CY=$(awk -v y="$DY" -v m="$menu" -v h="$DH" 'BEGIN { printf "%.1f", y + m + (h - 16 - m) / 2 - 0.5 }')
 }
 
@@ -51,16 +55,21 @@ sky_painted() {
 
 # Writes a document: name, Julian date (UT), latitude, gaze altitude and azimuth (degrees, the
 # azimuth from the north through the east; the view keeps the local frame's longitude, which runs
-# the other way), field of view.
+# the other way), field of view, then any further key=value pairs.
 document() {
+    name=$1
     longitude=$(awk -v a="$5" 'BEGIN { printf "%.3f", 360 - a }')
-    printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n' >"$folder/$1.NCF"
+    printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n' >"$folder/$name.NCF"
     for pair in "JulianDate=$2" "FlowMode=2" "Location Kind=Planet" "Location Body=Earth" "Location Latitude=$3" \
         "Location Longitude=0" "Location Elevation=0" "Location Time Zone=0" "Orientation=4805" \
         "GazeLatitude=$4" "GazeLongitude=$longitude" "FieldOfView=$6"; do
-        printf '<Value key="%s" value="%s">\r\n' "${pair%%=*}" "${pair#*=}" >>"$folder/$1.NCF"
+        printf '<Value key="%s" value="%s">\r\n' "${pair%%=*}" "${pair#*=}" >>"$folder/$name.NCF"
     done
-    printf '</NocturoValues>\r\n' >>"$folder/$1.NCF"
+    shift 6
+    for pair in "$@"; do
+        printf '<Value key="%s" value="%s">\r\n' "${pair%%=*}" "${pair#*=}" >>"$folder/$name.NCF"
+    done
+    printf '</NocturoValues>\r\n' >>"$folder/$name.NCF"
 }
 
 open_document() {
@@ -103,11 +112,52 @@ case_elsewhere() {
     close_document
 }
 
+# Pixels that differ (by more than a tenth) between the plain view's screen and this one in a box
+# (width, height, left, top relative to the centre of each view, where the star stands).
+differing() {
+    convert "$folder/plain.xwd" -crop "$1x$2+$((PX + $3))+$((PY + $4))" +repage "$folder/plain-box.png"
+    convert "$folder/screen.xwd" -crop "$1x$2+$((SX + $3))+$((SY + $4))" +repage "$folder/box.png"
+    compare -metric AE -fuzz 10% "$folder/plain-box.png" "$folder/box.png" null: 2>&1 | awk '{ printf "%d", $1 }'
+}
+# The star is lit and its name stands to its right: the marker within the 10 pixels after the
+# star's disc (at most 8 pixels of glow), the name after it.
+label_shown() {
+    star_lit || return 1
+    SX=$(printf '%.0f' "$CX") SY=$(printf '%.0f' "$CY")
+    LEADIN=$(differing 18 7 1 -3) NAME=$(differing 60 20 12 -14) LEFT=$(differing 40 24 -42 -12)
+    [ "$LEADIN" -gt 0 ] && [ "$NAME" -gt 10 ]
+}
+# Sirius, once plain and once selected through its stored bright-star record (class 'HipS', its
+# J2000 direction as fixed-point components, magnitude code 81 for -1.46, its name).
+case_selected() {
+    document Plain "$evening" 45 26.302 161.573 10
+    open_document Plain || return
+    if ! wait_for 300 star_lit; then echo "Plain: no star at the centre"; failed=1; close_document; return; fi
+    sleep 1
+    light_near_centre
+    cp "$folder/screen.xwd" "$folder/plain.xwd"
+    PX=$(printf '%.0f' "$CX") PY=$(printf '%.0f' "$CY")
+    close_document
+    direction=$(awk 'BEGIN { d = atan2(1, 1) / 45; ra = 101.28717 * d; de = -16.71611 * d; s = 2147483647
+        printf "%d,%d,%d", cos(de) * cos(ra) * s, cos(de) * sin(ra) * s, sin(de) * s }')
+    document Selected "$evening" 45 26.302 161.573 10 "SelectionCount=1" "Selection 1 Class=1214869587" \
+        "Selection 1 Layer=9000" "Selection 1 Direction=$direction" "Selection 1 Flags=81" "Selection 1 Name=Sirius"
+    open_document Selected || return
+    if ! wait_for 300 label_shown; then
+        echo "Selected: no label beside the star (lead-in ${LEADIN:-?}, name ${NAME:-?} pixels changed)"; failed=1
+    elif [ "$LEFT" -gt 0 ]; then
+        echo "Selected: $LEFT pixels changed left of the star"; failed=1
+    fi
+    cp "$folder/screen.xwd" "$folder/selected.xwd"
+    close_document
+}
+
 # ---- Inside xvfb-run ----
 if [ "${1:-}" = --inside ]; then
     folder=$2
     trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi' EXIT
     # The reference places: azimuth, altitude.
+    case_selected
     case_star Sirius 161.573 26.302
     case_star Betelgeuse 172.260 52.183
     case_star Polaris 359.448 45.489

@@ -2,6 +2,9 @@
 
 #include "astro/location/LocationServices.h"
 
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/strings/LString.h"
+
 #include <cmath>
 
 namespace location_services {
@@ -40,6 +43,24 @@ TLocationSelectionFactory* GetSelectionFactory() { return sSelectionFactory; }
 
 void SetTextures(TLocationTextures* textures) { sTextures = textures; }
 TLocationTextures* GetTextures() { return sTextures; }
+
+TTextureHandle* GetProgramTexture(SProgramTexture& slot, int16_t listId, int16_t item)
+{
+    if (sTextures == nullptr)
+        return nullptr;
+    if (!slot.tried) {
+        slot.tried = true;
+        FSSpec spec{};
+        // A failed search leaves the texture unloaded rather than loading whatever the file
+        // specification names.
+        if (FindStandardFile(1, LStr255(5001, 1), LStr255(listId, item), spec, false) == 0)
+            slot.texture = sTextures->LoadTexture(spec);
+        return slot.texture;
+    }
+    if (slot.texture != nullptr)
+        sTextures->ReloadTexture(slot.texture);
+    return slot.texture;
+}
 
 void SetPlanetCatalogue(TPlanetDescription* root) { sCatalogue = root; }
 TPlanetDescription* GetPlanetCatalogue() { return sCatalogue; }

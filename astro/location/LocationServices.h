@@ -79,14 +79,23 @@ public:
                                            double elevationMetres, uint8_t surfaceMode) = 0;
 };
 
-// Loads the location marker texture: the result of the file search comes with the file, and a
-// failed search leaves the texture unloaded.
+// Loads the textures of locations (the location marker, the Earth's location texture) from
+// their files at full size: the result of the file search comes with the file, and a failed
+// search leaves the texture unloaded. The textures live as long as the program.
 class TLocationTextures
 {
 public:
     virtual ~TLocationTextures() = default;
-    virtual TTextureHandle* LoadMarkerTexture(const FSSpec& spec) = 0;
-    virtual void ReloadMarkerTexture(TTextureHandle* texture) = 0;
+    virtual TTextureHandle* LoadTexture(const FSSpec& spec) = 0;
+    // Makes sure the texture holds its file again (a loaded one only notes the use).
+    virtual void ReloadTexture(TTextureHandle* texture) = 0;
+};
+
+// A program-wide texture of a data-folder file, made on first use.
+struct SProgramTexture
+{
+    TTextureHandle* texture = nullptr;
+    bool tried = false;
 };
 
 namespace location_services {
@@ -109,6 +118,10 @@ TLocationSelectionFactory* GetSelectionFactory();
 
 void SetTextures(TLocationTextures* textures);
 TLocationTextures* GetTextures();
+// The texture of the file (string list item) in the data folder's place-list folder (5001/1):
+// loaded at the first call, reloaded at the later ones; null without the texture service or
+// when the file is not found.
+TTextureHandle* GetProgramTexture(SProgramTexture& slot, int16_t listId, int16_t item);
 
 // The root of the application's body catalogue (the Sun).
 void SetPlanetCatalogue(TPlanetDescription* root);

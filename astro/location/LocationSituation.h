@@ -37,4 +37,7 @@ public:
     virtual double GetDaylightLevel() { return 1.0; }
     // Whether the sky background's daylight switch is on or still fading.
     virtual bool IsDaylightOn() { return true; }
+    // A count that advances whenever the situation's location, time or daylight flag changes;
+    // caches of the location compare it with the count they were filled at.
+    virtual int32_t GetChangeCounter() const { return 0; }
 };

@@ -20,6 +20,8 @@ public:
     virtual double GetFlattening() const = 0;
     // Body kind 1 to 8 (8 a spacecraft).
     virtual int32_t GetKind() const = 0;
+    // The description of the body's parent in the catalogue; null for the root.
+    virtual TPlanetDescription* GetParentDescription() const { return nullptr; }
     // The semi-major axis (AU) of the body's element set; false when it has none.
     virtual bool GetSemiMajorAxis(double& outAU) const = 0;
     // The untranslated name and the display name; both leave out untouched for an unnamed body.

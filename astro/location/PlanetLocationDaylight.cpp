@@ -1,6 +1,7 @@
 // The planet location's daylight sky: the Sun's altitude, the Moon's shadow and the colours.
 #include "astro/TLocalizer.h"
 #include "astro/location/DaylightSky.h"
+#include "astro/location/LocationServices.h"
 #include "astro/location/LocationSituation.h"
 #include "astro/location/SituationPlanet.h"
 #include "astro/location/TPlanetLocation.h"
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr int32_t kMoonID = 5;
+// The Earth's own location texture shows up to this elevation.
+constexpr double kEarthTextureHighestMetres = 30000.0;
 
 bool HasDaylightBody(int32_t body) { return body == kEarthID || body == 6 || body == 23; }
 
@@ -75,6 +78,15 @@ void TPlanetLocation::ComputeDaylightSky(RGBColor* sky, RGBColor* glow, int16_t*
         *glow = result.glow;
     if (magnitude != nullptr)
         *magnitude = result.magnitude;
+}
+
+TTextureHandle* TPlanetLocation::GetLocationTexture()
+{
+    if (GetBodyID() == kEarthID && GetElevation() <= kEarthTextureHighestMetres) {
+        static SProgramTexture sEarth;
+        return location_services::GetProgramTexture(sEarth, 10005, 1);
+    }
+    return TLocation::GetLocationTexture();
 }
 
 bool TPlanetLocation::IsDaylightEclipsed()

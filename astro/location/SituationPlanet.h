@@ -2,15 +2,16 @@
 // What a location reads of a body in one situation (the situation's dynamic body implements it),
 // and the message such a body sends from its destructor.
 
+#include "math/TCartesian.h"
+#include "math/TPolar.h"
 #include "platform/powerplant/TMessage.h"
 
 #include <cstdint>
+#include <limits>
 
 class LBroadcaster;
 class TPlanetDescription;
-struct TCartesian;
 struct TMatrix;
-struct TPolar;
 
 class TSituationPlanet
 {
@@ -43,6 +44,29 @@ public:
     {
         (void)point;
         darkness = 0.0;
+        return false;
+    }
+    // The body's rotation angle (radians) at the epoch (Julian centuries TT) plus the offset;
+    // NaN for a body without a rotation law.
+    virtual double GetRotationAngle(double epoch, double offset)
+    {
+        (void)epoch;
+        (void)offset;
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    // The centre relative to the parent (frame 5, AU), the parent evaluated at the epoch less
+    // its light time (null: the present time); zero for a body without a parent.
+    virtual void GetRelativePosition(TCartesian& out, const double* epoch)
+    {
+        (void)epoch;
+        out = TCartesian(0.0, 0.0, 0.0);
+    }
+    // The point beneath the body on its parent (longitude and latitude in radians, radius 1)
+    // and the body's altitude above the parent's surface in metres; false without a parent.
+    virtual bool GetPointOnParent(TPolar& outPoint, double& outAltitudeMetres)
+    {
+        outPoint = TPolar(0.0, 0.0, 1.0);
+        outAltitudeMetres = 0.0;
         return false;
     }
 };

@@ -169,23 +169,8 @@ bool TLocation::HasAtmosphere() { return false; }
 
 TTextureHandle* TLocation::GetLocationTexture()
 {
-    static TTextureHandle* sMarker = nullptr;
-    static bool sTried = false;
-    TLocationTextures* textures = location_services::GetTextures();
-    if (textures == nullptr)
-        return nullptr;
-    if (!sTried) {
-        sTried = true;
-        FSSpec spec{};
-        // A failed search leaves the marker unloaded rather than loading whatever the file
-        // specification names.
-        if (FindStandardFile(1, LStr255(5001, 1), LStr255(10142, 16), spec, false) == 0)
-            sMarker = textures->LoadMarkerTexture(spec);
-        return sMarker;
-    }
-    if (sMarker != nullptr)
-        textures->ReloadMarkerTexture(sMarker);
-    return sMarker;
+    static SProgramTexture sMarker;
+    return location_services::GetProgramTexture(sMarker, 10142, 16);
 }
 
 double TLocation::GetHorizonAltitude(bool) { return -1.5707963267948966; }

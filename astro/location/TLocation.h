@@ -20,6 +20,7 @@ class LStream;
 class TInfoAtom;
 class TInfoTextTarget;
 class TLocationAssociationMixin;
+class TLocationFlightView;
 class TLocationSituation;
 class TLocationView;
 class TSelection;
@@ -137,6 +138,10 @@ public:
     // a centimetre. Below the surface a climb goes straight to 1 m and a descent does not move.
     // No frame (a time that is not a finite number, or negative): 0.
     double ComputeElevationStep(double frameSeconds, bool climbing);
+    // Flies to the elevation (metres, at least 1), one frame of the view at a time, until it
+    // is reached, a step no longer moves the observer or a key ends it (Space at the target).
+    // Nothing for a target within a tenth of the elevation or one that is not a number.
+    void FlyToElevation(TLocationFlightView& view, double target);
     void UpdateIfNeeded();
     double GetDistance();
     void GetOrientationMatrix(TMatrix& out);

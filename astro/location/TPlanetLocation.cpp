@@ -316,8 +316,12 @@ void TPlanetLocation::UpdateSurfacePosition(uint8_t mode, const TCartesian* anch
             GetSurfacePointOffset(mDynamicPlanet,
                                   mElevation * kAUPerMetre + mDynamicPlanet->GetRadius(),
                                   GetLightTimeEpoch(), mSurfacePoint, mAnchor, false);
-            // The body-and-parent frame of mode 2 comes with the location names; until then
-            // the anchor of mode 2 is kept in frame 5 as in mode 1.
+            // Mode 2 holds the direction in the frame of the body and its parent.
+            if (mSurfaceMode == 2) {
+                TMatrix frame;
+                GetBodyParentFrame(frame);
+                mAnchor.SetInverseRotated(frame, TCartesian(mAnchor));
+            }
         }
         const double orbitMinimum = GetMinimumOrbitElevation();
         if (mElevation < orbitMinimum)
@@ -431,10 +435,16 @@ void TPlanetLocation::FollowAnchor()
 {
     if (mSurfaceMode == 0 || mSituation == nullptr || mDynamicPlanet == nullptr)
         return;
+    TCartesian held = mAnchor;
+    if (mSurfaceMode == 2) {
+        TMatrix frame;
+        GetBodyParentFrame(frame);
+        held.SetRotated(frame, mAnchor);
+    }
     TMatrix rotation;
     mDynamicPlanet->GetRotationMatrixAt(rotation, GetLightTimeEpoch());
     TCartesian bodyFixed;
-    bodyFixed.SetInverseRotated(rotation, mAnchor);
+    bodyFixed.SetInverseRotated(rotation, held);
     const TPolar polar(bodyFixed);
     SetLongitude(polar.longitude, false, true, false);
     SetLatitude(polar.latitude, true, false);
@@ -472,6 +482,7 @@ void TPlanetLocation::ClearNearestPlace()
     mNearestElevation = 0.0;
     mNearestTimeZone = 0.0;
     mNearestFound = false;
+    mNearestSearched = false;
 }
 
 void TPlanetLocation::ChooseDefaultScenery()

@@ -62,6 +62,9 @@ public:
     void ComputeDaylightSky(RGBColor* sky, RGBColor* glow, int16_t* magnitude, double* shadowDepth,
                             double* atmosphere) override;
     bool HasAtmosphere() override;
+    // The Earth's location texture (string list 10005, item 1) up to 30000 m on the Earth,
+    // else the general one.
+    TTextureHandle* GetLocationTexture() override;
     // The daylight is shown and the last daylight computation found the observer in the Moon's
     // full shadow.
     bool IsDaylightEclipsed();
@@ -75,6 +78,24 @@ public:
     bool GetDaylightSaving(bool* outDaylight) override;
     bool IsDaylightSaving() override;
     void SetDaylightSaving(bool on) override;
+
+    // The custom name, else a description of the place built from the templates of string list
+    // 10260 by elevation, surface mode and the nearest place; allowCachedPlace is handed to
+    // FindNearestPlace.
+    void GetName(LString& outName, bool allowCachedPlace) override;
+
+    // Information rows: 6705 local date and time, 7001 latitude, 7002 longitude, 6500 the
+    // observing conditions, and with the advanced features 6765 local sidereal time; then the
+    // base's rows.
+    void BuildInfoAtoms(TLocationSituation* situation, TArray<TInfoAtom*>& rows) override;
+    void NewInfoAtom(int16_t code, TLocationSituation* situation,
+                     TArray<TInfoAtom*>& rows) override;
+    void GetInfoText(int16_t code, LString& outText) override;
+    // The block's place line (templates 1 or 2 joined with 3), local date line (template 4) and
+    // sidereal time line (template 5), each when its switch is on.
+    void WriteInfoLines(TInfoTextTarget& target) override;
+    // The body's rotation angle at the epoch plus the longitude, [0, 2 pi); NaN without a body.
+    double ComputeLocalSiderealAngle(double epoch);
 
     void SetSituation(TLocationSituation* situation) override;
     void MarkForUpdate() override;
@@ -117,6 +138,31 @@ public:
     void SetSceneryByName(const LString& name);
     TLocationScenery* GetScenery() const { return mScenery; }
     const LString& GetNearestFeatureText() const { return mNearestFeatureText; }
+    // The text that places the observer: the nearest place in its distance band's template
+    // (the first set of templates or the second), else the body's display name (the text is
+    // left as it was when the body has no name).
+    void GetNearestPlaceText(LString& ioText, bool firstSet);
+    // The nearest named place of the body (on a small body, of its parent beneath it): the
+    // first and second names, the surface distance (km), the observer's position angle seen
+    // from the place (radians) and the elevation (metres) of the last full search. With
+    // allowCached the answer of the last search stands while the situation is unchanged, or
+    // while the observer's distance from the place stays within a tenth (at least 20 km) of
+    // the distance found, except on every 40th call of the program. The outputs are always
+    // written; true when a place is known.
+    bool FindNearestPlace(LString& outCity, LString& outCountry, double& outDistanceKm,
+                          double& outDirection, double& outElevation, bool allowCached);
+    // The frame of the body and its parent (columns: the body's pole, the direction from the
+    // parent to the body, and their cross product, in frame 5). The default frame (columns
+    // (0,0,1), (0,1,0), (1,0,0)) for the Sun, without a body, or when the columns cannot be
+    // made unit vectors.
+    void GetBodyParentFrame(TMatrix& out);
+    // The observer's offset from the body's centre (AU) in the body-and-parent frame: the
+    // held anchor in surface mode 2, (0, -1, 0) without a situation, else the surface point
+    // at the elevation on the unflattened body. Does not bring the location up to date.
+    void GetBodyParentOffset(TCartesian& out);
+
+    // Calls of FindNearestPlace over all locations; it wraps as an unsigned count.
+    static uint32_t sNearestPlaceCallCount;
 
 protected:
     bool CanCompute() const override;
@@ -138,6 +184,10 @@ private:
         LStr255 sceneryName;
     };
     static void ReadStreamRecord(LStream& stream, SStreamRecord& out);
+    // Refreshes the cached distance and direction from the observer's surface direction when
+    // the distance stays within the tolerance of the last full search; false otherwise.
+    bool RecheckNearestPlace(const TCartesian& direction, double radiusAU);
+    void SearchNearestPlace(TPlanetDescription* planet, double radiusAU);
 
     TLocationScenery* mScenery = nullptr; // not owned
     LStr255 mNearestFeatureText;
@@ -151,6 +201,7 @@ private:
     double mNearestTimeZone = 0.0;
     TCartesian mNearestVector;
     bool mNearestFound = false;
+    bool mNearestSearched = false; // a full search ran since the place was last cleared
     bool mInTotalEclipse = false;
     int32_t mBodyID = 0;
     uint8_t mSurfaceMode = 0;

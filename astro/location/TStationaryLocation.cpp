@@ -3,6 +3,7 @@
 
 #include "astro/location/TStationaryLocation.h"
 
+#include "astro/InfoTextTarget.h"
 #include "astro/TLocalizer.h"
 #include "astro/TTime.h"
 #include "astro/location/LocationRecords.h"
@@ -12,6 +13,7 @@
 #include "astro/location/TLocationMessage.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/text/AngleFormat.h"
+#include "foundation/text/AngleMagnitudeFormat.h"
 #include "foundation/text/DistanceFormat.h"
 #include "foundation/valuelist/TValueList.h"
 #include "framework/product/TProduct.h"
@@ -458,3 +460,49 @@ void TStationaryLocation::GetName(LString& outName, bool)
 }
 
 int32_t TStationaryLocation::GetPanelID() { return kPanel; }
+
+void TStationaryLocation::WriteInfoLines(TInfoTextTarget& target)
+{
+    if (!target.ShowsInfoLine(TInfoTextTarget::InfoLine::Location))
+        return;
+    LStr255 text(target.GetLineText(6));
+    TCartesian v;
+    GetPosition(kFrameEcliptic, v);
+    const TPolar p(v);
+    LStr255 part;
+    const struct
+    {
+        const char* marker;
+        double metres;
+    } distances[] = {{"@x", v.x * kMetresPerAU},
+                     {"@y", v.y * kMetresPerAU},
+                     {"@z", v.z * kMetresPerAU},
+                     {"@r", p.radius * kMetresPerAU}};
+    for (const auto& d : distances) {
+        if (text.Find(d.marker, 2, 1) == 0)
+            continue;
+        FormatDistance(d.metres, 5, part, 1);
+        ReplaceFirst(text, d.marker, part);
+    }
+    if (text.Find("@t", 2, 1) != 0) {
+        FormatAngleDecimalUnit(p.latitude, part, 5, true);
+        ReplaceFirst(text, "@t", part);
+    }
+    if (text.Find("@p", 2, 1) != 0) {
+        FormatAngleDecimalUnit(p.longitude, part, 5, true);
+        ReplaceFirst(text, "@p", part);
+    }
+    target.DrawInfoLine(text);
+}
+
+Point TStationaryLocation::GetControlZoneBox(const Rect& frame, Rect& outBox)
+{
+    Point centre;
+    centre.h = int16_t(frame.left + (frame.right - frame.left) / 2);
+    centre.v = int16_t(frame.top + (frame.bottom - frame.top) / 2);
+    outBox.top = int16_t(centre.v - 100);
+    outBox.left = int16_t(centre.h - 120);
+    outBox.bottom = int16_t(centre.v + 100);
+    outBox.right = int16_t(centre.h + 120);
+    return centre;
+}

@@ -8,6 +8,7 @@
 
 #include "astro/location/TLocation.h"
 #include "math/TTimer.h"
+#include "platform/quicktime/QuickDraw.h"
 
 class TStationaryLocation : public TLocation
 {
@@ -62,6 +63,13 @@ public:
     // One step of the turn towards the target orientation.
     void ComputeOrientation() override;
     int32_t GetPanelID() override;
+    // The block's position line: template 6 with "@x", "@y", "@z" (ecliptic components of
+    // date from the Sun), "@r" (the distance) and "@t", "@p" (ecliptic latitude and longitude),
+    // when the place lines are switched on.
+    void WriteInfoLines(TInfoTextTarget& target) override;
+    // The 240 x 200 pixel box at the centre of a view frame (local coordinates), where the
+    // flight display draws its sight and the scene looks for a target; answers the centre.
+    static Point GetControlZoneBox(const Rect& frame, Rect& outBox);
 
     virtual void SetDefaults();
     // The reference point, converted from the frame to frame 4 (unconverted without a

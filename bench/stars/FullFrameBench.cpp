@@ -16,6 +16,7 @@
 
 #include "foundation/streams/LDataStream.h"
 #include "layers/catalogue/tests/EveryChunk.h"
+#include "framework/draw/TCorvaneGDI.h"
 #include "layers/scene/LayerScene.h"
 #include "render/gl/OpenGLRendererSlot.h"
 #include "render/projection/TRenderScene.h"
@@ -24,6 +25,9 @@
 #include "render/chunker/TChunker.h"
 #include "render/gl/TOpenGLDrawer.h"
 #include "render/gl/TOpenGLPane.h"
+#include "render/offscreen/PixelFormats.h"
+#include "render/offscreen/StarShading.h"
+#include "render/offscreen/TScreenEnvironment.h"
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/tests/FakeProjectorHost.h"
 #include "render/texture/StarTextures.h"
@@ -154,6 +158,20 @@ bool PrepareFrames(benchmark::State& state, std::vector<uint8_t>& outBytes, TOpe
     return true;
 }
 
+// The layer of a whole frame: every star to 6.50 on the canvas, with proper motion at T = 0.5.
+void PrepareLayer(TStarLayer& layer, Sky& sky, StarCanvas& canvas, const TProjector& projector, int width,
+    int height)
+{
+    layer.SetSkyHost(&sky);
+    layer.GetStarOptions().GetEnabled().SetImmediately(true);
+    layer.SetCanvas(&canvas);
+    layer.mDrawRect = FRect(0, 0, float(height), float(width));
+    layer.mLimitingMagnitude = 650;
+    layer.mSizeMagnitude = 650;
+    layer.mMotionPass = TStarLayer::ComputeMotionPass(1.0 / projector.GetScale(), 0.5, true, false,
+        layer.mMotionThreshold);
+}
+
 void DrawFullFrame(benchmark::State& state)
 {
     std::vector<uint8_t> bytes;
@@ -170,14 +188,7 @@ void DrawFullFrame(benchmark::State& state)
     GLStarCanvas canvas(*drawer, projector);
     Sky sky;
     TStarLayer layer(nullptr, nullptr);
-    layer.SetSkyHost(&sky);
-    layer.GetStarOptions().GetEnabled().SetImmediately(true);
-    layer.SetCanvas(&canvas);
-    layer.mDrawRect = FRect(0, 0, float(kHeight), float(kWidth));
-    layer.mLimitingMagnitude = 650;
-    layer.mSizeMagnitude = 650;
-    layer.mMotionPass = TStarLayer::ComputeMotionPass(1.0 / projector.GetScale(), 0.5, true, false,
-        layer.mMotionThreshold);
+    PrepareLayer(layer, sky, canvas, projector, kWidth, kHeight);
     TChunkGridTables tables;
     item.GetGridTables(tables);
     EveryChunk chunker(item, tables);
@@ -200,6 +211,61 @@ void DrawFullFrame(benchmark::State& state)
     SetStarFolderForTesting("");
 }
 BENCHMARK(DrawFullFrame)->Unit(benchmark::kMillisecond);
+
+// Without OpenGL: every chunk walked into a 1024 x 768 off-screen image at the limit 6.50, the
+// stars drawn by the processor (the largest as the program's icons). Target: at most 30 ms a
+// frame on one core.
+void DrawOffscreenFrame(benchmark::State& state)
+{
+    constexpr int16_t kImageWidth = 1024;
+    constexpr int16_t kImageHeight = 768;
+    std::ifstream in(TestProgramPath("/Data/Stars.ncd"), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.size() < 1000000) {
+        state.SkipWithError("build the bright-star file (target nc_star_file) first");
+        return;
+    }
+    int16_t resources = -1;
+    if (OpenResourceFile(TestProgramPath("/Win32Data.qtr"), &resources) == noErr) {
+        LoadStarIcons();
+        CloseResFile(resources);
+    }
+    LDataStream headerStream(bytes.data(), int32_t(bytes.size()));
+    const THTHeader header(headerStream);
+    THTStarsDI item(std::make_unique<LDataStream>(bytes.data(), int32_t(bytes.size())), std::string(), header);
+    FakeProjectorHost host;
+    TFlatProjector projector(float(kImageHeight), float(kImageWidth), 0.0, 0.0, &host);
+    projector.Initialise(90.0 * kDeg, 67.5 * kDeg);
+    projector.SetGazeVector(4, Direction(90.0, 0.0), false);
+    TScreenEnvironment image;
+    PixMap format;
+    format.pixelFormat = kBGRAPixelFormat;
+    format.pixelSize = 32;
+    if (!image.Configure(TScreenEnvironment::kOffscreen, Rect{0, 0, kImageHeight, kImageWidth}, Point{0, 0},
+            &format)) {
+        state.SkipWithError("no off-screen image");
+        return;
+    }
+    OffscreenStarCanvas canvas(image, TCorvaneGDI::Instance(), projector);
+    Sky sky;
+    TStarLayer layer(nullptr, nullptr);
+    PrepareLayer(layer, sky, canvas, projector, kImageWidth, kImageHeight);
+    TChunkGridTables tables;
+    item.GetGridTables(tables);
+    EveryChunk chunker(item, tables);
+    int64_t drawn = 0;
+    layer.SetScene(nullptr, false);
+    for (auto _ : state) {
+        image.BeginDraw();
+        image.FillBlack();
+        item.ForEachVisibleChunk(&layer, chunker, item.GetDrawAction(), &item);
+        image.EndDraw();
+        drawn = layer.GetDrawnCount();
+        layer.SetScene(nullptr, false);
+    }
+    state.counters["stars"] = double(drawn);
+}
+BENCHMARK(DrawOffscreenFrame)->Unit(benchmark::kMillisecond);
 
 void DrawSkyWindowFrame(benchmark::State& state)
 {

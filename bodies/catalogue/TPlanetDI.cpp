@@ -138,7 +138,7 @@ TStaticPlanet* TPlanetDI::ReadBodyRecord(LStream& recordStream, LFileStream* fil
             error.GetErrorCode() == kDamagedSeriesBlockError)
             throw;
         if (error.GetErrorCode() == kDamagedElementSetError)
-            ThrowError(kDamagedBodyRecordError, error.GetErrorMessage().c_str());
+            ThrowError(kRefusedBodyRecordError, error.GetErrorMessage().c_str());
         ThrowError(kDamagedBodyRecordError, "a body reads past the end of its record");
     }
     if (body->GetIdentifier() == kJupiterIdentifier)
@@ -211,7 +211,7 @@ void TPlanetDI::WriteBodyFileHeader(LStream& file, const BodyFileHeader& header)
 }
 
 void TPlanetDI::ReadBodyFile(LStream& file, TArray<TStaticPlanet*>& list, bool keepEmpty,
-                             const char* fileName, LFileStream* source)
+                             const char* fileName, LFileStream* source, int32_t* outLeftOut)
 {
     const std::string name = fileName != nullptr && *fileName != '\0' ? fileName : "body file";
     BodyFileHeader header;
@@ -228,9 +228,18 @@ void TPlanetDI::ReadBodyFile(LStream& file, TArray<TStaticPlanet*>& list, bool k
     std::vector<TStaticPlanet*> read;
     read.reserve(size_t(header.recordCount));
     int32_t record = 1;
+    int32_t leftOut = 0;
     try {
         for (; record <= header.recordCount; ++record) {
-            TStaticPlanet* body = ReadBodyRecord(records, source);
+            TStaticPlanet* body = nullptr;
+            try {
+                body = ReadBodyRecord(records, source);
+            } catch (const LException& error) {
+                // A body refused for its values is passed over; the marker is at the next record.
+                if (error.GetErrorCode() != kRefusedBodyRecordError)
+                    throw;
+                ++leftOut;
+            }
             if (body != nullptr || keepEmpty)
                 read.push_back(body);
         }
@@ -243,6 +252,8 @@ void TPlanetDI::ReadBodyFile(LStream& file, TArray<TStaticPlanet*>& list, bool k
     }
     for (TStaticPlanet* body : read)
         list.AddItem(body);
+    if (outLeftOut != nullptr)
+        *outLeftOut = leftOut;
 }
 
 void TPlanetDI::MarkBodyRecordDeleted(std::vector<uint8_t>& image, int32_t n)

@@ -38,6 +38,9 @@ enum : uint8_t {
 constexpr int32_t kDamagedBodyRecordError = -4209;
 // Raised for a file whose header or records do not fit it.
 constexpr int32_t kDamagedBodyFileError = -4210;
+// Raised for a record that fits its length but holds values no body has (an angle of its
+// orbit or of its rotation beyond any real one); the marker is then at the next record.
+constexpr int32_t kRefusedBodyRecordError = -4213;
 // File roles.
 constexpr int32_t kCatalogueFileRole = 1;
 constexpr int32_t kUserFileRole = 2;
@@ -167,7 +170,8 @@ public:
     // Reads the record at the stream's marker (its type byte) and leaves the marker at the next
     // record, 5 + length bytes on. The body is parsed from its own length alone: bytes it does
     // not read are passed over, and a body that would read past them raises
-    // kDamagedBodyRecordError, as does a length that runs past the stream's end. Null for a
+    // kDamagedBodyRecordError, as does a length that runs past the stream's end; values no body
+    // has raise kRefusedBodyRecordError, the marker at the next record. Null for a
     // deleted (10) or unknown (11 to 255) record. file is the data file the record comes from
     // (kept by the kinds whose series stay in the file); it may be null. The caller owns the
     // body.
@@ -182,11 +186,14 @@ public:
     static void WriteBodyFileHeader(LStream& file, const BodyFileHeader& header);
     // Reads every record of the file from a memory copy and appends the bodies to list; with
     // keepEmpty one entry a record (null for a deleted or unknown one), so that entry k of the
-    // run appended stands for record k. A damaged header or record raises
-    // kDamagedBodyFileError with a message naming the file and the record; the bodies of that
-    // file are then deleted and nothing is appended. The caller owns the bodies.
+    // run appended stands for record k. A record refused for its values
+    // (kRefusedBodyRecordError) is left out like a deleted one and counted in outLeftOut. A
+    // damaged header or record raises kDamagedBodyFileError with a message naming the file and
+    // the record; the bodies of that file are then deleted and nothing is appended. The caller
+    // owns the bodies.
     static void ReadBodyFile(LStream& file, TArray<TStaticPlanet*>& list, bool keepEmpty,
-                             const char* fileName = "", LFileStream* source = nullptr);
+                             const char* fileName = "", LFileStream* source = nullptr,
+                             int32_t* outLeftOut = nullptr);
     // Writes one record at the marker: type 9 (a saved body is stored as a user body), the
     // length, the body's fields with data-block position and length 0.
     static void WriteBodyRecord(LStream& stream, const TStaticPlanet& body);
@@ -216,11 +223,12 @@ public:
 private:
     LFileStream* FirstUserFile();
     void Report(const std::string& message) const;
-    // Reads one file into bodies in record order (null for deleted or unknown records) and the
-    // identifiers of its deleted records (0 where none).
+    // Reads one file into bodies in record order (null for deleted, unknown or damaged records)
+    // and the identifiers of its deleted records (0 where none); outLeftOut counts the damaged.
     static void ReadFileEntries(LFileStream& file, const std::string& name,
                                 std::vector<TStaticPlanet*>& outBodies,
-                                std::vector<int32_t>& outDeletedIdentifiers);
+                                std::vector<int32_t>& outDeletedIdentifiers,
+                                int32_t* outLeftOut = nullptr);
     void SetDamagedUserFileAside(size_t index, const std::string& reason);
     void RunGuarded(const char* step, const std::function<void()>& work);
     // Counts what an import passed over on the reporter.

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -186,13 +187,14 @@ bool TPlanetDI::IsUserFile(LFileStream& file)
 
 void TPlanetDI::ReadFileEntries(LFileStream& file, const std::string& name,
                                 std::vector<TStaticPlanet*>& outBodies,
-                                std::vector<int32_t>& outDeletedIdentifiers)
+                                std::vector<int32_t>& outDeletedIdentifiers,
+                                int32_t* outLeftOut)
 {
     std::vector<uint8_t> image = ReadWholeFile(file);
     TArray<TStaticPlanet*> list;
     {
         LDataStream stream(image.data(), int32_t(image.size()));
-        ReadBodyFile(stream, list, true, name.c_str(), &file);
+        ReadBodyFile(stream, list, true, name.c_str(), &file, outLeftOut);
     }
     for (ArrayIndexT index = 1; index <= list.GetCount(); ++index)
         outBodies.push_back(list[index]);
@@ -423,8 +425,9 @@ bool TPlanetDI::LoadBodies()
             }
             std::vector<TStaticPlanet*> entries;
             std::vector<int32_t> deleted;
+            int32_t leftOut = 0;
             try {
-                ReadFileEntries(file, FileName(file), entries, deleted);
+                ReadFileEntries(file, FileName(file), entries, deleted, &leftOut);
             } catch (const LException& error) {
                 for (TStaticPlanet* body : entries)
                     delete body;
@@ -436,6 +439,10 @@ bool TPlanetDI::LoadBodies()
                 SetDamagedUserFileAside(index, error.GetErrorMessage());
                 continue;
             }
+            if (leftOut > 0)
+                Report(FileName(file) + ": " + std::to_string(leftOut) +
+                       (leftOut == 1 ? " damaged body record was" : " damaged body records were") +
+                       " left out; the other bodies of the file are read");
             for (size_t record = 0; record < entries.size(); ++record) {
                 if (TStaticPlanet* body = entries[record]) {
                     // A user record stands for the body of its identifier read before it.

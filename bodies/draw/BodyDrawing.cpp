@@ -338,7 +338,9 @@ bool TDynamicPlanet::DrawSurface(bool withSurface)
 bool TDynamicPlanet::DrawLitGlobe(TBodyScene& scene, double level)
 {
     TOpenGLDrawer* drawer = scene.FindOpenGLDrawer();
-    if (drawer == nullptr || mDescription == nullptr)
+    // Without OpenGL the globe goes into the scene's off-screen image.
+    TScreenEnvironment* image = drawer == nullptr ? scene.GetScreenEnvironment() : nullptr;
+    if ((drawer == nullptr && image == nullptr) || mDescription == nullptr)
         return false;
     SSurfaceColouring colouring = SurfaceColouringOf(GetIdentifier(), mDescription->GetColour());
     colouring.emission = std::clamp(PlanetSettingsOf(mDisplay).darkSideBrightness, 0.0, 1.0);
@@ -350,6 +352,8 @@ bool TDynamicPlanet::DrawLitGlobe(TBodyScene& scene, double level)
     scene.GetLocalFrameF(frame);
     CollectShadowCasters();
     TPlanetMapper mapper;
+    if (drawer == nullptr)
+        return mapper.DrawIntoImage(*this, *image, colouring, mPixelDiameter, frame);
     return mapper.Draw(*this, drawer, colouring, mPixelDiameter, frame);
 }
 

@@ -622,6 +622,12 @@ void TDynamicPlanet::GetPointBelow(TPolar& outPoint, double& outAltitude)
     outPoint = TPolar(turned);
 }
 
+bool TDynamicPlanet::GetPointOnParent(TPolar& outPoint, double& outAltitudeMetres)
+{
+    GetPointBelow(outPoint, outAltitudeMetres);
+    return GetParentBody() != nullptr;
+}
+
 double TDynamicPlanet::GetIlluminatedPercent()
 {
     const double lengths = mDistance * mAbsolutePosition.Length();

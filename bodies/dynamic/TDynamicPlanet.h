@@ -165,6 +165,8 @@ public:
     void ComputeNearParabolicPosition(double anomaly, double eccentricity);
     // The point below the body on its parent (planetographic) and the altitude in metres.
     void GetPointBelow(TPolar& outPoint, double& outAltitude);
+    // The same for a location: false for a body without a parent.
+    bool GetPointOnParent(TPolar& outPoint, double& outAltitudeMetres) override;
     // Copies the Sun-centred position.
     void GetPosition(TCartesian& out) override { out = mAbsolutePosition; }
     // The orbit-orientation period of the description (centuries; 100000 without one).
@@ -401,7 +403,7 @@ public:
     void SetDrawMode(TOpenGLDrawer* drawer, bool lit) override;               // 17
     // The Sun-centred position; the parents are evaluated at the time less their light times.
     void GetPositionAt(TCartesian& out, double accuracy, const double* time) override; // 18
-    virtual double GetRotationAngle(double time, double extra);              // 19
+    double GetRotationAngle(double time, double extra) override;             // 19
     virtual double GetElongationFromParent();                                // 20
     void GetOrientationMatrix(double time, const TPolar& surfacePoint,
                               TMatrix& out) override;                        // 21
@@ -409,7 +411,7 @@ public:
     virtual bool IsEclipsingSun();                                           // 23
     virtual bool IsBehindParent();                                           // 24
     bool IsObserverBody() override;                                          // 25
-    virtual void GetRelativePosition(TCartesian& out, const double* time);   // 26
+    void GetRelativePosition(TCartesian& out, const double* time) override;  // 26
     virtual void GetPoleMatrix(TMatrix& out, double time);                   // 27
     virtual void ComputeOrbitPosition();                                     // 28
     virtual double GetSemiMajorAxis();                                       // 29

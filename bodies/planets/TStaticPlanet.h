@@ -208,6 +208,7 @@ public:
 
     // ---- Fields (read by the situations and the location code) ----
     int32_t GetKind() const override { return mKind; }
+    TPlanetDescription* GetParentDescription() const override { return GetParentBody(); }
     double GetRadius() const override { return mRadius; }
     double GetFlattening() const override { return mFlattening; }
     void SetFlattening(double flattening) { mFlattening = flattening; }

@@ -208,9 +208,12 @@ void TLabelPainter::DrawThroughImage(const LString& text, const FPoint& anchor, 
     rows[0] = base;
     for (int32_t i = 0; i < height; ++i)
         rows[size_t(i) + 1] = base + size_t(i) * rowBytes;
-    rows[size_t(height) + 1] = rows[size_t(height)];
-    rows[size_t(height) + 2] = rows[size_t(height)];
-    sMapper->DrawImageParallelogram(rows.data(), r, topLeft, topRight, bottomLeft, *screen, 100);
+    // The entry after the last row is the end of the pixels, so that sampling below the last row
+    // never reads past them.
+    rows[size_t(height) + 1] = base + size_t(height) * rowBytes;
+    rows[size_t(height) + 2] = rows[size_t(height) + 1];
+    sMapper->DrawImageParallelogram(rows.data(), **map, r, topLeft, topRight, bottomLeft, *screen,
+                                    100);
     UnlockPixels(map);
 }
 

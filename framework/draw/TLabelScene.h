@@ -41,12 +41,13 @@ class TImageParallelogramMapper {
 public:
     virtual ~TImageParallelogramMapper() = default;
     // Maps the source rectangle's top-left, top-right and bottom-left corners onto the three
-    // destination corners. rows holds one address before row 0, the image's rows, and two after
-    // the last row, each repeating the edge row; rows[1] is row 0.
-    virtual void DrawImageParallelogram(const uint8_t* const* rows, const Rect& source,
-                                        const FPoint& topLeft, const FPoint& topRight,
-                                        const FPoint& bottomLeft, PixMap& destination,
-                                        int drawingKind) = 0;
+    // destination corners. rows holds one address before row 0 (the first row again), the
+    // image's rows, the end of its pixels, and that end once more; rows[1] is row 0. sourceMap
+    // is the image's pixel map (its pixel size and byte size bound every read).
+    virtual void DrawImageParallelogram(const uint8_t* const* rows, const PixMap& sourceMap,
+                                        const Rect& source, const FPoint& topLeft,
+                                        const FPoint& topRight, const FPoint& bottomLeft,
+                                        PixMap& destination, int drawingKind) = 0;
 };
 
 TImageParallelogramMapper* GetImageParallelogramMapper();

@@ -182,9 +182,16 @@ void DrawThemeSlicedFrame(TButtonImage* image, const LString& name, const TRect1
                           int16_t transferMode, uint32_t state, uint16_t value, bool horizontal,
                           bool firstEnd, bool lastEnd, int16_t capSize)
 {
+    DrawThemeSlicedGroup(image, name, bounds, transferMode, ThemeSlicedGroupFor(state, value),
+                         horizontal, firstEnd, lastEnd, capSize);
+}
+
+void DrawThemeSlicedGroup(TButtonImage* image, const LString& name, const TRect16& bounds,
+                          int16_t transferMode, int32_t group, bool horizontal, bool firstEnd,
+                          bool lastEnd, int16_t capSize)
+{
     if (!EnsureLoaded(image, name))
         return;
-    const int32_t group = ThemeSlicedGroupFor(state, value);
     TRect16 start = bounds;
     TRect16 end = bounds;
     if (horizontal) {
@@ -332,8 +339,16 @@ void GetThemePictureName(ThemePicture which, LString& outName)
             outName = LStr255(kImageFileList, entry.item);
 }
 
+namespace {
+InterfaceImageProvider sInterfaceImageProvider = nullptr;
+}
+
+void SetInterfaceImageProvider(InterfaceImageProvider provider) { sInterfaceImageProvider = provider; }
+
 TButtonImage* GetInterfaceImageTexture(int16_t number, LString& outName)
 {
+    if (sInterfaceImageProvider != nullptr)
+        return sInterfaceImageProvider(number, outName);
     if (number != 10) {
         outName = LStr255();
         return nullptr;

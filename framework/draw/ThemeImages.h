@@ -40,6 +40,11 @@ void DrawThemeThreePartImage(TButtonImage* image, const LString& name, const TRe
 void DrawThemeSlicedFrame(TButtonImage* image, const LString& name, const TRect16& bounds,
                           int16_t transferMode, uint32_t state, uint16_t value, bool horizontal,
                           bool firstEnd, bool lastEnd, int16_t capSize);
+// The same with the group of five frames given directly (the vertical tabs pick it by their
+// selected state).
+void DrawThemeSlicedGroup(TButtonImage* image, const LString& name, const TRect16& bounds,
+                          int16_t transferMode, int32_t group, bool horizontal, bool firstEnd,
+                          bool lastEnd, int16_t capSize);
 void DrawThemeThreeImages(TButtonImage* start, const LString& startName, TButtonImage* middle,
                           const LString& middleName, TButtonImage* end, const LString& endName,
                           const TRect16& bounds, bool horizontal, int16_t transferMode);
@@ -64,9 +69,12 @@ TButtonImage* GetThemePicture(ThemePicture which);
 // The picture's file name (an item of list 10174).
 void GetThemePictureName(ThemePicture which, LString& outName);
 
-// The shared user-interface images (their own subsystems own them later): image 10 is the file
-// of list 10174 item 24; other numbers are not available here (null). The image is loaded on
-// first use.
+// The interface images of the current theme (numbers 0 and 3 to 28), answered by the provider
+// the themes install; without one, image 10 is the file of list 10174 item 24 of the textures
+// folder and other numbers are not available (null). The image is loaded on first use.
 TButtonImage* GetInterfaceImageTexture(int16_t number, LString& outName);
+using InterfaceImageProvider = TButtonImage* (*)(int16_t number, LString& outName);
+// Null puts the stand-in back.
+void SetInterfaceImageProvider(InterfaceImageProvider provider);
 // The pop-up arrow: item 4 while active, item 10 otherwise.
 TButtonImage* GetPopupArrowTexture(bool active, LString& outName);

@@ -27,13 +27,29 @@ public:
     LView* GetPanel(uint16_t index);
     virtual LView* CreatePanel(uint16_t index);
     virtual void ShowPanel(uint16_t index);
-    // Nothing for the current index or one beyond the count.
-    void SwitchToPanel(uint16_t index, bool deleteOld);
+    // Nothing for the current index or one beyond the count. The side panels' views refine it.
+    virtual void SwitchToPanel(uint16_t index, bool deleteOld);
     void AddPanel(int16_t resourceId, LView* panel, uint16_t position = kAppendPanel);
     void CreateAllPanels();
     uint16_t GetPanelCount() const { return uint16_t(mPanels.size()); }
     uint16_t GetCurrentIndex() const { return mCurrentIndex; }
     void SetSwitchMessage(MessageT message) { mSwitchMessage = message; }
+    // Whether the panel of the index has been made.
+    bool HasPanel(uint16_t index) const
+    {
+        return index >= 1 && index <= mPanels.size() && mPanels[index - 1u].view != nullptr;
+    }
+
+protected:
+    void SetCurrentIndex(uint16_t index) { mCurrentIndex = index; }
+    // Deletes the panel of the index; it is made again from its resource on its next use.
+    void DeletePanel(uint16_t index)
+    {
+        if (HasPanel(index)) {
+            delete mPanels[index - 1u].view;
+            mPanels[index - 1u].view = nullptr;
+        }
+    }
 
 private:
     struct Panel {

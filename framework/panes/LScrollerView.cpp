@@ -38,9 +38,15 @@ void LScrollerView::InstallView(LView* scrollingView)
         settings.bindings = bindings;
         settings.left = left;
         settings.top = top;
-        settings.superView = 0;
+        // Made inside the scroller, so that its place counts from the scroller's and not from
+        // the port's corner (a scroller below a tool bar keeps its bars on its own edges).
+        settings.superView = kDefaultSuperView;
+        LView* savedDefault = LView::GetDefaultView();
+        LView::SetDefaultView(this);
         auto* control = new LScrollBar(settings, msg_ScrollBarValue, 0, 0, 0);
-        control->PutInside(this, true);
+        LView::SetDefaultView(savedDefault);
+        if (control->GetSuperView() != this)
+            control->PutInside(this, true);
         control->AddListener(this);
         if (GetHWND() != nullptr)
             control->CreateNativeWindow();

@@ -30,6 +30,7 @@ int32_t DefWindowProcDepth = 0;
 namespace {
 
 ShellMessageHandlers sHandlers;
+PaletteHooks sPaletteHooks;
 std::vector<WPARAM> sWaitingWakeups;
 void (*sOptionsFileMenuRebuilder)() = nullptr;
 void (*sToolChooser)(int16_t) = nullptr;
@@ -152,7 +153,12 @@ LRESULT MainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         OnTimerMessage(window, message, UINT_PTR(wParam), 0);
         return 0;
     case WM_QUERYNEWPALETTE:
-        return 0; // no palette to realise on screens deeper than 8 bits
+        // Screens deeper than 8 bits have no palette to realise: the hook answers false.
+        return sPaletteHooks.realize != nullptr && sPaletteHooks.realize(window, false) ? 1 : 0;
+    case WM_DISPLAYCHANGE:
+        if (sPaletteHooks.displayChanged != nullptr)
+            sPaletteHooks.displayChanged(window);
+        return DefWindowProcCounted(window, message, wParam, lParam);
     case kDownloadFinishedMessage:
         if (sHandlers.downloadFinished != nullptr) {
             sHandlers.downloadFinished(wParam);
@@ -600,8 +606,12 @@ LRESULT TopLevelWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
         return DefWindowProcCounted(window, message, wParam, lParam);
     }
     case WM_QUERYNEWPALETTE:
+        return sPaletteHooks.realize != nullptr && sPaletteHooks.realize(window, false) ? 1 : 0;
     case WM_PALETTECHANGED:
-        return 0; // no palette to realise on screens deeper than 8 bits
+        // Another window changed the palette: this one realizes it in the background.
+        if (sPaletteHooks.realize != nullptr && reinterpret_cast<HWND>(wParam) != window)
+            sPaletteHooks.realize(window, true);
+        return 0;
     case kActivationMessage:
         if (w == nullptr)
             return 1;
@@ -758,6 +768,8 @@ void SetShellMessageHandlers(const ShellMessageHandlers& handlers)
 {
     sHandlers = handlers;
 }
+
+void SetPaletteHooks(const PaletteHooks& hooks) { sPaletteHooks = hooks; }
 
 void SetOptionsFileMenuRebuilder(void (*rebuild)())
 {

@@ -53,6 +53,15 @@ struct ShellMessageHandlers {
 };
 void SetShellMessageHandlers(const ShellMessageHandlers& handlers);
 
+// The application palette of screens of 8 bits or less: realized when a window may realize its
+// palette (background when another window changed the palette), and again after the display
+// changed. Installed by the rendering base; without it the messages are answered with 0.
+struct PaletteHooks {
+    bool (*realize)(HWND window, bool background) = nullptr;
+    void (*displayChanged)(HWND window) = nullptr;
+};
+void SetPaletteHooks(const PaletteHooks& hooks);
+
 // The options-file menu is rebuilt when the program comes to the front: the menus code
 // installs the rebuilder (none: nothing happens).
 void SetOptionsFileMenuRebuilder(void (*rebuild)());

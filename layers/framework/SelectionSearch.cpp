@@ -30,6 +30,9 @@ TSelection* TakeFirst(TArray<TSelection*>& results)
 TSelection* FindObjectInLayer(TLayer& layer, const LString& name)
 {
     TSearchQuery query(name, kMatchEquals, kAllLayersScope, kNameLookUpLimit);
+    // An empty pattern matches every name: a blank name is no object's.
+    if (query.GetPattern().Length() == 0)
+        return nullptr;
     TArray<TSelection*> results;
     layer.SearchNames(&query, results);
     if (results.GetCount() == 0)

@@ -145,6 +145,9 @@ public:
     void DrawLine(const FPoint& from, const FPoint& to, const TGLColour& colour, float width,
                   uint16_t stipple);
     void FillRect(const FRect& rect, const TGLColour& colour);
+    // Adds an opaque alpha to the rectangle (blend one, one with black of alpha 1), the colours
+    // unchanged; only on a surface with 8 or more alpha bits.
+    void FillAlphaOpaque(const FRect& rect);
     void DrawTexturedTriangle(const FPoint& a, const FPoint& b, const FPoint& c,
                               const FPoint& textureA, const FPoint& textureB,
                               const FPoint& textureC);

@@ -208,6 +208,24 @@ void TOpenGLDrawer::FillRect(const FRect& rect, const TGLColour& colour)
     glEnd();
 }
 
+void TOpenGLDrawer::FillAlphaOpaque(const FRect& rect)
+{
+    if (!IsDrawing() || !HasDestinationAlpha())
+        return;
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
+    glBegin(GL_QUADS);
+    glVertex2f(rect.left, rect.top);
+    glVertex2f(rect.left, rect.bottom);
+    glVertex2f(rect.right, rect.bottom);
+    glVertex2f(rect.right, rect.top);
+    glEnd();
+    glPopAttrib();
+}
+
 void TOpenGLDrawer::DrawTexturedTriangle(const FPoint& a, const FPoint& b, const FPoint& c,
                                          const FPoint& textureA, const FPoint& textureB,
                                          const FPoint& textureC)

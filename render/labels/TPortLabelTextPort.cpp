@@ -5,7 +5,9 @@
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/draw/TFontFace.h"
 #include "render/gl/OpenGLRendererSlot.h"
+#include "render/gl/TOpenGLDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -75,5 +77,13 @@ void TPortLabelTextPort::DrawMarkerTriangle(const FPoint corners[3], const TGLCo
     const bool large = scale > 2.0;
     const bool outline = GetOpenGLRenderer() != nullptr ? large : !large;
     const FColour c{colour.red, colour.green, colour.blue, colour.alpha};
+    if (TOpenGLDrawer* drawer = GetOpenGLRenderer()) {
+        // The marker's box becomes opaque first, so that a read-back with alpha keeps it.
+        const float top = std::min({corners[0].v, corners[1].v, corners[2].v});
+        const float left = std::min({corners[0].h, corners[1].h, corners[2].h});
+        const float bottom = std::max({corners[0].v, corners[1].v, corners[2].v});
+        const float right = std::max({corners[0].h, corners[1].h, corners[2].h});
+        drawer->FillAlphaOpaque(FRect(top, left, bottom, right));
+    }
     TCorvaneGDI::Instance().DrawTriangle(corners[0], corners[1], corners[2], 3, c, outline, float(scale * 0.5));
 }

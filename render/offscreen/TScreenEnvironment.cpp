@@ -7,6 +7,7 @@
 #include "framework/panes/LView.h"
 #include "platform/powerplant/LException.h"
 #include "render/offscreen/PixelFormats.h"
+#include "render/offscreen/StarShading.h"
 #include "platform/win32/WinGdi.h"
 #include "platform/win32/WinUser.h"
 

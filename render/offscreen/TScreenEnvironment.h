@@ -12,10 +12,12 @@
 #include "platform/win32/WinTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct BITMAPINFO;
 struct TStarShadeTable;
+class TGLColour;
 
 // A Windows bitmap header for the format: 40 bytes of header and 3 masks (direct formats) or 256
 // colour entries (indexed ones; their colours come from the palette hook). `outSize` receives the
@@ -117,7 +119,24 @@ public:
     int32_t GetLeft() const { return mLeft; }
     int32_t GetTop() const { return mTop; }
 
-    // Star drawing without OpenGL keeps its table of pixel values here.
+    // ---- Stars without OpenGL ----
+    // Positions and sizes in 1/256 pixel of local coordinates (256c .. 256c + 256 is column c);
+    // coverage in 1/65536 of a pixel. Drawn between BeginDraw and EndDraw, with a world.
+    //
+    // An anti-aliased star centred at (v, h): one square below 4 pixels, a rounded blob of 13
+    // squares from 4 pixels on. White without a colour.
+    void DrawStar(int32_t size, int32_t v, int32_t h, const TGLColour* colour);
+    // The prepared star icon of the size class (407 up to class 7, 408 .. 410 for 8 .. 10, 411
+    // from 11 and for negative classes) centred on the point (whole pixels), into the current
+    // media-layer port. An icon that did not load is not drawn.
+    void DrawStarIcon(Point centre, int32_t sizeClass);
+    // The white pixel, the grey ramp of 25 levels and (8 bits) the level of each colour index.
+    void BuildShadeTable();
+    // One anti-aliased square: the area it covers of each pixel lights it. pixel 0: white star.
+    void DrawCoverageSquare(int32_t size, int32_t v, int32_t h, uint32_t pixel);
+    // Lights one pixel of a coloured star, and of a white one.
+    void BlendPixel(int16_t x, int16_t y, int32_t coverage, uint32_t pixel);
+    void ShadePixel(int16_t x, int16_t y, int32_t coverage);
     bool IsShadeTableValid() const { return mShadeTableValid; }
     void SetShadeTableValid(bool valid) { mShadeTableValid = valid; }
 
@@ -147,6 +166,7 @@ private:
     uint8_t mKind = kNoOffscreen;
     bool mDrawing = false;
     bool mShadeTableValid = false;
+    std::unique_ptr<TStarShadeTable> mShadeTable;
     HBITMAP mBitmap = nullptr;
     HDC mDC = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "render/chunker/SurfaceBody.h"
 #include "render/gl/TOpenGLDrawer.h"
+#include "render/offscreen/SoftwareRaster.h"
+#include "render/offscreen/TScreenEnvironment.h"
 
 #include <GL/gl.h>
 
@@ -36,18 +38,13 @@ FColour TPlanetMapper::ColourAt(const SSurfaceColouring& colouring, double latit
     return colour;
 }
 
-bool TPlanetMapper::Draw(TSurfaceBody& body, TOpenGLDrawer* drawer,
-                         const SSurfaceColouring& colouring, double pixelDiameter,
-                         const FRect& clip)
+bool TPlanetMapper::PrepareGrid(TSurfaceBody& body, double pixelDiameter, const FRect& clip,
+                                int32_t& columns, int32_t& rows)
 {
-    if (drawer == nullptr || !drawer->IsDrawing())
-        return false;
     const double radius = body.GetSurfaceRadius();
     if (!(radius > 0.0) || !std::isfinite(radius))
         return false;
     const double f = body.GetSurfaceFlattening();
-    int32_t columns = 0;
-    int32_t rows = 0;
     GridForDiameter(pixelDiameter, columns, rows);
     const size_t count = size_t(columns + 1) * size_t(rows + 1);
     try {
@@ -91,7 +88,19 @@ bool TPlanetMapper::Draw(TSurfaceBody& body, TOpenGLDrawer* drawer,
             }
         }
     }
+    return true;
+}
 
+bool TPlanetMapper::Draw(TSurfaceBody& body, TOpenGLDrawer* drawer,
+                         const SSurfaceColouring& colouring, double pixelDiameter,
+                         const FRect& clip)
+{
+    if (drawer == nullptr || !drawer->IsDrawing())
+        return false;
+    int32_t columns = 0;
+    int32_t rows = 0;
+    if (!PrepareGrid(body, pixelDiameter, clip, columns, rows))
+        return false;
     drawer->DisableTexturing();
     drawer->SetDrawMode(6);
     const float emission = float(std::clamp(colouring.emission, 0.0, 1.0));
@@ -143,5 +152,79 @@ bool TPlanetMapper::Draw(TSurfaceBody& body, TOpenGLDrawer* drawer,
         }
     }
     glEnd();
+    return true;
+}
+
+float TPlanetMapper::VertexLight(size_t index, const SSurfaceColouring& colouring) const
+{
+    float light = 1.0f;
+    if (colouring.lit) {
+        const float emission = float(std::clamp(colouring.emission, 0.0, 1.0));
+        float diffuse = std::min(1.0f, -mVertices[index].shade * 1.05f);
+        if (diffuse > 0.0f && mShadowed)
+            diffuse *= 1.0f - 0.9f * mShadows[index];
+        light = emission + (1.0f - emission) * std::max(0.0f, diffuse);
+    }
+    return light * float(std::clamp(colouring.brightness, 0.0, 1.0));
+}
+
+bool TPlanetMapper::DrawIntoImage(TSurfaceBody& body, TScreenEnvironment& image,
+                                  const SSurfaceColouring& colouring, double pixelDiameter,
+                                  const FRect& clip)
+{
+    // The shade kind draws on 16 and 32-bit images only.
+    if (!image.HasOffscreen() || !image.IsDrawing() || image.GetDepth() < 16)
+        return false;
+    PixMapHandle destination = image.GetPixMap();
+    Ptr destinationBase = image.GetPixelBase();
+    if (destination == nullptr || destinationBase == nullptr)
+        return false;
+    int32_t columns = 0;
+    int32_t rows = 0;
+    if (!PrepareGrid(body, pixelDiameter, clip, columns, rows))
+        return false;
+    // Each triangle takes one pixel of its band's colour, shaded by the light at its corners.
+    uint32_t pixel = 0;
+    PixMap source;
+    source.baseAddr = reinterpret_cast<Ptr>(&pixel);
+    source.pixelSize = int16_t(image.GetDepth());
+    source.pixelFormat = image.GetPixelFormat();
+    source.rowBytes = uint32_t(image.GetDepth() / 8);
+    source.bounds = Rect{0, 0, 1, 1};
+    PixMap* sourcePointer = &source;
+    const auto* first = reinterpret_cast<const uint8_t*>(&pixel);
+    const uint8_t* const sourceRows[4] = {first, first, first + source.rowBytes,
+                                          first + source.rowBytes};
+    const FPoint centre{0.5f, 0.5f};
+    auto level = [&](size_t index) {
+        return uint32_t(std::lround(std::clamp(VertexLight(index, colouring), 0.0f, 1.0f) * 255.0f));
+    };
+    auto triangle = [&](size_t i0, size_t i1, size_t i2) {
+        const uint32_t word = level(i0) << 24 | level(i1) << 16 | level(i2) << 8;
+        DrawImageParallelogram(destination, destinationBase, mVertices[i0].point,
+                               mVertices[i1].point, mVertices[i2].point, &sourcePointer,
+                               source.baseAddr, centre, centre, centre, sourceRows + 1, 0,
+                               kRasterShade, word, 0, 0, true);
+    };
+    for (int32_t r = 0; r < rows; ++r) {
+        FColour band = ColourAt(colouring, (mLatitudes[size_t(r)] + mLatitudes[size_t(r + 1)]) / 2.0);
+        const RGBColor rgb{uint16_t(std::clamp(band.red, 0.0f, 1.0f) * 65535.0f),
+                           uint16_t(std::clamp(band.green, 0.0f, 1.0f) * 65535.0f),
+                           uint16_t(std::clamp(band.blue, 0.0f, 1.0f) * 65535.0f)};
+        pixel = image.ColourToPixel(rgb);
+        for (int32_t c = 0; c < columns; ++c) {
+            const size_t ia = size_t(r) * size_t(columns + 1) + size_t(c);
+            const size_t ib = ia + 1;
+            const size_t id = ia + size_t(columns + 1);
+            const size_t ie = id + 1;
+            const uint32_t flags = mVertices[ia].flags | mVertices[ib].flags | mVertices[id].flags |
+                                   mVertices[ie].flags;
+            if ((flags & TSurfaceVertex::kVisible) == 0 ||
+                (flags & TSurfaceVertex::kProjectedInside) == 0)
+                continue;
+            triangle(ia, ib, ie);
+            triangle(ia, ie, id);
+        }
+    }
     return true;
 }

@@ -21,6 +21,7 @@
 #include "skyview/scene/TScene.h"
 
 #include "render/colour/TClippedPen.h"
+#include "skyview/scene/TSceneLabelScene.h"
 #include "skyview/scene/TScreenEnvironmentBuffer.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/situation/TSituationOptions.h"
@@ -175,6 +176,12 @@ void TScene::DrawLayers(const TRect32& rect, uint8_t mode)
             return;
     }
     mDrawing = true;
+    // Without OpenGL the label painter maps angled labels onto the off-screen image.
+    TSceneLabelScene labelScene(*this);
+    TScreenEnvironment* environment = GetScreenEnvironment();
+    const bool offscreenFrame = !useOpenGL && !mRenderingCapture && environment != nullptr &&
+                                environment->HasOffscreen();
+    StCurrentLabelScene currentLabels(offscreenFrame ? &labelScene : nullptr);
     try {
         PrepareFrame(useOpenGL);
         const SceneServices& services = GetSceneServices();

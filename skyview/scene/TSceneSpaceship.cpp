@@ -5,10 +5,14 @@
 
 #include "skyview/scene/TScene.h"
 
+#include "astro/location/FlightView.h"
 #include "astro/location/TLocation.h"
 #include "layers/selection/TSelection.h"
+#include "math/AngleMath.h"
 #include "math/TCartesian.h"
 #include "math/TMatrix.h"
+#include "math/TPolar.h"
+#include "platform/win32/WinUser.h"
 #include "render/projection/TProjector.h"
 
 #include <algorithm>
@@ -16,9 +20,9 @@
 
 namespace {
 
-// Frames of the animated rise, and the lowest elevation its geometric steps start from.
-constexpr int kRiseFrames = 40;
-constexpr double kLowestRiseStart = 1.0; // metres
+// The local frame of the gaze, and the drawing mode of a flight's frames.
+constexpr int32_t kLocalFrame = 1;
+constexpr uint8_t kFlightDrawMode = 2;
 
 } // namespace
 
@@ -65,24 +69,53 @@ TSelection* TScene::CopyCentredObject()
 
 void TScene::FlyToElevation(TLocation& location, double metres)
 {
+    // The scene as the location's flight sees it: frames drawn at once in mode 2, the flight
+    // keys read from the live key table, and the gaze in the local frame.
+    class TSceneFlightView : public TLocationFlightView
+    {
+    public:
+        explicit TSceneFlightView(TScene& scene) : mScene(scene) {}
+        double GetFrameSeconds() override { return mScene.GetFrameSeconds(); }
+        bool BeginDirectDrawing() override { return mScene.BeginImmediateDraw(); }
+        void EndDirectDrawing() override { mScene.EndImmediateDraw(); }
+        void DrawFrameNow() override
+        {
+            mScene.ForceRedraw();
+            mScene.DrawNowWithMode(kFlightDrawMode);
+        }
+        FlightKey PollFlightKeys() override
+        {
+            const auto down = [](int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; };
+            if (down(VK_ESCAPE) || down(VkKeyScanA('.') & 0xFF))
+                return FlightKey::Stop;
+            if (down(VK_SPACE))
+                return FlightKey::Finish;
+            return FlightKey::None;
+        }
+        void GetViewDirection(TPolar& out) override
+        {
+            TCartesian gaze(1.0, 0.0, 0.0);
+            mScene.mProjector->GetGazeVector(kLocalFrame, gaze);
+            out = TPolar(gaze);
+            out.longitude = NormalizeAngle(out.longitude);
+        }
+        void SetViewDirection(const TPolar& direction) override
+        {
+            mScene.mProjector->SetGazeVector(kLocalFrame, TCartesian(direction), false);
+        }
+
+    private:
+        TScene& mScene;
+    };
+
     if (!std::isfinite(metres))
         return;
-    const double start = location.GetElevation();
-    if (!std::isfinite(start) || metres <= start || !mInitialised || mIsCopy) {
+    if (!mInitialised || mIsCopy || mProjector == nullptr) {
         location.SetElevation(metres, true);
         ForceRedraw();
         return;
     }
-    // Even steps on a logarithmic scale, eased at both ends: from the ground to twice a planet's
-    // radius the observer is seen to lift off, then to climb faster and to slow down at the end.
-    const double from = std::max(start, kLowestRiseStart);
-    const double ratio = std::log(metres / from);
-    for (int frame = 1; frame <= kRiseFrames; ++frame) {
-        const double f = double(frame) / double(kRiseFrames);
-        const double eased = f * f * (3.0 - 2.0 * f);
-        const double height = frame == kRiseFrames ? metres : from * std::exp(ratio * eased);
-        location.SetElevation(height, true);
-        ForceRedraw();
-        DrawNow();
-    }
+    TSceneFlightView view(*this);
+    location.FlyToElevation(view, metres);
+    ForceRedraw();
 }

@@ -104,7 +104,7 @@ public:
     TLayer* GetPlanetLayer() const { return mPlanetLayer; }
     // The sky background (layer 1000) as the other layers read it; null while it is a stand-in.
     SkyBackground* GetSkyBackground() const;
-    int32_t GetChangeCounter() const { return mChangeCounter; }
+    int32_t GetChangeCounter() const override { return mChangeCounter; }
     OSType GetLastActionKind() const { return mLastActionKind; }
     void SetLastActionKind(OSType kind) { mLastActionKind = kind; }
     bool IsModified() const { return mModified; }

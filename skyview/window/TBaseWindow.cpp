@@ -1,5 +1,7 @@
 #include "skyview/window/TBaseWindow.h"
 
+#include "skyview/window/TShowHidePane.h"
+
 #include "foundation/strings/LString.h"
 #include "framework/menus/LMenuBar.h"
 #include "framework/product/TProduct.h"
@@ -270,7 +272,11 @@ bool TBaseWindow::DoCommand(CommandT command, void* ioParam)
         if (toolBar == nullptr)
             return false;
         if (command == cmd_ToggleToolBar || (command == cmd_HideToolBar) == toolBar->IsVisible()) {
-            if (toolBar->IsVisible())
+            // A tool bar moves out of sight and its neighbour takes the room; another pane under
+            // the id is only hidden or shown in place.
+            if (auto* showHide = dynamic_cast<TShowHidePane*>(toolBar))
+                showHide->ToggleShown();
+            else if (toolBar->IsVisible())
                 toolBar->Hide();
             else
                 toolBar->Show();

@@ -1,10 +1,12 @@
 #include "stars/layer/GLStarCanvas.h"
 
+#include "bodies/draw/BodyScene.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "layers/scene/LayerScene.h"
 #include "platform/quicktime/QuickDraw.h"
 #include "render/gl/OpenGLRendererSlot.h"
 #include "render/gl/TOpenGLDrawer.h"
+#include "render/offscreen/TScreenEnvironment.h"
 #include "render/projection/TProjector.h"
 #include "render/projection/TRenderScene.h"
 
@@ -58,6 +60,32 @@ void PortStarCanvas::DrawLine(const FPoint& from, const FPoint& to, const TGLCol
     mPort.DrawLine(from, to, colour, 1.0f, 0);
 }
 
+bool OffscreenStarCanvas::SkyToWindow(const TCartesian& direction, FPoint& outPoint)
+{
+    return mProjector.SkyToWindowF(kEquatorialJ2000, direction, outPoint);
+}
+
+double OffscreenStarCanvas::RadiansPerPixel() const { return PixelAngle(mProjector); }
+
+void OffscreenStarCanvas::PaintStarDisc(int32_t x, int32_t y, int32_t sizeClass, const TGLColour*)
+{
+    // The icons are white; the class picks the size.
+    const auto clampToShort = [](int32_t value) {
+        return int16_t(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
+    };
+    mEnvironment.DrawStarIcon(Point{clampToShort(y), clampToShort(x)}, sizeClass);
+}
+
+void OffscreenStarCanvas::PlotStar(int32_t size256, int32_t x256, int32_t y256, const TGLColour* colour)
+{
+    mEnvironment.DrawStar(size256, y256, x256, colour);
+}
+
+void OffscreenStarCanvas::DrawLine(const FPoint& from, const FPoint& to, const TGLColour& colour)
+{
+    mPort.DrawLine(from, to, colour, 1.0f, 0);
+}
+
 std::unique_ptr<StarCanvas> MakeSceneStarCanvas(LayerScene* scene, bool printing)
 {
     auto* render = dynamic_cast<TRenderScene*>(scene);
@@ -67,5 +95,11 @@ std::unique_ptr<StarCanvas> MakeSceneStarCanvas(LayerScene* scene, bool printing
         return std::make_unique<PortStarCanvas>(TCorvaneGDI::Instance(), render->GetProjector());
     if (TOpenGLDrawer* drawer = GetOpenGLRenderer())
         return std::make_unique<GLStarCanvas>(*drawer, render->GetProjector());
+    if (auto* body = dynamic_cast<TBodyScene*>(scene)) {
+        TScreenEnvironment* environment = body->GetScreenEnvironment();
+        if (environment != nullptr && environment->HasOffscreen() && environment->IsDrawing())
+            return std::make_unique<OffscreenStarCanvas>(*environment, TCorvaneGDI::Instance(),
+                                                         render->GetProjector());
+    }
     return nullptr;
 }

@@ -40,7 +40,28 @@ private:
     TProjector& mProjector;
 };
 
+class TScreenEnvironment;
+
+// Without OpenGL: stars drawn by the processor into the scene's off-screen image, the largest as
+// prepared icons; marks through the drawing port into the same image.
+class OffscreenStarCanvas : public StarCanvas {
+public:
+    OffscreenStarCanvas(TScreenEnvironment& environment, TCorvaneGDI& port, TProjector& projector)
+        : mEnvironment(environment), mPort(port), mProjector(projector) {}
+    Path GetPath() const override { return Path::Offscreen; }
+    bool SkyToWindow(const TCartesian& direction, FPoint& outPoint) override;
+    double RadiansPerPixel() const override;
+    void PaintStarDisc(int32_t x, int32_t y, int32_t sizeClass, const TGLColour* colour) override;
+    void PlotStar(int32_t size256, int32_t x256, int32_t y256, const TGLColour* colour) override;
+    void DrawLine(const FPoint& from, const FPoint& to, const TGLColour& colour) override;
+
+private:
+    TScreenEnvironment& mEnvironment;
+    TCorvaneGDI& mPort;
+    TProjector& mProjector;
+};
+
 // The canvas of one draw of the layer in a sky view: the drawing port when printing, else the
-// OpenGL drawer whose frame is open. Null when the scene has no projector or no drawer is attached
-// (without OpenGL nothing draws star discs on screen yet).
+// OpenGL drawer whose frame is open, else the scene's off-screen image while a frame draws into
+// it. Null when the scene has no projector or none of these.
 std::unique_ptr<StarCanvas> MakeSceneStarCanvas(LayerScene* scene, bool printing);

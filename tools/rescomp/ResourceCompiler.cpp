@@ -829,8 +829,10 @@ bool CompileResourceFolders(const std::vector<std::filesystem::path>& roots,
                         data.insert(data.end(), text.begin(), text.end());
                         add(type, id, std::move(data), where);
                     }
-                } else if (type == FourCC("ICON") || type == FourCC("BMP ")) {
-                    if (CheckPNG(text, type == FourCC("ICON") ? 256 : 1024, where, outErrors))
+                } else if (type == FourCC("ICON") || type == FourCC("cicn") ||
+                           type == FourCC("BMP ")) {
+                    // Icons are at most 256 pixels a side.
+                    if (CheckPNG(text, type == FourCC("BMP ") ? 1024 : 256, where, outErrors))
                         add(type, id, std::vector<uint8_t>(text.begin(), text.end()), where);
                 } else {
                     add(type, id, std::vector<uint8_t>(text.begin(), text.end()), where);

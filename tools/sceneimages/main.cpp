@@ -3,8 +3,11 @@
 // with a cross, and a ring with a turned cross, 24 x 24), white with soft edges, and the movie
 // recording's buttons 8000-8005 (pause, stop and record, each off and on: grey, then lit), and
 // the backdrop of the on-screen information's compass (152 x 152: the horizon ellipse of the
-// 120-pixel dial, 120 x 41 round the centre, ticks at the eight compass points, north marked).
-//   sceneimages <watermark folder> <marks folder> <resources folder>
+// 120-pixel dial, 120 x 41 round the centre, ticks at the eight compass points, north marked);
+// the pictures of observer locations in the place-list folder: the ground beneath an observer
+// on the Earth (a patch of grass with its rim, 64 x 40) and the general location marker (a ring
+// round a dot, 24 x 24).
+//   sceneimages <watermark folder> <marks folder> <resources folder> <place-list folder>
 #include "platform/quicktime/draw/QDImport.h"
 
 #include <algorithm>
@@ -160,21 +163,40 @@ bool WriteCompass(const std::string& path)
     return image.Write(path, 0x00B0E0E0u);
 }
 
+bool WriteEarthLocation(const std::string& path)
+{
+    Image ground(64, 40);
+    ground.Add(EllipseFill(32.0, 20.0, 30.0, 18.0), 0.6);
+    ground.Add(EllipseLine(32.0, 20.0, 30.0, 18.0, 1.0), 0.9);
+    return ground.Write(path, 0x003A7D2Cu);
+}
+
+bool WriteLocationMarker(const std::string& path)
+{
+    Image image(24, 24);
+    image.Add(Ring(12.0, 12.0, 9.0, 1.25), 1.0);
+    image.Add(Disc(12.0, 12.0, 3.0), 1.0);
+    return image.Write(path, 0x00FFD040u);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: sceneimages <watermark folder> <marks folder> <resources folder>\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: sceneimages <watermark folder> <marks folder> <resources folder> "
+                             "<place-list folder>\n");
         return 2;
     }
     const std::string watermarks = argv[1];
     const std::string marks = argv[2];
     const std::string resources = argv[3];
+    const std::string places = argv[4];
     if (!WriteWatermark(watermarks + "/Watermark.png") ||
         !WriteMark(marks + "/OrientationUp.png", 0.0) ||
         !WriteMark(marks + "/OrientationDown.png", 0.7853981633974483) || !WriteRecordingButtons(marks) ||
-        !WriteCompass(resources + "/Compass.png")) {
+        !WriteCompass(resources + "/Compass.png") || !WriteEarthLocation(places + "/Earth Location.png") ||
+        !WriteLocationMarker(places + "/Location Marker.png")) {
         std::fprintf(stderr, "sceneimages: could not write the images\n");
         return 1;
     }

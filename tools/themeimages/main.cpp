@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -141,12 +142,252 @@ Image Triangle(int side, Direction direction, uint32_t ink)
     return image;
 }
 
+// ---- The interface themes ----
+
+uint32_t Rgb(int r, int g, int b) { return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
+
+uint32_t Mix(uint32_t a, uint32_t b, double t)
+{
+    auto channel = [&](int shift) {
+        const double x = double((a >> shift) & 0xFF) * (1.0 - t) + double((b >> shift) & 0xFF) * t;
+        return uint32_t(std::clamp(int(x + 0.5), 0, 255)) << shift;
+    };
+    return 0xFF000000u | channel(16) | channel(8) | channel(0);
+}
+
+// One theme's look: the face of its controls, a light and a dark edge, the ink of its digits and
+// icons, and the read-outs' background.
+struct Palette {
+    uint32_t face;
+    uint32_t light;
+    uint32_t dark;
+    uint32_t ink;
+    uint32_t readout;
+};
+
+// A vertical gradient from light to dark over the face.
+Image Gradient(int width, int height, const Palette& p)
+{
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        const double t = height > 1 ? double(y) / (height - 1) : 0.0;
+        const uint32_t colour = t < 0.5 ? Mix(p.light, p.face, t * 2.0) : Mix(p.face, p.dark, (t - 0.5) * 2.0);
+        image.Fill(0, y, width, y + 1, colour);
+    }
+    return image;
+}
+
+Image Tinted(Image image, const Palette& p)
+{
+    for (uint32_t& pixel : image.pixels)
+        if ((pixel >> 24) != 0)
+            pixel = Mix(pixel, p.face, 0.5);
+    return image;
+}
+
+// Seven-segment digits 0-9 and a blank, `frames` cells of `cell` pixels side by side.
+Image Digits(int cell, int height, uint32_t ink, uint32_t back)
+{
+    static const uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    Image image(cell * 11, height, back);
+    const int w = cell - 3;
+    const int h = (height - 3) / 2;
+    for (int d = 0; d < 10; ++d) {
+        const int x0 = d * cell + 1;
+        const int y0 = 1;
+        const uint8_t seg = kSegments[d];
+        if (seg & 0x01) image.Fill(x0, y0, x0 + w, y0 + 1, ink);                    // top
+        if (seg & 0x02) image.Fill(x0 + w - 1, y0, x0 + w, y0 + h + 1, ink);        // upper right
+        if (seg & 0x04) image.Fill(x0 + w - 1, y0 + h, x0 + w, y0 + 2 * h + 1, ink); // lower right
+        if (seg & 0x08) image.Fill(x0, y0 + 2 * h, x0 + w, y0 + 2 * h + 1, ink);    // bottom
+        if (seg & 0x10) image.Fill(x0, y0 + h, x0 + 1, y0 + 2 * h + 1, ink);        // lower left
+        if (seg & 0x20) image.Fill(x0, y0, x0 + 1, y0 + h + 1, ink);                // upper left
+        if (seg & 0x40) image.Fill(x0, y0 + h, x0 + w, y0 + h + 1, ink);            // middle
+    }
+    return image;
+}
+
+// Icons of the mouse tools, one 18-pixel cell each: simple marks in the ink.
+Image ToolIcons(uint32_t ink)
+{
+    Image image(18 * 8, 18);
+    for (int t = 0; t < 8; ++t) {
+        const int x0 = t * 18;
+        for (int i = 3; i < 15; ++i) {
+            image.Set(x0 + i, 9, ink);
+            if (t % 2 == 0)
+                image.Set(x0 + 9, i, ink);
+            else
+                image.Set(x0 + i, i, ink);
+        }
+        image.Fill(x0 + 7, 7, x0 + 11, 11, ink);
+    }
+    return image;
+}
+
+struct ThemeSpec {
+    const char* folder;
+    const char* name;
+    int16_t id;
+    bool alternate;
+    Palette palette;
+};
+
+bool WriteDescription(const std::string& file, const ThemeSpec& theme)
+{
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr)
+        return false;
+    auto colour = [](uint32_t c) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%u, %u, %u", ((c >> 16) & 0xFF) * 257u, ((c >> 8) & 0xFF) * 257u,
+                      (c & 0xFF) * 257u);
+        return std::string(text);
+    };
+    const Palette& p = theme.palette;
+    const uint32_t alternateInk = Rgb(255, 96, 96);
+    // The keys are items 92 to 109 of string list 10070.
+    const std::pair<const char*, std::string> values[] = {
+        {"Theme Index", std::to_string(theme.id)},
+        {"Theme Name", theme.name},
+        {"Theme Marked", "No"},
+        {"Button Title Colour", colour(p.ink)},
+        {"Button Title Colour Alternate", colour(alternateInk)},
+        {"Hilited Button Title Colour", colour(p.light)},
+        {"Hilited Button Title Colour Alternate", colour(Rgb(255, 160, 160))},
+        {"List Text Colour", colour(p.ink)},
+        {"List Text Colour Alternate", colour(alternateInk)},
+        {"Field Text Colour", colour(p.ink)},
+        {"Field Text Colour Alternate", colour(alternateInk)},
+        {"Target Field Text Colour", colour(Rgb(0, 0, 160))},
+        {"Target Field Text Colour Alternate", colour(Rgb(255, 200, 200))},
+        {"Text Box Colour", colour(p.ink)},
+        {"Text Box Colour Alternate", colour(alternateInk)},
+        {"Uses Alternate Colours", theme.alternate ? "Yes" : "No"},
+        {"Alternate Text Colour", colour(Rgb(230, 120, 120))},
+        {"Alternate Fill Colour", colour(Rgb(24, 8, 8))},
+    };
+    std::fprintf(out, "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n");
+    for (const auto& [key, value] : values)
+        std::fprintf(out, "<Value key=\"%s\" value=\"%s\">\r\n", key, value.c_str());
+    std::fprintf(out, "</NocturoValues>\r\n");
+    return std::fclose(out) == 0;
+}
+
+// The 27 interface images of a theme, under the names of list 10174, and its tool bar and tab
+// strip backgrounds.
+int WriteTheme(const std::string& themesFolder, const ThemeSpec& theme)
+{
+    const std::string folder = themesFolder + "/" + theme.folder;
+    const Palette& p = theme.palette;
+    const Palette alt{Rgb(40, 10, 10), Rgb(90, 30, 30), Rgb(10, 0, 0), Rgb(255, 80, 80), Rgb(20, 0, 0)};
+    const uint32_t digitInk = theme.alternate ? Rgb(255, 90, 90) : p.ink;
+    const struct {
+        const char* name;
+        Image image;
+    } images[] = {
+        {"DividerHorizontal.png", Gradient(32, 8, p)},
+        {"DividerVertical.png", Gradient(8, 32, p)},
+        {"DividerHorizontalHidden.png", Gradient(32, 8, alt)},
+        {"DividerVerticalHidden.png", Gradient(8, 32, alt)},
+        {"GroupBarActive.png", Gradient(64, 16, p)},
+        {"GroupBarInactive.png", Gradient(64, 16, Palette{p.face, p.face, p.light, p.ink, p.readout})},
+        {"FileRowHighlight.png", Gradient(64, 16, Palette{p.light, p.light, p.dark, p.ink, p.readout})},
+        {"GroupPopup.png", Triangle(9, Direction::down, p.ink)},
+        {"ColumnHeader.png", Tinted(SlicedStrip(5, 21, 7), p)},
+        {"ToolIcons.png", ToolIcons(p.ink)},
+        {"ToolIconsAlt.png", ToolIcons(Rgb(255, 80, 80))},
+        {"ButtonFace.png", Tinted(SlicedStrip(5, 20, 7), p)},
+        {"ReadoutLeft.png", Image(6, 20, p.readout)},
+        {"ReadoutMiddle.png", Image(4, 20, p.readout)},
+        {"ReadoutRight.png", Image(6, 20, p.readout)},
+        {"ReadoutRightPopup.png", Image(16, 20, p.readout)},
+        {"ReadoutRightPopupAlt.png", Image(16, 20, alt.readout)},
+        {"TimeFieldBand.png", Gradient(200, 46, p)},
+        {"TimeFieldBandAlt.png", Gradient(200, 46, alt)},
+        {"DigitsLarge.png", Digits(13, 20, digitInk, p.readout)},
+        {"DigitsLargeFocus.png", Digits(13, 20, p.dark, p.light)},
+        {"DigitsLargeAlt.png", Digits(13, 20, Rgb(255, 80, 80), alt.readout)},
+        {"DigitsLargeFocusAlt.png", Digits(13, 20, Rgb(255, 160, 160), alt.face)},
+        {"DigitsSmall.png", Digits(7, 11, digitInk, p.readout)},
+        {"DigitsSmallFocus.png", Digits(7, 11, p.dark, p.light)},
+        {"DigitsSmallAlt.png", Digits(7, 11, Rgb(255, 80, 80), alt.readout)},
+        {"DigitsSmallFocusAlt.png", Digits(7, 11, Rgb(255, 160, 160), alt.face)},
+        {"ToolbarBackground.png", Gradient(64, 40, p)},
+        {"TabBarBackground.png", Gradient(25, 64, p)},
+    };
+    for (const auto& entry : images)
+        if (!entry.image.Write(folder + "/" + entry.name)) {
+            std::fprintf(stderr, "themeimages: cannot write %s/%s\n", folder.c_str(), entry.name);
+            return 1;
+        }
+    if (!WriteDescription(folder + "/Theme.txt", theme)) {
+        std::fprintf(stderr, "themeimages: cannot write %s/Theme.txt\n", folder.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// The strip of the vertical tabs: two blocks of 25 rows (not selected, selected), each five
+// 5-pixel cells (start cap, inner end, inner start, middle, end cap) of a 25-pixel wide tab.
+Image VerticalTabs()
+{
+    Image image(25, 50);
+    for (int block = 0; block < 2; ++block) {
+        const uint32_t face = block == 1 ? Rgb(250, 250, 250) : Rgb(200, 200, 205);
+        for (int y = block * 25; y < block * 25 + 25; ++y) {
+            image.Fill(0, y, 25, y + 1, face);
+            image.Set(0, y, kWhite);
+            image.Set(24, y, kDarkShadow);
+        }
+        image.Fill(0, block * 25, 25, block * 25 + 1, kWhite);
+        image.Fill(0, block * 25 + 24, 25, block * 25 + 25, kDarkShadow);
+    }
+    return image;
+}
+
+// The observing log's icon: a little book.
+Image LogIcon()
+{
+    Image image(16, 16);
+    image.Fill(3, 2, 13, 14, Rgb(120, 80, 40));
+    image.Fill(5, 3, 12, 13, Rgb(250, 245, 230));
+    for (int y = 5; y < 12; y += 2)
+        image.Fill(6, y, 11, y + 1, Rgb(90, 90, 90));
+    return image;
+}
+
+int WriteThemes(const std::string& texturesFolder)
+{
+    // The folder walk lists the themes in the byte order of their names: the dark Twilight
+    // theme is the third, the one the default theme preference (2) picks.
+    const ThemeSpec themes[] = {
+        {"Sand", "Sand", 0, false,
+         Palette{Rgb(214, 196, 160), Rgb(246, 236, 212), Rgb(140, 112, 72), Rgb(48, 32, 8), Rgb(64, 48, 24)}},
+        {"Slate", "Slate", 1, false,
+         Palette{Rgb(176, 186, 200), Rgb(226, 232, 240), Rgb(96, 106, 124), Rgb(20, 24, 40), Rgb(40, 48, 64)}},
+        {"Twilight", "Twilight", 2, true,
+         Palette{Rgb(64, 20, 20), Rgb(110, 40, 36), Rgb(20, 4, 4), Rgb(255, 110, 100), Rgb(16, 0, 0)}},
+    };
+    for (const ThemeSpec& theme : themes)
+        if (const int result = WriteTheme(texturesFolder + "/Themes", theme))
+            return result;
+    if (!VerticalTabs().Write(texturesFolder + "/VerticalTab.png") || !LogIcon().Write(texturesFolder + "/LogIcon.png")) {
+        std::fprintf(stderr, "themeimages: cannot write the tab strip's images\n");
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--themes")
+        return WriteThemes(argv[2]);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: themeimages <output folder>\n");
+        std::fprintf(stderr, "usage: themeimages <output folder>\n"
+                             "       themeimages --themes <textures folder>\n");
         return 2;
     }
     const std::string folder = argv[1];

@@ -211,18 +211,31 @@ TEST_F(ProgramDocumentsTest, ASelectedStarComesBackSelectedAndAnUnknownKindIsSki
     RecordFields fields;
     fields.x = 0.12, fields.y = -0.77, fields.z = 0.63;
     fields.magnitudeCode = 129;
-    const THTSelection vega(MakeRecord(fields), LStr255("Vega"));
+    THTSelection vega(MakeRecord(fields), LStr255("Vega"));
+    const LStr255 given("My Vega");
+    vega.SetName(&given);
     TSituation& situation = document->GetSituation();
     situation.SetSelection(&vega);
     TurnView();
+    // The view also tracks the star, locked and kept centred.
+    Scene().SetTrackedObject(vega.Clone(), true, true, false);
     const FSSpec file = folder.Spec("Star.NCF");
     ASSERT_TRUE(document->SaveAs(file, FourCC("****")));
 
     situation.SetSelection(nullptr);
+    Scene().SetTrackedObject(nullptr);
     ResetView();
     ASSERT_TRUE(document->OpenFile(file, false, true));
     ASSERT_EQ(1, situation.GetSelection().GetCount());
     EXPECT_TRUE(situation.GetSelection().GetAt(1)->IsEqual(vega));
+    EXPECT_EQ("My Vega", situation.GetSelection().GetAt(1)->GetNameText()) << "the given name comes back";
+    const TSelection* tracked = Scene().GetTrackedObject();
+    ASSERT_NE(nullptr, tracked);
+    EXPECT_TRUE(tracked->IsEqual(vega));
+    EXPECT_EQ("My Vega", tracked->GetNameText());
+    EXPECT_TRUE(tracked->IsLocked());
+    EXPECT_TRUE(tracked->IsKeptCentred());
+    Scene().SetTrackedObject(nullptr);
 
     // The same file with the star's kind changed to one nobody makes.
     std::ifstream in(FSSpecPath(file));

@@ -55,6 +55,7 @@ public:
     double GetRadius() const override { return mRadius; }
     double GetFlattening() const override { return mFlattening; }
     int32_t GetKind() const override { return mKind; }
+    TPlanetDescription* GetParentDescription() const override { return mParent; }
     bool GetSemiMajorAxis(double& outAU) const override
     {
         if (mSemiMajorAxis <= 0.0)
@@ -116,6 +117,7 @@ public:
                                    double& outRecordValue, TCartesian& outVector,
                                    LString& outThird) override
     {
+        ++mSearches;
         outFirst.AssignCString("");
         outSecond.AssignCString("");
         outDistanceKm = 0.0;
@@ -144,7 +146,7 @@ public:
         TCartesian cross;
         cross.SetCross(d, bestVector);
         outDistanceKm = mRadius * std::asin(std::fmin(cross.Length(), 1.0)) * 149597870.66;
-        outPositionAngle = 0.0;
+        outPositionAngle = ComputePositionAngle(bestVector, d);
         return true;
     }
 
@@ -156,6 +158,8 @@ public:
     double mSemiMajorAxis = 0.0;
     std::vector<FakeDescription*> mChildren;
     std::vector<SPlace> mPlaces;
+    FakeDescription* mParent = nullptr;
+    int mSearches = 0; // full searches of the place list
 };
 
 // A body of a situation: centre fixed at (1 AU, 0, 0) of frame 5 and a z rotation linear in the
@@ -212,12 +216,26 @@ public:
     }
     void GetPosition(TCartesian& out) override { out = mCentre; }
     LBroadcaster& GetBroadcaster() override { return *this; }
+    double GetRotationAngle(double epoch, double offset) override
+    {
+        return NormalizeAngle(RotationAngle(epoch) + offset);
+    }
+    void GetRelativePosition(TCartesian& out, const double*) override { out = mFromParent; }
+    bool GetPointOnParent(TPolar& outPoint, double& outAltitudeMetres) override
+    {
+        outPoint = mPointOnParent;
+        outAltitudeMetres = mAltitudeOverParent;
+        return mParent != nullptr;
+    }
 
     double RotationAngle(double epoch) const { return epoch * 36525.0 * nc::kTwoPi; }
 
     FakeDescription* mDescription;
     FakeBody* mParent;
     TCartesian mCentre{1.0, 0.0, 0.0};
+    TCartesian mFromParent{1.0, 0.0, 0.0};
+    TPolar mPointOnParent{0.0, 0.0, 1.0};
+    double mAltitudeOverParent = 0.0;
     double mLastEpoch = 0.0;
     int mRotationCalls = 0;
     int mPositionCalls = 0;
@@ -274,6 +292,7 @@ public:
         return found != nullptr ? found : FindPlanet(4);
     }
     bool IsGeometricHorizonShown() override { return mHorizonShown; }
+    int32_t GetChangeCounter() const override { return mChangeCounter; }
 
     // The frame converter's side.
     void GetOrientationMatrix(TMatrix& out) override
@@ -306,6 +325,7 @@ public:
     bool mCallBackFirst = false;
     bool mHorizonShown = true;
     int mSetLocationCalls = 0;
+    int32_t mChangeCounter = 1;
 };
 
 // Records the numbers of the messages it hears.

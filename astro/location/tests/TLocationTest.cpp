@@ -325,12 +325,12 @@ TEST_F(LocationBase, MarkerTextureNeedsItsFile)
     class Textures : public TLocationTextures
     {
     public:
-        TTextureHandle* LoadMarkerTexture(const FSSpec&) override
+        TTextureHandle* LoadTexture(const FSSpec&) override
         {
             ++mLoads;
             return nullptr;
         }
-        void ReloadMarkerTexture(TTextureHandle*) override { ++mReloads; }
+        void ReloadTexture(TTextureHandle*) override { ++mReloads; }
         int mLoads = 0;
         int mReloads = 0;
     };

@@ -18,29 +18,6 @@ namespace {
 
 constexpr double kDegree = 0.017453292519943295; // the program's factor, as the records use
 
-// The built list (Data/Planets/Earth.txt), its zone column taken as written.
-std::vector<SPlace> LoadEarthPlaces()
-{
-    std::vector<SPlace> places;
-    std::ifstream in(TestProgramPath("/Data/Planets/Earth.txt"), std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        SPlace place;
-        std::string latitude, longitude, zone;
-        std::getline(fields, place.name, '\t');
-        std::getline(fields, place.country, '\t');
-        std::getline(fields, latitude, '\t');
-        std::getline(fields, longitude, '\t');
-        std::getline(fields, zone, '\t');
-        place.latitudeDegrees = std::strtod(latitude.c_str(), nullptr);
-        place.longitudeDegrees = std::strtod(longitude.c_str(), nullptr);
-        place.zoneSeconds = std::strtod(zone.c_str(), nullptr) * 3600.0;
-        places.push_back(place);
-    }
-    return places;
-}
-
 class TimeZones : public LocationWorld
 {
 protected:

@@ -495,6 +495,44 @@ TEST_F(BodyDatabase, EveryCutOfAFileIsRefused)
     EXPECT_NE(reports[0].find("User Bodies.ncd"), std::string::npos);
 }
 
+// A record whose body is damaged inside whole framing (here a mean longitude no orbit has) is
+// left out with one message for its file; the other bodies of the file are read, and the file
+// stays as it was, neither set aside nor rewritten.
+TEST_F(BodyDatabase, ADamagedBodyRecordIsLeftOutAndTheRestOfItsFileRead)
+{
+    auto damaged = [](int32_t identifier, int32_t parent) {
+        auto body = std::make_unique<TStaticPlanet>(identifier, parent);
+        TSingleStageCoefficients coefficients;
+        coefficients.a0 = 0.003;
+        coefficients.L0 = 5.4e54;
+        body->AdoptElements(new TSingleStageElements(0.0, 0, coefficients));
+        return Record(*body);
+    };
+    const std::string catalogue = Write(
+        "Planets.ncd", BodyFile(kCatalogueFileRole, {Record(1, 0, 0, "Sun"), damaged(3, 1),
+                                                     Record(4, 1, 1.0, "Earth"), damaged(6, 1)}));
+    const std::vector<uint8_t> userBytes =
+        BodyFile(kUserFileRole, {Record(100, 4, 0.002, "Far moon"), damaged(101, 4),
+                                 Record(102, 4, 0.001, "Near")});
+    const std::string user = Write("User Bodies.ncd", userBytes);
+    auto db = Reload({catalogue, user});
+    TStaticPlanet* root = db->GetRoot();
+    ASSERT_NE(root, nullptr);
+    for (const int32_t present : {4, 100, 102})
+        EXPECT_NE(root->FindByID(present), nullptr) << present;
+    for (const int32_t absent : {3, 6, 101})
+        EXPECT_EQ(root->FindByID(absent), nullptr) << absent;
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[0].find("Planets.ncd: 2 damaged body records were left out"),
+              std::string::npos)
+        << reports[0];
+    EXPECT_NE(reports[1].find("User Bodies.ncd: 1 damaged body record was left out"),
+              std::string::npos)
+        << reports[1];
+    EXPECT_EQ(db->CountDataFiles(), 2);
+    EXPECT_EQ(Bytes(user), userBytes);
+}
+
 TEST_F(BodyDatabase, CreateUserFileWritesAnEmptyHeaderAndNeverOverwrites)
 {
     LFileStream* file = database.CreateUserFile();

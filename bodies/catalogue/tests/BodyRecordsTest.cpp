@@ -265,7 +265,7 @@ TEST_F(BodyRecords, DamagedRecordsAreRefusedAtEveryCut)
         // a0, a1, e0 and e1.
         {"mean longitude beyond any orbit",
          [](std::vector<uint8_t>& b) { PutDouble(b, 5 + 180 + 9 + 4 * 8, 5.4e54); },
-         kDamagedBodyRecordError},
+         kRefusedBodyRecordError},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = record;
@@ -292,7 +292,7 @@ TEST_F(BodyRecords, BodyAnglesBeyondAnyRotationAreRefused)
             ReadRecord(RecordOf(*body));
             ADD_FAILURE() << which << ": read";
         } catch (const LException& error) {
-            EXPECT_EQ(error.GetErrorCode(), kDamagedBodyRecordError) << which;
+            EXPECT_EQ(error.GetErrorCode(), kRefusedBodyRecordError) << which;
         }
     }
 }

@@ -1,6 +1,8 @@
 // The body drawing over the built catalogue: the frame's geometry, the walk of the body tree
 // into a draw list, and the drawn discs and points read back from a headless drawer.
 #include "bodies/draw/tests/FakeBodyScene.h"
+#include "render/offscreen/PixelFormats.h"
+#include "render/offscreen/TScreenEnvironment.h"
 #include "bodies/dynamic/tests/DynamicBodiesSupport.h"
 #include "render/gl/tests/DrawerTestSupport.h"
 
@@ -253,32 +255,64 @@ protected:
         EXPECT_TRUE(D().ReadPixel(h, v, c));
         return c;
     }
+    // Draws Venus near greatest elongation (2020-03-24), about half lit, and gives the points 0.6
+    // of its radius toward the Sun and away from it.
+    void DrawHalfLitVenus(FPoint& outLit, FPoint& outDark)
+    {
+        situation.SetDate(2458932.5);
+        Aim(kVenus, 0.00025);
+        TDynamicPlanet& venus = Body(kVenus);
+        venus.PrepareShading(scene);
+        ASSERT_GT(venus.GetPixelDiameter(), 40.0);
+        EXPECT_NEAR(venus.GetPhaseCosine(), 0.0, 0.15);
+        EXPECT_TRUE(venus.Draw(scene));
+        // The Sun's window direction from Venus's centre.
+        TDynamicPlanet& sun = Body(kSun);
+        sun.PrepareForScene(scene);
+        const FPoint c = venus.GetWindowPoint();
+        double dv = sun.GetWindowPoint().v - c.v;
+        double dh = sun.GetWindowPoint().h - c.h;
+        const double length = std::hypot(dv, dh);
+        const double r = venus.GetPixelRadius() * 0.6 / length;
+        outLit = FPoint{float(c.v + dv * r), float(c.h + dh * r)};
+        outDark = FPoint{float(c.v - dv * r), float(c.h - dh * r)};
+    }
 };
 
 TEST_F(BodyPixelFixture, ALitDiscShowsItsPhaseTowardTheSun)
 {
-    // Venus near greatest elongation (2020-03-24): about half lit.
-    situation.SetDate(2458932.5);
-    Aim(kVenus, 0.00025);
-    TDynamicPlanet& venus = Body(kVenus);
-    venus.PrepareShading(scene);
-    ASSERT_GT(venus.GetPixelDiameter(), 40.0);
-    EXPECT_NEAR(venus.GetPhaseCosine(), 0.0, 0.15);
-    EXPECT_TRUE(venus.Draw(scene));
-    // The Sun's window direction from Venus's centre.
-    TDynamicPlanet& sun = Body(kSun);
-    sun.PrepareForScene(scene);
-    const FPoint c = venus.GetWindowPoint();
-    double dv = sun.GetWindowPoint().v - c.v;
-    double dh = sun.GetWindowPoint().h - c.h;
-    const double length = std::hypot(dv, dh);
-    dv /= length;
-    dh /= length;
-    const double r = venus.GetPixelRadius() * 0.6;
-    const TGLColour lit = Pixel(int(c.h + dh * r), int(c.v + dv * r));
-    const TGLColour dark = Pixel(int(c.h - dh * r), int(c.v - dv * r));
+    FPoint litPoint, darkPoint;
+    DrawHalfLitVenus(litPoint, darkPoint);
+    const TGLColour lit = Pixel(int(litPoint.h), int(litPoint.v));
+    const TGLColour dark = Pixel(int(darkPoint.h), int(darkPoint.v));
     EXPECT_GT(lit.red + lit.green + lit.blue, 0.8f);
     EXPECT_LT(dark.red + dark.green + dark.blue, 0.15f);
+}
+
+// Without OpenGL the lit globe goes into the scene's off-screen image: the same phase.
+TEST_F(BodyPixelFixture, WithoutOpenGLTheLitGlobeIsDrawnIntoTheImage)
+{
+    TScreenEnvironment image;
+    PixMap format;
+    format.pixelFormat = kBGRAPixelFormat;
+    format.pixelSize = 32;
+    ASSERT_TRUE(image.Configure(TScreenEnvironment::kOffscreen,
+                                Rect{0, 0, int16_t(height), int16_t(width)}, Point{0, 0}, &format));
+    image.BeginDraw();
+    image.FillBlack();
+    scene.drawer = nullptr;
+    scene.environment = &image;
+    FPoint lit, dark;
+    DrawHalfLitVenus(lit, dark);
+    auto brightness = [&](const FPoint& p) {
+        RGBColor rgb;
+        image.GetPixelColour(int16_t(p.h), int16_t(p.v), rgb);
+        return (rgb.red + rgb.green + rgb.blue) / (3.0 * 65535.0);
+    };
+    EXPECT_GT(brightness(lit), 0.25);
+    EXPECT_LT(brightness(dark), 0.05);
+    image.EndDraw();
+    scene.environment = nullptr;
 }
 
 TEST_F(BodyPixelFixture, FourPixelsIsAPointAndJustAboveADisc)

@@ -51,8 +51,9 @@ public:
 
 class FakeMapper : public TImageParallelogramMapper {
 public:
-    void DrawImageParallelogram(const uint8_t* const* rows, const Rect& source, const FPoint& tl,
-                                const FPoint& tr, const FPoint& bl, PixMap&, int kind) override
+    void DrawImageParallelogram(const uint8_t* const* rows, const PixMap&, const Rect& source,
+                                const FPoint& tl, const FPoint& tr, const FPoint& bl, PixMap&,
+                                int kind) override
     {
         ++calls;
         sourceRect = source;

@@ -279,6 +279,18 @@ int32_t GetPolyPointCount(PolyHandle polygon)
     return polygon != nullptr ? int32_t(polygon->points.size()) : 0;
 }
 
+bool FontFamilyExists(ConstStr255Param name)
+{
+    if (name == nullptr)
+        return false;
+    const std::string wanted(reinterpret_cast<const char*>(name + 1), name[0]);
+    const FamilyList list = ListFamilies();
+    for (const std::string& family : list.names)
+        if (strcasecmp(family.c_str(), wanted.c_str()) == 0)
+            return true;
+    return false;
+}
+
 void GetFNum(ConstStr255Param name, int16_t* outNumber)
 {
     if (outNumber == nullptr)

@@ -126,6 +126,8 @@ struct FontInfo {
 // Font numbers are positions in the Win32 layer's list of font families (0: the first family,
 // also a face that is not installed).
 void GetFNum(ConstStr255Param name, int16_t* outNumber);
+// Whether the family is installed (GetFNum answers 0 both for the first family and for none).
+bool FontFamilyExists(ConstStr255Param name);
 // The family's name at that number; empty when there is none.
 void GetFontName(int16_t number, Str255 outName);
 // Draws at the pen (the baseline's left end) in the port's font, size, face and foreground

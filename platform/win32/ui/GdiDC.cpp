@@ -224,6 +224,11 @@ BOOL GdiFlush()
     return TRUE;
 }
 
+namespace win32::gdi {
+// 32, or what the tests make the screen report (GdiPalette.cpp).
+int ScreenBitsPerPixel();
+}
+
 int GetDeviceCaps(HDC hdc, int index)
 {
     if (int printer = 0; win32::PrinterDeviceCaps(hdc, index, printer))
@@ -238,7 +243,7 @@ int GetDeviceCaps(HDC hdc, int index)
     case VERTRES: return screen.cy;
     case HORZSIZE: return int(screen.cx * 25.4 / 96.0 + 0.5);
     case VERTSIZE: return int(screen.cy * 25.4 / 96.0 + 0.5);
-    case BITSPIXEL: return 32;
+    case BITSPIXEL: return win32::gdi::ScreenBitsPerPixel();
     case PLANES: return 1;
     case NUMCOLORS: return -1;
     case LOGPIXELSX:

@@ -99,6 +99,19 @@ TEST_F(PrimitiveTest, FillsAndReadBackCoordinates)
         EXPECT_FALSE(D().ReadPixel(h, v, colour)) << h << " " << v;
 }
 
+TEST_F(PrimitiveTest, AnOpaqueAlphaBoxKeepsTheColoursBeneath)
+{
+    ASSERT_TRUE(D().HasDestinationAlpha()) << "the off-screen surface has 8 alpha bits";
+    D().Clear(TGLColour(0, 0, 0, 0));
+    D().SetDrawMode(5);
+    D().FillRect(FRect(10, 20, 30, 60), TGLColour(0.2f, 0.4f, 0.6f, 0.5f));
+    const std::vector<int> before = Pixel(30, 15);
+    D().FillAlphaOpaque(FRect(12, 25, 20, 40));
+    EXPECT_TRUE(Near(Pixel(30, 15), {before[0], before[1], before[2], 255})) << "inside: opaque, same colour";
+    EXPECT_TRUE(Near(Pixel(50, 25), before)) << "outside the box nothing changes";
+    EXPECT_TRUE(Near(Pixel(30, 5), {0, 0, 0, 0}));
+}
+
 TEST_F(PrimitiveTest, CaptureComesTopRowFirstAndIsClippedToTheFrame)
 {
     D().SetDrawMode(5);

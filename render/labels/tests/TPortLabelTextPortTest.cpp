@@ -3,6 +3,8 @@
 // attached renderer.
 #include "render/labels/TPortLabelTextPort.h"
 
+#include "render/labels/LabelDrawing.h"
+
 #include "foundation/strings/LString.h"
 #include "framework/draw/FontFaces.h"
 #include "framework/draw/tests/DrawTestSupport.h"
@@ -96,6 +98,42 @@ TEST_F(PortLabelTextPortTest, ThroughTheRendererTheTextStartsAtTheOrigin)
     EXPECT_EQ(renderer.strings[0], "Vega");
     EXPECT_EQ(renderer.stringPositions[0].v, 30.0f);
     EXPECT_EQ(renderer.stringPositions[0].h, 4.0f);
+}
+
+TEST_F(PortLabelTextPortTest, ThroughGDITheMarkerIsOutlinedUpToScaleTwoAndFilledAbove)
+{
+    const TLabelFace face("Arial", 12, 0);
+    const COLORREF red = RGB(255, 0, 0);
+    const FPoint anchor{30.0f, 10.0f};
+    // Scale 1: corners (30, 11), (27.5, 18), (32.5, 18): the base column is drawn, the middle of
+    // the triangle is not, and the text begins 10 pixels on.
+    mCanvas.Fill(RGB(255, 255, 255));
+    DrawLabelBesideObject(labels, anchor, LStr255("HHH"), 1, face, TGLColour(1, 0, 0, 1), 1.0, 0.0f);
+    EXPECT_EQ(mCanvas.At(18, 30), red) << "the base";
+    EXPECT_EQ(mCanvas.At(11, 30), red) << "the tip";
+    EXPECT_NE(mCanvas.At(16, 30), red) << "an outline leaves the middle empty";
+    int first = -1;
+    for (int h = 19; h < 64 && first < 0; ++h)
+        for (int v = 0; v < 64; ++v)
+            if (mCanvas.At(h, v) == red)
+                first = h;
+    EXPECT_GE(first, 20);
+    EXPECT_LE(first, 22);
+
+    // Scale 3: the unit is 1.8, the triangle from h 11.8 to 24.4 is filled (solid, through the
+    // device context of the canvas).
+    port().SetPatternsAsSolid(true);
+    mCanvas.Fill(RGB(255, 255, 255));
+    DrawLabelBesideObject(labels, anchor, LStr255("."), 1, face, TGLColour(1, 0, 0, 1), 3.0, 0.0f);
+    EXPECT_EQ(mCanvas.At(20, 30), red) << "filled above scale 2";
+    EXPECT_EQ(mCanvas.At(17, 30), red);
+
+    // Kind 0 draws no marker; the text begins 2 pixels on.
+    mCanvas.Fill(RGB(255, 255, 255));
+    DrawLabelBesideObject(labels, anchor, LStr255("HHH"), 0, face, TGLColour(1, 0, 0, 1), 1.0, 0.0f);
+    const RECT ink = mCanvas.Box(red);
+    EXPECT_GE(ink.left, 12);
+    EXPECT_LE(ink.left, 14);
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 #include "skyview/scene/tests/SceneTestSupport.h"
 
 #include "astro/TFlowingTime.h"
+#include "layers/agents/SmoothTransitions.h"
 #include "layers/selection/TSelectionMessage.h"
 #include "render/labels/TNameDrawer.h"
+#include "render/projection/TProjector.h"
 #include "render/labels/TNameList.h"
 #include "render/labels/TRealEstatePatch.h"
 #include "render/labels/TRealEstateRegistry.h"
 #include "skyview/selection/tests/TestSelection.h"
 #include "skyview/undo/TToggler.h"
 
+#include <cmath>
 #include <map>
 
 using namespace scene_test;
@@ -374,4 +377,60 @@ TEST_F(SceneNamesTest, AnUndoMakesTheCurrentViewsSituationForgetItsLastActionKin
     step.Undo();
     EXPECT_EQ(world.situation->GetLastActionKind(), 0u) << "the next zoom step posts its own action";
     TScene::SetCurrentScene(nullptr);
+}
+
+namespace {
+
+// A selected object at a chosen direction that draws nothing but its name.
+class PlacedSelection : public TestSelection
+{
+public:
+    PlacedSelection(const std::string& name, const TCartesian& direction) : TestSelection(name), mDirection(direction) {}
+    TSelection* Clone() const override { return new PlacedSelection(GetNameText(), mDirection); }
+    void GetNativePosition(SelectionSituation*, TCartesian& out) const override { out = mDirection; }
+
+private:
+    TCartesian mDirection;
+};
+
+} // namespace
+
+TEST_F(SceneNamesTest, ASelectedNameBeginsTenPixelsRightOfItsObjectWithTheMarkerBetween)
+{
+    StSceneWindow sky(world.situation.get(), 300, 200);
+    TCartesian middle;
+    ASSERT_TRUE(sky.scene->GetProjector().WindowToSky(4, FPoint{100.0f, 100.0f}, middle));
+    const PlacedSelection vega("Vega", middle);
+    {
+        StSmoothTransitionsOff noFading; // the label stands at full strength at once
+        world.situation->SetSelection(&vega);
+    }
+    std::unique_ptr<TCapturedImage> image = sky.scene->CaptureOffscreen();
+    ASSERT_NE(image, nullptr);
+
+    const TNameDrawer* name = nullptr;
+    for (int32_t i = 0; i < sky.scene->CountNameLists(); ++i)
+        for (TNameDrawer* n = sky.scene->GetNameList(i)->GetFirst(); n != nullptr; n = n->next)
+            if (LStr255(n->text.get()).ToStdString() == "Vega")
+                name = n;
+    ASSERT_NE(name, nullptr);
+    ASSERT_EQ(name->placement, 1) << "the label-marker preference is on by default";
+    const int v = int(std::lround(name->point.v));
+    const int anchor = int(std::lround(name->point.h + name->offset));
+
+    // Nothing left of the anchor: the object draws no disc, the label stands to its right.
+    EXPECT_EQ(Lit(*image, v - 12, anchor - 20, v + 12, anchor), 0);
+    // The kind-1 triangle: its tip one pixel right of the anchor, its base 8 pixels on, 5 high.
+    EXPECT_GT(Lit(*image, v - 1, anchor + 1, v + 2, anchor + 8), 4) << "the marker's middle row";
+    EXPECT_EQ(Lit(*image, v - 12, anchor + 1, v - 4, anchor + 9), 0) << "nothing above the marker";
+    EXPECT_EQ(Lit(*image, v + 5, anchor + 1, v + 12, anchor + 9), 0) << "nothing below it";
+    // The text: its first lit column 10 pixels right of the anchor (within the letter's bearing).
+    int first = -1;
+    for (int h = anchor + 9; h < anchor + 60 && first < 0; ++h)
+        if (Lit(*image, v - 14, h, v + 6, h + 1) > 0)
+            first = h;
+    EXPECT_GE(first, anchor + 10);
+    EXPECT_LE(first, anchor + 12);
+    EXPECT_GT(Lit(*image, v - 14, anchor + 10, v + 6, anchor + 40), 20) << "the name is drawn";
+    world.situation->SetSelection(nullptr);
 }

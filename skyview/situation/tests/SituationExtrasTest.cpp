@@ -9,7 +9,9 @@
 #include "layers/options/TLabelOptions.h"
 #include "layers/tests/TestLayers.h"
 #include "math/TCartesian.h"
+#include "layers/selection/TSearchQuery.h"
 #include "skyview/selection/TSelectionList.h"
+#include "skyview/situation/SearchSituation.h"
 
 #include <gtest/gtest.h>
 
@@ -204,4 +206,51 @@ TEST_F(SituationExtras, AVersionTwoStreamLeavesItsOldRecordForTheDocumentToReadA
 
     auto unknown = streamWith(1, remembered);
     EXPECT_ANY_THROW(reader.ReadStream(*unknown, 2));
+}
+
+namespace {
+
+// Answers "rises and sets" at the hours the test gives, and remembers the date it was asked for.
+class RisingSelection : public RecordSelection
+{
+public:
+    using RecordSelection::RecordSelection;
+    TSelection* Clone() const override { return new RisingSelection(GetNameText()); }
+    int32_t ComputeRiseTransitSet(SelectionSituation* situation, SRiseTransitSet& outTimes, double, bool) const override
+    {
+        auto* concrete = dynamic_cast<TSituation*>(situation);
+        sAskedIn = situation;
+        sAskedDate = concrete != nullptr ? concrete->GetCurrentTime().GetJulianDate() : 0.0;
+        outTimes.rise = sAskedDate + 0.1;
+        outTimes.transit = sAskedDate + 0.3;
+        outTimes.set = sAskedDate + 0.5;
+        return 0;
+    }
+    static inline SelectionSituation* sAskedIn = nullptr;
+    static inline double sAskedDate = 0.0;
+};
+
+} // namespace
+
+TEST_F(SituationExtras, VisibilityWindowsAreTestedInTheSearchSituationAtTheSearchedDate)
+{
+    TSituation searched(nullptr, true);
+    searched.GetCurrentTime().SetJulianDate(2460705.375);
+    const RisingSelection star("Star");
+    TSearchQuery query(LStr255("Star"), kMatchEquals, kAllLayersScope, 25);
+    query.window1On = true;
+    query.window1Start = 2460705.375;
+    query.window1End = 2460705.5;
+    EXPECT_FALSE(query.MatchesSelection(&star, &searched, 0)) << "no search situation: nothing passes";
+
+    InstallSearchSituation(nullptr);
+    SelectionSituation* search = GetSearchSituation();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search, GetSearchSituation()) << "made once";
+    EXPECT_NE(search, static_cast<SelectionSituation*>(&searched));
+    EXPECT_TRUE(query.MatchesSelection(&star, &searched, 0));
+    EXPECT_EQ(RisingSelection::sAskedIn, search);
+    EXPECT_DOUBLE_EQ(RisingSelection::sAskedDate, 2460705.375) << "the searched situation's date";
+    RemoveSearchSituation();
+    EXPECT_EQ(GetSearchSituation(), nullptr);
 }

@@ -192,6 +192,17 @@ TEST_F(MultiUndo, TogglersAreTheirOwnInverse)
     action->Redo();
     EXPECT_EQ(9, target.value);
     EXPECT_EQ(3, SetValueAction::sToggles);
+
+    // Made done (the change already made): posting leaves the target, undo restores what the
+    // action holds, redo brings the change back.
+    target.value = 4;
+    undoer.PostAction(new SetValueAction(target, 9, true));
+    EXPECT_EQ(4, target.value);
+    EXPECT_EQ(3, SetValueAction::sToggles);
+    undoer.DoUndo();
+    EXPECT_EQ(9, target.value);
+    undoer.DoRedo();
+    EXPECT_EQ(4, target.value);
 }
 
 TEST(Toggler, TheListFormTakesTheUndoTextFromTheListAndTheRedoTextFromTheNext)

@@ -8,10 +8,15 @@
 
 #include "foundation/streams/LDataStream.h"
 #include "layers/catalogue/tests/EveryChunk.h"
+#include "framework/draw/TCorvaneGDI.h"
 #include "layers/scene/LayerScene.h"
+#include "platform/quicktime/MacResources.h"
 #include "render/chunker/TChunker.h"
 #include "render/gl/OpenGLRendererSlot.h"
 #include "render/gl/tests/DrawerTestSupport.h"
+#include "render/offscreen/PixelFormats.h"
+#include "render/offscreen/StarShading.h"
+#include "render/offscreen/TScreenEnvironment.h"
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/TRenderScene.h"
 #include "render/projection/tests/FakeProjectorHost.h"
@@ -79,13 +84,14 @@ protected:
         return TCartesian(std::cos(decDeg * kDeg) * std::cos(raDeg * kDeg),
             std::cos(decDeg * kDeg) * std::sin(raDeg * kDeg), std::sin(decDeg * kDeg));
     }
-    // Draws every star to 2.00 on the canvas, screen or print path.
-    void Draw(StarCanvas& canvas, bool printing)
+    // Draws every star to 2.00 on the canvas, screen or print path, over a frame of the size.
+    void Draw(StarCanvas& canvas, bool printing, int width = drawertest::kWidth,
+              int height = drawertest::kHeight)
     {
         TStarLayer layer(nullptr, nullptr);
         layer.GetStarOptions().GetEnabled().SetImmediately(true);
         layer.SetCanvas(&canvas);
-        layer.mDrawRect = FRect(0, 0, float(drawertest::kHeight), float(drawertest::kWidth));
+        layer.mDrawRect = FRect(0, 0, float(height), float(width));
         layer.mLimitingMagnitude = 200;
         layer.mSizeMagnitude = 600;
         TChunkGridTables tables;
@@ -131,17 +137,26 @@ protected:
         return p;
     }
     // The centre of the brightest pixels near a point (a sprite's top may be flat), and how many
-    // pixels around it are lit.
-    void Brightest(const FPoint& p, double& outH, double& outV, int& outLit)
+    // pixels around it are lit: of the OpenGL frame, or of an off-screen image.
+    void Brightest(const FPoint& p, double& outH, double& outV, int& outLit,
+                   TScreenEnvironment* image = nullptr, int width = drawertest::kWidth,
+                   int height = drawertest::kHeight)
     {
         int best = -1;
         outLit = 0;
         std::vector<std::pair<int, int>> top;
         for (int v = int(p.v) - 6; v <= int(p.v) + 6; ++v)
             for (int h = int(p.h) - 6; h <= int(p.h) + 6; ++h) {
-                if (h < 0 || v < 0 || h >= drawertest::kWidth || v >= drawertest::kHeight)
+                if (h < 0 || v < 0 || h >= width || v >= height)
                     continue;
-                std::vector<int> c = Pixel(h, v);
+                std::vector<int> c;
+                if (image != nullptr) {
+                    RGBColor rgb;
+                    image->GetPixelColour(int16_t(h), int16_t(v), rgb);
+                    c = {rgb.red >> 8, rgb.green >> 8, rgb.blue >> 8};
+                } else {
+                    c = Pixel(h, v);
+                }
                 int sum = c[0] + c[1] + c[2];
                 if (sum > 60)
                     ++outLit;
@@ -211,6 +226,85 @@ TEST_F(StarPixels, StarsShowWithoutTheStarImages)
     EXPECT_GT(lit, 0);
     EXPECT_LE(std::fabs(h - p.h), 1.0);
     EXPECT_LE(std::fabs(v - p.v), 1.0);
+}
+
+// An off-screen image of the size in the screen's 32-bit format, black, drawn into.
+struct OffscreenImage {
+    OffscreenImage(int width, int height)
+    {
+        PixMap format;
+        format.pixelFormat = kBGRAPixelFormat;
+        format.pixelSize = 32;
+        ok = environment.Configure(TScreenEnvironment::kOffscreen, Rect{0, 0, int16_t(height), int16_t(width)},
+            Point{0, 0}, &format);
+        environment.BeginDraw();
+        environment.FillBlack();
+    }
+    ~OffscreenImage() { environment.EndDraw(); }
+    TScreenEnvironment environment;
+    bool ok = false;
+};
+
+// Without OpenGL the stars are drawn by the processor into the scene's off-screen image: each
+// bright star's brightest pixel where the projector puts it and where the OpenGL frame has it,
+// Sirius the widest, also on a 512 x 512 view.
+TEST_F(StarPixels, WithoutOpenGLTheStarsAreDrawnIntoTheOffscreenImage)
+{
+    // The large stars are the program's icons.
+    int16_t resources = -1;
+    ASSERT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr"), &resources), noErr);
+    LoadStarIcons();
+    CloseResFile(resources);
+    ASSERT_NE(gStarIcons[0].icon, nullptr);
+
+    const char* const names[] = {"Sirius", "Betelgeuse", "Rigel", "Procyon"};
+    D().BeginSceneDrawing(nullptr);
+    D().Clear(TGLColour(0, 0, 0, 1));
+    GLStarCanvas gl(D(), *projector);
+    Draw(gl, false);
+    std::map<std::string, std::pair<double, double>> glCentres;
+    for (const char* name : names) {
+        double h = 0, v = 0;
+        int lit = 0;
+        Brightest(Expected(name), h, v, lit);
+        glCentres[name] = {h, v};
+    }
+
+    OffscreenImage image(drawertest::kWidth, drawertest::kHeight);
+    ASSERT_TRUE(image.ok);
+    OffscreenStarCanvas canvas(image.environment, TCorvaneGDI::Instance(), *projector);
+    Draw(canvas, false);
+    for (const char* name : names) {
+        const FPoint p = Expected(name);
+        double h = 0, v = 0;
+        int lit = 0;
+        Brightest(p, h, v, lit, &image.environment);
+        EXPECT_GT(lit, 0) << name;
+        EXPECT_LE(std::fabs(h - p.h), 1.0) << name << " h " << p.h;
+        EXPECT_LE(std::fabs(v - p.v), 1.0) << name << " v " << p.v;
+        EXPECT_LE(std::fabs(h - glCentres[name].first), 1.0) << name << " against the OpenGL frame";
+        EXPECT_LE(std::fabs(v - glCentres[name].second), 1.0) << name << " against the OpenGL frame";
+    }
+
+    constexpr int kSide = 512;
+    projector = std::make_unique<TFlatProjector>(float(kSide), float(kSide), 0.0, 0.0, &host);
+    projector->Initialise(60.0 * kDeg, 60.0 * kDeg);
+    projector->SetGazeVector(4, Direction(96.0, -4.5), false);
+    OffscreenImage square(kSide, kSide);
+    ASSERT_TRUE(square.ok);
+    OffscreenStarCanvas squareCanvas(square.environment, TCorvaneGDI::Instance(), *projector);
+    Draw(squareCanvas, false, kSide, kSide);
+    std::map<std::string, int> lit;
+    for (const char* name : names) {
+        const FPoint p = Expected(name);
+        double h = 0, v = 0;
+        Brightest(p, h, v, lit[name], &square.environment, kSide, kSide);
+        EXPECT_LE(std::fabs(h - p.h), 1.0) << name << " h " << p.h;
+        EXPECT_LE(std::fabs(v - p.v), 1.0) << name << " v " << p.v;
+    }
+    EXPECT_GT(lit["Sirius"], lit["Betelgeuse"]);
+    EXPECT_GT(lit["Sirius"], lit["Rigel"]);
+    EXPECT_GT(lit["Sirius"], lit["Procyon"]);
 }
 
 // A sky view's scene as the layer sees it: the layer machinery's side and the rendering side.

@@ -287,3 +287,28 @@ TEST(ResourceCompiler, FurtherFoldersJoinAndATypeAndIdTwiceIsAnError)
     EXPECT_NE(errors.front().find("the same type and id"), std::string::npos) << errors.front();
     fs::remove_all(extra);
 }
+
+TEST(ResourceCompiler, ColourIconsArePNGImagesOfAtMost256Pixels)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "nocturo-rescomp-cicn";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "cicn");
+    std::string png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24);
+    std::ofstream(folder / "cicn" / "407.png", std::ios::binary) << png;
+    std::vector<ResourceFileEntry> entries;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(CompileResourceFolder(folder, entries, errors)) << (errors.empty() ? "" : errors[0]);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, FourCC("cicn"));
+    EXPECT_EQ(entries[0].id, 407);
+    EXPECT_EQ(entries[0].data.size(), png.size());
+
+    png[18] = 0x01; // 272 wide
+    std::ofstream(folder / "cicn" / "408.png", std::ios::binary) << png;
+    errors.clear();
+    EXPECT_FALSE(CompileResourceFolder(folder, entries, errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("408.png"), std::string::npos) << errors[0];
+    fs::remove_all(folder);
+}

@@ -1,0 +1,110 @@
+// The adapters between the documents and the frame of controls.
+#include "app/ProgramPanes.h"
+
+#include "app/documents/DocumentNeighbours.h"
+#include "foundation/strings/LString.h"
+#include "framework/panes/LPane.h"
+#include "skyview/scene/TScene.h"
+#include "ui/panels/MultiPanelViews.h"
+#include "ui/panels/TSceneTabs.h"
+#include "ui/tabs/TVerticalTabButton.h"
+#include "ui/toolbars/TNCToolbarView.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+
+class ToolbarPane : public TDocumentPane {
+public:
+    explicit ToolbarPane(TNCToolbarView& toolbar) : mToolbar(toolbar) {}
+    LCommander* GetCommander() override { return &mToolbar; }
+    void SetScene(TScene* scene) override { mToolbar.SetScene(scene); }
+
+private:
+    TNCToolbarView& mToolbar;
+};
+
+class MultiPanelPane : public TDocumentPane {
+public:
+    explicit MultiPanelPane(TMultiPanelViewAssociatedWithScene& view) : mView(view) {}
+    LCommander* GetCommander() override { return nullptr; }
+    void SetScene(TScene* scene) override { mView.SetScene(scene); }
+
+private:
+    TMultiPanelViewAssociatedWithScene& mView;
+};
+
+class SceneTabsPane : public TDocumentTabs {
+public:
+    explicit SceneTabsPane(TSceneTabs& tabs) : mTabs(tabs) {}
+    LCommander* GetCommander() override { return &mTabs; }
+    void SetScene(TScene* scene) override { mTabs.SetScene(scene); }
+    LBroadcaster& GetBroadcaster() override { return mTabs; }
+    void SetReturnTarget(LCommander* commander) override { mTabs.SetFallbackCommander(commander); }
+    void SetValueLimits(int32_t minimum, int32_t maximum) override
+    {
+        mTabs.SetMinValue(minimum);
+        mTabs.SetMaxValue(maximum);
+    }
+    bool SelectPanelTitled(const std::string& title, bool) override
+    {
+        TVerticalTabButton* tab = mTabs.FindTabByName(LStr255(title.c_str()));
+        if (tab == nullptr)
+            return false;
+        mTabs.SelectTab(tab, true, false);
+        return true;
+    }
+    bool HasPanelTitled(const std::string& title) const override
+    {
+        return mTabs.FindTabByName(LStr255(title.c_str())) != nullptr;
+    }
+    // The tab strip opens and closes at once: the animate flag is not used.
+    void SetPanelAreaOpen(bool open, bool) override
+    {
+        if (open)
+            mTabs.OpenPanelArea();
+        else
+            mTabs.ClosePanelArea();
+    }
+    LCommander* GetCurrentTarget() override { return mTabs.GetTargetCommander(); }
+
+private:
+    TSceneTabs& mTabs;
+};
+
+struct Adapter {
+    const void* object = nullptr; // the object it was made for
+    std::unique_ptr<TDocumentPane> pane;
+};
+
+// Every pane is asked for again and again while windows are set up: one adapter a pane, made
+// again when another object comes to stand at the same place.
+std::map<const LPane*, Adapter>& Adapters()
+{
+    static std::map<const LPane*, Adapter> adapters;
+    return adapters;
+}
+
+template <class Class, class AdapterClass> TDocumentPane* AdapterFor(LPane& pane, Class& object)
+{
+    Adapter& entry = Adapters()[&pane];
+    if (entry.object != &object || dynamic_cast<AdapterClass*>(entry.pane.get()) == nullptr) {
+        entry.object = &object;
+        entry.pane = std::make_unique<AdapterClass>(object);
+    }
+    return entry.pane.get();
+}
+
+} // namespace
+
+TDocumentPane* DocumentPaneOf(LPane& pane)
+{
+    if (auto* tabs = dynamic_cast<TSceneTabs*>(&pane))
+        return AdapterFor<TSceneTabs, SceneTabsPane>(pane, *tabs);
+    if (auto* toolbar = dynamic_cast<TNCToolbarView*>(&pane))
+        return AdapterFor<TNCToolbarView, ToolbarPane>(pane, *toolbar);
+    if (auto* view = dynamic_cast<TMultiPanelViewAssociatedWithScene*>(&pane))
+        return AdapterFor<TMultiPanelViewAssociatedWithScene, MultiPanelPane>(pane, *view);
+    return nullptr;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The documents reach the sky window's tool bar, side-panel tabs and multi-panel view through
+// small adapters over the frame of controls' own classes (DocumentServices::paneOf).
+
+class TDocumentPane;
+class LPane;
+
+// The document's side of a pane of the window, or null for a pane of no such class. The adapter
+// lives as long as the program and follows the pane it was made for.
+TDocumentPane* DocumentPaneOf(LPane& pane);
