@@ -68,15 +68,6 @@ enum : int32_t {
     kElementFileSlots
 };
 
-// What the load asks of the element-file readers and the trajectory scan, which the layers above
-// install. An import takes the slot's stream and empties it when it has read it; an empty hook
-// leaves the stream in its slot.
-struct TBodyLoadHooks {
-    std::function<void(int32_t slot, TStaticPlanet* parent, std::unique_ptr<LStream>& file)>
-        importElements;
-    std::function<void(TStaticPlanet* root)> scanTrajectories;
-};
-
 // Where a body lies in one data file.
 struct BodyFileScan {
     bool bodyFound = false;
@@ -107,13 +98,33 @@ public:
     // The file a new user file is made as; by default list 10042 item 1 in the data folder
     // (which the user folder's copy of the data folder takes).
     void SetUserFileLocation(const FSSpec& spec);
-    TBodyLoadHooks& LoadHooks() { return mHooks; }
     // The limits, colours and magnitudes the element imports and the trajectory scan apply; the
     // handler sets them before LoadBodies.
     void SetImportSettings(const SBodyImportSettings& settings) { mImportSettings = settings; }
     const SBodyImportSettings& GetImportSettings() const { return mImportSettings; }
     // Where the load's and the save's messages go (standard error until the program sets it).
     void SetReporter(std::function<void(const std::string&)> reporter);
+
+    // ---- The element files and the trajectory folder (run by LoadBodies) ----
+    // Comets (fixed columns, one a line) become kind-2 bodies under the root; known comets (same
+    // name, kind 2) take only the new orbit. At most limit + 1 new comets; the file is consumed
+    // and its slot emptied. Nothing happens without a root.
+    void ImportCometElements(TStaticPlanet* root, std::unique_ptr<LStream>& file);
+    // The record length of an asteroid file (its first line with the line feed) and the column
+    // shift (the first line's leading white space minus 5); 0 when the file holds no record.
+    static int32_t ProbeAsteroidFile(LStream& file, int32_t& outShift);
+    // Asteroids (fixed records) become kind-5 bodies under the root; known ones take new
+    // elements. The file is consumed unless the probe finds no record.
+    void ImportAsteroidElements(TStaticPlanet* root, std::unique_ptr<LStream>& file);
+    // Earth satellites from name lines and two-line element sets: kind-4 bodies under the
+    // central body, each with its SGP4/SDP4 propagator; known ones take the new set.
+    void ReadTwoLineElementFile(TStaticPlanet* centralBody, std::unique_ptr<LStream>& file);
+    // One trajectory body (kind 8) under the root for every file of the data folder's trajectory
+    // folder (list 10122 item 47) whose name ends in "xyz", unless a kind-8 body of its display
+    // name is in the tree already.
+    void ScanTrajectoryFiles(TStaticPlanet* root);
+    // The same walk over one folder (its path ending in "/").
+    void ScanTrajectoryFolder(TStaticPlanet* root, const LString& folderPath);
 
     // ---- Where records lie ----
     static BodyFileScan ScanFileForBody(LFileStream& file, int32_t identifier,
@@ -220,11 +231,12 @@ private:
                                 int32_t* outLeftOut = nullptr);
     void SetDamagedUserFileAside(size_t index, const std::string& reason);
     void RunGuarded(const char* step, const std::function<void()>& work);
+    // Counts what an import passed over on the reporter.
+    void ReportDropped(const char* kind, int32_t refused, int32_t longLines) const;
 
     TStaticPlanet* mRoot = nullptr; // owned: the whole tree
     std::vector<std::unique_ptr<LFileStream>> mDataFiles;
     std::array<std::unique_ptr<LStream>, kElementFileSlots> mElementFiles;
-    TBodyLoadHooks mHooks;
     SBodyImportSettings mImportSettings;
     std::function<void(const std::string&)> mReporter;
     bool mHasUserFileLocation = false;

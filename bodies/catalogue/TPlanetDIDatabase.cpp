@@ -9,6 +9,7 @@
 
 #include "bodies/catalogue/TPlanetComparator.h"
 #include "bodies/planets/TStaticPlanet.h"
+#include "bodies/planets/TStaticXYZPlanet.h"
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/LFileStream.h"
 #include "foundation/files/SafeReplace.h"
@@ -288,6 +289,12 @@ void TPlanetDI::SaveBody(TStaticPlanet& body)
 {
     if (!body.IsEditedUnsaved())
         return;
+    // A trajectory body comes from its file at every start; a stored copy would come back
+    // without its table and win over the file.
+    if (dynamic_cast<TStaticXYZPlanet*>(&body) != nullptr) {
+        body.SetEditedUnsaved(false);
+        return;
+    }
     int32_t position = kNoRecordPosition;
     LFileStream* file = FindFileForWriting(body, position);
     if (file == nullptr)
@@ -505,21 +512,32 @@ bool TPlanetDI::LoadBodies()
     if (mRoot == nullptr)
         return true;
 
-    // The element imports, in the order of the slots.
+    // The element imports, in the order of the slots; a failed one is reported and its file
+    // stays in its slot.
     for (int32_t slot = 0; slot < kElementFileSlots; ++slot) {
-        if (!mElementFiles[size_t(slot)] || !mHooks.importElements)
+        std::unique_ptr<LStream>& file = mElementFiles[size_t(slot)];
+        if (!file)
             continue;
-        TStaticPlanet* parent = mRoot;
-        if (slot == kSatelliteFile1 || slot == kSatelliteFile2) {
-            parent = dynamic_cast<TStaticPlanet*>(mRoot->FindByID(kEarthIdentifier));
-            if (parent == nullptr)
-                continue;
+        switch (slot) {
+        case kCometFile1:
+        case kCometFile2:
+            RunGuarded("Reading a comet element file", [&] { ImportCometElements(mRoot, file); });
+            break;
+        case kAsteroidFile1:
+        case kAsteroidFile2:
+            RunGuarded("Reading an asteroid element file",
+                       [&] { ImportAsteroidElements(mRoot, file); });
+            break;
+        default: {
+            auto* earth = dynamic_cast<TStaticPlanet*>(mRoot->FindByID(kEarthIdentifier));
+            if (earth != nullptr)
+                RunGuarded("Reading a satellite element file",
+                           [&] { ReadTwoLineElementFile(earth, file); });
+            break;
         }
-        RunGuarded("Reading an element file",
-                   [&] { mHooks.importElements(slot, parent, mElementFiles[size_t(slot)]); });
+        }
     }
-    if (mHooks.scanTrajectories)
-        RunGuarded("Reading the trajectory files", [&] { mHooks.scanTrajectories(mRoot); });
+    RunGuarded("Reading the trajectory files", [&] { ScanTrajectoryFiles(mRoot); });
     RunGuarded("Reading the body names' translations", [&] {
         TLanguageTranslator table(LStr255(kFileNamesList, kBodyNamesTableItem));
         if (table.IsLoaded())

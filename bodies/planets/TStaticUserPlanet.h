@@ -24,6 +24,7 @@ public:
     using TickSource = uint32_t (*)();
     static TickSource SetTickSource(TickSource source);
 
-private:
+    // An identifier no body below top holds (the tick count plus the body counter, moved on
+    // until free), clear of 0 and of the catalogue's own identifiers.
     static int32_t MakeUniqueIdentifier(TFamilyObject* top);
 };

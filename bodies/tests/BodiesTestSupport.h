@@ -3,11 +3,15 @@
 // written to and read from memory streams.
 
 #include "bodies/elements/ElementSetRegistry.h"
+#include "bodies/elements/KeplerSolvers.h"
 #include "bodies/elements/TKeplerianElements.h"
+#include "bodies/elements/TSimpleSingleStageElements.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/streams/LDataStream.h"
 #include "foundation/streams/LHandleStream.h"
 #include "foundation/strings/LString.h"
+#include "math/TCartesian.h"
+#include "math/TMatrix.h"
 #include "platform/quicktime/MacResources.h"
 #include "cmake/TestPaths.h"
 
@@ -73,4 +77,31 @@ inline void AppendDouble(std::vector<uint8_t>& bytes, double value)
     std::memcpy(&bits, &value, sizeof bits);
     for (int shift = 56; shift >= 0; shift -= 8)
         bytes.push_back(uint8_t(bits >> shift));
+}
+
+// The place at the Julian date of a body whose orbit is a simple element set, in the set's frame
+// (as the body that owns the set computes it).
+inline TCartesian OrbitPositionAt(TKeplerianElements& set, double julianDate)
+{
+    auto& elements = dynamic_cast<TSimpleSingleStageElements&>(set);
+    const double t = (julianDate - 2451545.0) / 36525.0;
+    TOrbitalElementsRecord record;
+    elements.GetElementsAt(record, t);
+    record.L = elements.GetMeanLongitudeAt(t);
+    const double anomaly = elements.GetMeanAnomalyAt(record, t);
+    const TPolar inPlane = record.e < kOpenOrbitEccentricity
+                               ? EllipticOrbitPosition(anomaly, record.e, record.a)
+                               : NearParabolicOrbitPosition(anomaly, record.e, record.a);
+    TMatrix orbit;
+    elements.GetOrbitMatrix(orbit, record, t);
+    TCartesian position;
+    position.SetRotated(orbit, TCartesian(inPlane));
+    return position;
+}
+
+inline void ExpectPlaceNear(const TCartesian& actual, const TCartesian& expected, double tolerance)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }

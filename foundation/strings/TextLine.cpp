@@ -1,6 +1,7 @@
 // Reading text data files line by line, and the small line helpers around it.
 
 #include "foundation/strings/TextLine.h"
+#include "foundation/strings/ColumnField.h"
 
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/LFileStream.h"
@@ -9,7 +10,10 @@
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 #include <string>
 
@@ -237,4 +241,23 @@ OSErr MakeTempFileSpec(FSSpec* spec, const FSSpec* besideTarget)
     if (result != noErr)
         ClearFSSpec(*spec);
     return result;
+}
+
+void ReadColumnField(LString* destination, const char* text, int32_t textLength, int32_t offset,
+                     uint8_t length, double* result)
+{
+    LStr255 field;
+    if (text != nullptr && offset >= 0 && offset < textLength) {
+        const int32_t available = std::min<int32_t>(length, textLength - offset);
+        field.AssignBytes(text + offset, uint8_t(available));
+    }
+    field.TrimTrailingNuls();
+    field.TrimTrailingSpaces();
+    field.TrimLeadingSpaces();
+    if (result != nullptr && field.Length() != 0) {
+        const double value = field.ToDouble();
+        *result = std::isinf(value) ? std::numeric_limits<double>::quiet_NaN() : value;
+    }
+    if (destination != nullptr)
+        *destination = field;
 }

@@ -373,6 +373,45 @@ TEST_F(BodyDatabase, LoadMergesOverridesSortsAndDropsOrphans)
     EXPECT_EQ(db->CountDataFiles(), 2);
 }
 
+// A stream that gives its bytes once and then fails: an asteroid file whose probe works and
+// whose reading does not.
+class FailingStream : public LHandleStream {
+public:
+    explicit FailingStream(const std::string& text)
+    {
+        WriteBlock(text.data(), int32_t(text.size()));
+    }
+    ExceptionCode GetBytes(void* buffer, int32_t& ioByteCount) override
+    {
+        if (mReads++ == 0)
+            return LHandleStream::GetBytes(buffer, ioByteCount);
+        ioByteCount = 0;
+        return -36;
+    }
+
+private:
+    int mReads = 0;
+};
+
+// A comet line of the comet file's columns with the name given.
+std::string CometLine(const std::string& name)
+{
+    std::string line(164, ' ');
+    line.replace(5, name.size(), name);
+    line.replace(48, 9, "0.8502196");
+    line.replace(58, 11, "0.330885933");
+    line.replace(102, 14, "2448193.045020");
+    return line + "\n";
+}
+
+std::unique_ptr<LStream> TextStream(const std::string& text)
+{
+    auto stream = std::make_unique<LHandleStream>();
+    if (!text.empty())
+        stream->WriteBlock(text.data(), int32_t(text.size()));
+    return stream;
+}
+
 TEST_F(BodyDatabase, ElementFilesAreImportedInSlotOrderAndFailuresAreContained)
 {
     const std::string catalogue = Write(
@@ -383,7 +422,13 @@ TEST_F(BodyDatabase, ElementFilesAreImportedInSlotOrderAndFailuresAreContained)
     const char* names[] = {"Comets.txt",      "Satellites.txt",      "Asteroids.txt",
                            "More Comets.txt", "More Satellites.txt", "More Asteroids.txt"};
     for (const char* name : names) {
-        std::unique_ptr<LStream> file = std::make_unique<LHandleStream>();
+        std::unique_ptr<LStream> file = TextStream("");
+        if (std::string(name) == "Comets.txt")
+            file = TextStream(CometLine("Alpha"));
+        if (std::string(name) == "More Comets.txt")
+            file = TextStream(CometLine("Alpha") + CometLine("Beta"));
+        if (std::string(name) == "Asteroids.txt")
+            file = std::make_unique<FailingStream>("     1 Ceres" + std::string(268, ' ') + "\n");
         EXPECT_TRUE(db.AcceptElementFile(LStr255(name), file)) << name;
         EXPECT_EQ(file, nullptr);
     }
@@ -391,28 +436,22 @@ TEST_F(BodyDatabase, ElementFilesAreImportedInSlotOrderAndFailuresAreContained)
     EXPECT_FALSE(db.AcceptElementFile(LStr255("comets.txt"), other));
     EXPECT_NE(other, nullptr);
 
-    std::vector<int32_t> order;
-    db.LoadHooks().importElements = [&order](int32_t slot, TStaticPlanet* parent,
-                                             std::unique_ptr<LStream>& file) {
-        order.push_back(slot);
-        EXPECT_EQ(parent->GetIdentifier(), 1);
-        if (slot == kAsteroidFile1)
-            ThrowError(-39, "the asteroid file ends early");
-        file.reset();
-    };
-    bool scanned = false;
-    db.LoadHooks().scanTrajectories = [&scanned](TStaticPlanet*) { scanned = true; };
     ASSERT_TRUE(db.LoadBodies());
-    // No Earth: the satellite files wait in their slots.
-    EXPECT_EQ(order, (std::vector<int32_t>{kCometFile1, kAsteroidFile1, kCometFile2,
-                                           kAsteroidFile2}));
+    // The second comet file finds the first one's comet; no Earth: the satellite files wait in
+    // their slots; the unreadable asteroid file is reported and stays; the empty one holds no
+    // record and stays too.
+    TStaticPlanet* root = db.GetRoot();
+    ASSERT_EQ(root->CountChildren(), 3);
+    LStr255 alpha("Alpha");
+    EXPECT_NE(root->FindByNameAndKind(alpha, kBodyComet), nullptr);
+    EXPECT_EQ(db.GetElementFile(kCometFile1), nullptr);
+    EXPECT_EQ(db.GetElementFile(kCometFile2), nullptr);
     EXPECT_NE(db.GetElementFile(kSatelliteFile1), nullptr);
     EXPECT_NE(db.GetElementFile(kSatelliteFile2), nullptr);
-    EXPECT_NE(db.GetElementFile(kAsteroidFile1), nullptr); // its import failed
-    EXPECT_EQ(db.GetElementFile(kCometFile2), nullptr);
-    EXPECT_TRUE(scanned);
+    EXPECT_NE(db.GetElementFile(kAsteroidFile1), nullptr);
+    EXPECT_NE(db.GetElementFile(kAsteroidFile2), nullptr);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NE(reports[0].find("ends early"), std::string::npos);
+    EXPECT_NE(reports[0].find("asteroid"), std::string::npos) << reports[0];
 }
 
 TEST_F(BodyDatabase, WithoutACatalogueTheLoadFails)

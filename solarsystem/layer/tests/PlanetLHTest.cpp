@@ -238,10 +238,18 @@ TEST_F(PlanetScanTest, TheScanMakesTheHandlerWhichLoadsTheCatalogueAndClaimsElem
 {
     ASSERT_TRUE(std::filesystem::exists(BuiltPlanetFilePath()));
     std::filesystem::copy_file(BuiltPlanetFilePath(), folder.Path("Planets.ncd"));
-    const std::vector<uint8_t> line{'C', '/', '1', '\n'};
-    folder.Write(Text(10049, 9), line);
-    folder.Write(Text(10049, 14), line);
-    folder.Write("comets.txt", line); // another letter case: not claimed
+    // A comet line: the name in columns 6-33, e in 49-57, q in 59-69.
+    const auto line = [](const std::string& name) {
+        std::string text(164, ' ');
+        text.replace(5, name.size(), name);
+        text.replace(48, 3, "0.5");
+        text.replace(58, 3, "1.0");
+        text += "\n";
+        return std::vector<uint8_t>(text.begin(), text.end());
+    };
+    folder.Write(Text(10049, 9), line("Claimed"));
+    folder.Write(Text(10049, 14), line("Also Claimed"));
+    folder.Write("comets.txt", line("Not Claimed")); // another letter case: not claimed
     Run();
     EXPECT_EQ(-1, exitCode);
     EXPECT_TRUE(alerts.empty());
@@ -249,9 +257,16 @@ TEST_F(PlanetScanTest, TheScanMakesTheHandlerWhichLoadsTheCatalogueAndClaimsElem
     ASSERT_NE(nullptr, planets);
     ASSERT_NE(nullptr, planets->GetBodyDatabase()->GetRoot());
     EXPECT_EQ(1, planets->GetBodyDatabase()->GetRoot()->GetIdentifier());
-    EXPECT_NE(nullptr, planets->GetBodyDatabase()->GetElementFile(kCometFile1));
-    EXPECT_NE(nullptr, planets->GetBodyDatabase()->GetElementFile(kCometFile2));
+    // Both comet files were claimed and read.
+    EXPECT_EQ(nullptr, planets->GetBodyDatabase()->GetElementFile(kCometFile1));
+    EXPECT_EQ(nullptr, planets->GetBodyDatabase()->GetElementFile(kCometFile2));
     EXPECT_EQ(nullptr, planets->GetBodyDatabase()->GetElementFile(kSatelliteFile1));
+    for (const char* name : {"Claimed", "Also Claimed", "Not Claimed"}) {
+        LStr255 text(name);
+        const bool found =
+            planets->GetBodyDatabase()->GetRoot()->FindByNameAndKind(text, kBodyComet) != nullptr;
+        EXPECT_EQ(found, std::string(name) != "Not Claimed") << name;
+    }
     EXPECT_EQ(LStr255(10010, 7).ToStdString(), [&] {
         LStr255 name;
         planets->GetName(name);

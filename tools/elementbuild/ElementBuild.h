@@ -1,0 +1,62 @@
+#pragma once
+// The element-file converter: the public comet and asteroid lists of the Minor Planet Center and
+// of JPL's Small-Body Database (as Debian's kstars-data ships them, in JSON) become the data
+// folder's comet file (one comet a line, fixed columns, CR LF) and asteroid file (fixed records
+// of 266 characters and a line feed) in the columns the body database reads.
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A JSON value, read strictly: numbers keep their text (read with std::from_chars).
+struct JsonValue
+{
+    enum Kind
+    {
+        kNull,
+        kBool,
+        kNumber,
+        kString,
+        kArray,
+        kObject
+    } kind = kNull;
+    bool boolean = false;
+    std::string text; // a number's or a string's text
+    std::vector<JsonValue> items;
+    std::vector<std::pair<std::string, JsonValue>> members;
+
+    const JsonValue* Find(std::string_view key) const;
+    // The number (or a string holding one); false for null, text that is not a number and
+    // anything else.
+    bool GetNumber(double& out) const;
+};
+
+// Parses a whole JSON text; throws std::runtime_error with the byte offset of a fault.
+JsonValue ParseJson(std::string_view text);
+
+struct ElementBuildCounts
+{
+    int32_t read = 0;
+    int32_t written = 0;
+    int32_t cut = 0;     // a name or a text cut to its columns
+    int32_t refused = 0; // a value missing or not fitting its columns
+    int32_t leftOut = 0; // a body the planet data file holds already
+};
+
+// The Julian date of a calendar date (Gregorian from 1582 October 15), the day with a fraction.
+double CalendarJulianDate(int32_t year, int32_t month, double day);
+
+// The comet file from the MPC comet list (an array of objects): brightest first, then by full
+// name.
+std::string BuildCometFile(const JsonValue& comets, ElementBuildCounts& counts);
+// The asteroid file from an SBDB query result (its "fields" and "data"), in the source's order;
+// objects named as a body in leftOut are left out.
+std::string BuildAsteroidFile(const JsonValue& query, const std::set<std::string>& leftOut,
+                              ElementBuildCounts& counts);
+// The quoted texts of a string-list source file (the names of the planet data file's bodies).
+std::set<std::string> ReadQuotedNames(std::string_view text);
+// The whole uncompressed content of a gzip file; throws std::runtime_error when it cannot be read.
+std::string ReadGzipFile(const std::string& path);
