@@ -139,7 +139,8 @@ TEST_F(ApplicationTest, TheShutdownRunsItsStepsInOrderAndAFailingStepDoesNotStop
     const std::vector<std::string> expected = {
         "night vision off", "end DDE service", "close floating windows", "windows closed", "no target",
         "save state",       "delete sub-commanders",  "forget layer handlers",
-        "stop calendar loading", "release grid tables", "close keyed file", "release members"};
+        "stop calendar loading", "release grid tables", "release theme images", "close keyed file",
+        "release members"};
     EXPECT_EQ(sLog, expected);
     // Night vision was turned off without a question, and the filter stopped.
     EXPECT_EQ(mFilterStops, 1);
