@@ -12,12 +12,13 @@ set -u
 failed=0
 pid=""
 
-# The sky pane's centre: the pane starts at the first dark row below the window's bars, in the
-# middle of the window, and ends above the 16-pixel scroll bar.
+# The sky pane's centre: the window less its menu bar (the rows of the menu's grey at the right
+# edge), the tool bar and the two 16-pixel scroll bars.
 sky_centre() {
-    bars=$(convert "$folder/screen.xwd" -crop "1x160+$((DX + DW / 2))+$DY" +repage -colorspace gray txt:- |
-        awk '/^#/ { next } { c = $0; sub(/^[^(]*\(/, "", c); sub(/[,)].*/, "", c); if (c + 0 < 40) exit; n++ } END { print n + 0 }')
-    [ "$bars" -gt 0 ] && [ "$bars" -lt 160 ] || return 1
+    menu=$(convert "$folder/screen.xwd" -crop "1x60+$((DX + DW - 30))+$DY" +repage txt:- |
+        awk '/^#/ { next } toupper($0) ~ /#D4D0C8/ { n++; next } { exit } END { print n + 0 }')
+    [ "$menu" -gt 0 ] || return 1
+    bars=$((menu + TOOLBAR))
     CX=$(awk -v x="$DX" -v w="$DW" 'BEGIN { printf "%d", x + (w - 16) / 2 }')
     CY=$(awk -v y="$DY" -v m="$bars" -v h="$DH" 'BEGIN { printf "%d", y + m + (h - 16 - m) / 2 }')
 }
