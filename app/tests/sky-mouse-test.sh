@@ -74,6 +74,15 @@ if [ "${1:-}" = --inside ]; then
     if ! wait_for 300 star_at "$cx" "$cy"; then
         echo "no star near the middle of the window ($cx $cy; brightest ${BRIGHT:-0})"; exit 1
     fi
+    # The window may still be laying out its bars: the star must stand still for a second first.
+    settled() {
+        px=$BX py=$BY
+        sleep 1
+        star_at "$cx" "$cy" && near "$px" "$py" 0.5
+    }
+    if ! wait_for 30 settled; then
+        echo "the star near the middle does not stand still (${BX:-?} ${BY:-?})"; exit 1
+    fi
     sx=$(printf '%.0f' "$BX") sy=$(printf '%.0f' "$BY")
     x0=$BX y0=$BY
     cp "$folder/screen.xwd" "$folder/first.xwd"
