@@ -9,7 +9,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+struct JsonMember;
 
 // A JSON value, read strictly: numbers keep their text (read with std::from_chars).
 struct JsonValue
@@ -26,12 +29,20 @@ struct JsonValue
     bool boolean = false;
     std::string text; // a number's or a string's text
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members; // in the order of the text
 
     const JsonValue* Find(std::string_view key) const;
     // The number (or a string holding one); false for null, text that is not a number and
     // anything else.
     bool GetNumber(double& out) const;
+};
+
+// One member of a JSON object: its name and its value.
+struct JsonMember
+{
+    JsonMember(std::string name, JsonValue value) : first(std::move(name)), second(std::move(value)) {}
+    std::string first;
+    JsonValue second;
 };
 
 // Parses a whole JSON text; throws std::runtime_error with the byte offset of a fault.
