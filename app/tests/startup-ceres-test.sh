@@ -12,15 +12,11 @@ set -u
 failed=0
 pid=""
 
-# The sky pane's centre: the window less its menu bar (the rows of the menu's grey at the right
-# edge), the tool bar and the two 16-pixel scroll bars.
+# The sky pane's centre: the window less its bars (window_bars) and the two 16-pixel scroll bars.
 sky_centre() {
-    menu=$(convert "$folder/screen.xwd" -crop "1x60+$((DX + DW - 30))+$DY" +repage txt:- |
-        awk '/^#/ { next } toupper($0) ~ /#D4D0C8/ { n++; next } { exit } END { print n + 0 }')
-    [ "$menu" -gt 0 ] || return 1
-    bars=$((menu + TOOLBAR))
+    window_bars || return 1
     CX=$(awk -v x="$DX" -v w="$DW" 'BEGIN { printf "%d", x + (w - 16) / 2 }')
-    CY=$(awk -v y="$DY" -v m="$bars" -v h="$DH" 'BEGIN { printf "%d", y + m + (h - 16 - m) / 2 }')
+    CY=$(awk -v y="$DY" -v m="$BARS" -v h="$DH" 'BEGIN { printf "%d", y + m + (h - 16 - m) / 2 }')
 }
 
 # The brightest pixel within $1 pixels of the centre: its grey level in BRIGHT.

@@ -14,12 +14,9 @@ pid=""
 
 # The sky pane's centre (the window less its menu bar, the tool bar and the two 16-pixel scroll bars).
 sky_centre() {
-    menu=$(convert "$folder/screen.xwd" -crop "1x60+$((DX + DW - 30))+$DY" +repage txt:- |
-        awk '/^#/ { next } toupper($0) ~ /#D4D0C8/ { n++; next } { exit } END { print n + 0 }')
-    [ "$menu" -gt 0 ] || return 1
+    window_bars || return 1
     CX=$(awk -v x="$DX" -v w="$DW" 'BEGIN { printf "%d", x + (w - 16) / 2 }')
-    menu=$((menu + TOOLBAR))
-    CY=$(awk -v y="$DY" -v m="$menu" -v h="$DH" 'BEGIN { printf "%d", y + m + (h - 16 - m) / 2 }')
+    CY=$(awk -v y="$DY" -v m="$BARS" -v h="$DH" 'BEGIN { printf "%d", y + m + (h - 16 - m) / 2 }')
     # Pixels per degree of the field across the pane's width.
     PPD=$(awk -v w="$DW" -v f="$FIELD" 'BEGIN { printf "%.4f", (w - 16) / f }')
 }

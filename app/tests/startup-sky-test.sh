@@ -20,12 +20,9 @@ pid=""
 # scroll bars. Its centre, the
 # point the projection puts the gaze at, in CX and CY (screen pixels, as a pixel's own centre).
 sky_centre() {
-    menu=$(convert "$folder/screen.xwd" -crop "1x60+$((DX + DW - 30))+$DY" +repage txt:- |
-        awk '/^#/ { next } toupper($0) ~ /#D4D0C8/ { n++; next } { exit } END { print n + 0 }')
-    [ "$menu" -gt 0 ] || return 1
+    window_bars || return 1
     CX=$(awk -v x="$DX" -v w="$DW" 'BEGIN { printf "%.1f", x + (w - 16) / 2 - 0.5 }')
-    menu=$((menu + TOOLBAR))
-    CY=$(awk -v y="$DY" -v m="$menu" -v h="$DH" 'BEGIN { printf "%.1f", y + m + (h - 16 - m) / 2 - 0.5 }')
+    CY=$(awk -v y="$DY" -v m="$BARS" -v h="$DH" 'BEGIN { printf "%.1f", y + m + (h - 16 - m) / 2 - 0.5 }')
 }
 
 # The light within 20 pixels of the centre: the centroid of the pixels at least half as bright
