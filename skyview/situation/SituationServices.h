@@ -128,7 +128,7 @@ struct SituationServices {
     std::function<bool(TSituation&)> groundHidesObjects;
     // Makes the situation's view the default view of new sky windows (OK to command 4507's
     // question): its time step and flow, orientation, flip, window settings, mouse tool and
-    // options. Empty: only the options become the defaults.
+    // options. Empty: nothing is stored.
     std::function<void(TSituation&)> storeDefaultView;
     SSituationPreferences preferences;
 };

@@ -7,7 +7,6 @@
 #include "framework/dialogs/DialogAlerts.h"
 #include "framework/panes/LPane.h"
 #include "framework/windows/LWindow.h"
-#include "layers/options/UOptions.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituation.h"
 
@@ -18,7 +17,6 @@ constexpr int16_t kQuestionItem = 19;
 constexpr int16_t kExplanationItem = 20;
 constexpr int16_t kStoreButtonItem = 21;
 constexpr OSType kOtherAnswer = FourCC("othr");
-constexpr uint8_t kDefaultsFileMode = 2;
 
 } // namespace
 
@@ -41,14 +39,8 @@ bool TDefaultViewOptionsCompletion::DoCommand(CommandT command, void*)
         return false;
     Detach();
     if (command == CommandT(kAlertAnswerOK) && mSituation != nullptr) {
-        const auto& store = GetSituationServices().storeDefaultView;
-        if (store) {
+        if (const auto& store = GetSituationServices().storeDefaultView)
             store(*mSituation);
-        } else if (UOptions* manager = UOptions::GetProgramOptions()) {
-            // Without an application only the options can become the defaults.
-            manager->StoreSituationAsDefaults(mSituation);
-            manager->WriteDefaultsFiles(kDefaultsFileMode);
-        }
     }
     delete this;
     return false;
