@@ -74,11 +74,14 @@ if [ "${1:-}" = --inside ]; then
     if ! wait_for 300 star_at "$cx" "$cy"; then
         echo "no star near the middle of the window ($cx $cy; brightest ${BRIGHT:-0})"; exit 1
     fi
-    # The window may still be laying out its bars: the star must stand still for a second first.
+    # The window may still be laying out its bars, and the view may still be gliding to the
+    # document's field (a zoom about the star at the centre keeps the star in place but not the
+    # number of stars shown): the star and the count of lit pixels must stand still for a second.
     settled() {
-        px=$BX py=$BY
+        px=$BX py=$BY pl=$(lit_pixels)
         sleep 1
-        star_at "$cx" "$cy" && near "$px" "$py" 0.5
+        star_at "$cx" "$cy" && near "$px" "$py" 0.5 &&
+            awk -v a="$pl" -v b="$(lit_pixels)" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= a / 20 + 2) }'
     }
     if ! wait_for 30 settled; then
         echo "the star near the middle does not stand still (${BX:-?} ${BY:-?})"; exit 1
