@@ -2,12 +2,15 @@
 #include "app/ProgramPanes.h"
 
 #include "app/documents/DocumentNeighbours.h"
+#include "app/documents/TSceneDocumentView.h"
 #include "foundation/strings/LString.h"
 #include "framework/panes/LPane.h"
+#include "framework/windows/LWindow.h"
 #include "skyview/scene/TScene.h"
 #include "ui/panels/MultiPanelViews.h"
 #include "ui/panels/TSceneTabs.h"
 #include "ui/tabs/TVerticalTabButton.h"
+#include "ui/divider/TDividerControl.h"
 #include "ui/toolbars/TNCToolbarView.h"
 
 #include <map>
@@ -73,6 +76,20 @@ private:
     TSceneTabs& mTabs;
 };
 
+// The documents' divider over the frame of controls' one: the stored position is the first
+// pane's size.
+class DividerPane : public TDocumentPane, public TDocumentDivider {
+public:
+    explicit DividerPane(TDividerControl& divider) : mDivider(divider) {}
+    LCommander* GetCommander() override { return nullptr; }
+    void SetScene(TScene*) override {}
+    int16_t GetPosition() const override { return mDivider.GetPosition(); }
+    void SetPosition(int16_t position, bool animate) override { mDivider.SetPosition(position, animate); }
+
+private:
+    TDividerControl& mDivider;
+};
+
 struct Adapter {
     const void* object = nullptr; // the object it was made for
     std::unique_ptr<TDocumentPane> pane;
@@ -106,5 +123,15 @@ TDocumentPane* DocumentPaneOf(LPane& pane)
         return AdapterFor<TNCToolbarView, ToolbarPane>(pane, *toolbar);
     if (auto* view = dynamic_cast<TMultiPanelViewAssociatedWithScene*>(&pane))
         return AdapterFor<TMultiPanelViewAssociatedWithScene, MultiPanelPane>(pane, *view);
+    if (auto* divider = dynamic_cast<TDividerControl*>(&pane))
+        return AdapterFor<TDividerControl, DividerPane>(pane, *divider);
     return nullptr;
+}
+
+TDocumentDivider* DocumentDividerOf(TDocumentView* view)
+{
+    auto* sceneView = dynamic_cast<TSceneDocumentView*>(view);
+    LWindow* window = sceneView != nullptr ? sceneView->GetScene().GetOwnerWindow() : nullptr;
+    LPane* pane = window != nullptr ? window->FindPaneByID(int32_t(FourCC("Divi"))) : nullptr;
+    return pane != nullptr ? dynamic_cast<TDocumentDivider*>(DocumentPaneOf(*pane)) : nullptr;
 }

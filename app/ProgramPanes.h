@@ -1,10 +1,15 @@
 #pragma once
 // The documents reach the sky window's tool bar, side-panel tabs and multi-panel view through
-// small adapters over the frame of controls' own classes (DocumentServices::paneOf).
+// small adapters over the frame of controls' own classes (DocumentServices::paneOf and
+// dividerOf).
 
+class TDocumentDivider;
 class TDocumentPane;
+class TDocumentView;
 class LPane;
 
 // The document's side of a pane of the window, or null for a pane of no such class. The adapter
 // lives as long as the program and follows the pane it was made for.
 TDocumentPane* DocumentPaneOf(LPane& pane);
+// The divider "Divi" of a sky view's window, or null when the window has none.
+TDocumentDivider* DocumentDividerOf(TDocumentView* view);

@@ -34,6 +34,8 @@
 #include "render/gl/TOpenGLDrawerHost.h"
 #include "render/offscreen/StarShading.h"
 #include "render/offscreen/TPalette.h"
+#include "ui/databrowser/DataBrowserServices.h"
+#include "ui/divider/TDividerControl.h"
 
 #include <cstdio>
 #include <iterator>
@@ -41,7 +43,30 @@
 namespace {
 
 constexpr int16_t kUndoTexts = 11001;
+
+// The application whose column settings list the data browsers keep their columns in.
+TXApplication* sColumnStateOwner = nullptr;
+
+TValueList* ApplicationColumnState()
+{
+    return sColumnStateOwner != nullptr ? sColumnStateOwner->GetPreferenceHub().mColumnState.get() : nullptr;
+}
+
+// A divider animates only while the current sky view draws with OpenGL.
+bool CurrentSceneDrawsWithOpenGL()
+{
+    const TScene* scene = TScene::GetCurrentScene();
+    return scene != nullptr && scene->IsOpenGLReady();
+}
+
 } // namespace
+
+void InstallDataBrowserServices(TXApplication& application)
+{
+    sColumnStateOwner = &application;
+    SetColumnSettingsProvider(&ApplicationColumnState);
+    TDividerControl::SetAnimationQuery(&CurrentSceneDrawsWithOpenGL);
+}
 
 // ---- Preference participants ----
 
@@ -236,6 +261,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallSkyViewInput();
     InstallLocationTextures();
     InstallHorizonServices();
+    InstallDataBrowserServices(application);
 }
 
 namespace {
@@ -290,11 +316,15 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
     out.push_back({"SetOpenGLDrawerHost", &GetOpenGLDrawerHost() != &TOpenGLDrawerHost::GetDefault()});
     out.push_back({"SetProductMaker", GetProduct(false) != nullptr});
     out.push_back({"SetImageParallelogramMapper", GetImageParallelogramMapper() != nullptr});
+    out.push_back({"SetColumnSettingsProvider", sColumnStateOwner != nullptr});
     return out;
 }
 
 void RemoveProgramWiring()
 {
+    SetColumnSettingsProvider(nullptr);
+    TDividerControl::SetAnimationQuery(nullptr);
+    sColumnStateOwner = nullptr;
     UOptions::SetHooks(UOptions::Hooks());
     SceneServices& scenes = GetSceneServices();
     scenes.applicationExists = nullptr;

@@ -16,6 +16,9 @@ void InstallProgramWiring(TXApplication& application);
 // The holders of settings that read, write and reset with the preferences: the program-wide
 // star brightness, every layer handler's own settings, the default options.
 void InstallPreferenceParticipants(TApplicationPreferences& preferences);
+// The data browsers keep their columns in the application's column settings list; dividers animate
+// while the current sky view draws with OpenGL.
+void InstallDataBrowserServices(TXApplication& application);
 // The data-folder scan's edition switches, answered by the edition profile.
 void InstallScanEditionSwitches(ScanHooks& hooks);
 // Undoes what the wiring made for the run (the star-brightness records), at the teardown.

@@ -151,8 +151,9 @@ void InstallProgramDocuments(TXApplication& application)
         return FindViewFile(LStr255(kDataSubfolders, kSpaceViewFile), outFile);
     };
     services.wantsSpaceDocument = [] { return IsShiftKeyDown() && IsControlKeyDown(); };
-    // The tool bar, the side-panel tabs and the multi-panel view of the sky window.
+    // The tool bar, the side-panel tabs, the multi-panel view and the divider of the sky window.
     services.paneOf = [](LPane& pane) { return DocumentPaneOf(pane); };
+    services.dividerOf = [](TDocumentView* view) { return DocumentDividerOf(view); };
 }
 
 void RemoveProgramDocuments(TXApplication& application)

@@ -3,6 +3,10 @@
 #include "ui/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "ui/databrowser/TDataBrowser.h"
+#include "ui/divider/TDividerControl.h"
+#include "ui/divider/TRightView.h"
+#include "ui/divider/TSceneGraphDivider.h"
 #include "ui/panels/MultiPanelViews.h"
 #include "ui/panels/TPanel.h"
 #include "ui/panels/TPanelView.h"
@@ -23,4 +27,8 @@ void RegisterUIClasses()
     RegisterClassID(TSceneTabs::kClassID, TSceneTabs::CreateFromStream);
     RegisterClassID(TMultiPanelViewAssociatedWithScene::kClassID,
                     TMultiPanelViewAssociatedWithScene::CreateFromStream);
+    RegisterClassID(TDataBrowser::kClassID, TDataBrowser::CreateFromStream);
+    RegisterClassID(TDividerControl::kClassID, TDividerControl::CreateFromStream);
+    RegisterClassID(TSceneGraphDivider::kClassID, TSceneGraphDivider::CreateFromStream);
+    RegisterClassID(TRightView::kClassID, TRightView::CreateFromStream);
 }

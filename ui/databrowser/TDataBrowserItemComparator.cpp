@@ -1,0 +1,5 @@
+// The row comparators' base.
+
+#include "ui/databrowser/TDataBrowserItemComparator.h"
+
+TDataBrowserItemComparator::~TDataBrowserItemComparator() = default;
