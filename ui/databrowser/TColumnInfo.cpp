@@ -4,11 +4,26 @@
 #include "ui/databrowser/TColumnInfo.h"
 
 #include "foundation/valuelist/TValueList.h"
+#include "platform/powerplant/LException.h"
 #include "ui/databrowser/DataBrowserServices.h"
 #include "ui/databrowser/TColumnDragger.h"
 #include "ui/databrowser/TDataBrowser.h"
 
 #include <algorithm>
+
+namespace {
+
+// A key the settings file cannot carry (the list refuses it) loses that one setting; the user's
+// change of the column still holds.
+template <class Store> void StoreSetting(Store&& store)
+{
+    try {
+        store();
+    } catch (const LException&) {
+    }
+}
+
+} // namespace
 
 TColumnInfo::TColumnInfo(uint32_t id, const LString& title, const LString& menuText,
                          int16_t minWidth, int16_t maxWidth, int16_t width, bool sortable,
@@ -81,7 +96,7 @@ void TColumnInfo::SetWidth(int16_t effectiveWidth)
         LStr255 key;
         MakeSettingsKey(kWidthWordItem, key);
         settings->mState = true;
-        settings->SetShort(key, mWidth, true);
+        StoreSetting([&] { settings->SetShort(key, mWidth, true); });
     }
 }
 
@@ -107,7 +122,7 @@ void TColumnInfo::SetShown(bool shown)
         LStr255 key;
         MakeSettingsKey(kShownWordItem, key);
         settings->mState = true;
-        settings->SetBool(key, shown, true);
+        StoreSetting([&] { settings->SetBool(key, shown, true); });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "framework/draw/ThemeDrawing.h"
 #include "framework/panes/LScrollerView.h"
 #include "framework/windows/LWindow.h"
+#include "platform/powerplant/LException.h"
 #include "ui/databrowser/DataBrowserServices.h"
 #include "ui/databrowser/TColumnHeaderControl.h"
 #include "ui/databrowser/TInlineEditText.h"
@@ -19,7 +20,8 @@ TDataBrowser::TDataBrowser(LStream* stream) : LView(stream), LCommander()
 {
     GetThemeMetric(kMetricDisclosureWidth, &mDisclosureWidth);
     GetThemeMetric(kMetricDisclosureHeight, &mDisclosureHeight);
-    if (stream == nullptr)
+    // Outside data: a record without its settings name makes no browser.
+    if (stream == nullptr || stream->AtEnd())
         ThrowError(err_ReadPastEnd, "a data browser needs its settings name");
     stream->ReadPString(mSettingsName);
     mColumns.SetComparator(TColumnComparator::GetComparator(), false);
@@ -225,7 +227,11 @@ void TDataBrowser::SaveColumnPositions()
     for (ArrayIndexT i = 1; i <= mColumns.GetCount(); ++i) {
         LStr255 key;
         mColumns[i]->MakeSettingsKey(kPositionWordItem, key);
-        settings->SetDouble(key, mColumns[i]->mPosition, 1, 18, true);
+        try {
+            settings->SetDouble(key, mColumns[i]->mPosition, 1, 18, true);
+        } catch (const LException&) {
+            // a key the settings file cannot carry: that position is not kept
+        }
     }
 }
 

@@ -85,6 +85,7 @@ void TDataBrowser::BeginInlineEditing(TDataBrowserItem* row, TColumnInfo* column
     LocalToImagePoint(TPoint16{cell.top, cell.left}, image);
     editor->MoveToInSuperImage(image.h, image.v, false);
     editor->SetSuperCommander(this);
+    editor->CreateNativeWindow(); // the field with its text and limit
     editor->CompleteCreation();
     mInlineEditor = std::move(editor);
     LCommander::SwitchTarget(mInlineEditor.get());

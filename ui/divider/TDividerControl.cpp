@@ -30,8 +30,9 @@ void TDividerControl::SetStepObserver(StepObserver observer) { sStepObserver = o
 
 TDividerControl::TDividerControl(LStream* stream) : LControl(stream)
 {
-    if (stream == nullptr)
-        ThrowError(err_ReadPastEnd, "a divider needs its record");
+    // Outside data: a record short of its 12 bytes makes no divider.
+    if (stream == nullptr || int64_t(stream->GetLength()) - stream->GetMarker() < 12)
+        ThrowError(err_ReadPastEnd, "a divider needs its panes' minimums and ids");
     mFirstPaneMinimum = stream->ReadSInt16();
     mSecondPaneMinimum = stream->ReadSInt16();
     mFirstPaneID = stream->ReadSInt32();
@@ -96,6 +97,9 @@ void TDividerControl::ApplyOffset(int32_t offset)
         offset = mFirstPaneMinimum - firstSize;
     else if (secondSize - offset < mSecondPaneMinimum)
         offset = secondSize - mSecondPaneMinimum;
+    // Panes smaller together than their minimums: the first pane still gets its minimum.
+    if (offset + firstSize < mFirstPaneMinimum)
+        offset = mFirstPaneMinimum - firstSize;
 
     // The divider within its superview: its start corner moved along the axis.
     TRect16 frame{};

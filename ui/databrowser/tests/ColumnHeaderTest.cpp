@@ -76,8 +76,8 @@ TEST_F(ColumnHeader, HotSpotsOfEdgesAndBodies)
 
 TEST_F(ColumnHeader, TheEdgeResizesWithinTheLimitsAndIsRemembered)
 {
-    PressHeader(180, 30);
-    EXPECT_EQ(browser->FindColumn(kSize)->mWidth, 120) << "80 + 30 stops at the maximum";
+    PressHeader(180, 50);
+    EXPECT_EQ(browser->FindColumn(kSize)->mWidth, 120) << "80 + 50 stops at the maximum";
     PressHeader(218, -100);
     EXPECT_EQ(browser->FindColumn(kSize)->mWidth, 40) << "the minimum";
     PressHeader(100, 25);

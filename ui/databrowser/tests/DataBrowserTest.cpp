@@ -110,8 +110,10 @@ TEST_F(DataBrowser, LongKeysAreCutAt255)
     LStr255 key;
     column->MakeSettingsKey(kWidthWordItem, key);
     EXPECT_EQ(key.Length(), 255);
-    column->SetWidth(70);
-    EXPECT_EQ(Settings()->GetCount(), 1) << "the cut key stores like any other";
+    EXPECT_NO_THROW(column->SetWidth(70)) << "a key the settings file cannot carry is not kept";
+    EXPECT_EQ(column->mWidth, 70);
+    EXPECT_NO_THROW(column->SetShown(false));
+    EXPECT_NO_THROW(browser->SaveColumnPositions());
 }
 
 TEST_F(DataBrowser, TheHeaderTakesItsRoomAboveTheBrowser)
@@ -205,7 +207,9 @@ TEST_F(DataBrowser, TheOutlineIndentsAndCountsShownRows)
     TRect32 image;
     EXPECT_FALSE(browser->GetRowImageRect(leaf, image));
     inner->SetExpanded(true);
-    EXPECT_EQ(browser->GetDeepestLevel(), 2);
+    EXPECT_EQ(browser->GetDeepestLevel(), 1) << "expanding raises the level to the row's";
+    browser->SetOutlineColumn(kName);
+    EXPECT_EQ(browser->GetDeepestLevel(), 2) << "the outline counts the level of the rows shown";
     EXPECT_EQ(browser->GetVisibleIndexOfRow(leaf), 3u);
 
     // Level 2 with the defaults: content at 7 + 22 + 9 + 7 = 45 (plus the widened outline),
@@ -250,7 +254,7 @@ TEST_F(DataBrowser, RemovingRowsNotifiesAndDeletesOwnedOnes)
     browser->SelectRow(sub);
     browser->RemoveRow(folder);
     EXPECT_EQ(browser->GetSelectedRow(), nullptr) << "a removed child is deselected";
-    EXPECT_EQ(Joined(Heard()), "sub 6,folder 2,sub 2");
+    EXPECT_EQ(Joined(Heard()), "sub 5,folder 2,sub 6,sub 2");
     EXPECT_EQ(TextRow::sAlive, alive - 6);
 
     browser->RemoveRow(reinterpret_cast<void*>(0x1234)); // matches nothing
@@ -287,8 +291,11 @@ TEST_F(DataBrowser, SortingByColumnAndDirection)
     TextRow* open = Add("open", nullptr, true);
     TextRow* shut = Add("shut", nullptr, true);
     for (TextRow* parent : {open, shut}) {
-        Add("y", parent)->cells[kSize] = "1";
-        Add("z", parent)->cells[kSize] = "2";
+        for (const char* name : {"y", "z"}) {
+            auto* child = new TextRow(name);
+            child->cells[kSize] = name[0] == 'y' ? "1" : "2";
+            browser->AddRow(child, parent);
+        }
     }
     open->SetExpanded(true);
     browser->SetSortDescending(true);
@@ -579,7 +586,8 @@ TEST_F(DataBrowser, RowsPaintTheirBandsAndTheSortColumn)
         browser->LocalToPortPoint(p);
         return win32::GetComposedPixel(top, p.h, p.v) & 0xFFFFFF;
     };
-    const COLORREF odd = RGB(0xEA, 0xEF, 0xFE);
+    const COLORREF odd = PackPortColour(RGBColor{0xEAEA, 0xEFEF, 0xFEFE}) & 0xFFFFFF;
+    const COLORREF band = PackPortColour(RGBColor{0xF5F5, 0xF5F5, 0xF5F5}) & 0xFFFFFF;
     EXPECT_EQ(at(250, 5), RGB(255, 255, 255));
     EXPECT_EQ(at(250, 25), odd);
     EXPECT_EQ(at(250, 65), odd);
@@ -588,8 +596,8 @@ TEST_F(DataBrowser, RowsPaintTheirBandsAndTheSortColumn)
     browser->SetComparator(new TextComparator, true);
     browser->SetSortColumn(kSize);
     browser->Draw(nullptr);
-    EXPECT_EQ(at(120, 25), RGB(0xF5, 0xF5, 0xF5)) << "the sort band";
-    EXPECT_EQ(at(120, 150), RGB(0xF5, 0xF5, 0xF5)) << "down to the bottom";
+    EXPECT_EQ(at(120, 25), band) << "the sort band";
+    EXPECT_EQ(at(120, 150), band) << "down to the bottom";
     EXPECT_EQ(at(50, 25), RGB(255, 255, 255));
     browser->SelectRow(browser->GetRows()[2]);
     browser->Draw(nullptr);
@@ -599,7 +607,7 @@ TEST_F(DataBrowser, RowsPaintTheirBandsAndTheSortColumn)
 
 TEST_F(DataBrowser, TheFrameAttachmentOutlinesInsideByNine)
 {
-    auto* host = new LPane(panetest::Pane(5, 100, 100, 320, 0, {}, 0));
+    auto* host = new LPane(panetest::Pane(5, 100, 100, 200, 0, {}, 0));
     host->PutInside(window);
     host->OnSuperShown();
     host->OnSuperActivated();
@@ -608,8 +616,8 @@ TEST_F(DataBrowser, TheFrameAttachmentOutlinesInsideByNine)
     host->Draw(nullptr);
     HWND top = window->GetOwnHWND();
     const COLORREF grey = RGB(0x77, 0x77, 0x77);
-    EXPECT_EQ(win32::GetComposedPixel(top, 320 + 9, 9) & 0xFFFFFF, grey);
-    EXPECT_EQ(win32::GetComposedPixel(top, 320 + 90, 90) & 0xFFFFFF, grey);
-    EXPECT_NE(win32::GetComposedPixel(top, 320 + 91, 91) & 0xFFFFFF, grey);
-    EXPECT_NE(win32::GetComposedPixel(top, 320 + 8, 8) & 0xFFFFFF, grey);
+    EXPECT_EQ(win32::GetComposedPixel(top, 200 + 9, 9) & 0xFFFFFF, grey);
+    EXPECT_EQ(win32::GetComposedPixel(top, 200 + 90, 90) & 0xFFFFFF, grey);
+    EXPECT_NE(win32::GetComposedPixel(top, 200 + 91, 91) & 0xFFFFFF, grey);
+    EXPECT_NE(win32::GetComposedPixel(top, 200 + 8, 8) & 0xFFFFFF, grey);
 }

@@ -6,6 +6,7 @@
 #include "framework/windows/tests/WindowTestSupport.h"
 
 #include "foundation/streams/LDataStream.h"
+#include "framework/draw/TCorvaneGDI.h"
 #include "platform/powerplant/LException.h"
 #include "platform/powerplant/TMessage.h"
 #include "ui/divider/TDividerControl.h"
@@ -143,7 +144,9 @@ TEST_F(Divider, PositionsMoveBothPanesWithinTheirMinimums)
         EXPECT_EQ(top->IsVisible(), c.firstShown) << c.position;
     }
     // The first pane's minimum wins when the two cannot both be met.
-    divider->SetPosition(100, false);
+    delete divider;
+    delete top;
+    delete bottom;
     MakeHorizontal(30, 400);
     divider->SetPosition(0, false);
     EXPECT_EQ(Height(top), 30);
@@ -200,11 +203,16 @@ TEST_F(Divider, TheGripIsDrawnAtTheCentre)
     MakeHorizontal();
     divider->Draw(nullptr);
     HWND topLevel = window->GetOwnHWND();
-    // Horizontal: lines from centre - 10 to centre + 10 at top + 4 (0x87) and top + 6 (0x89).
-    EXPECT_EQ(win32::GetComposedPixel(topLevel, 195, 104) & 0xFFFFFF, RGB(0x87, 0x87, 0x87));
-    EXPECT_EQ(win32::GetComposedPixel(topLevel, 205, 106) & 0xFFFFFF, RGB(0x89, 0x89, 0x89));
-    EXPECT_EQ(win32::GetComposedPixel(topLevel, 210, 104) & 0xFFFFFF, win32::GetComposedPixel(topLevel, 215, 104) & 0xFFFFFF)
-        << "the line ends before its last point";
+    // Horizontal: lines from centre - 10 to centre + 10 at top + 4 (grey 0x8787) and top + 6
+    // (0x8989), as the port packs those greys into screen bytes.
+    const COLORREF first = PackPortColour(RGBColor{0x8787, 0x8787, 0x8787}) & 0xFFFFFF;
+    const COLORREF second = PackPortColour(RGBColor{0x8989, 0x8989, 0x8989}) & 0xFFFFFF;
+    for (int x : {190, 200, 210}) {
+        EXPECT_EQ(win32::GetComposedPixel(topLevel, x, 104) & 0xFFFFFF, first) << x;
+        EXPECT_EQ(win32::GetComposedPixel(topLevel, x, 106) & 0xFFFFFF, second) << x;
+    }
+    for (int x : {189, 211})
+        EXPECT_NE(win32::GetComposedPixel(topLevel, x, 104) & 0xFFFFFF, first) << x;
 }
 
 TEST_F(Divider, TheGraphDividerFollowsTheTabStrip)
