@@ -621,3 +621,78 @@ TEST_F(DataBrowser, TheFrameAttachmentOutlinesInsideByNine)
     EXPECT_NE(win32::GetComposedPixel(top, 200 + 91, 91) & 0xFFFFFF, grey);
     EXPECT_NE(win32::GetComposedPixel(top, 200 + 8, 8) & 0xFFFFFF, grey);
 }
+
+namespace {
+
+// Logs its hover calls and counts the texts asked of it per column.
+class HoverRow : public TextRow {
+public:
+    using TextRow::TextRow;
+    void Activate(const TPoint16& point) override
+    {
+        Heard().push_back(name + " in");
+        TextRow::Activate(point);
+    }
+    void Deactivate() override
+    {
+        Heard().push_back(name + " out");
+        TextRow::Deactivate();
+    }
+    void MouseWithin(const TPoint16&) override { Heard().push_back(name + " within"); }
+    int32_t GetCellText(uint32_t columnId, LStr255& outText, int16_t& font, int16_t& truncation,
+                        TRect16& rect, int16_t& justification) override
+    {
+        ++asked[columnId];
+        return TextRow::GetCellText(columnId, outText, font, truncation, rect, justification);
+    }
+    std::map<uint32_t, int> asked;
+};
+
+} // namespace
+
+TEST_F(DataBrowser, TheHoverMovesFromRowToRow)
+{
+    MakeListBrowser(300, 200);
+    auto* first = new HoverRow("first");
+    auto* second = new HoverRow("second");
+    browser->AddRow(first, nullptr);
+    browser->AddRow(second, nullptr);
+    Heard().clear();
+    auto moveTo = [&](int16_t v) {
+        TPoint16 port{v, 40};
+        browser->LocalToPortPoint(port);
+        browser->MouseWithin(port, FrameworkEvent{});
+    };
+    moveTo(5);
+    moveTo(8);
+    moveTo(25);
+    browser->MouseLeave();
+    EXPECT_EQ(Joined(Heard()), "first in,first within,first out,second in,second out");
+    EXPECT_EQ(browser->GetHoverRow(), nullptr);
+    Heard().clear();
+    browser->Disable();
+    moveTo(5);
+    EXPECT_TRUE(Heard().empty()) << "a disabled browser tracks no hover";
+}
+
+TEST_F(DataBrowser, AColumnUpdateRedrawsOnlyTheChangedCells)
+{
+    MakeListBrowser(300, 200);
+    std::vector<HoverRow*> rows;
+    for (int i = 0; i < 4; ++i) {
+        rows.push_back(new HoverRow("r" + std::to_string(i)));
+        rows.back()->cells[kSize] = std::to_string(i);
+        browser->AddRow(rows.back(), nullptr);
+    }
+    rows[1]->changed[kSize] = true;
+    rows[3]->changed[kSize] = true;
+    browser->UpdateColumn(kSize, false);
+    EXPECT_EQ(rows[0]->asked[kSize], 0);
+    EXPECT_EQ(rows[1]->asked[kSize], 1);
+    EXPECT_EQ(rows[2]->asked[kSize], 0);
+    EXPECT_EQ(rows[3]->asked[kSize], 1);
+    EXPECT_EQ(rows[1]->asked[kName], 0) << "only the column's cells";
+    browser->FindColumn(kSize)->SetShown(false);
+    browser->UpdateColumn(kSize, false);
+    EXPECT_EQ(rows[1]->asked[kSize], 1) << "a hidden column is not updated";
+}
