@@ -317,6 +317,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
     out.push_back({"SetProductMaker", GetProduct(false) != nullptr});
     out.push_back({"SetImageParallelogramMapper", GetImageParallelogramMapper() != nullptr});
     out.push_back({"SetColumnSettingsProvider", sColumnStateOwner != nullptr});
+    out.push_back({"TDividerControl::SetAnimationQuery", TDividerControl::GetAnimationQuery() != nullptr});
     return out;
 }
 

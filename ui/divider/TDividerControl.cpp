@@ -26,6 +26,7 @@ constexpr uint32_t kCursorNorthSouth = 299;
 } // namespace
 
 void TDividerControl::SetAnimationQuery(AnimationQuery query) { sAnimationQuery = query; }
+TDividerControl::AnimationQuery TDividerControl::GetAnimationQuery() { return sAnimationQuery; }
 void TDividerControl::SetStepObserver(StepObserver observer) { sStepObserver = observer; }
 
 TDividerControl::TDividerControl(LStream* stream) : LControl(stream)

@@ -55,6 +55,7 @@ public:
     // installs the question; without it nothing is animated.
     using AnimationQuery = bool (*)();
     static void SetAnimationQuery(AnimationQuery query);
+    static AnimationQuery GetAnimationQuery();
     // Each animation step draws the panes at once: tests count the steps' offsets here.
     using StepObserver = void (*)(int32_t offset);
     static void SetStepObserver(StepObserver observer);
