@@ -257,9 +257,10 @@ void TDynamicPlanet::SetDisplayDiameter(double value, bool withChildren)
             child->SetDisplayDiameter(value, true);
 }
 
-// Comets, satellites, asteroids and space missions take the orbit colour the solar-system
-// handler keeps for their kind (its print colour for the inverted variant); every other body,
-// and every body before the layer exists, the colour of its description.
+// Comets, satellites and asteroids take the orbit colour the solar-system handler keeps for their
+// kind (its print colour for the inverted variant); every other body (space missions draw their
+// trajectory in their own colour), and every body before the layer exists, the colour of its
+// description.
 void TDynamicPlanet::GetOrbitColour(RGBColor& out, uint8_t variant)
 {
     out = mDescription != nullptr ? mDescription->GetColour() : RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
@@ -280,9 +281,6 @@ void TDynamicPlanet::GetOrbitColour(RGBColor& out, uint8_t variant)
         break;
     case kAsteroidKind:
         out = print ? settings.asteroidPrintOrbitColour : settings.asteroidOrbitColour;
-        break;
-    case kMissionKind:
-        out = print ? settings.missionPrintOrbitColour : settings.missionOrbitColour;
         break;
     default: break;
     }

@@ -5,7 +5,7 @@
 
 #include "bodies/draw/tests/FakeBodyScene.h"
 #include "bodies/dynamic/tests/DynamicBodiesSupport.h"
-#include "render/gl/tests/DrawerTestSupport.h"
+#include "bodies/draw/tests/BodyDrawingFakes.h"
 
 #include "bodies/draw/BodyDisplay.h"
 #include "bodies/elements/TSimpleSingleStageElements.h"
@@ -28,49 +28,10 @@ constexpr int32_t kSun = 1;
 constexpr int32_t kMars = 6;
 constexpr int16_t kSide = 400;
 
-class OrbitDisplay : public TBodyDisplay {
-public:
-    SKindOptions GetKind(int32_t) const override { return SKindOptions(); }
-    const SPlanetOptionSettings& GetPlanetSettings() const override { return planet; }
-    const SCometSettings& GetCometSettings() const override { return comet; }
-    const SSatelliteSettings& GetSatelliteSettings() const override { return satellite; }
-    const SAsteroidSettings& GetAsteroidSettings() const override { return asteroid; }
-    const SMissionSettings& GetMissionSettings() const override { return missions; }
-    const SPlanetHandlerSettings& GetHandlerSettings() const override { return handler; }
-    FRect& GetGlareRect() override { return glare; }
-    TNameList* GetNameList(int32_t) const override { return nullptr; }
-    int32_t GetLayerID() const override { return 10000; }
-    TFontFace* GetLabelFontOfKind(int32_t) const override { return nullptr; }
-
-    SPlanetOptionSettings planet;
-    SCometSettings comet;
-    SSatelliteSettings satellite;
-    SAsteroidSettings asteroid;
-    SMissionSettings missions;
-    SPlanetHandlerSettings handler;
-    FRect glare{};
-};
-
 class OrbitSituation : public TestSituation {
 public:
     TBodyDisplay* GetBodyDisplay() override { return &display; }
-    OrbitDisplay display;
-};
-
-// A drawer of its own on a square pane, so that a 120-degree view has room for Mars's orbit.
-struct SquareDrawer {
-    drawertest::TTestPane pane{kSide, kSide};
-    TOpenGLDrawer drawer;
-    SquareDrawer()
-    {
-        drawertest::UseProgramResources();
-        drawer.AttachToPane(&pane);
-    }
-    static TOpenGLDrawer& Get()
-    {
-        static auto* sShared = new SquareDrawer; // lives to the end of the program
-        return sShared->drawer;
-    }
+    FakeBodyDisplay display;
 };
 
 double DistanceToSegment(double x, double y, const FPoint& a, const FPoint& b)
@@ -112,7 +73,7 @@ protected:
         if (drawerOn && D().IsFrameOpen())
             D().EndDrawing();
     }
-    static TOpenGLDrawer& D() { return SquareDrawer::Get(); }
+    static TOpenGLDrawer& D() { return SquareDrawer<kSide>::Get(); }
     void StartFrame()
     {
         ASSERT_TRUE(D().IsReady());

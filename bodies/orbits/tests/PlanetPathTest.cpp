@@ -2,6 +2,7 @@
 // capacities, and its drawing through a recording port: lines, time labels offered to the
 // label registry, and the colours while printing and while inverted.
 
+#include "bodies/draw/tests/BodyDrawingFakes.h"
 #include "bodies/draw/tests/FakeBodyScene.h"
 #include "bodies/dynamic/tests/DynamicBodiesSupport.h"
 
@@ -99,33 +100,10 @@ public:
     RGBColor fore{0, 0, 0};
 };
 
-class PathDisplay : public TBodyDisplay {
-public:
-    SKindOptions GetKind(int32_t) const override { return SKindOptions(); }
-    const SPlanetOptionSettings& GetPlanetSettings() const override { return planet; }
-    const SCometSettings& GetCometSettings() const override { return comet; }
-    const SSatelliteSettings& GetSatelliteSettings() const override { return satellite; }
-    const SAsteroidSettings& GetAsteroidSettings() const override { return asteroid; }
-    const SMissionSettings& GetMissionSettings() const override { return missions; }
-    const SPlanetHandlerSettings& GetHandlerSettings() const override { return handler; }
-    FRect& GetGlareRect() override { return glare; }
-    TNameList* GetNameList(int32_t) const override { return nullptr; }
-    int32_t GetLayerID() const override { return 10000; }
-    TFontFace* GetLabelFontOfKind(int32_t) const override { return nullptr; }
-
-    SPlanetOptionSettings planet;
-    SCometSettings comet;
-    SSatelliteSettings satellite;
-    SAsteroidSettings asteroid;
-    SMissionSettings missions;
-    SPlanetHandlerSettings handler;
-    FRect glare{};
-};
-
 class PathSituation : public TestSituation {
 public:
     TBodyDisplay* GetBodyDisplay() override { return &display; }
-    PathDisplay display;
+    FakeBodyDisplay display;
 };
 
 class LabelScene : public FakeBodyScene {

@@ -4,7 +4,7 @@
 
 #include "bodies/draw/tests/FakeBodyScene.h"
 #include "bodies/dynamic/tests/DynamicBodiesSupport.h"
-#include "render/gl/tests/DrawerTestSupport.h"
+#include "bodies/draw/tests/BodyDrawingFakes.h"
 
 #include "bodies/draw/BodyDisplay.h"
 #include "bodies/dynamic/TDynamicSaturn.h"
@@ -23,21 +23,6 @@ constexpr int32_t kSaturn = 17;
 constexpr int16_t kSide = 600;
 constexpr double kSaturnRadiusAU = 60268.0 * 6.68458712405579e-9;
 
-struct SquareDrawer {
-    drawertest::TTestPane pane{kSide, kSide};
-    TOpenGLDrawer drawer;
-    SquareDrawer()
-    {
-        drawertest::UseProgramResources();
-        drawer.AttachToPane(&pane);
-    }
-    static TOpenGLDrawer& Get()
-    {
-        static auto* sShared = new SquareDrawer; // lives to the end of the program
-        return sShared->drawer;
-    }
-};
-
 class SaturnRings : public ::testing::Test {
 protected:
     void SetUp() override
@@ -53,7 +38,7 @@ protected:
         if (drawerOn && D().IsFrameOpen())
             D().EndDrawing();
     }
-    static TOpenGLDrawer& D() { return SquareDrawer::Get(); }
+    static TOpenGLDrawer& D() { return SquareDrawer<kSide>::Get(); }
     TDynamicSaturn& Saturn(double julianDate)
     {
         situation.SetDate(julianDate);
