@@ -381,6 +381,7 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, SelectionServices, riseTransitSetDetails);
         WIRING_SLOT(s, SelectionServices, checkVisibility);
         WIRING_SLOT(s, SelectionServices, spotMenuItems);
+        WIRING_SLOT(s, SelectionServices, contextMenuItems);
         WIRING_SLOT(s, SelectionServices, obeyCommand);
         WIRING_SLOT(s, SelectionServices, layerHandlerName);
         WIRING_SLOT(s, SelectionServices, addToImageLayer);
