@@ -9,6 +9,7 @@
 #include "math/TPolar.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstring>
 #include <exception>
 #include <numbers>

@@ -66,7 +66,7 @@ TEST_F(ExoplanetHosts, LinesColumnsAndDuplicates)
 {
     TExtraSolarPlanetsData& hosts = List(std::string(kHeader) +
         "HIP 10\tShort\t1\t2\r\n"         // 19 characters: no planet data
-        "HIP 11\tTwenty\t1\t2.5\r\n"      // 20 characters: read
+        "HIP 11\tTwenty\t1\t2.50\r\n"     // 20 characters: read
         "Nowhere\tNobody\t1\t2\t3\t4\t5\t6\n"
         "HIP 12\tEight\t1\t2\t3\t4\t5\t6\t7\n"
         "HIP 13\tFive columns\t1\t-99\t3\n"
