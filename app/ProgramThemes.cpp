@@ -61,6 +61,9 @@ void InstallProgramThemes(TXApplication& application)
     // The dome tool bar's live button shows the live flag.
     TXApplication* app = &application;
     GetToolbarServices().liveMode = [app] { return app->GetPreferences().mLiveMode; };
+    GetToolbarServices().preferencesBroadcaster = [app]() -> LBroadcaster* {
+        return &app->GetPreferences();
+    };
     SStartupSteps& steps = application.StartupNeighbours();
     // The theme list is found with the other managers; its menu items go into the Theme menu.
     steps.makeManagers = [previous = std::move(steps.makeManagers)] {
