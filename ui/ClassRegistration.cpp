@@ -5,6 +5,8 @@
 #include "framework/resources/ClassRegistry.h"
 #include "ui/controls/LGAColorSwatchControl.h"
 #include "ui/controls/TCircularSlider.h"
+#include "ui/controls/TCluster.h"
+#include "ui/controls/TWellView.h"
 #include "ui/controls/TColourSwatchControl.h"
 #include "ui/controls/TFloatField.h"
 #include "ui/controls/TFloatRangeField.h"
@@ -37,6 +39,9 @@ void RegisterUIClasses()
                     TMultiPanelViewAssociatedWithScene::CreateFromStream);
     RegisterClassID(TNeoSlider::kClassID, TNeoSlider::CreateFromStream);
     RegisterClassID(TCircularSlider::kClassID, TCircularSlider::CreateFromStream);
+    RegisterClassID(TClusteredCheckBox::kClassID, TClusteredCheckBox::CreateFromStream);
+    RegisterClassID(TClusteredPopup::kClassID, TClusteredPopup::CreateFromStream);
+    RegisterClassID(TWellView::kClassID, TWellView::CreateFromStream);
     RegisterClassID(TIntegerField::kClassID, TIntegerField::CreateFromStream);
     RegisterClassID(TFloatField::kClassID, TFloatField::CreateFromStream);
     RegisterClassID(TFloatRangeField::kClassID, TFloatRangeField::CreateFromStream);

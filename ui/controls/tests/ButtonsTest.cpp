@@ -1,5 +1,6 @@
 // The button base and its buttons: the record, the three kinds with their broadcasts, the held
 // repeat, and the texture buttons' pictures.
+#include "ui/controls/TCluster.h"
 #include "ui/controls/TTextureButton.h"
 #include "ui/controls/TTextureCheckbox.h"
 #include "ui/controls/ZBasicTextButton.h"
@@ -173,6 +174,33 @@ TEST_F(ButtonFixture, ATextureCheckboxMadeInCodeTogglesAndShowsItsPictures)
     box->OnHotSpotReleased(1);
     EXPECT_EQ(box->GetValue(), 0);
     EXPECT_EQ(recorder.heard.size(), 2u);
+}
+
+TEST_F(ButtonFixture, ACheckBoxClusterEnablesItsGroupAndPassesTheHeadsMessageOn)
+{
+    StreamWriter w;
+    w.PaneRecord(FourCC("Clus"), 200, 100, 10, 10).ViewRecord(200, 100);
+    w.Put8(1).Put16(0);
+    PutText(w, "Grid");
+    LDataStream stream(w.bytes().data(), int32_t(w.bytes().size()));
+    auto* cluster = new TClusteredCheckBox(&stream);
+    ASSERT_NE(cluster->GetHead(), nullptr);
+    EXPECT_EQ(cluster->GetHead()->GetPaneID(), cluster->GetPaneID()) << "the head carries the cluster's id";
+    LView::SetDefaultView(cluster);
+    auto* member = new InkPane(Pane(31, 50, 20, 20, 30));
+    LView::SetDefaultView(root.get());
+    cluster->AddListener(&recorder);
+    EXPECT_EQ(root->FindPaneByID(FourCC("Clus")), cluster) << "a search finds the cluster before its head";
+    cluster->SetValue(0);
+    EXPECT_EQ(cluster->GetValue(), 0);
+    EXPECT_EQ(member->GetEnabledState(), TriState::Off);
+    ASSERT_EQ(recorder.heard.size(), 1u);
+    EXPECT_EQ(recorder.heard[0].message, int32_t(FourCC("Clus")));
+    EXPECT_EQ(recorder.heard[0].sender, static_cast<void*>(cluster->GetHead())) << "the head is the sender";
+    cluster->SetValue(1);
+    EXPECT_NE(member->GetEnabledState(), TriState::Off);
+    EXPECT_GE(cluster->GetMaxValue(), 1);
+    root->DrawAll();
 }
 
 } // namespace
