@@ -4,6 +4,7 @@
 #include "app/TXApplication.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/startup/StartupSteps.h"
+#include "ui/controls/TFontPopup.h"
 #include "ui/tabs/TabServices.h"
 #include "ui/toolbars/ToolbarServices.h"
 #include "ui/themes/ThemeColours.h"
@@ -70,6 +71,8 @@ void InstallProgramThemes(TXApplication& application)
         if (previous)
             previous();
         BuildThemeList();
+        // The installed fonts, for the font popups.
+        BuildFontList();
     };
     steps.setUpCurrentTheme = [] { EnsureThemeLoaded(); };
     application.Neighbours().setCurrentTheme = [](int16_t index) {

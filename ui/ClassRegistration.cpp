@@ -9,6 +9,7 @@
 #include "ui/controls/TWellView.h"
 #include "ui/controls/TColourSwatchControl.h"
 #include "ui/controls/TFloatField.h"
+#include "ui/controls/TFontPopup.h"
 #include "ui/controls/TFloatRangeField.h"
 #include "ui/controls/TIntegerField.h"
 #include "ui/controls/TLiveField.h"
@@ -42,6 +43,7 @@ void RegisterUIClasses()
     RegisterClassID(TClusteredCheckBox::kClassID, TClusteredCheckBox::CreateFromStream);
     RegisterClassID(TClusteredPopup::kClassID, TClusteredPopup::CreateFromStream);
     RegisterClassID(TWellView::kClassID, TWellView::CreateFromStream);
+    RegisterClassID(TFontPopup::kClassID, TFontPopup::CreateFromStream);
     RegisterClassID(TIntegerField::kClassID, TIntegerField::CreateFromStream);
     RegisterClassID(TFloatField::kClassID, TFloatField::CreateFromStream);
     RegisterClassID(TFloatRangeField::kClassID, TFloatRangeField::CreateFromStream);

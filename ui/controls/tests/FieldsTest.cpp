@@ -197,3 +197,34 @@ TEST_F(FieldsTest, TheNumericFilterTakesDigitsThePointAndTheMinus)
 }
 
 } // namespace
+
+#include "platform/quicktime/Menus.h"
+#include "ui/controls/TFontPopup.h"
+
+namespace {
+
+TEST_F(FieldsTest, TheFontListKeepsTheSystemsOrderAndThePopupPicksTheLastExactFace)
+{
+    BuildFontListFrom({"Tahoma", "DejaVu Sans", "Courier New", "Tahoma"});
+    MenuHandle list = GetFontList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(CountMenuItems(list), 4);
+    Str255 text{};
+    GetMenuItemText(list, 3, text);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text + 1), text[0]), "Courier New");
+    StreamWriter w;
+    w.PaneRecord(20061, 150, 22, 10, 60).ControlRecord(20061, 1, -12345 & 0xFFFF, 40);
+    w.Put16(0).Put16(0);
+    PutString(w, "Font");
+    w.Put32(0).Put16(1);
+    auto* popup = MakeField<TFontPopup>(w, heard);
+    ASSERT_EQ(popup->CountItems(), 4);
+    popup->SetFontName(LStr255("Tahoma"));
+    EXPECT_EQ(popup->GetValue(), 4) << "the later of a repeated face";
+    heard.heard.clear();
+    popup->SetFontName(LStr255("tahoma"));
+    EXPECT_EQ(popup->GetValue(), 4) << "case counts: no match, and no main face in the list";
+    EXPECT_TRUE(heard.heard.empty());
+}
+
+} // namespace
