@@ -84,14 +84,21 @@ TDynamicPlanet::~TDynamicPlanet()
     if (mDisplayList != 0 && wglGetCurrentContext() != nullptr)
         glDeleteLists(GLuint(mDisplayList), 1);
     mDisplayList = 0;
-    if (mDescription != nullptr)
+    DetachDescription();
+}
+
+// Stops listening to the description. A description destroyed before this body (a catalogue body
+// deleted while a situation still holds its body) has already undone the pair from its own side,
+// so the pointer is not followed then.
+void TDynamicPlanet::DetachDescription()
+{
+    if (mDescription != nullptr && HasBroadcaster(mDescription))
         mDescription->RemoveListener(this);
 }
 
 void TDynamicPlanet::SetStaticPlanet(TStaticPlanet* description)
 {
-    if (mDescription != nullptr)
-        mDescription->RemoveListener(this);
+    DetachDescription();
     mDescription = description;
     if (description == nullptr)
         return;

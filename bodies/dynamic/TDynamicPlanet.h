@@ -497,6 +497,8 @@ protected:
     TMatrix mOrientationMatrix;
 
 private:
+    void DetachDescription();
+
     int32_t mComputeCount = 0;
     // The bodies whose shadows fall on this one in the frame being drawn (not owned).
     std::vector<TDynamicPlanet*> mShadowCasters;

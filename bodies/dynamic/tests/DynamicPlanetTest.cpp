@@ -11,6 +11,8 @@
 #include "bodies/dynamic/tests/DynamicBodiesSupport.h"
 #include "bodies/elements/KeplerSolvers.h"
 #include "bodies/elements/TSimpleSingleStageElements.h"
+#include "bodies/planets/TStaticXYZPlanet.h"
+#include "bodies/tests/BodiesTestSupport.h"
 #include "foundation/strings/LString.h"
 #include "math/AngleMath.h"
 #include "platform/sgp4/cOrbit.h"
@@ -95,6 +97,25 @@ TEST(DynamicTree, DescriptionMessagesMoveTheStampOrOnlyRedraw)
     TMessage radius(msg_BodyRadiusChanged);
     mars->ListenToMessage(radius);
     EXPECT_EQ(situation.GetChangeStamp(), stamp + 2);
+}
+
+// A catalogue body deleted while a situation still holds its body (a failed import, a test's
+// own table) leaves the body to be destroyed later without reaching back to the description.
+TEST(DynamicTree, BodyOutlivesItsDescriptionAndAReattachedOneIsReleased)
+{
+    UseProgramResources();
+    TestSituation situation;
+    auto* first = new TStaticXYZPlanet(nullptr, LStr255("First"));
+    auto* body = new ProbePlanet(first, first->GetIdentifier(), 0, &situation);
+    EXPECT_TRUE(first->HasListener(body));
+    delete first;
+    EXPECT_EQ(body->CountBroadcasters(), 0);
+
+    TStaticXYZPlanet second(nullptr, LStr255("Second"));
+    body->SetStaticPlanet(&second);
+    EXPECT_TRUE(second.HasListener(body));
+    delete body;
+    EXPECT_FALSE(second.HasListener(body));
 }
 
 TEST(DynamicTree, StaleBodyIsShownInTheDirectionOfItsCurrentAncestor)
