@@ -4,6 +4,7 @@
 
 #include "framework/resources/ClassRegistry.h"
 #include "ui/controls/LGAColorSwatchControl.h"
+#include "ui/controls/TChoiceButton.h"
 #include "ui/controls/TCircularSlider.h"
 #include "ui/controls/TCluster.h"
 #include "ui/controls/TWellView.h"
@@ -51,6 +52,8 @@ void RegisterUIClasses()
     RegisterClassID(LGAColorSwatchControl::kClassID, LGAColorSwatchControl::CreateFromStream);
     RegisterClassID(TColourSwatchControl::kClassID, TColourSwatchControl::CreateFromStream);
     RegisterClassID(ZBasicTextButton::kClassID, ZBasicTextButton::CreateFromStream);
+    RegisterClassID(TChoiceButton::kClassID, TChoiceButton::CreateFromStream);
+    RegisterClassID(TChoiceTitleButton::kClassID, TChoiceTitleButton::CreateFromStream);
     RegisterClassID(TTextureButton::kClassID, TTextureButton::CreateFromStream);
     RegisterClassID(TTextureCheckbox::kClassID, TTextureCheckbox::CreateFromStream);
     RegisterClassID(TZoomSlider::kClassID, TZoomSlider::CreateFromStream);

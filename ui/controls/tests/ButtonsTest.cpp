@@ -1,6 +1,8 @@
 // The button base and its buttons: the record, the three kinds with their broadcasts, the held
 // repeat, and the texture buttons' pictures.
+#include "ui/controls/TChoiceButton.h"
 #include "ui/controls/TCluster.h"
+#include "framework/draw/ThemeDrawing.h"
 #include "ui/controls/TTextureButton.h"
 #include "ui/controls/TTextureCheckbox.h"
 #include "ui/controls/ZBasicTextButton.h"
@@ -200,6 +202,41 @@ TEST_F(ButtonFixture, ACheckBoxClusterEnablesItsGroupAndPassesTheHeadsMessageOn)
     cluster->SetValue(1);
     EXPECT_NE(member->GetEnabledState(), TriState::Off);
     EXPECT_GE(cluster->GetMaxValue(), 1);
+    root->DrawAll();
+}
+
+TEST_F(ButtonFixture, AChoiceButtonPlacesItsPictureAndFitsItsLabel)
+{
+    auto choice = [&](const std::string& picture, const std::string& label, bool fit, bool ends, int16_t width) {
+        std::vector<uint8_t> bytes = ButtonBytes("chec", 0, 1, false, {}, width, 20);
+        StreamWriter w;
+        for (uint8_t b : bytes)
+            w.Put8(b);
+        w.Put8(0);
+        PutText(w, picture);
+        PutText(w, label);
+        w.Put8(fit).Put8(ends).Put8(ends);
+        return MakeButton<TChoiceButton>(w.bytes());
+    };
+    FakeImage::size = TPoint16{16, 32};
+    TChoiceButton* pictured = choice("strip.png", "", false, false, 40);
+    TRect16 frame;
+    pictured->GetFrameInLocal(frame);
+    const TRect16 half = pictured->PictureRect(frame);
+    EXPECT_EQ(half.left - frame.left, 12);
+    EXPECT_EQ(half.top - frame.top, 2);
+    EXPECT_EQ(half.right - half.left, 16) << "one frame of the two-frame strip";
+    FakeImage::size = TPoint16{18, 13};
+
+    for (bool ends : {false, true}) {
+        TChoiceButton* labelled = choice("", "Constellations", true, ends, 200);
+        TPoint16 size{};
+        MeasureThemeText(LStr255("Constellations"), 1, 1, false, size, nullptr);
+        const TRect16 body = labelled->BodyRect();
+        EXPECT_EQ(body.right - body.left, size.h + 26 + (ends ? 8 : 0)) << ends;
+        labelled->GetFrameInLocal(frame);
+        EXPECT_EQ(frame.right - frame.left, 200) << "the whole frame still takes clicks";
+    }
     root->DrawAll();
 }
 
