@@ -60,10 +60,10 @@ void EnableWhen(LPane* pane, bool on)
         pane->Disable();
 }
 
-TNeoSlider* SenderSlider(TMessage& message)
-{
-    return dynamic_cast<TNeoSlider*>(static_cast<LBroadcaster*>(message.GetData2()));
-}
+// The control that sent a message: controls send themselves as their pane.
+LPane* Sender(TMessage& message) { return static_cast<LPane*>(message.GetData2()); }
+
+TNeoSlider* SenderSlider(TMessage& message) { return dynamic_cast<TNeoSlider*>(Sender(message)); }
 
 void OpenURLOfItem(int16_t item, LStr255& scratch)
 {
@@ -94,7 +94,7 @@ void RunSound(TPrefPanel& panel, TMessage& message, TValueList&, LStr255&)
 
 void RunStarImages(TPrefPanel&, TMessage& message, TValueList& changes, LStr255& scratch)
 {
-    auto* popup = dynamic_cast<LPopupButton*>(static_cast<LBroadcaster*>(message.GetData2()));
+    auto* popup = dynamic_cast<LPopupButton*>(Sender(message));
     if (popup == nullptr)
         return;
     ReleaseStarTextures();
@@ -262,7 +262,7 @@ void RunClientHost(TPrefPanel& panel, TMessage&, TValueList&, LStr255& scratch)
 
 void RunAzimuth(TPrefPanel& panel, TMessage& message, TValueList& changes, LStr255&)
 {
-    auto* dial = dynamic_cast<TCircularSlider*>(static_cast<LBroadcaster*>(message.GetData2()));
+    auto* dial = dynamic_cast<TCircularSlider*>(Sender(message));
     if (dial == nullptr)
         return;
     AddDouble(changes, A, 4, dial->GetRealValue() * kDegreesPerRadian);

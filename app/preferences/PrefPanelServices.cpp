@@ -12,6 +12,7 @@
 #include "foundation/valuelist/TValueList.h"
 #include "prefs/TPreferences.h"
 #include "framework/controls/THelpButton.h"
+#include "framework/product/TProduct.h"
 #include "platform/quicktime/MacResources.h"
 #include "skyview/scene/TScene.h"
 

@@ -10,7 +10,7 @@ constexpr RGBColor kShadowActive{0x9999, 0x9999, 0x9999};
 constexpr RGBColor kShadowInactive{0xBBBB, 0xBBBB, 0xBBBB};
 constexpr RGBColor kOutlineInactive{0x8888, 0x8888, 0x8888};
 
-TRect16 Rect(int t, int l, int b, int r) { return TRect16{int16_t(t), int16_t(l), int16_t(b), int16_t(r)}; }
+TRect16 MakeRect(int t, int l, int b, int r) { return TRect16{int16_t(t), int16_t(l), int16_t(b), int16_t(r)}; }
 } // namespace
 
 LGAColorSwatchControl::LGAColorSwatchControl(LStream* stream) : TColourSwatchBase(stream) {}
@@ -34,11 +34,11 @@ void LGAColorSwatchControl::DrawSelf()
     ApplyColours();
     EraseWithBackground(f);
     port.SetForeColour(active ? kShadowActive : kShadowInactive);
-    port.PaintRect(FRect(Rect(f.top + 2, f.left + 2, f.bottom, f.right)));
-    port.PaintRect(FRect(Rect(f.top + 1, f.left + 1, f.bottom - 1, f.right - 1)));
+    port.PaintRect(FRect(MakeRect(f.top + 2, f.left + 2, f.bottom, f.right)));
+    port.PaintRect(FRect(MakeRect(f.top + 1, f.left + 1, f.bottom - 1, f.right - 1)));
     PenNormal();
-    const TRect16 face = pushed ? Rect(f.top + 2, f.left + 2, f.bottom, f.right)
-                                : Rect(f.top, f.left, f.bottom - 2, f.right - 2);
+    const TRect16 face = pushed ? MakeRect(f.top + 2, f.left + 2, f.bottom, f.right)
+                                : MakeRect(f.top, f.left, f.bottom - 2, f.right - 2);
     port.SetForeColour(FaceColour(active, pushed));
     port.PaintRect(FRect(face));
     port.SetForeColour(active ? kBlack : kOutlineInactive);

@@ -10,7 +10,7 @@ constexpr RGBColor kShadowActive{0x9999, 0x9999, 0x9999};
 constexpr RGBColor kShadowInactive{0xBBBB, 0xBBBB, 0xBBBB};
 constexpr RGBColor kOutlineInactive{0x8888, 0x8888, 0x8888};
 
-TRect16 Rect(int t, int l, int b, int r) { return TRect16{int16_t(t), int16_t(l), int16_t(b), int16_t(r)}; }
+TRect16 MakeRect(int t, int l, int b, int r) { return TRect16{int16_t(t), int16_t(l), int16_t(b), int16_t(r)}; }
 
 struct Offsets {
     int dt, dl, db, dr;
@@ -67,18 +67,18 @@ void TColourSwatchControl::DrawSelf()
     const bool pushed = IsEnabledAndVisible() && mPushed;
     TCorvaneGDI& port = TCorvaneGDI::Instance();
     port.SetForeColour(active ? kShadowActive : kShadowInactive);
-    port.PaintRect(FRect(Rect(f.top + 2, f.left + 2, f.bottom, f.right)));
-    port.PaintRect(FRect(Rect(f.top + 3, f.left + 3, f.bottom + 1, f.right + 1)));
+    port.PaintRect(FRect(MakeRect(f.top + 2, f.left + 2, f.bottom, f.right)));
+    port.PaintRect(FRect(MakeRect(f.top + 3, f.left + 3, f.bottom + 1, f.right + 1)));
     port.ResetPen();
-    const TRect16 face = pushed ? Rect(f.top + 3, f.left + 3, f.bottom + 1, f.right + 1)
-                                : Rect(f.top + 2, f.left + 2, f.bottom, f.right);
+    const TRect16 face = pushed ? MakeRect(f.top + 3, f.left + 3, f.bottom + 1, f.right + 1)
+                                : MakeRect(f.top + 2, f.left + 2, f.bottom, f.right);
     port.SetForeColour(FaceColour(active, pushed));
     port.PaintRect(FRect(face));
     port.SetForeColour(active ? kBlack : kOutlineInactive);
     port.FrameRect(FRect(face));
     if (!active)
         return;
-    const TRect16 inner = Rect(face.top + 1, face.left + 1, face.bottom - 1, face.right - 1);
+    const TRect16 inner = MakeRect(face.top + 1, face.left + 1, face.bottom - 1, face.right - 1);
     const RGBColor dark1 = DarkenedColour(mColour);
     const RGBColor dark2 = DarkenedColour(dark1);
     const RGBColor dark3 = DarkenedColour(dark2);

@@ -85,7 +85,7 @@ protected:
     void Send(int32_t code, int32_t value)
     {
         LPane* pane = panel->FindPaneByID(code);
-        TMessage message(code, value, static_cast<void*>(dynamic_cast<LBroadcaster*>(pane)));
+        TMessage message(code, value, static_cast<void*>(pane)); // a control sends itself as its pane
         panel->ListenToMessage(message);
     }
     const TValueList& Last() const { return *applied.back(); }

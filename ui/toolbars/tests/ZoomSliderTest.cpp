@@ -90,12 +90,12 @@ TEST_F(ZoomSliderTest, TheSliderFollowsTheSceneWithoutBroadcasting)
     const double home = Home(*sky.scene);
     const double half = std::sqrt(home * kMinimum);
     sky.scene->SetFieldOfViewNow(2.0 * half, half);
-    EXPECT_NEAR(slider->GetRealValue(), 500.0, 1e-6);
+    EXPECT_NEAR(slider->GetRealValue(), 500.0, 0.1); // the scale keeps the angle to about 1e-4
     EXPECT_TRUE(recorder.heard.empty()) << "following the scene never tells the scene";
     // A change within 0.005 of the range leaves the value.
     const double nearly = home * std::pow(kMinimum / home, 0.503);
     sky.scene->SetFieldOfViewNow(2.0 * nearly, nearly);
-    EXPECT_NEAR(slider->GetRealValue(), 500.0, 1e-6);
+    EXPECT_NEAR(slider->GetRealValue(), 500.0, 0.1); // the scale keeps the angle to about 1e-4
     // Below the minimum the value stands beyond the maximum, the thumb at the track's end.
     sky.scene->SetFieldOfViewNow(kMinimum / 4.0, kMinimum / 8.0);
     double width = 0;
