@@ -395,6 +395,12 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         const SelectionServices& s = GetSelectionServices();
         WIRING_SLOT(s, SelectionServices, constellationOf);
         WIRING_SLOT(s, SelectionServices, riseTransitSet);
+        WIRING_SLOT(s, SelectionServices, riseSetText);
+        WIRING_SLOT(s, SelectionServices, riseTransitSetDetails);
+        WIRING_SLOT(s, SelectionServices, checkVisibility);
+        WIRING_SLOT(s, SelectionServices, spotMenuItems);
+        WIRING_SLOT(s, SelectionServices, contextMenuItems);
+        WIRING_SLOT(s, SelectionServices, obeyCommand);
         WIRING_SLOT(s, SelectionServices, layerHandlerName);
         WIRING_SLOT(s, SelectionServices, addToImageLayer);
         WIRING_SLOT(s, SelectionServices, isDocumentBeingWritten);
