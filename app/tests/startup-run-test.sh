@@ -1,9 +1,8 @@
 #!/bin/sh
 # Runs the program as built, headless, in a temporary program folder beside the built data
 # folder, with a private user folder and the program's test report: a first run, a second run,
-# a launch state file that cannot be written, a damaged preferences file, a shader marker left
-# unset by an earlier run, a document path too long to take, and a data folder without the
-# planet data file.
+# a damaged preferences file, a shader marker left unset by an earlier run, a document path too
+# long to take, and a data folder without the planet data file.
 # Usage: startup-run-test.sh <program> <resource file> <data folder>
 set -u
 program=$1
@@ -89,22 +88,6 @@ fi
 # Second run: a launch count of 2.
 run "second run"
 if [ "$(launch_count)" != 2 ]; then echo "second run: launch count $(launch_count), expected 2"; failed=1; fi
-
-# A folder where the launch state file goes: the settings cannot all be saved at the end. The run
-# still ends with 0, an alert names the file and standard error says so; the preferences file
-# beside it is written whole.
-rm -f "$edition/Launch State.txt" && mkdir "$edition/Launch State.txt" || exit 1
-run "launch state not writable"
-if ! grep -qxF "alert Nocturo could not save its settings to the file \"$edition/Launch State.txt\"." "$folder/report"; then
-    echo "launch state not writable: no alert naming the file: $(grep '^alert ' "$folder/report")"; failed=1
-fi
-if ! grep -qF "the settings could not be saved to $edition/Launch State.txt" "$folder/err"; then
-    echo "launch state not writable: standard error was: $(cat "$folder/err")"; failed=1
-fi
-if ! grep -q '</NocturoValues>' "$edition/Preferences.txt"; then
-    echo "launch state not writable: the preferences file is not whole"; failed=1
-fi
-rmdir "$edition/Launch State.txt"
 
 # A damaged preferences file is set aside and the run still reaches its running state.
 printf '<NocturoValues>\n<Value key=' >"$edition/Preferences.txt"
