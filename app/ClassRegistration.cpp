@@ -3,6 +3,9 @@
 #include "app/ClassRegistration.h"
 
 #include "app/documents/TEditNotesDialog.h"
+#include "app/preferences/TPrefPanel.h"
+#include "app/preferences/TPreferenceDialog.h"
+#include "app/preferences/TSoundPopup.h"
 #include "app/shell/TCentreView.h"
 #include "app/shell/TDismisser.h"
 #include "app/shell/TSpinningArrowsPane.h"
@@ -15,4 +18,7 @@ void RegisterAppClasses()
     RegisterClassID(TSpinningArrowsPane::kClassID, kClassFamilyPane,
                     CreatePaneFromStream<TSpinningArrowsPane>);
     RegisterClassID(TEditNotesDialog::kClassID, kClassFamilyPane, CreatePaneFromStream<TEditNotesDialog>);
+    RegisterClassID(TPreferenceDialog::kClassID, kClassFamilyPane, CreatePaneFromStream<TPreferenceDialog>);
+    RegisterClassID(TPrefPanel::kClassID, kClassFamilyPane, CreatePaneFromStream<TPrefPanel>);
+    RegisterClassID(TSoundPopup::kClassID, kClassFamilyPane, CreatePaneFromStream<TSoundPopup>);
 }

@@ -4,6 +4,7 @@
 #include "app/TXApplication.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/startup/StartupSteps.h"
+#include "ui/controls/TFontPopup.h"
 #include "ui/tabs/TabServices.h"
 #include "ui/toolbars/ToolbarServices.h"
 #include "ui/themes/ThemeColours.h"
@@ -61,12 +62,17 @@ void InstallProgramThemes(TXApplication& application)
     // The dome tool bar's live button shows the live flag.
     TXApplication* app = &application;
     GetToolbarServices().liveMode = [app] { return app->GetPreferences().mLiveMode; };
+    GetToolbarServices().preferencesBroadcaster = [app]() -> LBroadcaster* {
+        return &app->GetPreferences();
+    };
     SStartupSteps& steps = application.StartupNeighbours();
     // The theme list is found with the other managers; its menu items go into the Theme menu.
     steps.makeManagers = [previous = std::move(steps.makeManagers)] {
         if (previous)
             previous();
         BuildThemeList();
+        // The installed fonts, for the font popups.
+        BuildFontList();
     };
     steps.setUpCurrentTheme = [] { EnsureThemeLoaded(); };
     application.Neighbours().setCurrentTheme = [](int16_t index) {

@@ -26,6 +26,7 @@
 #include "skyview/trackers/SkyInputWiring.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
+#include "app/preferences/PrefPanelServices.h"
 #include "solarsystem/layer/SolarSystemServices.h"
 #include "stars/appearance/TStarAppearance.h"
 #include "stars/layer/BodyStarHooks.h"
@@ -230,6 +231,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallOptionsFileHooks(application);
     InstallStartupSteps(application);
     InstallProgramThemes(application);
+    InstallPreferencePanel(application);
     InstallDocumentNeighbours(application);
     InstallSolarSystemServices();
     InstallBodyStarHooks();

@@ -20,6 +20,7 @@
 #include "skyview/situation/SituationServices.h"
 #include "skyview/window/SkyWindowServices.h"
 #include "ui/toolbars/ToolbarServices.h"
+#include "app/preferences/PrefPanelServices.h"
 
 namespace {
 void Add(std::vector<SWiringSlot>& out, const char* name, bool filled)
@@ -356,6 +357,23 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, ToolbarServices, changeGraphTimeRange);
         WIRING_SLOT(s, ToolbarServices, riseTransitSet);
         WIRING_SLOT(s, ToolbarServices, liveMode);
+        WIRING_SLOT(s, ToolbarServices, preferencesBroadcaster);
+    }
+    {
+        const PrefPanelServices& s = GetPrefPanelServices();
+        WIRING_SLOT(s, PrefPanelServices, preferences);
+        WIRING_SLOT(s, PrefPanelServices, writePreferences);
+        WIRING_SLOT(s, PrefPanelServices, applyPreferences);
+        WIRING_SLOT(s, PrefPanelServices, doCommand);
+        WIRING_SLOT(s, PrefPanelServices, redrawAllScenes);
+        WIRING_SLOT(s, PrefPanelServices, refreshFrontWindow);
+        WIRING_SLOT(s, PrefPanelServices, openURL);
+        WIRING_SLOT(s, PrefPanelServices, askToClearStarCache);
+        WIRING_SLOT(s, PrefPanelServices, pluginManagerExists);
+        WIRING_SLOT(s, PrefPanelServices, observingLogExists);
+        WIRING_SLOT(s, PrefPanelServices, sendToDomePeers);
+        WIRING_SLOT(s, PrefPanelServices, closeSoundFile);
+        WIRING_SLOT(s, PrefPanelServices, openSoundFile);
     }
     {
         const ConstellationServices& s = GetConstellationServices();
@@ -377,6 +395,12 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         const SelectionServices& s = GetSelectionServices();
         WIRING_SLOT(s, SelectionServices, constellationOf);
         WIRING_SLOT(s, SelectionServices, riseTransitSet);
+        WIRING_SLOT(s, SelectionServices, riseSetText);
+        WIRING_SLOT(s, SelectionServices, riseTransitSetDetails);
+        WIRING_SLOT(s, SelectionServices, checkVisibility);
+        WIRING_SLOT(s, SelectionServices, spotMenuItems);
+        WIRING_SLOT(s, SelectionServices, contextMenuItems);
+        WIRING_SLOT(s, SelectionServices, obeyCommand);
         WIRING_SLOT(s, SelectionServices, layerHandlerName);
         WIRING_SLOT(s, SelectionServices, addToImageLayer);
         WIRING_SLOT(s, SelectionServices, isDocumentBeingWritten);

@@ -11,6 +11,8 @@
 #include "layers/selection/SelectionServices.h"
 #include "math/TCartesian.h"
 #include "selection/NameLookUps.h"
+#include "selection/RiseSetServices.h"
+#include "selection/SelectionMenus.h"
 #include "layers/selection/TSearchQuery.h"
 #include "platform/win32/WinShell.h"
 #include "skyview/situation/SearchSituation.h"
@@ -51,6 +53,11 @@ void InstallSelectionServices(LCommander* application)
     SetWebAddressOpener([](const LString& address) { return win32::OpenWebAddress(address.ToStdString().c_str()); });
     // The find's visibility windows compute rise and set in a scratch situation of the application.
     InstallSearchSituation(application);
+    // Rise, transit and set, their texts and the night test of every selection, and the scene's
+    // rise and set keys.
+    InstallRiseSetServices();
+    // The spot's menu on empty sky and the commands of the selections' menus.
+    InstallSelectionMenus();
 }
 
 void RemoveSelectionServices()
@@ -59,5 +66,7 @@ void RemoveSelectionServices()
     SetStarNameLookup(nullptr);
     SetWebAddressOpener(nullptr);
     RemoveSearchSituation();
+    RemoveRiseSetServices();
+    RemoveSelectionMenus();
     sDefaultLabelFont.reset();
 }

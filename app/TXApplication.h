@@ -63,6 +63,8 @@ public:
     MenuHandle GetSoundMenu() const { return mSoundMenu; }
     bool HasSoundFiles() const { return mSoundFound; }
     int16_t GetSoundResources() const { return mSoundResources; }
+    // The reference of the ambient sound's open file (0: none); the preference panel switches it.
+    void SetSoundResources(int16_t reference) { mSoundResources = reference; }
     bool DoCommand(CommandT command, void* ioParam) override;
     void GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark, uint16_t& outMark,
                           unsigned char* outName) override;

@@ -3,6 +3,21 @@
 #include "ui/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "ui/controls/LGAColorSwatchControl.h"
+#include "ui/controls/TChoiceButton.h"
+#include "ui/controls/TCircularSlider.h"
+#include "ui/controls/TCluster.h"
+#include "ui/controls/TWellView.h"
+#include "ui/controls/TColourSwatchControl.h"
+#include "ui/controls/TFloatField.h"
+#include "ui/controls/TFontPopup.h"
+#include "ui/controls/TFloatRangeField.h"
+#include "ui/controls/TIntegerField.h"
+#include "ui/controls/TLiveField.h"
+#include "ui/controls/TNeoSlider.h"
+#include "ui/controls/TTextureButton.h"
+#include "ui/controls/TTextureCheckbox.h"
+#include "ui/controls/ZBasicTextButton.h"
 #include "ui/panels/MultiPanelViews.h"
 #include "ui/panels/TPanel.h"
 #include "ui/panels/TPanelView.h"
@@ -11,6 +26,7 @@
 #include "ui/toolbars/TNCToolbarView.h"
 #include "ui/toolbars/TTimeToolbar.h"
 #include "ui/toolbars/TToolbarView.h"
+#include "ui/toolbars/TZoomSlider.h"
 
 void RegisterUIClasses()
 {
@@ -23,4 +39,22 @@ void RegisterUIClasses()
     RegisterClassID(TSceneTabs::kClassID, TSceneTabs::CreateFromStream);
     RegisterClassID(TMultiPanelViewAssociatedWithScene::kClassID,
                     TMultiPanelViewAssociatedWithScene::CreateFromStream);
+    RegisterClassID(TNeoSlider::kClassID, TNeoSlider::CreateFromStream);
+    RegisterClassID(TCircularSlider::kClassID, TCircularSlider::CreateFromStream);
+    RegisterClassID(TClusteredCheckBox::kClassID, TClusteredCheckBox::CreateFromStream);
+    RegisterClassID(TClusteredPopup::kClassID, TClusteredPopup::CreateFromStream);
+    RegisterClassID(TWellView::kClassID, TWellView::CreateFromStream);
+    RegisterClassID(TFontPopup::kClassID, TFontPopup::CreateFromStream);
+    RegisterClassID(TIntegerField::kClassID, TIntegerField::CreateFromStream);
+    RegisterClassID(TFloatField::kClassID, TFloatField::CreateFromStream);
+    RegisterClassID(TFloatRangeField::kClassID, TFloatRangeField::CreateFromStream);
+    RegisterClassID(TLiveField::kClassID, TLiveField::CreateFromStream);
+    RegisterClassID(LGAColorSwatchControl::kClassID, LGAColorSwatchControl::CreateFromStream);
+    RegisterClassID(TColourSwatchControl::kClassID, TColourSwatchControl::CreateFromStream);
+    RegisterClassID(ZBasicTextButton::kClassID, ZBasicTextButton::CreateFromStream);
+    RegisterClassID(TChoiceButton::kClassID, TChoiceButton::CreateFromStream);
+    RegisterClassID(TChoiceTitleButton::kClassID, TChoiceTitleButton::CreateFromStream);
+    RegisterClassID(TTextureButton::kClassID, TTextureButton::CreateFromStream);
+    RegisterClassID(TTextureCheckbox::kClassID, TTextureCheckbox::CreateFromStream);
+    RegisterClassID(TZoomSlider::kClassID, TZoomSlider::CreateFromStream);
 }

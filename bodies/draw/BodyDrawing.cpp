@@ -253,10 +253,10 @@ void TDynamicPlanet::DrawDisc(TBodyScene& scene)
     const SPlanetOptionSettings& planet = PlanetSettingsOf(mDisplay);
 
     bool ringsComplete = true;
+    TCartesian ringView;
     if (CanDrawRings()) {
-        TCartesian view;
-        GetRingGeometry(view);
-        ringsComplete = DrawBackRings();
+        GetRingGeometry(ringView);
+        ringsComplete = DrawBackRings(ringView);
     }
 
     TOpenGLDrawer* drawer = scene.FindOpenGLDrawer();
@@ -305,7 +305,7 @@ void TDynamicPlanet::DrawDisc(TBodyScene& scene)
             DrawShadowsOnDisc(true, false);
     }
     if (!ringsComplete)
-        DrawFrontRings();
+        DrawFrontRings(ringView);
 }
 
 bool TDynamicPlanet::DrawSurface(bool withSurface)

@@ -6,7 +6,7 @@
 #include "bodies/draw/BodyDrawingSupport.h"
 #include "bodies/draw/BodyScene.h"
 #include "bodies/dynamic/BodySituation.h"
-#include "bodies/dynamic/TPlanetPath.h"
+#include "bodies/orbits/TPlanetPath.h"
 #include "bodies/elements/TKeplerianElements.h"
 #include "astro/TLocalizer.h"
 #include "astro/TTime.h"

@@ -22,4 +22,7 @@ public:
     virtual double GetElevation() = 0;
     // True when the Sun is above the observer's horizon.
     virtual bool IsDaylight() { return false; }
+    // A Julian date (UT) turned into the local time of the observer's place (unchanged for a
+    // place that is on no planet).
+    virtual double ToLocalTime(double julianDate) { return julianDate; }
 };

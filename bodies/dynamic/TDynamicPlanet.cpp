@@ -2,9 +2,10 @@
 
 #include "bodies/dynamic/BodyObserver.h"
 #include "bodies/dynamic/BodySituation.h"
-#include "bodies/dynamic/TPlanetPath.h"
+#include "bodies/orbits/TPlanetPath.h"
 #include "bodies/elements/KeplerSolvers.h"
 #include "bodies/elements/TKeplerianElements.h"
+#include "bodies/orbits/TOrbitDrawer.h"
 #include "astro/ApparentPlace.h"
 #include "astro/TLocalizer.h"
 #include "astro/TTime.h"
@@ -79,6 +80,8 @@ TDynamicPlanet::~TDynamicPlanet()
     mSkyPath = nullptr;
     delete mHorizonPath;
     mHorizonPath = nullptr;
+    delete mOrbitDrawer;
+    mOrbitDrawer = nullptr;
     // The horizon mask's list goes with the body while a context is current; otherwise the
     // name is left to the context.
     if (mDisplayList != 0 && wglGetCurrentContext() != nullptr)
@@ -646,12 +649,10 @@ double TDynamicPlanet::GetIlluminatedPercent()
 
 // ---- Drawing slots: the drawing work fills them ----
 
-void TDynamicPlanet::DrawOrbit(TBodyScene&, int32_t) {}
-void TDynamicPlanet::PrepareOrbit(TBodyScene&) {}
 double TDynamicPlanet::GetGroundOffset() { return 0.0; }
 void TDynamicPlanet::DrawGround(TBodyScene&) {}
 void TDynamicPlanet::DrawGroundOverlay(TBodyScene&) {}
 bool TDynamicPlanet::CanDrawRings() { return false; }
-bool TDynamicPlanet::DrawBackRings() { return true; }
-void TDynamicPlanet::DrawFrontRings() {}
-void TDynamicPlanet::DrawRingShadow(TBodyScene&) {}
+bool TDynamicPlanet::DrawBackRings(const TCartesian&) { return true; }
+void TDynamicPlanet::DrawFrontRings(const TCartesian&) {}
+void TDynamicPlanet::DrawRingShadow(TRingDrawer&) {}

@@ -39,6 +39,7 @@ class TOpenGLDrawer;
 class TOptions;
 class TOrbitDrawer;
 class TPlanetPath;
+class TRingDrawer;
 class TPlanetSelection;
 class TBodyScene;
 class TValueList;
@@ -249,6 +250,24 @@ public:
     TPlanetPath* GetSkyPath() const { return mSkyPath; }
     TPlanetPath* GetHorizonPath() const { return mHorizonPath; }
 
+    // ---- Orbits around the parent (bodies/orbits/BodyOrbits.cpp) ----
+    // The kind's options are on and the orbit switch is on or still fading out.
+    bool IsOrbitVisible() const;
+    // Enters, at its serial, every body of the subtree that has a child with a visible orbit
+    // (the table grows as needed).
+    void CollectOrbitParents(std::vector<TDynamicPlanet*>& ioParents);
+    // A frame's cycle around this body: its children's drawers made, the far arcs (pass 1)
+    // before the body is drawn, the near arcs (pass 2) after it, the drawers released.
+    void PrepareChildOrbits(TBodyScene& scene);
+    void DrawChildOrbits(TBodyScene& scene, int32_t pass);
+    void ReleaseChildOrbitDrawers();
+    TOrbitDrawer* GetOrbitDrawer() const { return mOrbitDrawer; }
+    // Draws the sky and horizon paths with their switches' levels in the path pen, and deletes
+    // a path whose switch has faded out (bodies/orbits/BodyPaths.cpp).
+    void DrawPaths(TBodyScene& scene);
+    // The orbit matrix as the last refresh left it (orbital plane to frame 5).
+    const TMatrix& GetOrbitMatrixField() const { return mOrbitMatrix; }
+
     // ---- Shadows ----
     bool GetShadowFactor(double& darkness, const TCartesian& point) override;
     void CollectShadows(TArray<SBodyShadow>& out, bool outline);
@@ -290,6 +309,8 @@ public:
     const TMatrix& GetViewMatrix() const { return mViewMatrix; }
     double GetHorizonDistanceField() const { return mHorizonDistance; }
     bool IsVeryClose() const { return mVeryClose; }
+    // Whether the observer sees the face of the rings the Sun lights (GetRingGeometry's).
+    bool AreRingsLitFromFront() const { return mRingsLitFromFront; }
 
     // ---- Surface geometry (bodies/draw/BodySurfaceGeometry.cpp) ----
     uint8_t ProjectSurfacePoint(const TCartesian& point, FPoint& outPoint) override;
@@ -418,10 +439,12 @@ public:
     virtual void UpdateOrbitPosition();                                      // 30
     virtual void UpdateOrientation(double time);                             // 31
     virtual void UpdateForTime(double accuracy);                             // 32
+    // The rings around the globe's drawing: the far part before it (true when that completed
+    // the rings), the near part after it; ringView is GetRingGeometry's vector.
     virtual bool CanDrawRings();                                             // 33
-    virtual bool DrawBackRings();                                            // 34
-    virtual void DrawFrontRings();                                           // 35
-    virtual void DrawRingShadow(TBodyScene& scene);                           // 36
+    virtual bool DrawBackRings(const TCartesian& ringView);                  // 34
+    virtual void DrawFrontRings(const TCartesian& ringView);                 // 35
+    virtual void DrawRingShadow(TRingDrawer& drawer);                        // 36
 
 protected:
     // The second-stage label of a drawn body into its kind's name list.

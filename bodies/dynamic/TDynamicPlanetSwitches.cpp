@@ -5,13 +5,14 @@
 
 #include "bodies/dynamic/BodySituation.h"
 #include "bodies/dynamic/DisplaySwitchRecords.h"
-#include "bodies/dynamic/TPlanetPath.h"
+#include "bodies/orbits/TPlanetPath.h"
 #include "astro/TLocalizer.h"
 #include "astro/TTime.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/valuelist/TValueList.h"
 #include "render/colour/TRGBColour.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -142,7 +143,7 @@ TPlanetPath* NewTrail(TDynamicPlanet& body, bool horizon)
 {
     TBodySituation* situation = body.GetSituation();
     const int32_t capacity = situation != nullptr ? situation->GetMaxTrailPoints() : 1000;
-    auto* path = new TPlanetPath(capacity > 0 ? capacity : 1);
+    auto* path = new TPlanetPath(uint32_t(std::max(capacity, 0)));
     SeedTrail(body, *path, horizon);
     return path;
 }
@@ -256,8 +257,10 @@ void TDynamicPlanet::SetDisplayDiameter(double value, bool withChildren)
             child->SetDisplayDiameter(value, true);
 }
 
-// Without the solar-system handler (before the layer exists) the minor bodies keep the colour
-// of their description too.
+// Comets, satellites and asteroids take the orbit colour the solar-system handler keeps for their
+// kind (its print colour for the inverted variant); every other body (space missions draw their
+// trajectory in their own colour), and every body before the layer exists, the colour of its
+// description.
 void TDynamicPlanet::GetOrbitColour(RGBColor& out, uint8_t variant)
 {
     out = mDescription != nullptr ? mDescription->GetColour() : RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
@@ -265,6 +268,22 @@ void TDynamicPlanet::GetOrbitColour(RGBColor& out, uint8_t variant)
         InvertRGBColour(out);
     if (mMuted)
         out = kMutedColour;
+    if (mDisplay == nullptr || mDescription == nullptr)
+        return;
+    const SPlanetHandlerSettings& settings = mDisplay->GetHandlerSettings();
+    const bool print = variant != 0;
+    switch (mDescription->GetKind()) {
+    case kCometKind:
+        out = print ? settings.cometPrintOrbitColour : settings.cometOrbitColour;
+        break;
+    case kSatelliteKind:
+        out = print ? settings.satellitePrintOrbitColour : settings.satelliteOrbitColour;
+        break;
+    case kAsteroidKind:
+        out = print ? settings.asteroidPrintOrbitColour : settings.asteroidOrbitColour;
+        break;
+    default: break;
+    }
 }
 
 // ---- Settings records ----

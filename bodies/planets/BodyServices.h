@@ -5,6 +5,7 @@
 // and tests install fakes.
 
 #include "platform/powerplant/FourCharCode.h"
+#include "platform/quicktime/QuickDraw.h"
 
 #include <cstdint>
 #include <functional>
@@ -122,6 +123,9 @@ struct TBodyServices {
     std::function<bool()> pluginsWantNames;
     // The ground and horizon under an observer standing on the body; empty: nothing drawn.
     std::function<void(TDynamicPlanet& body, TBodyScene& scene)> drawObserverGround;
+    // The application's colour of sky annotations (the time labels of paths); empty: the
+    // default dark red (0xDDDD, 0, 0).
+    std::function<RGBColor()> annotationColour;
 };
 
 // The installed services (each member may be empty).

@@ -159,6 +159,8 @@ public:
     virtual bool HasPlanetMenuExtras() const { return false; }
     virtual bool HasObservingLog() const { return false; }
     virtual bool HasFieldOfViewIndicators() const { return false; }
+    // The below-horizon alert of a centring offers to hide the horizon.
+    virtual bool OffersHidingHorizon() const { return false; }
     virtual bool HasPlanetMenuItem40() const { return false; }
     virtual bool HasPlanetMenuItem7() const { return false; }
     virtual bool HasAllSkyImageLayer() const { return false; }

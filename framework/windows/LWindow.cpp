@@ -8,6 +8,7 @@
 #include "foundation/strings/LString.h"
 #include "framework/dialogs/LDialogBox.h"
 #include "framework/draw/TCorvaneGDI.h"
+#include "framework/draw/ThemeDrawing.h"
 #include "framework/menus/LMenu.h"
 #include "framework/panes/ViewResources.h"
 #include "framework/shell/LApplication.h"
@@ -567,6 +568,19 @@ bool LWindow::PointInGrowBox(int16_t h, int16_t v) const
 
 LRESULT LWindow::DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // While the theme draws with its alternate colours, texts take the theme's text colour and
+    // panes erase with its background: the window's face takes that background too, so that an
+    // alert's or a dialog's words stand on the colour they were chosen for, not on the class's
+    // button face.
+    RGBColor themed;
+    if (message == WM_ERASEBKGND && wParam != 0 && ThemeUsesAlternateColours() && GetThemeBackgroundColour(themed)) {
+        RECT client{};
+        GetClientRect(window, &client);
+        HBRUSH face = CreateSolidBrush(PackPortColour(themed));
+        FillRect(reinterpret_cast<HDC>(wParam), &client, face);
+        DeleteObject(face);
+        return 1;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 

@@ -47,6 +47,11 @@ TChunkedLayer::TChunkedLayer(LayerSituation* situation, TLayerHandler* handler, 
 
 TChunkedLayer::~TChunkedLayer() = default;
 
+bool TChunkedLayer::IsBetterPick(const PickMeasure& best, const PickMeasure& candidate) const
+{
+    return gBetterHit(best, candidate);
+}
+
 void TChunkedLayer::DeleteSelection(TSelection* selection)
 {
     if (selection != nullptr && gDeleter != nullptr)
@@ -188,7 +193,7 @@ TSelection* TChunkedLayer::FindSelectionNear(LayerScene* scene, float v, float h
         if (best == nullptr) {
             best = candidate;
             bestMeasure = measure;
-        } else if (gBetterHit(bestMeasure, measure)) {
+        } else if (IsBetterPick(bestMeasure, measure)) {
             DeleteSelection(best);
             best = candidate;
             bestMeasure = measure;

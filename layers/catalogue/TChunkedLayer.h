@@ -64,6 +64,9 @@ public:
     virtual void DrawChunkSecondPass(TLayerChunker&, LayerScene*) {}
     virtual TSelection* FindInChunker(TLayerChunker&, float, float, double, PickMeasure&) { return nullptr; }
     virtual void CollectInChunker(TArray<TSelection*>&, TLayerChunker&, float, float, double) {}
+    // Whether the candidate of one chunker beats the best of the others: the installed rule,
+    // unless a layer has its own.
+    virtual bool IsBetterPick(const PickMeasure& best, const PickMeasure& candidate) const;
 
     // Inserts after the chunkers whose items are strictly brighter; one without an item goes last.
     void AddChunker(std::unique_ptr<TLayerChunker> chunker);

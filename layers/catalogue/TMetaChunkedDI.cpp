@@ -101,6 +101,11 @@ const uint8_t* TMetaChunkedDI::GetCellData(int32_t cell, TChunkedLayer* layer)
     return mIndex->GetCellData(cell, ReusedCounter(layer));
 }
 
+const uint8_t* TMetaChunkedDI::GetChunkRecords(int32_t column, int32_t row, int32_t& outLength)
+{
+    return mIndex->ChunkRecords(column, row, outLength);
+}
+
 bool TMetaChunkedDI::MatchesFileLength(int64_t length) const
 {
     int64_t difference = length - mIndex->FileLength();

@@ -40,6 +40,9 @@ public:
 
     int32_t CellOfChunk(int32_t column, int32_t row) const;
     const uint8_t* GetCellData(int32_t cell, TChunkedLayer* layer);
+    // The records of one chunk (its cell loaded as needed): their first byte and outLength
+    // bytes, or null with outLength 0.
+    const uint8_t* GetChunkRecords(int32_t column, int32_t row, int32_t& outLength);
     // True when the lengths differ by less than 2 bytes.
     bool MatchesFileLength(int64_t length) const;
     bool MatchesFileLength(LStream& file) const;

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+class LayerScene;
 class LString;
 class SelectionSituation;
 class TFontFace;
@@ -14,6 +16,7 @@ class TLanguageTranslator;
 class TSelection;
 struct SRiseTransitSet;
 struct TCartesian;
+struct TContextualMenuItem;
 
 struct SelectionServices {
     // The program's translator (null: names stay as they are).
@@ -21,10 +24,29 @@ struct SelectionServices {
     // The constellation whose boundary holds the J2000 direction; 100 for none.
     std::function<int32_t(const TCartesian& direction)> constellationOf;
     // Rise, transit and set of the object for the situation's place and date, at the horizon
-    // altitude (radians, -999999.9 for the object's own); the status.
+    // altitude (radians, -999999.9 for the observer's horizon); quick lets an object fixed on the
+    // sky take the closed form. The status.
     std::function<int32_t(const TSelection& object, SelectionSituation* situation, double horizonAltitude,
-                          SRiseTransitSet& outTimes)>
+                          bool quick, SRiseTransitSet& outTimes)>
         riseTransitSet;
+    // The rise and set texts of the object and whether it can be seen at night (the rise and set
+    // code's; TSelection::GetRiseSetText, GetRiseTransitSetDetails and CheckVisibility).
+    std::function<bool(const TSelection& object, SelectionSituation* situation, LString& ioTemplate, bool quick)>
+        riseSetText;
+    std::function<bool(const TSelection& object, SelectionSituation* situation, int16_t listID, bool timePattern,
+                       bool quick, SRiseTransitSet& outTimes, LString& outRise, LString& outTransit,
+                       LString& outSet)>
+        riseTransitSetDetails;
+    std::function<bool(const TSelection& object, SelectionSituation* situation)> checkVisibility;
+    // The context-menu entries and commands of selections (the selection code's): the spot's own
+    // menu, and the commands every selection obeys (false: not obeyed). Without them the spot
+    // offers nothing and the base obeys nothing.
+    std::function<void(TSelection& spot, LayerScene* scene, std::vector<TContextualMenuItem>& ioItems)>
+        spotMenuItems;
+    std::function<void(TSelection& object, LayerScene* scene, std::vector<TContextualMenuItem>& ioItems,
+                       bool outsideSkyView)>
+        contextMenuItems;
+    std::function<bool(TSelection& object, LayerScene* scene, int32_t command)> obeyCommand;
     // The display name of the layer handler with that id; false when there is none.
     std::function<bool(int32_t handlerID, LString& outName)> layerHandlerName;
     // Asks the image layer for an image of the object.

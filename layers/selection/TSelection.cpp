@@ -113,11 +113,18 @@ void TSelection::GetInfoFieldLabel(uint16_t, SelectionSituation*, LString& outTe
     outText.AssignCString("");
 }
 
-void TSelection::AddContextMenuItems(LayerScene*, const FPoint&, std::vector<TContextualMenuItem>&, bool) {}
-
-bool TSelection::ObeyCommand(LayerScene*, int32_t)
+void TSelection::AddContextMenuItems(LayerScene* scene, const FPoint&, std::vector<TContextualMenuItem>& ioItems,
+                                     bool flag)
 {
-    return false;
+    const SelectionServices& services = GetSelectionServices();
+    if (services.contextMenuItems)
+        services.contextMenuItems(*this, scene, ioItems, flag);
+}
+
+bool TSelection::ObeyCommand(LayerScene* scene, int32_t command)
+{
+    const SelectionServices& services = GetSelectionServices();
+    return services.obeyCommand && services.obeyCommand(*this, scene, command);
 }
 
 bool TSelection::BuildContextMenu(void*, TContextPopupHelper*, const TContextualMenuItem&)
@@ -176,34 +183,41 @@ bool TSelection::HasBodyCount(LayerScene*) const
 
 // ---- Rise, transit and set ----
 
-void TSelection::GetRiseSetText(SelectionSituation*, LString& outText, bool) const
+bool TSelection::GetRiseSetText(SelectionSituation* situation, LString& ioTemplate, bool quick) const
 {
-    outText.AssignCString("");
+    const SelectionServices& services = GetSelectionServices();
+    return services.riseSetText && services.riseSetText(*this, situation, ioTemplate, quick);
 }
 
-int32_t TSelection::GetRiseTransitSetDetails(SelectionSituation* situation, bool flag, SRiseTransitSet& outTimes,
-                                             LString& outRise, LString& outTransit, LString& outSet) const
+bool TSelection::GetRiseTransitSetDetails(SelectionSituation* situation, int16_t listID, SRiseTransitSet& outTimes,
+                                          LString& outRise, LString& outTransit, LString& outSet, bool timePattern,
+                                          bool quick) const
 {
+    const SelectionServices& services = GetSelectionServices();
+    if (services.riseTransitSetDetails)
+        return services.riseTransitSetDetails(*this, situation, listID, timePattern, quick, outTimes, outRise,
+                                              outTransit, outSet);
     outRise.AssignCString("");
     outTransit.AssignCString("");
     outSet.AssignCString("");
-    return ComputeRiseTransitSet(situation, outTimes, kObjectsOwnHorizon, flag);
+    ComputeRiseTransitSet(situation, outTimes, kObjectsOwnHorizon, quick);
+    return false;
 }
 
 int32_t TSelection::ComputeRiseTransitSet(SelectionSituation* situation, SRiseTransitSet& outTimes,
-                                          double horizonAltitude, bool) const
+                                          double horizonAltitude, bool quick) const
 {
     outTimes = SRiseTransitSet();
     const SelectionServices& services = GetSelectionServices();
     if (services.riseTransitSet)
-        outTimes.status = services.riseTransitSet(*this, situation, horizonAltitude, outTimes);
+        outTimes.status = services.riseTransitSet(*this, situation, horizonAltitude, quick, outTimes);
     return outTimes.status;
 }
 
-int32_t TSelection::CheckVisibility(SelectionSituation* situation) const
+bool TSelection::CheckVisibility(SelectionSituation* situation) const
 {
-    SRiseTransitSet times;
-    return ComputeRiseTransitSet(situation, times, kObjectsOwnHorizon, false);
+    const SelectionServices& services = GetSelectionServices();
+    return services.checkVisibility && services.checkVisibility(*this, situation);
 }
 
 // ---- Names and values ----

@@ -194,14 +194,22 @@ public:
     virtual int16_t FindNamedFile(FSSpec& outFile, SelectionSituation* situation);
 
     // ---- Rise, transit and set ----
-    virtual void GetRiseSetText(SelectionSituation* situation, LString& outText, bool flag) const;
-    virtual int32_t GetRiseTransitSetDetails(SelectionSituation* situation, bool flag, SRiseTransitSet& outTimes,
-                                             LString& outRise, LString& outTransit, LString& outSet) const;
+    // Fills the template's "*" and "@1"-"@6" with the name and the rise, transit and set dates
+    // and times; false, the template untouched, unless the object rises and sets (status 0).
+    virtual bool GetRiseSetText(SelectionSituation* situation, LString& ioTemplate, bool quick) const;
+    // The three times and their texts from the items of string list listID (1-3 the texts, 4, 5
+    // and 7 for statuses 2, 3 and 1); true when at least one text shows a time. Without the rise
+    // and set code the texts stay empty and the answer is false.
+    virtual bool GetRiseTransitSetDetails(SelectionSituation* situation, int16_t listID, SRiseTransitSet& outTimes,
+                                          LString& outRise, LString& outTransit, LString& outSet, bool timePattern,
+                                          bool quick) const;
     // For the situation's place and date, counted at the horizon altitude (radians; -999999.9 for
-    // the object's own); the status (see SRiseTransitSet).
+    // the observer's horizon); quick lets an object fixed on the sky take the closed form. The
+    // status (see SRiseTransitSet); 1 without the rise and set code.
     virtual int32_t ComputeRiseTransitSet(SelectionSituation* situation, SRiseTransitSet& outTimes,
-                                          double horizonAltitude, bool flag) const;
-    virtual int32_t CheckVisibility(SelectionSituation* situation) const;
+                                          double horizonAltitude, bool quick) const;
+    // Whether the object can be seen during the night after the situation's time.
+    virtual bool CheckVisibility(SelectionSituation* situation) const;
     virtual bool IsFixedObject() const { return true; }
 
     // ---- Operations every kind shares ----

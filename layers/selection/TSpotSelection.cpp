@@ -1,6 +1,7 @@
 #include "layers/selection/TSpotSelection.h"
 
 #include "layers/selection/SelectionPicking.h"
+#include "layers/selection/SelectionServices.h"
 #include "layers/selection/SelectionSituation.h"
 
 #include "astro/TLocalizer.h"
@@ -54,4 +55,12 @@ void TSpotSelection::GetAngularSize(LayerScene* scene, double& outWidth, double&
     } else {
         AngularSizeFromView(scene, outWidth, outHeight);
     }
+}
+
+void TSpotSelection::AddContextMenuItems(LayerScene* scene, const FPoint&, std::vector<TContextualMenuItem>& ioItems,
+                                         bool)
+{
+    const SelectionServices& services = GetSelectionServices();
+    if (services.spotMenuItems)
+        services.spotMenuItems(*this, scene, ioItems);
 }

@@ -32,6 +32,10 @@ public:
     bool GetPosition(SelectionSituation* situation, int32_t frame, TPolar& outPosition) const override;
     // The spot's own sizes, or the view's when it has none.
     void GetAngularSize(LayerScene* scene, double& outWidth, double& outHeight) const override;
+    // The spot's menu in place of the base's: centring on it and the main display switches (the
+    // selection code's, through the selection services).
+    void AddContextMenuItems(LayerScene* scene, const FPoint& point, std::vector<TContextualMenuItem>& ioItems,
+                             bool flag) override;
 
     using TSelection::GetDirection; // the unit direction of every selection stays callable
     const TPolar& GetDirection() const { return mDirection; }

@@ -53,6 +53,7 @@ struct SRiseSetAnswer {
     int32_t status = 1; // 0: both a rising and a setting were found
     double rise = 0.0;  // Julian dates
     double set = 0.0;
+    double transit = 0.0;
 };
 
 struct SceneNavigationServices {
@@ -81,7 +82,8 @@ struct SceneNavigationServices {
     std::function<void(TScene&, TValueList& message)> sendDomeMessage;
 
     // ---- Keys ----
-    // Rise and set times for the situation of the scene at the Julian date; empty: none found.
+    // Rise, transit and set for the situation of the scene, searched from the Julian date; empty:
+    // none found.
     std::function<SRiseSetAnswer(TScene&, const TSelection&, double julianDate)> riseTransitSet;
     // Flips the program-wide head-up display's display switch; false without one.
     std::function<bool()> toggleHeadUpDisplay;

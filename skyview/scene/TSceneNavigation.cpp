@@ -19,6 +19,7 @@
 #include "skyview/scene/SceneCommandServices.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/TScene.h"
+#include "skyview/scene/THideHorizonBeforeCenteringCompletion.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
 
@@ -206,10 +207,14 @@ void TScene::CentreOnObject(TSelection* object, bool zoom, bool lock, bool selec
                             bool undoable, int16_t listId, int16_t item)
 {
     (void)zoom;
-    (void)explainBelowHorizon;
     std::unique_ptr<TSelection> owned(object);
     if (owned == nullptr || mSituation == nullptr || mProjector == nullptr)
         return;
+    // An object below the horizon is explained first; the answer to the alert centres it.
+    if (explainBelowHorizon && mSituation->IsBelowHorizon(owned.get())) {
+        THideHorizonBeforeCenteringCompletion::Explain(*this, *owned, item, lock, true, select, undoable);
+        return;
+    }
     if (undoable && !select) {
         // The step before the centring comes back with undo: the gaze and the tracked object.
         TPolar gaze;

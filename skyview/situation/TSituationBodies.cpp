@@ -83,6 +83,13 @@ double TSituationBodies::GetElevation()
     return location != nullptr ? location->GetElevation() : 0.0;
 }
 
+double TSituationBodies::ToLocalTime(double julianDate)
+{
+    if (TLocation* location = mSituation.GetLocation())
+        location->ToLocalTime(julianDate);
+    return julianDate;
+}
+
 TBodyDisplay* TSituationBodies::GetBodyDisplay()
 {
     return dynamic_cast<TBodyDisplay*>(mSituation.GetPlanetLayer());

@@ -42,6 +42,7 @@ public:
     int32_t GetBodyID() override;
     bool IsOnEarth() override;
     double GetElevation() override;
+    double ToLocalTime(double julianDate) override;
 
 private:
     TSituation& mSituation;

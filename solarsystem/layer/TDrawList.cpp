@@ -39,8 +39,10 @@ void TPlanetToDraw::Draw(TBodyScene& scene, LayerScene& frame, bool, const TRect
         return;
     PrepareChildOrbits(*mBody, scene);
     DrawChildOrbits(*mBody, scene, 1);
-    // The sky and horizon paths and the target marks have no drawing of their own yet; the
-    // drawn body is offered to no plug-in while the program has no plug-in host.
+    // The target marks have no drawing of their own yet; the drawn body is offered to no
+    // plug-in while the program has no plug-in host.
+    if (mDrawPaths)
+        mBody->DrawPaths(scene);
     if (mDrawBody)
         (void)mBody->Draw(scene);
     if (frame.IsCollectingHits()) {
@@ -95,42 +97,23 @@ std::unique_ptr<TDrawListObject> TDrawList::Remove(int32_t index)
 // ---------------------------------------------------------------------------------------------
 // The children's orbits around a body
 
-namespace {
-
-bool IsOrbitShown(TDynamicPlanet& child)
-{
-    const TStaticPlanet* description = child.GetDescription();
-    const TBodyDisplay* display = child.GetDisplay();
-    if (description == nullptr || display == nullptr || !display->GetKind(description->GetKind()).on)
-        return false;
-    const TBodySwitch& orbit = child.GetOrbitSwitch();
-    return orbit.IsOn() || orbit.GetLevel() > 0.0;
-}
-
-template <typename Visit> void ForEachShownOrbit(TDynamicPlanet& body, Visit visit)
+bool HasShownChildOrbit(TDynamicPlanet& body)
 {
     const int32_t count = body.CountChildren();
     for (int32_t index = 1; index <= count; ++index)
-        if (auto* child = dynamic_cast<TDynamicPlanet*>(body.GetChild(index)); child != nullptr && IsOrbitShown(*child))
-            visit(*child);
-}
-
-} // namespace
-
-bool HasShownChildOrbit(TDynamicPlanet& body)
-{
-    bool shown = false;
-    ForEachShownOrbit(body, [&](TDynamicPlanet&) { shown = true; });
-    return shown;
+        if (auto* child = dynamic_cast<TDynamicPlanet*>(body.GetChild(index)); child != nullptr && child->IsOrbitVisible())
+            return true;
+    return false;
 }
 
 void PrepareChildOrbits(TDynamicPlanet& body, TBodyScene& scene)
 {
-    body.SetDrawScene(&scene);
-    ForEachShownOrbit(body, [&](TDynamicPlanet& child) { child.PrepareOrbit(scene); });
+    body.PrepareChildOrbits(scene);
 }
 
 void DrawChildOrbits(TDynamicPlanet& body, TBodyScene& scene, int32_t pass)
 {
-    ForEachShownOrbit(body, [&](TDynamicPlanet& child) { child.DrawOrbit(scene, pass); });
+    body.DrawChildOrbits(scene, pass);
+    if (pass == 2)
+        body.ReleaseChildOrbitDrawers();
 }

@@ -79,7 +79,7 @@ private:
 
 // The orbits of a body's children whose kind is shown and whose orbit switch is on or still
 // fading: prepared for the scene (which the body records), drawn in one pass (1 before the body,
-// 2 after it).
+// 2 after it, which also releases the frame's drawers).
 bool HasShownChildOrbit(TDynamicPlanet& body);
 void PrepareChildOrbits(TDynamicPlanet& body, TBodyScene& scene);
 void DrawChildOrbits(TDynamicPlanet& body, TBodyScene& scene, int32_t pass);

@@ -24,6 +24,7 @@ constexpr int16_t kCatalogueTexts = 10065;
 constexpr int16_t kIdentifierTexts = 10060;
 constexpr int16_t kShortConstellations = 10055;
 constexpr int16_t kLongConstellations = 10056;
+constexpr int16_t kGenitiveConstellations = 10058;
 constexpr int16_t kNameCategoryItem = 54;
 
 int16_t ClampInt16(int32_t v) { return int16_t(v < -32768 ? -32768 : (v > 32767 ? 32767 : v)); }
@@ -224,9 +225,13 @@ bool HTStarRecord::BuildLabel(LString& out, int16_t style, const LString& auxTex
         if (field.Length() > 0) {
             int code = int(field[1]) - 99;
             // Codes outside the 88 constellations name none.
-            if (code >= 1 && code <= 88)
-                constellation.AssignResource(longConstellation ? kLongConstellations : kShortConstellations,
+            // The long form follows a letter or number in the genitive ("Alpha Canis Majoris").
+            if (code >= 1 && code <= 88) {
+                constellation.AssignResource(longConstellation ? kGenitiveConstellations : kShortConstellations,
                     int16_t(code));
+                if (longConstellation && constellation.Length() == 0)
+                    constellation.AssignResource(kLongConstellations, int16_t(code));
+            }
         }
     }
     int32_t catalogue = 0, region = 0, inRegion = 0, component = 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class LStream;
+class LStr255;
 class LString;
 class THTStarsDI;
 class TStarOptions;
@@ -70,6 +71,11 @@ struct HTStarRecord : HubbleStarRecord {
     bool BuildLabel(LString& out, int16_t style, const LString& auxText, bool longConstellation,
         bool translateName) const;
     bool GetLabel(LString& out, const THTStarsDI& item, const TStarOptions* options) const;
+
+    // The spectral type and luminosity class ("G2 V") from the colour and the luminosity (solar
+    // units): empty with ok false without a colour; empty with ok true for a colour bluer than
+    // the class's table; "Undefined" below 0.01 solar luminosities outside the main sequence.
+    LStr255 EstimateSpectralClass(double luminosity, bool& ok) const;
 
     uint32_t GetCatalogueKey() const;
     void WriteValueList(TValueList& list, int32_t record) const;

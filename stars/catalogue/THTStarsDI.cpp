@@ -10,6 +10,11 @@
 #include "foundation/streams/LStream.h"
 #include "render/projection/TProjector.h"
 #include "render/projection/TRenderScene.h"
+#include "layers/catalogue/TChunkedLayer.h"
+#include "layers/scene/LayerScene.h"
+#include "layers/selection/SelectionPicking.h"
+#include "layers/selection/TSelection.h"
+#include "platform/powerplant/TArray.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -376,4 +381,76 @@ void THTStarsDI::DrawRecords(const uint8_t* records, int32_t length, TStarLayer&
         // Hit candidates of the nearby pass and the plug-in offers join when the scene and the
         // plug-in host are there.
     }
+}
+
+// ---- Picking ----
+
+double THTStarsDI::SearchMeasure(const TCartesian& star, const TCartesian& direction)
+{
+    if (!(star.Dot(direction) > 0.0))
+        return 1.0;
+    TCartesian cross;
+    cross.SetCross(star, direction);
+    return cross.Length();
+}
+
+void THTStarsDI::SearchAction(const uint8_t* records, int32_t length, TChunkedLayer* walkLayer)
+{
+    auto* layer = dynamic_cast<TStarLayer*>(walkLayer);
+    if (layer == nullptr || records == nullptr)
+        return;
+    const TStarOptions& options = layer->GetStarOptions();
+    if (layer->mViewpointAway && !mInNearbyPass && !options.mCatalogueWhileAway)
+        return;
+    const int32_t limit = mInNearbyPass ? int32_t(int16_t(options.mNearbyMagnitudeLimit & 0xFFFF))
+                                        : int32_t(layer->mLimitingMagnitude);
+    const int32_t n = length > 0 ? length / kRecord : 0;
+    if (n == 0)
+        return;
+    int32_t threshold = 0;
+    double centuries = 0.0;
+    GetProperMotionPlan(true, *layer, threshold, centuries);
+    auto* render = dynamic_cast<TRenderScene*>(static_cast<LayerScene*>(mSearchScene));
+    const double radiansPerPixel = render != nullptr ? render->GetProjector().GetInverseScale() : 0.0;
+    for (int32_t i = 0; i < n; ++i) {
+        const HTStarRecord& r = RecordAt(records, i);
+        const int32_t m = r.GetMagnitude();
+        if (m > limit)
+            break;
+        if (!IsRecordShown(r, *layer))
+            continue;
+        TCartesian u;
+        if (mInNearbyPass) {
+            TCartesian position;
+            double distance = 0.0;
+            int16_t seen = int16_t(m);
+            r.ViewFromPoint(mViewpoint, mViewpointDistance, u, distance, position, seen);
+        } else {
+            r.GetDirectionAt(u, threshold, centuries);
+        }
+        const double d = SearchMeasure(u, mSearchDirection);
+        if (mSearchSingle) {
+            if (mSearchBest == 1.0 || IsBetterHit(mSearchBest, mSearchRecord.GetMagnitude() / 100.0, d, m / 100.0,
+                                          radiansPerPixel)) {
+                std::memcpy(&mSearchRecord, &r, kRecord);
+                mSearchBest = d;
+            }
+        } else if (d < mSearchRadius && mSearchList != nullptr) {
+            TSelection* selection = MakeSelection(r);
+            if (selection == nullptr)
+                continue;
+            selection->SetHitDistance(d);
+            static_cast<TArray<TSelection*>*>(mSearchList)->AddItem(selection);
+        }
+    }
+}
+
+TSelection* THTStarsDI::GetSearchResult()
+{
+    if (mSearchBest == 1.0)
+        return nullptr;
+    TSelection* selection = MakeSelection(mSearchRecord);
+    if (selection != nullptr)
+        selection->SetHitDistance(mSearchBest);
+    return selection;
 }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+class TLayerChunker;
+class TSearchQuery;
 class TSelection;
 class TStarLayer;
 
@@ -27,7 +29,7 @@ public:
     // A new selection of the record's star (the caller owns it).
     virtual TSelection* MakeSelection(const HTStarRecord& record) const;
 
-    ChunkAction GetChunkAction1() const override { return nullptr; } // the search comes later
+    ChunkAction GetChunkAction1() const override { return GetSearchAction(); }
     ChunkAction GetChunkAction2() const override { return GetPrintAction(); }
     ChunkAction GetChunkAction3() const override { return GetAlternateDrawAction(); }
     ChunkAction GetChunkAction4() const override { return GetDrawAction(); }
@@ -37,6 +39,7 @@ public:
         return static_cast<ChunkAction>(&THTStarsDI::AlternateDrawAction);
     }
     ChunkAction GetDrawAction() const { return static_cast<ChunkAction>(&THTStarsDI::DrawAction); }
+    ChunkAction GetSearchAction() const { return static_cast<ChunkAction>(&THTStarsDI::SearchAction); }
 
     void BeginDrawing() override;
     void EndDrawing() override {}
@@ -59,11 +62,37 @@ public:
     static int32_t GetProperMotionThreshold(double radiansPerPixel, double centuries);
 
     void DrawAction(const uint8_t* records, int32_t length, TChunkedLayer* layer);
+    // The search of one cell or table for the star layer's pick (BeginSearch set it up): the
+    // single-best form keeps the nearer star unless the other is brighter within two pixels of
+    // it; the collect form takes every shown star strictly inside the radius. Each cell ends at
+    // its first star fainter than the layer's limit.
+    void SearchAction(const uint8_t* records, int32_t length, TChunkedLayer* layer);
+    TSelection* GetSearchResult() override;
+    // The distance measure of a pick: the sine of the angle between the unit vectors, 1.0 from
+    // 90 degrees on.
+    static double SearchMeasure(const TCartesian& star, const TCartesian& direction);
     void PrintAction(const uint8_t* records, int32_t length, TChunkedLayer* layer);
     void AlternateDrawAction(const uint8_t* records, int32_t length, TChunkedLayer* layer)
     {
         DrawAction(records, length, layer);
     }
+
+    // ---- Finds (THTStarsDIFinds.cpp) ----
+    // By proper name: every star whose first auxiliary field (translated, upper-cased) the query
+    // accepts, until the result limit.
+    void FindByName(TSearchQuery& query, TArray<TSelection*>& results) override;
+    // By catalogue number (number index), by three-part identifier (region index), then by
+    // Greek-letter or number designation and constellation over the auxiliary records. Found
+    // stars are named by the designation that found them.
+    void FindByDesignation(TSearchQuery& query, TArray<TSelection*>& results) override;
+    // The per-cell searches of the number and identifier finds: the first record of the sought
+    // catalogue number, or region, number and component, goes to the found record.
+    void FindNumberInCell(const uint8_t* records, int32_t length);
+    void FindIdentifierInCell(const uint8_t* records, int32_t length, TChunkedLayer* layer);
+    bool HasFoundStar() const { return mFound; }
+    const HTStarRecord& GetFoundRecord() const { return mFoundRecord; }
+    // The record an auxiliary record names (its chunk and offset); null when it is not there.
+    const HTStarRecord* RecordOfLocation(const AuxiliaryLocation& location);
 
     TAuxillaryData* GetAuxData() const { return mAuxData.get(); }
     int32_t GetFastTableSize() const { return mFastTableSize; }
@@ -82,7 +111,21 @@ private:
     int32_t CheckedTable(int32_t size, int32_t offset, const char* what) const;
     void DrawRecords(const uint8_t* records, int32_t length, TStarLayer& layer, bool printing);
 
+    // Offers the found record: the type and selection tests, named by its catalogue designation;
+    // true when the result limit is reached.
+    bool OfferFoundStar(TSearchQuery& query, TArray<TSelection*>& results);
+    void ScanDesignations(TSearchQuery& query, LString& text, TArray<TSelection*>& results);
+    TLayerChunker& ChunkGrid();
+
     std::unique_ptr<TAuxillaryData> mAuxData;
+    HTStarRecord mSearchRecord{};
+    HTStarRecord mFoundRecord{};
+    bool mFound = false;
+    int32_t mSoughtNumber = 0;
+    int32_t mSoughtRegion = 0;
+    int32_t mSoughtRegionNumber = 0;
+    int32_t mSoughtComponent = 0;
+    std::unique_ptr<TLayerChunker> mChunkGrid;
     int32_t mNearbyTableSize = 0;
     int32_t mNearbyTableOffset = 0;
     std::unique_ptr<uint8_t[]> mNearbyTable;

@@ -6,6 +6,8 @@
 #include "math/TCartesian.h"
 #include "platform/powerplant/TArray.h"
 
+class LString;
+class SelectionSituation;
 class TSearchQuery;
 class TStarLayer;
 class TSelection;
@@ -38,6 +40,21 @@ public:
         (void)results;
     }
 
+    // The single-best search's answer: a new selection (the caller's) of the star kept, its hit
+    // distance the distance measure; null when nothing was kept. Nothing in the base.
+    virtual TSelection* GetSearchResult() { return nullptr; }
+
+    // The situation the finds test their stars in (the query's constellation, magnitude and
+    // visibility filters); null: none. Set by the caller before a find.
+    void SetFindSituation(SelectionSituation* situation) { mFindSituation = situation; }
+    SelectionSituation* GetFindSituation() const { return mFindSituation; }
+
+    // Takes a Greek letter's name (10051, at a word start, followed by the end, a blank or a
+    // digit) and a constellation (a whole word of 10056, else 10055, else 10058) out of the text:
+    // outLetter is the letter's code (10050) and what followed the name up to the next blank,
+    // outConstellation 99 + the constellation's item (0: none). The text is trimmed.
+    static void ParseBayerAndConstellation(LString& ioText, LString& outLetter, uint8_t& outConstellation);
+
     // The star layer drawing this catalogue in the current frame (its options and time).
     void SetDrawingLayer(const TStarLayer* layer) { mDrawingLayer = layer; }
 
@@ -53,6 +70,14 @@ public:
         return mSearchSingle;
     }
 
+    // Ends a search: the result list is the caller's again.
+    void EndSearch()
+    {
+        mSearchList = nullptr;
+        mSearchSingle = true;
+    }
+    double GetSearchBest() const { return mSearchBest; }
+
 protected:
     void* mSearchList = nullptr;
     bool mSearchSingle = true;
@@ -61,4 +86,5 @@ protected:
     double mSearchRadius = 0.0;
     void* mSearchScene = nullptr;
     const TStarLayer* mDrawingLayer = nullptr;
+    SelectionSituation* mFindSituation = nullptr;
 };

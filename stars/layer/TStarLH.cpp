@@ -9,9 +9,48 @@
 #include "layers/handlers/TDataFolderScan.h"
 #include "platform/powerplant/LException.h"
 
+#include "layers/selection/TSearchQuery.h"
+#include "layers/selection/TSelection.h"
+#include "platform/powerplant/TArray.h"
+#include "stars/exoplanets/TExtraSolarPlanetsData.h"
+
 #include <exception>
 
-TStarLH::TStarLH() = default;
+namespace {
+
+constexpr int32_t kNameLookUpLimit = 25;
+
+} // namespace
+
+TStarLH::TStarLH()
+    : mExoplanetHosts(std::make_unique<TExtraSolarPlanetsData>([this](const LString& name) {
+          return FindStarByName(name);
+      }))
+{
+}
+
+TSelection* TStarLH::FindStarByName(const LString& name)
+{
+    TSearchQuery query(name, kMatchEquals, kAllLayersScope, kNameLookUpLimit);
+    if (query.GetPattern().Length() == 0)
+        return nullptr;
+    for (bool designations : {true, false}) {
+        for (auto& item : mItems) {
+            TArray<TSelection*> results;
+            if (designations)
+                item->FindByDesignation(query, results);
+            else
+                item->FindByName(query, results);
+            if (results.GetCount() == 0)
+                continue;
+            TSelection* first = results[1];
+            for (ArrayIndexT k = 2; k <= ArrayIndexT(results.GetCount()); ++k)
+                delete results[k];
+            return first;
+        }
+    }
+    return nullptr;
+}
 
 TStarLH::~TStarLH() = default;
 

@@ -8,7 +8,10 @@
 #include <memory>
 #include <vector>
 
+class LString;
+class TExtraSolarPlanetsData;
 class THTStarsDI;
+class TSelection;
 struct ScanHooks;
 
 class TStarLH : public TStarStandInLH {
@@ -27,9 +30,16 @@ public:
     THTStarsDI* GetDataItem(int32_t index) const { return mItems[std::size_t(index)].get(); }
     double GetProperMotionMargin() const { return mProperMotionMargin; }
 
+    // The first star of the catalogues whose designation, or failing that whose proper name,
+    // equals the name (a new selection the caller owns; null).
+    TSelection* FindStarByName(const LString& name);
+    // The stars known to have planets, read on first use.
+    TExtraSolarPlanetsData& GetExoplanetHosts() { return *mExoplanetHosts; }
+
 private:
     std::vector<std::unique_ptr<THTStarsDI>> mItems;
     double mProperMotionMargin = 0.0;
+    std::unique_ptr<TExtraSolarPlanetsData> mExoplanetHosts;
 };
 
 // Has the data-folder scan make the stars' own handler.

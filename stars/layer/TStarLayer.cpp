@@ -7,10 +7,17 @@
 #include "stars/layer/SituationStarSkyHost.h"
 #include "stars/layer/StarSkyHost.h"
 #include "stars/layer/TStarOptions.h"
+#include "stars/layer/TStarLH.h"
+#include "stars/exoplanets/TExtraSolarPlanetsData.h"
 
 #include "astro/ApparentPlace.h"
 #include "layers/catalogue/TMetaChunkedDI.h"
 #include "layers/scene/LayerScene.h"
+#include "layers/selection/SelectionPicking.h"
+#include "layers/selection/SelectionSituation.h"
+#include "layers/selection/TSearchQuery.h"
+#include "layers/selection/TSelection.h"
+#include "stars/selection/TStarSelection.h"
 #include "render/labels/TNameList.h"
 #include "render/projection/TProjector.h"
 #include "render/projection/TRenderScene.h"
@@ -22,6 +29,7 @@ namespace {
 
 constexpr double kParsecsPerAU = 4.848136811e-06;
 constexpr int32_t kEquatorialJ2000 = 4;
+constexpr int32_t kStarScope = 1008;
 
 const TStarAppearance& Appearance()
 {
@@ -267,6 +275,137 @@ bool TStarLayer::WantsLabel(int16_t magnitude, bool& outFaint) const
 {
     outFaint = magnitude >= mSizeMagnitude;
     return mLabelsOn && int32_t(magnitude) + 100 < mLabelLimit;
+}
+
+// ---- Picking ----
+
+TExtraSolarPlanetsData* TStarLayer::GetExoplanetHosts() const
+{
+    auto* handler = dynamic_cast<TStarLH*>(mHandler);
+    return handler != nullptr ? &handler->GetExoplanetHosts() : nullptr;
+}
+
+TSelection* TStarLayer::FindSelectionNear(LayerScene* scene, float v, float h, double radius, bool force)
+{
+    TSelection* best = TChunkedLayer::FindSelectionNear(scene, v, h, radius, force);
+    TExtraSolarPlanetsData* hosts = GetExoplanetHosts();
+    if (hosts == nullptr || !GetStarOptions().mMarkExoplanetHosts.GetState() || !IsVisible(false))
+        return best;
+    std::unique_ptr<TSelection> host(hosts->FindSelectionNear(scene, FPoint{v, h}, radius, force));
+    if (host == nullptr)
+        return best;
+    if (best != nullptr) {
+        const double bestMagnitude = best->GetMagnitude(nullptr);
+        // The host counts as the brighter of the two.
+        PickMeasure kept{best->GetHitDistance(), int32_t(std::lround(bestMagnitude * 100.0))};
+        PickMeasure candidate{host->GetHitDistance(), kept.magnitude - 200};
+        if (!IsBetterPick(kept, candidate))
+            return best;
+        delete best;
+    }
+    return host.release();
+}
+
+void TStarLayer::CollectSelectionsNear(TArray<TSelection*>& selections, LayerScene* scene, float v, float h,
+    double radius)
+{
+    TChunkedLayer::CollectSelectionsNear(selections, scene, v, h, radius);
+    TExtraSolarPlanetsData* hosts = GetExoplanetHosts();
+    if (hosts != nullptr && GetStarOptions().mMarkExoplanetHosts.GetState() && IsVisible(false))
+        hosts->CollectSelectionsNear(selections, scene, FPoint{v, h}, radius);
+}
+
+void TStarLayer::DrawExoplanetMarks(LayerScene* scene)
+{
+    TStarOptions& options = GetStarOptions();
+    TExtraSolarPlanetsData* hosts = GetExoplanetHosts();
+    if (hosts == nullptr || mCanvas == nullptr || !options.mMarkExoplanetHosts.IsOnOrFading())
+        return;
+    const double intensity =
+        options.GetEnabled().GetLevel() * options.GetBrightness() * options.mMarkExoplanetHosts.GetLevel();
+    hosts->DrawMarks(scene, *mCanvas, options.mExoplanetMarkColour, intensity, mPrinting ? mPrintScale : 1.0);
+}
+
+bool TStarLayer::RunSearch(TLayerChunker& chunker, float v, float h, double radius, void* list)
+{
+    TChunkedDI* item = chunker.GetItem();
+    auto* stellar = dynamic_cast<TStellarDIMixIn*>(item);
+    auto* render = dynamic_cast<TRenderScene*>(mScene);
+    if (stellar == nullptr || render == nullptr)
+        return false;
+    ChunkAction action = item->GetChunkAction1();
+    if (action == nullptr)
+        return false;
+    TCartesian direction;
+    if (!render->GetProjector().WindowToSky(kEquatorialJ2000, FPoint{v, h}, direction))
+        return false;
+    stellar->BeginSearch(direction, static_cast<void*>(mScene), list, radius);
+    item->ForEachVisibleChunk(this, chunker, action, item);
+    stellar->RunExtraTables(this, nullptr, action, item);
+    return true;
+}
+
+TSelection* TStarLayer::FindInChunker(TLayerChunker& chunker, float v, float h, double radius,
+    PickMeasure& outMeasure)
+{
+    auto* stellar = dynamic_cast<TStellarDIMixIn*>(chunker.GetItem());
+    if (!RunSearch(chunker, v, h, radius, nullptr))
+        return nullptr;
+    TSelection* found = stellar->GetSearchResult();
+    stellar->EndSearch();
+    if (found == nullptr)
+        return nullptr;
+    outMeasure.distance = found->GetHitDistance();
+    outMeasure.magnitude = TStarSelection::MagnitudeHundredths(found->GetMagnitude(nullptr));
+    return found;
+}
+
+void TStarLayer::CollectInChunker(TArray<TSelection*>& selections, TLayerChunker& chunker, float v, float h,
+    double radius)
+{
+    if (RunSearch(chunker, v, h, radius, &selections))
+        if (auto* stellar = dynamic_cast<TStellarDIMixIn*>(chunker.GetItem()))
+            stellar->EndSearch();
+}
+
+bool TStarLayer::IsBetterPick(const PickMeasure& best, const PickMeasure& candidate) const
+{
+    auto* render = dynamic_cast<TRenderScene*>(mScene);
+    const double radiansPerPixel = render != nullptr ? render->GetProjector().GetInverseScale() : 0.0;
+    return IsBetterHit(best.distance, best.magnitude / 100.0, candidate.distance, candidate.magnitude / 100.0,
+        radiansPerPixel);
+}
+
+// ---- Finds ----
+
+void TStarLayer::RunFinds(TSearchQuery* query, TArray<TSelection*>& results, bool designations)
+{
+    if (query == nullptr || (query->GetScope() != kAllLayersScope && query->GetScope() != kStarScope))
+        return;
+    auto* situation = dynamic_cast<SelectionSituation*>(mSituation);
+    for (int32_t i = 0; i < CountChunkers(); ++i) {
+        if (uint32_t(results.GetCount()) >= uint32_t(query->resultLimit))
+            return;
+        auto* stellar = dynamic_cast<TStellarDIMixIn*>(GetChunker(i)->GetItem());
+        if (stellar == nullptr)
+            continue;
+        stellar->SetFindSituation(situation);
+        if (designations)
+            stellar->FindByDesignation(*query, results);
+        else
+            stellar->FindByName(*query, results);
+        stellar->SetFindSituation(nullptr);
+    }
+}
+
+void TStarLayer::SearchNames(TSearchQuery* query, TArray<TSelection*>& results)
+{
+    RunFinds(query, results, false);
+}
+
+void TStarLayer::SearchNamesFallback(TSearchQuery* query, TArray<TSelection*>& results)
+{
+    RunFinds(query, results, true);
 }
 
 // AddStarLabel: TStarLayerLabels.cpp

@@ -45,6 +45,28 @@ public:
     void DrawChunk(TLayerChunker& chunker, LayerScene* scene) override;
     void DrawChunkSecondPass(TLayerChunker& chunker, LayerScene* scene) override;
 
+    // Picking: the star of one catalogue nearest the window point (the brighter of a close pair),
+    // and every star of it strictly inside the radius (radians). Away from the Sun only the
+    // nearby list answers, with the directions seen from the viewpoint.
+    // With the exoplanet marks on, the nearest host star competes too, counted two magnitudes
+    // brighter, and the hosts near the point join the collection.
+    TSelection* FindSelectionNear(LayerScene* scene, float v, float h, double radius, bool force) override;
+    void CollectSelectionsNear(TArray<TSelection*>& selections, LayerScene* scene, float v, float h,
+        double radius) override;
+    TSelection* FindInChunker(TLayerChunker& chunker, float v, float h, double radius,
+        PickMeasure& outMeasure) override;
+    void CollectInChunker(TArray<TSelection*>& selections, TLayerChunker& chunker, float v, float h,
+        double radius) override;
+    // Between catalogues the same rule as within one: nearer, unless the other is brighter
+    // within two pixels.
+    bool IsBetterPick(const PickMeasure& best, const PickMeasure& candidate) const override;
+
+    // Finds, for a query of every layer (1000) or of the stars (1008), while the results are
+    // fewer than the query's limit: proper names first, designations and numbers as the fallback.
+    void SearchNames(TSearchQuery* query, TArray<TSelection*>& results) override;
+    void SearchNamesFallback(TSearchQuery* query, TArray<TSelection*>& results) override;
+    bool IsSearchable() const override { return true; }
+
     // Per star, called by the catalogues' draw actions.
     virtual bool ProjectStar(const TCartesian& direction, FPoint& outPoint);
     virtual void DrawStar(float x, float y, int16_t magnitude, const TGLColour* colour, int32_t pmRA, int32_t pmDec,
@@ -99,6 +121,11 @@ protected:
 
 private:
     void BeginLabelList(LayerScene* scene);
+    // Runs the search of one catalogue (BeginSearch done): its cells in view, then its tables.
+    bool RunSearch(TLayerChunker& chunker, float v, float h, double radius, void* list);
+    class TExtraSolarPlanetsData* GetExoplanetHosts() const;
+    void DrawExoplanetMarks(LayerScene* scene);
+    void RunFinds(TSearchQuery* query, TArray<TSelection*>& results, bool designations);
 
     std::unique_ptr<TNameList> mLabelList;
     std::unique_ptr<StarSkyHost> mSituationHost; // made when the layer belongs to a sky view's situation

@@ -66,6 +66,8 @@ void TStarLayer::Draw(LayerScene* scene, const TRect32& area, bool printing)
         }
     } forget{mCanvas, frameCanvas.get()};
     TChunkedLayer::Draw(scene, area, printing);
+    if (IsVisible(printing))
+        DrawExoplanetMarks(scene);
     if (mLabelList == nullptr)
         return;
     TStarOptions& options = GetStarOptions();

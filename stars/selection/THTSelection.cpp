@@ -12,6 +12,14 @@
 
 namespace {
 
+constexpr int16_t kGreekLetterNames = 10057;
+constexpr int16_t kSourceNames = 10178;
+constexpr int16_t kCatalogueTexts = 10065;
+constexpr int16_t kNumberPrefixItem = 1;
+constexpr int16_t kIdentifierPrefixItem = 2;
+constexpr int16_t kIdentifierTexts = 10060;
+constexpr int16_t kSeparatorItem = 2;
+
 bool HasDirection(const HTStarRecord& record)
 {
     return LoadBE32(record.head) != 0 || LoadBE32(record.head + 4) != 0 || LoadBE32(record.head + 8) != 0;
@@ -103,7 +111,49 @@ void THTSelection::GetName(LString& outName, SelectionSituation* situation) cons
 {
     TSelection::GetName(outName, situation);
     if (outName.Length() == 0)
-        mRecord.BuildLabel(outName, 1, mAuxText, true, true);
+        GetDesignationText(outName, 1);
+}
+
+void THTSelection::GetDesignationText(LString& outText, int16_t style, bool longConstellation) const
+{
+    const bool greek = mRecord.BuildLabel(outText, style, mAuxText, longConstellation, false);
+    if (!greek || outText.Length() == 0)
+        return;
+    const int32_t item = int32_t(outText[1]) - 96;
+    const LStr255 letter(kGreekLetterNames, int16_t(item));
+    if (item < 1 || letter.Length() == 0)
+        return;
+    LStr255 text(letter);
+    if (outText.Length() > 1) {
+        LStr255 rest;
+        rest.AssignString(outText, 2, uint8_t(outText.Length() - 1));
+        text.AppendString(rest);
+    }
+    outText = text;
+}
+
+void THTSelection::GetSourceName(LString& ioText) const
+{
+    ioText.AssignResource(kSourceNames, 1);
+}
+
+void THTSelection::GetCatalogueDesignation(LString& outText) const
+{
+    int32_t catalogue = 0, region = 0, inRegion = 0, component = 0;
+    mRecord.GetIdentifiers(mAuxText, catalogue, region, inRegion, component);
+    outText.AssignBytes("", 0);
+    const LStr255 separator(kIdentifierTexts, kSeparatorItem);
+    if (catalogue != 0) {
+        outText.AssignResource(kCatalogueTexts, kNumberPrefixItem);
+        outText.AppendString(LStr255(catalogue));
+    } else {
+        outText.AssignResource(kCatalogueTexts, kIdentifierPrefixItem);
+        outText.AppendString(LStr255(region));
+        outText.AppendString(separator);
+        outText.AppendString(LStr255(inRegion));
+        outText.AppendString(separator);
+        outText.AppendString(LStr255(component));
+    }
 }
 
 void THTSelection::WriteStream(LStream& stream) const

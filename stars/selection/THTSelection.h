@@ -41,6 +41,15 @@ public:
     // The record's stored (J2000) direction; zero for a damaged record.
     void GetNativePosition(SelectionSituation* situation, TCartesian& outDirection) const override;
     double GetMagnitude(SelectionSituation*) const override { return mRecord.GetMagnitude() / 100.0; }
+    // The text of a label style (1..7) ready for display: a leading Greek-letter code becomes the
+    // letter's name (10057), the constellation is written in full ("Alpha Canis Majoris").
+    // With longConstellation off the constellation is abbreviated ("Alpha CMa").
+    void GetDesignationText(LString& outText, int16_t style, bool longConstellation = true) const;
+    // The catalogue designation: the number prefix and number, or the identifier prefix and the
+    // region, number and component joined by the separator ("HIP 32349", "TYC 5-77-2").
+    void GetCatalogueDesignation(LString& outText) const override;
+    // The bright-star catalogue (10178/1), whatever the star.
+    void GetSourceName(LString& ioText) const override;
     void WriteValueList(TValueList& list, int32_t record) const override;
     void WriteStream(LStream& stream) const override;
 

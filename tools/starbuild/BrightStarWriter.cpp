@@ -14,6 +14,8 @@
 #include <cstring>
 #include <map>
 #include <numbers>
+#include <fstream>
+#include <vector>
 
 namespace starbuild {
 
@@ -235,6 +237,52 @@ bool WriteBrightStarFile(const std::vector<StarEntry>& stars, const std::string&
     writer.SetCellGrid(2, 10, 4);
     if (!writer.Convert(path)) {
         outError = writer.GetLastErrorText();
+        return false;
+    }
+    return true;
+}
+
+bool WriteNumberIndexFile(const std::vector<StarEntry>& stars, const std::string& path, std::string& outError)
+{
+    struct Entry {
+        float unused = 0.0f, longitude = 0.0f, latitude = 0.0f, value = -999.0f;
+    };
+    std::vector<Entry> entries(static_cast<std::size_t>(kNumberIndexEntries));
+    const double degrees = 180.0 / std::numbers::pi;
+    for (const StarEntry& star : stars) {
+        if (star.hip == 0 || star.hip >= uint32_t(kNumberIndexEntries))
+            continue;
+        Entry& e = entries[star.hip];
+        if (e.value != -999.0f && !(star.magnitude < double(e.value)))
+            continue;
+        double ra = star.rightAscension * degrees;
+        ra = std::fmod(ra, 360.0);
+        if (ra < 0.0)
+            ra += 360.0;
+        e.longitude = float(ra);
+        e.latitude = float(star.declination * degrees);
+        e.value = float(star.magnitude);
+    }
+    std::vector<uint8_t> bytes(entries.size() * 16);
+    auto put = [&](std::size_t at, float value) {
+        uint32_t word = 0;
+        std::memcpy(&word, &value, 4);
+        bytes[at] = uint8_t(word >> 24);
+        bytes[at + 1] = uint8_t(word >> 16);
+        bytes[at + 2] = uint8_t(word >> 8);
+        bytes[at + 3] = uint8_t(word);
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        put(i * 16, entries[i].unused);
+        put(i * 16 + 4, entries[i].longitude);
+        put(i * 16 + 8, entries[i].latitude);
+        put(i * 16 + 12, entries[i].value);
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.close();
+    if (!out) {
+        outError = "the number index could not be written to " + path;
         return false;
     }
     return true;

@@ -51,4 +51,12 @@ constexpr double kFastMotionThreshold = 200.0;
 bool WriteBrightStarFile(const std::vector<StarEntry>& stars, const std::string& path, WriteCounts& outCounts,
     std::string& outError);
 
+// The number index beside the star file: entry n (16 bytes, four big-endian floats) for catalogue
+// number n = 0 .. 120499: 0, the J2000 right ascension and declination in degrees and the V
+// magnitude; -999.0 as the magnitude of a number without a star (entry 0 too). Of two stars
+// with one number the brighter is entered. Written at path (which must not exist); false with the
+// reason in outError.
+constexpr int32_t kNumberIndexEntries = 120500;
+bool WriteNumberIndexFile(const std::vector<StarEntry>& stars, const std::string& path, std::string& outError);
+
 } // namespace starbuild

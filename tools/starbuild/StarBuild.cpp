@@ -86,6 +86,21 @@ int BuildStarFile(const BuildInputs& inputs, std::ostream& out)
         out << "nc-build-stars: " << inputs.output << " could not be replaced\n";
         return 1;
     }
+    // The number index beside it, replaced the same way.
+    const std::string numbers = (std::filesystem::path(inputs.output).parent_path() / kNumberIndexName).string();
+    const std::string numbersTemporary = numbers + ".tmp";
+    std::filesystem::remove(numbersTemporary, ec);
+    if (!WriteNumberIndexFile(entries, numbersTemporary, error)) {
+        std::filesystem::remove(numbersTemporary, ec);
+        out << "nc-build-stars: " << error << "\n";
+        return 1;
+    }
+    std::filesystem::rename(numbersTemporary, numbers, ec);
+    if (ec) {
+        std::filesystem::remove(numbersTemporary, ec);
+        out << "nc-build-stars: " << numbers << " could not be replaced\n";
+        return 1;
+    }
     out << "wrote " << inputs.output << ": " << counts.stars << " stars, " << counts.named << " named, "
         << counts.nearby << " nearby, " << counts.fast << " fast-moving\n";
     return 0;

@@ -15,6 +15,9 @@ struct BuildInputs {
     std::string output;
 };
 
+// The number index's name beside the star file (string list 10065 item 6).
+constexpr const char* kNumberIndexName = "StarNumbers.dat";
+
 // 0 on success; the counts read, skipped, matched and unmatched go to out.
 int BuildStarFile(const BuildInputs& inputs, std::ostream& out);
 

@@ -142,6 +142,71 @@ Image Triangle(int side, Direction direction, uint32_t ink)
     return image;
 }
 
+// A slider thumb: a face with a light top-left and a dark outline, narrowing to a point at the
+// bottom (pointAt 0 the middle, -1 the left edge, 1 the right edge) that marks the value's pixel.
+Image SliderThumb(int width, int height, int pointAt)
+{
+    Image image(width, height);
+    const int body = height - width / 2;
+    for (int y = 0; y < height; ++y) {
+        int x0 = 0;
+        int x1 = width;
+        if (y >= body) {
+            const int inset = y - body + 1;
+            if (pointAt == 0) {
+                x0 = inset;
+                x1 = width - inset;
+            } else if (pointAt < 0) {
+                x1 = width - 2 * inset;
+            } else {
+                x0 = 2 * inset;
+            }
+        }
+        for (int x = x0; x < x1; ++x) {
+            const bool edge = x == x0 || x == x1 - 1 || y == 0 || y == height - 1 ||
+                              (y >= body && (x == x0 || x == x1 - 1));
+            uint32_t colour = y < body / 2 ? kWhite : kFace;
+            if (y == 1 || x == x0 + 1)
+                colour = kWhite;
+            image.Set(x, y, edge ? kDarkShadow : colour);
+        }
+    }
+    return image;
+}
+
+// The image slider's track: three slices of 10 pixels (left end, middle, right end) of a groove.
+Image SliderTrack()
+{
+    Image image(30, 8);
+    for (int x = 0; x < 30; ++x) {
+        const bool leftEnd = x == 0;
+        const bool rightEnd = x == 29;
+        for (int y = 1; y < 7; ++y)
+            image.Set(x, y, (leftEnd || rightEnd) && (y == 1 || y == 6) ? kClear : kShadow);
+        image.Set(x, 3, leftEnd || rightEnd ? kShadow : kDarkShadow);
+        image.Set(x, 4, leftEnd || rightEnd ? kShadow : kDarkShadow);
+    }
+    return image;
+}
+
+// The circular slider's dial: a ring of 57 pixels across with a light face inside.
+Image DialFace()
+{
+    const int size = 57;
+    Image image(size, size);
+    const double centre = (size - 1) / 2.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double dx = x - centre;
+            const double dy = y - centre;
+            const double r2 = dx * dx + dy * dy;
+            if (r2 > 28.0 * 28.0)
+                continue;
+            image.Set(x, y, r2 > 26.5 * 26.5 ? kDarkShadow : (dy + dx < 0 ? kWhite : kFace));
+        }
+    return image;
+}
+
 // ---- The interface themes ----
 
 uint32_t Rgb(int r, int g, int b) { return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
@@ -404,6 +469,12 @@ int main(int argc, char** argv)
         {"SortArrowDown.png", Triangle(8, Direction::down, kDarkShadow)},
         {"PopupArrow.png", Triangle(9, Direction::down, kBlack)},
         {"PopupArrowInactive.png", Triangle(9, Direction::down, kInactive)},
+        {"SliderThumbLower.png", SliderThumb(11, 18, 1)},
+        {"SliderThumbUpper.png", SliderThumb(11, 18, -1)},
+        {"SliderThumb.png", SliderThumb(13, 18, 0)},
+        {"DialFace.png", DialFace()},
+        {"SliderTrack.png", SliderTrack()},
+        {"SliderTrackThumb.png", SliderThumb(9, 12, 0)},
     };
     for (const auto& entry : images)
         if (!entry.image.Write(folder + "/" + entry.name)) {

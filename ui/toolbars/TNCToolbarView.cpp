@@ -18,6 +18,7 @@
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituation.h"
+#include "ui/controls/TNeoSlider.h"
 #include "ui/toolbars/TReadoutSource.h"
 #include "ui/toolbars/ToolbarServices.h"
 
@@ -134,6 +135,9 @@ TScene* TNCToolbarView::GetToolbarScene() const { return dynamic_cast<TScene*>(G
 void TNCToolbarView::OnCreationComplete()
 {
     TToolbarView::OnCreationComplete();
+    // The zoom slider may stand beyond its maximum when the scene is zoomed in past it.
+    if (auto* slider = Find<TNeoSlider>("slFO"))
+        slider->SetUnclamped(true);
     for (const SetupRow& row : kSetupRows) {
         LPane* pane = Find<LPane>(row.id);
         if (pane == nullptr || pane == this)

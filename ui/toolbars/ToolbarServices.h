@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class LBroadcaster;
 class TScene;
 class TSituation;
 
@@ -23,6 +24,9 @@ struct ToolbarServices {
     std::function<bool(TSituation& situation, int which, double& outJulianDate)> riseTransitSet;
     // The application's live flag (the dome's live button shows it).
     std::function<bool()> liveMode;
+    // The application's preference record as a broadcaster (the zoom slider hears the home zoom
+    // option from it).
+    std::function<LBroadcaster*()> preferencesBroadcaster;
 };
 
 ToolbarServices& GetToolbarServices();

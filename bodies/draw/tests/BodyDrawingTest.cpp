@@ -9,7 +9,7 @@
 #include "bodies/draw/BodyDrawList.h"
 #include "bodies/draw/BodyDrawingSupport.h"
 #include "bodies/dynamic/TDynamicSunPlanet.h"
-#include "bodies/dynamic/TPlanetPath.h"
+#include "bodies/orbits/TPlanetPath.h"
 #include "foundation/strings/LString.h"
 #include "framework/plugins/PluginObjectRecord.h"
 #include "platform/powerplant/FourCharCode.h"

@@ -4,7 +4,7 @@
 #include "bodies/dynamic/tests/DynamicBodiesSupport.h"
 
 #include "bodies/dynamic/DisplaySwitchRecords.h"
-#include "bodies/dynamic/TPlanetPath.h"
+#include "bodies/orbits/TPlanetPath.h"
 #include "foundation/streams/LHandleStream.h"
 #include "foundation/valuelist/TValueList.h"
 

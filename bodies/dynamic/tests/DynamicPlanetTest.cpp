@@ -7,7 +7,7 @@
 #include "bodies/dynamic/TDynamicGoffinPlanet.h"
 #include "bodies/dynamic/TDynamicSaturn.h"
 #include "bodies/dynamic/TDynamicSunPlanet.h"
-#include "bodies/dynamic/TPlanetPath.h"
+#include "bodies/orbits/TPlanetPath.h"
 #include "bodies/dynamic/tests/DynamicBodiesSupport.h"
 #include "bodies/elements/KeplerSolvers.h"
 #include "bodies/elements/TSimpleSingleStageElements.h"
@@ -417,29 +417,6 @@ TEST(Phases, NamesWindowsAndTheNewMoonOf2000January6)
     const double age = moon->GetLunarAge(); // a quarter of an hour before the new moon
     EXPECT_GT(age, 29.5);
     EXPECT_LT(age, 29.530588853);
-}
-
-TEST(Trails, RingKeepsTheLatestPointsAndIgnoresEqualTimes)
-{
-    TPlanetPath path(3);
-    EXPECT_TRUE(path.AddPoint(TCartesian(1, 0, 0), 1.0));
-    EXPECT_FALSE(path.AddPoint(TCartesian(0, 1, 0), 1.0));
-    path.AddPoint(TCartesian(0, 1, 0), 2.0);
-    path.AddPoint(TCartesian(0, 0, 1), 3.0);
-    path.AddPoint(TCartesian(1, 1, 0), 4.0);
-    ASSERT_EQ(path.GetCount(), 3);
-    EXPECT_EQ(path.GetPoint(0).time, 2.0);
-    EXPECT_EQ(path.GetPoint(2).time, 4.0);
-    path.Clear();
-    EXPECT_EQ(path.GetCount(), 0);
-
-    // An unlimited trail takes memory only for the points it holds.
-    TPlanetPath unlimited(2147483645);
-    for (int n = 1; n <= 5; ++n)
-        unlimited.AddPoint(TCartesian(1, 0, 0), double(n));
-    EXPECT_EQ(unlimited.GetCount(), 5);
-    EXPECT_EQ(unlimited.GetPoint(4).time, 5.0);
-    EXPECT_EQ(unlimited.GetCapacity(), 2147483645);
 }
 
 TEST(Levels, TruncatedSeriesStayWithinTheRequestNearJ2000)

@@ -7,9 +7,14 @@
 
 #include "foundation/strings/LString.h"
 #include "framework/controls/LStaticText.h"
+#include "framework/draw/TCorvaneGDI.h"
+#include "framework/draw/ThemeDrawing.h"
 #include "framework/shell/LPeriodical.h"
 #include "framework/shell/ShellWindowProcs.h"
+#include "platform/win32/WinGdi.h"
+#include "platform/win32/WinUser.h"
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -193,6 +198,93 @@ TEST_F(AlertTest, TheTextsTakeTheHeightTheyNeed)
     EXPECT_EQ(longText.seen.message, longMessage);
     EXPECT_GT(longText.seen.messageHeight, shortText.seen.messageHeight);
     EXPECT_LT(shortText.seen.messageHeight, 32); // shorter than the resource's pane
+}
+
+namespace {
+
+// A dark theme that draws with its alternate colours: light red words on a dark red face.
+constexpr RGBColor kDarkFace{16 * 257, 0, 0};
+constexpr RGBColor kLightWords{255 * 257, 110 * 257, 100 * 257};
+bool sDarkTheme = false;
+bool DarkThemeOn() { return sDarkTheme; }
+bool DarkFace(RGBColor& outColour)
+{
+    outColour = kDarkFace;
+    return sDarkTheme;
+}
+void LightWords(int16_t) { TCorvaneGDI::Instance().SetForeColour(kLightWords); }
+
+struct Colours {
+    COLORREF face = 0;
+    int words = 0;       // pixels of the message pane in the words' colour, or near it
+    int buttonFace = 0;  // pixels of the OK button in the button face's colour
+    int buttonWords = 0; // dark pixels of the OK button (its title)
+};
+
+// What the alert's window shows: a corner of its face, its message pane, its OK button.
+Colours ColoursOf(LWindow* alert, COLORREF words)
+{
+    Colours seen;
+    HWND window = alert->GetOwnHWND();
+    UpdateWindow(window);
+    HDC dc = GetDC(window);
+    seen.face = GetPixel(dc, 3, 3) & 0xFFFFFF;
+    auto near = [](COLORREF a, COLORREF b) {
+        return std::abs(int(GetRValue(a)) - GetRValue(b)) + std::abs(int(GetGValue(a)) - GetGValue(b)) +
+                   std::abs(int(GetBValue(a)) - GetBValue(b)) < 60;
+    };
+    TRect16 frame;
+    alert->FindPaneByID(kAlertMessagePane)->GetFrameInPort(frame);
+    for (int y = frame.top; y < frame.bottom; ++y)
+        for (int x = frame.left; x < frame.right; ++x)
+            seen.words += near(GetPixel(dc, x, y) & 0xFFFFFF, words);
+    ReleaseDC(window, dc);
+    HWND ok = alert->FindPaneByID(kAlertOKButton)->GetHWND();
+    RECT client{};
+    GetClientRect(ok, &client);
+    HDC buttonDC = GetDC(ok);
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) {
+            const COLORREF c = GetPixel(buttonDC, x, y) & 0xFFFFFF;
+            seen.buttonFace += c == (GetSysColor(COLOR_BTNFACE) & 0xFFFFFF);
+            seen.buttonWords += GetRValue(c) + GetGValue(c) + GetBValue(c) < 150;
+        }
+    ReleaseDC(ok, buttonDC);
+    return seen;
+}
+
+} // namespace
+
+// The alert's words are readable in every theme: in the standard look black on the button
+// face; in a theme's alternate colours, which give texts the theme's text colour, the window's
+// face takes the theme's background. The buttons keep their own face and title colour.
+TEST_F(AlertTest, TheWordsStandOnAFaceOfTheirThemeAndTheButtonsKeepTheirOwn)
+{
+    SetThemeHooks(&DarkThemeOn, &DarkFace, &LightWords);
+    const COLORREF buttonFace = GetSysColor(COLOR_BTNFACE) & 0xFFFFFF;
+    const struct {
+        bool dark;
+        COLORREF face;
+        COLORREF words;
+    } cases[] = {
+        {false, buttonFace, RGB(0, 0, 0)},
+        {true, PackPortColour(kDarkFace) & 0xFFFFFF, PackPortColour(kLightWords) & 0xFFFFFF},
+    };
+    for (const auto& c : cases) {
+        sDarkTheme = c.dark;
+        Colours seen;
+        Answerer answerer(nullptr, [&](LWindow* alert) {
+            seen = ColoursOf(alert, c.words);
+            PostClickOn(alert->FindPaneByID(kAlertOKButton));
+        });
+        Run(answerer, kShortTitle, kAlertKeepTitle, kAlertHideButton, "The file could not be read.", "");
+        EXPECT_EQ(seen.face, c.face) << "dark theme " << c.dark;
+        EXPECT_GT(seen.words, 20) << "dark theme " << c.dark;
+        EXPECT_GT(seen.buttonFace, 200) << "dark theme " << c.dark;
+        EXPECT_GT(seen.buttonWords, 10) << "dark theme " << c.dark;
+    }
+    sDarkTheme = false;
+    SetThemeHooks(nullptr, nullptr, nullptr);
 }
 
 TEST_F(AlertTest, ListIdAsResourceLeavesTheAlertAsItIs)

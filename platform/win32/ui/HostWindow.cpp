@@ -61,6 +61,8 @@ POINT sCursorPos{0, 0};
 int sHeadlessWidth = 1920;
 int sHeadlessHeight = 1080;
 std::set<Window*> sDirtyHosts;
+// The shown hosts, back to front, in the order the host was last told (SyncHostStacking).
+std::vector<HWND> sToldStacking;
 std::atomic<MessageBoxHook> sMessageBoxHook{nullptr};
 
 // Last press, for double clicks on CS_DBLCLKS classes.
@@ -754,6 +756,7 @@ void PumpHostEvents(bool wait, int maxWaitMs)
     if (QCoreApplication::instance() == nullptr || !IsMainThread())
         return;
     ThePump();
+    SyncHostStacking();
     RepaintDirtyHosts();
     if (!wait) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -812,6 +815,7 @@ void ShowHost(Window* w, bool show, bool activate)
         w->host->requestActivate();
     }
     MarkHostDirty(w);
+    SyncHostStacking(); // a window shown behind a topmost or owned one goes behind it at once
 }
 
 void DestroyHost(Window* w)
@@ -833,6 +837,42 @@ void SyncHostGeometry(Window* w)
     w->host->setGeometry(origin.x, origin.y - strip, std::max(w->ClientWidth(), 1), std::max(w->ClientHeight() + strip, 1));
     w->host->mSyncing = false;
     MarkHostDirty(w);
+}
+
+void SyncHostTopmost(Window* w)
+{
+    if (w->host == nullptr || w->IsChild())
+        return;
+    const Qt::WindowFlags flags = HostFlagsFor(w);
+    if (w->host->flags() != flags)
+        w->host->setFlags(flags);
+}
+
+void SyncHostStacking()
+{
+    if (QCoreApplication::instance() == nullptr || !IsMainThread() || IsHeadless())
+        return;
+    std::vector<Window*> wanted; // back to front
+    const std::vector<Window*> tops = TopLevelWindows();
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        if ((*it)->host != nullptr && (*it)->host->isVisible() && !(*it)->minimized)
+            wanted.push_back(*it);
+    // What the host shows: the order it was told, less the windows gone or hidden since. A
+    // window shown since stands where the host put it, which is not known: it and every window
+    // in front of it are raised again.
+    std::vector<HWND> shown;
+    for (HWND told : sToldStacking)
+        if (std::any_of(wanted.begin(), wanted.end(), [told](const Window* w) { return w->handle == told; }))
+            shown.push_back(told);
+    size_t first = 0;
+    while (first < wanted.size() && first < shown.size() && wanted[first]->handle == shown[first])
+        ++first;
+    // Raising back to front leaves the front window on top.
+    for (size_t i = first; i < wanted.size(); ++i)
+        wanted[i]->host->raise();
+    sToldStacking.clear();
+    for (const Window* w : wanted)
+        sToldStacking.push_back(w->handle);
 }
 
 void SyncHostTitle(Window* w)

@@ -94,6 +94,11 @@ void ShowHost(Window* w, bool show, bool activate = true);
 void DestroyHost(Window* w);
 void SyncHostGeometry(Window* w);
 void SyncHostTitle(Window* w);
+// Tells the host a top level's topmost setting (kept in front by a window manager).
+void SyncHostTopmost(Window* w);
+// Raises the hosts that stand out of the layer's front-to-back order of top levels, so that
+// the screen shows them as the layer stacks them, with or without a window manager.
+void SyncHostStacking();
 void PumpHostEvents(bool wait, int maxWaitMs);
 // Puts the composed images of changed top levels on the screen now (UpdateWindow, GdiFlush):
 // a top level shown but not yet exposed by the host is waited for up to half a second, serving

@@ -204,8 +204,9 @@ void RemoveFromList(std::vector<Window*>& list, Window* w)
     list.erase(std::remove(list.begin(), list.end(), w), list.end());
 }
 
-// Places w among its siblings: topmost windows stay in front of the others.
-void PlaceInZOrder(Window* w, HWND insertAfter)
+// Places w among its siblings by the insert-after handle: topmost windows stay in front of the
+// others.
+void PlaceAmongSiblings(Window* w, HWND insertAfter)
 {
     auto& list = SiblingsOf(w);
     RemoveFromList(list, w);
@@ -227,6 +228,48 @@ void PlaceInZOrder(Window* w, HWND insertAfter)
         else
             list.insert(it + 1, w);
     }
+}
+
+bool IsOwnedBy(const Window* w, const Window* owner)
+{
+    for (const Window* o = w->owner; o != nullptr; o = o->owner)
+        if (o == owner)
+            return true;
+    return false;
+}
+
+// Owned windows stand in front of their owners (an alert in front of the window it speaks
+// for): a window behind one of its owners moves to just in front of the first of them.
+void KeepOwnedInFront(std::vector<Window*>& list)
+{
+    // Each move puts an owned window in front of an owner; the owner chains have no cycles, so
+    // the passes end (the bound is only a guard).
+    for (size_t pass = 0; pass <= list.size() * list.size(); ++pass) {
+        bool moved = false;
+        for (size_t i = 0; i < list.size() && !moved; ++i) {
+            Window* w = list[i];
+            if (w->owner == nullptr)
+                continue;
+            const auto at = list.begin() + std::ptrdiff_t(i);
+            const auto firstOwner = std::find_if(list.begin(), at, [w](const Window* o) { return IsOwnedBy(w, o); });
+            if (firstOwner == at)
+                continue;
+            list.erase(at);
+            list.insert(firstOwner, w);
+            moved = true;
+        }
+        if (!moved)
+            return;
+    }
+}
+
+// Places w among its siblings: topmost windows stay in front of the others, owned top levels in
+// front of their owners.
+void PlaceInZOrder(Window* w, HWND insertAfter)
+{
+    PlaceAmongSiblings(w, insertAfter);
+    if (!w->IsChild())
+        KeepOwnedInFront(sTopLevels);
 }
 
 void InvalidateAll(Window* w, bool erase)
@@ -387,11 +430,14 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
         }
     }
     if ((wp.flags & SWP_NOZORDER) == 0) {
+        const DWORD wasTopmost = w->exStyle & WS_EX_TOPMOST;
         if (insertAfter == HWND_TOPMOST && !w->IsChild())
             w->exStyle |= WS_EX_TOPMOST;
         else if (insertAfter == HWND_NOTOPMOST && !w->IsChild())
             w->exStyle &= ~WS_EX_TOPMOST;
         PlaceInZOrder(w, insertAfter);
+        if ((w->exStyle & WS_EX_TOPMOST) != wasTopmost)
+            SyncHostTopmost(w);
     }
     if (wp.flags & SWP_SHOWWINDOW) {
         w->style |= WS_VISIBLE;

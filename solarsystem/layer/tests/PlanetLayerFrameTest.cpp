@@ -243,9 +243,11 @@ TEST_F(PlanetLayerFrame, NameListsAreMadeWhileTheSceneCollectsAndDrawnOnlyOnRequ
 
 TEST_F(PlanetLayerFrame, TheOrbitsOfChildrenOfAnUndrawnBodyAreDrawnBeforeTheBodies)
 {
-    // A parent outside the tree (so never in the draw list) with one child whose orbit is shown.
+    // A parent outside the tree (so never in the draw list) with one child whose orbit is shown:
+    // a space mission, which draws its own path in both passes without an orbit drawer.
     TStaticPlanet parentDescription(6000, 1);
     TStaticPlanet childDescription(6001, 6000);
+    childDescription.SetKind(kMissionKind);
     TDynamicPlanet parent(&parentDescription, 6000, 1, &situation->GetBodySituation());
     auto* child = new OrbitRecorder(&childDescription, 6001, 6000, &situation->GetBodySituation());
     child->SetParent(&parent);
@@ -261,7 +263,7 @@ TEST_F(PlanetLayerFrame, TheOrbitsOfChildrenOfAnUndrawnBodyAreDrawnBeforeTheBodi
 
     // Not shown while the options of its kind are off.
     child->calls.clear();
-    layer->GetPlanetOptions()->SetOn(false);
+    layer->GetSpaceMissionOptions()->SetOn(false);
     Frame();
     EXPECT_TRUE(child->calls.empty());
     layer->SetAllBodies(situation->GetAllBodies());

@@ -432,6 +432,46 @@ TEST_F(Windows, FocusCaptureAndActivationFollowTheTree)
     EXPECT_EQ(GetActiveWindow(), a) << "hiding the active window activates the next one";
 }
 
+// The test's top levels among `of`, front to back.
+std::vector<HWND> FrontToBack(const std::vector<HWND>& of)
+{
+    std::vector<HWND> order;
+    for (HWND h = GetTopWindow(nullptr); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
+        if (std::find(of.begin(), of.end(), h) != of.end())
+            order.push_back(h);
+    return order;
+}
+
+TEST_F(Windows, OwnedWindowsStandInFrontOfTheirOwnersAndTopmostOnesInFrontOfAll)
+{
+    const DWORD popup = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+    HWND owner = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND alert = Make(popup, owner);
+    HWND inner = Make(popup, alert); // owned by the alert, so by the owner too
+    HWND other = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const std::vector<HWND> all{owner, alert, inner, other};
+    EXPECT_EQ(GetWindow(alert, GW_OWNER), owner);
+    EXPECT_EQ(FrontToBack(all), (std::vector<HWND>{other, inner, alert, owner}))
+        << "an unrelated window may stand in front of an owned one";
+
+    // Bringing the owner forward, by activation or by its position, brings what it owns with it.
+    SetActiveWindow(owner);
+    EXPECT_EQ(FrontToBack(all), (std::vector<HWND>{inner, alert, owner, other}));
+    SetActiveWindow(other);
+    SetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(FrontToBack(all), (std::vector<HWND>{inner, alert, owner, other}));
+    SetWindowPos(alert, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(FrontToBack(all), (std::vector<HWND>{inner, alert, owner, other}))
+        << "an owned window sent to the bottom stays in front of its owner";
+
+    // A topmost window (an alert without an owner) stays in front of windows shown after it.
+    HWND topmost = Make(popup);
+    SetWindowPos(topmost, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    HWND later = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    SetActiveWindow(owner);
+    EXPECT_EQ(FrontToBack({topmost, later, owner, alert, inner}), (std::vector<HWND>{topmost, inner, alert, owner, later}));
+}
+
 TEST_F(Windows, TranslateMessageTypesCharactersFromKeysAndHostText)
 {
     HWND w = Make(WS_POPUP | WS_VISIBLE);
