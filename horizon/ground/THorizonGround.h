@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-class TCartesian;
+struct TCartesian;
 struct FColour;
 class TDynamicPlanet;
 class THorizonOptions;
