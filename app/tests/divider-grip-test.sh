@@ -20,9 +20,9 @@ grip_shown() {
     xwd -root -silent -out "$folder/screen.xwd" 2>/dev/null || return 1
     window_bars || return 1
     top=$((DY + BARS - DIVIDER))
-    run_of $((top + 4)) "#878787"
+    run_of $((top + 4)) "#888888"
     first87=$RUN
-    run_of $((top + 6)) "#898989"
+    run_of $((top + 6)) "#8A8A8A"
     first89=$RUN
     set -- $first87
     [ "$3" -ge 18 ] && [ "$3" -le 22 ] || return 1
