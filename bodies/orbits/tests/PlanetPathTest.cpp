@@ -5,6 +5,7 @@
 #include "bodies/draw/tests/BodyDrawingFakes.h"
 #include "bodies/draw/tests/FakeBodyScene.h"
 #include "bodies/dynamic/tests/DynamicBodiesSupport.h"
+#include "bodies/tests/BodiesTestSupport.h"
 
 #include "bodies/draw/BodyDisplay.h"
 #include "bodies/orbits/TPlanetPath.h"
@@ -117,6 +118,7 @@ class PathDrawing : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        UseProgramResources(); // the time labels come from the string lists
         host.horizonKeeping = false;
         projector.Initialise(60.0 * kDeg, 45.0 * kDeg);
         projector.SetGazeVector(5, TCartesian(1.0, 0.0, 0.0), false);

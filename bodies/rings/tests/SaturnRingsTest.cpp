@@ -5,6 +5,7 @@
 #include "bodies/draw/tests/FakeBodyScene.h"
 #include "bodies/dynamic/tests/DynamicBodiesSupport.h"
 #include "bodies/draw/tests/BodyDrawingFakes.h"
+#include "bodies/tests/BodiesTestSupport.h"
 
 #include "bodies/draw/BodyDisplay.h"
 #include "bodies/dynamic/TDynamicSaturn.h"
@@ -163,6 +164,7 @@ TEST_F(SaturnRings, ThePassesChooseTheirArcsByTheObserversDistance)
 
 TEST(RingSegments, ASegmentAcrossTheSeamIsSplitOnceAndEnds)
 {
+    UseProgramResources(); // the ring drawer names its images from the string lists
     TRingDrawer drawer;
     drawer.SetArc(0.1, 10);
     drawer.SetRing(1.0, 2.0, kRingB);
@@ -175,6 +177,7 @@ TEST(RingSegments, ASegmentAcrossTheSeamIsSplitOnceAndEnds)
 
 TEST(RingSegments, TheRadialSearchRefusesASampleInsideItsReference)
 {
+    UseProgramResources(); // the ring drawer names its images from the string lists
     TRingDrawer drawer;
     TRingSample reference;
     reference.position = TCartesian(2.0, 0.0, 0.0);
@@ -189,6 +192,7 @@ TEST(RingSegments, TheRadialSearchRefusesASampleInsideItsReference)
 
 TEST(RingSegments, TheClipPlaneKeepsWhatIsInFront)
 {
+    UseProgramResources(); // the ring drawer names its images from the string lists
     TRingClipPlane plane;
     plane.Set(TCartesian(0.0, 0.0, 1.0), TCartesian(0.0, 0.0, -1.0));
     EXPECT_TRUE(plane.IsInFront(TCartesian(5.0, 5.0, -1.0)));
