@@ -205,6 +205,7 @@ namespace {
 
 TEST_F(FieldsTest, TheFontListKeepsTheSystemsOrderAndThePopupPicksTheLastExactFace)
 {
+    panetest::UseProgramResources(); // the list is a copy of the font menu resource
     BuildFontListFrom({"Tahoma", "DejaVu Sans", "Courier New", "Tahoma"});
     MenuHandle list = GetFontList();
     ASSERT_NE(list, nullptr);
