@@ -2,6 +2,7 @@
 // pixels along its projected line, none beyond the craft's place while the future is hidden, and
 // the future dimmed when it is shown.
 
+#include "bodies/draw/tests/BodyDrawingFakes.h"
 #include "bodies/draw/tests/FakeBodyScene.h"
 #include "bodies/dynamic/tests/DynamicBodiesSupport.h"
 #include "render/gl/tests/DrawerTestSupport.h"
@@ -21,35 +22,11 @@ namespace {
 
 constexpr double kDeg = 0.017453292519943295;
 
-class MissionDisplay : public TBodyDisplay
-{
-public:
-    SKindOptions GetKind(int32_t) const override { return SKindOptions(); }
-    const SPlanetOptionSettings& GetPlanetSettings() const override { return planet; }
-    const SCometSettings& GetCometSettings() const override { return comet; }
-    const SSatelliteSettings& GetSatelliteSettings() const override { return satellite; }
-    const SAsteroidSettings& GetAsteroidSettings() const override { return asteroid; }
-    const SMissionSettings& GetMissionSettings() const override { return missions; }
-    const SPlanetHandlerSettings& GetHandlerSettings() const override { return handler; }
-    FRect& GetGlareRect() override { return glare; }
-    TNameList* GetNameList(int32_t) const override { return nullptr; }
-    int32_t GetLayerID() const override { return 10000; }
-    TFontFace* GetLabelFontOfKind(int32_t) const override { return nullptr; }
-
-    SPlanetOptionSettings planet;
-    SCometSettings comet;
-    SSatelliteSettings satellite;
-    SAsteroidSettings asteroid;
-    SMissionSettings missions;
-    SPlanetHandlerSettings handler;
-    FRect glare{};
-};
-
 class MissionSituation : public TestSituation
 {
 public:
     TBodyDisplay* GetBodyDisplay() override { return &display; }
-    MissionDisplay display;
+    FakeBodyDisplay display;
 };
 
 class TrajectoryDrawing : public ::testing::Test
