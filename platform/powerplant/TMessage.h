@@ -21,6 +21,11 @@ public:
     MessageT GetMessage() const { return mMessage; }
     int32_t GetData1() const { return mData1; }
     void* GetData2() const { return mData2; }
+    // The first data word under its listener-side name: a control's new value, 0 for most
+    // notifications.
+    int32_t GetParam() const { return mData1; }
+    // The second data word, which most broadcasters fill with themselves.
+    void* GetBroadcaster() const { return mData2; }
 
     MessageT mMessage;
     int32_t mData1;
