@@ -16,7 +16,9 @@
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
+#include "guides/constellations/ConstellationServices.h"
 #include "guides/constellations/TConstToolOptions.h"
+#include "guides/constellations/TConstellationLayer.h"
 #include "platform/quicktime/Files.h"
 #include "skyview/scene/LocationTextures.h"
 #include "skyview/scene/SceneServices.h"
@@ -35,6 +37,7 @@
 #include "render/gl/TOpenGLDrawerHost.h"
 #include "render/offscreen/StarShading.h"
 #include "render/offscreen/TPalette.h"
+#include "ui/controls/TPaneControls.h"
 #include "ui/databrowser/DataBrowserServices.h"
 #include "ui/divider/TDividerControl.h"
 
@@ -211,6 +214,12 @@ void InstallDocumentNeighbours(TXApplication& application)
     application.Neighbours().documentCount = [app] { return app->CountDocuments(); };
     // Command 6012: a new constellation tool options dialog each time.
     application.Neighbours().openWindow3072 = [] { TConstToolOptions::Open(); };
+    // The dialog reads its colour swatch as a panel control.
+    GetConstellationServices().panelOf = [](LView& view) -> std::unique_ptr<OptionsPanel> {
+        return std::make_unique<TPaneControlView>(view);
+    };
+    // The context menu names the constellation holding the object clicked.
+    InstallConstellationPicking();
     SituationServices& situations = GetSituationServices();
     situations.exitProgram = [](int code) { ExitProgram(code); };
     // An unknown body name in a document read while the program is the command target alerts.

@@ -385,6 +385,7 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, ConstellationServices, playSound);
         WIRING_SLOT(s, ConstellationServices, sendDomeSettings);
         WIRING_SLOT(s, ConstellationServices, offerDrawnObject);
+        WIRING_SLOT(s, ConstellationServices, panelOf);
     }
     {
         const BackgroundServices& s = GetBackgroundServices();

@@ -7,9 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "math/TCartesian.h"
 
+class LView;
+class OptionsPanel;
 class TPreferences;
 class TScene;
 
@@ -33,6 +36,9 @@ struct ConstellationServices {
     std::function<void(int16_t soundID)> playSound;
     // The plug-in host's offer of a drawn object (unset while no plug-in host exists).
     std::function<void(const ConstellationDrawnObject&)> offerDrawnObject;
+    // The panes of a window seen as an options panel (their controls wrapped by kind), which the
+    // tool options dialog reads its colour swatch through; unset, the dialog has no swatch.
+    std::function<std::unique_ptr<OptionsPanel>(LView&)> panelOf;
 };
 
 ConstellationServices& GetConstellationServices();

@@ -6,6 +6,7 @@
 #include "framework/panes/ViewResources.h"
 #include "guides/constellations/ConstellationServices.h"
 #include "layers/options/OptionsPanel.h"
+#include "layers/options/OwnPanelControls.h"
 #include "platform/powerplant/TMessage.h"
 #include "prefs/TPreferences.h"
 #include "skyview/scene/TScene.h"
@@ -38,6 +39,10 @@ TConstToolOptions::TConstToolOptions(LStream* stream) : LDialogBox(stream)
     mSavedStickFigure = prefs.mAutoIdentifyStickFigure;
     mSavedIllustration = prefs.mAutoIdentifyIllustration;
     mSavedColour = prefs.mSelectionColour;
+    mSentSwitches[0] = mSavedLabel;
+    mSentSwitches[1] = mSavedBoundary;
+    mSentSwitches[2] = mSavedStickFigure;
+    mSentSwitches[3] = mSavedIllustration;
 }
 
 TConstToolOptions::~TConstToolOptions() = default;
@@ -61,12 +66,20 @@ void TConstToolOptions::OnCreationComplete()
     for (int32_t paneID : {kNameBox, kBoundaryBox, kStickFigureBox, kIllustrationBox})
         if (auto* box = dynamic_cast<LControl*>(FindPaneByID(paneID)))
             box->SetValue(*SwitchOf(const_cast<TPreferences&>(prefs), paneID) ? 1 : 0);
-    if (auto* swatch = dynamic_cast<PanelControl*>(FindPaneByID(kColourSwatch));
-        swatch != nullptr && swatch->GetKind() == PanelControl::Kind::ColourSwatch) {
+    if (const auto& panelOf = GetConstellationServices().panelOf)
+        mPanel = panelOf(*this);
+    if (PanelControl* swatch = FindSwatch()) {
         swatch->SetColour(prefs.mSelectionColour);
         swatch->AddListener(this);
     }
     LinkListenerToBroadcasters(this, this, kViewID);
+}
+
+PanelControl* TConstToolOptions::FindSwatch() const
+{
+    return mPanel != nullptr
+               ? own_controls::Find(*mPanel, kColourSwatch, PanelControl::Kind::ColourSwatch)
+               : nullptr;
 }
 
 void TConstToolOptions::UpdateDoneButton()
@@ -102,6 +115,10 @@ void TConstToolOptions::ReceiveMessage(TMessage& message)
             prefs->mAutoIdentifyIllustration = mSavedIllustration;
             prefs->mSelectionColour = mSavedColour;
         }
+        // The peers hear the switches once more only when they heard other values.
+        if (mSentSwitches[0] != mSavedLabel || mSentSwitches[1] != mSavedBoundary ||
+            mSentSwitches[2] != mSavedStickFigure || mSentSwitches[3] != mSavedIllustration)
+            SendDomeSettings();
         AttemptClose();
         return;
     case kNameBox:
@@ -111,12 +128,16 @@ void TConstToolOptions::ReceiveMessage(TMessage& message)
         if (prefs != nullptr)
             *SwitchOf(*prefs, code) = message.GetData1() != 0;
         UpdateDoneButton();
+        if (prefs != nullptr) {
+            mSentSwitches[0] = prefs->mAutoIdentifyLabel;
+            mSentSwitches[1] = prefs->mAutoIdentifyBoundary;
+            mSentSwitches[2] = prefs->mAutoIdentifyStickFigure;
+            mSentSwitches[3] = prefs->mAutoIdentifyIllustration;
+        }
         SendDomeSettings();
         return;
     case kColourSwatch:
-        if (auto* swatch = dynamic_cast<PanelControl*>(FindPaneByID(kColourSwatch));
-            swatch != nullptr && swatch->GetKind() == PanelControl::Kind::ColourSwatch &&
-            prefs != nullptr)
+        if (PanelControl* swatch = FindSwatch(); swatch != nullptr && prefs != nullptr)
             swatch->GetColour(prefs->mSelectionColour);
         return;
     default:

@@ -8,6 +8,10 @@
 #include "framework/dialogs/LDialogBox.h"
 #include "platform/quicktime/QuickDraw.h"
 
+#include <memory>
+
+class OptionsPanel;
+class PanelControl;
 class TPreferences;
 
 class TConstToolOptions : public LDialogBox
@@ -37,10 +41,16 @@ public:
     void UpdateDoneButton();
 
 private:
+    // The colour swatch 'SCol' as a panel control, or null.
+    PanelControl* FindSwatch() const;
+
+    std::unique_ptr<OptionsPanel> mPanel; // the dialog's panes as panel controls
     // The five values the dialog edits, as they were when it opened.
     bool mSavedLabel = true;
     bool mSavedBoundary = false;
     bool mSavedStickFigure = false;
     bool mSavedIllustration = true;
     RGBColor mSavedColour{0xDDDD, 0, 0};
+    // The four switches as the dome peers last heard them.
+    bool mSentSwitches[4] = {true, false, false, true};
 };

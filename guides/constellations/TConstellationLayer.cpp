@@ -26,6 +26,7 @@
 #include "render/labels/LabelDrawing.h"
 #include "render/projection/SaturatingCast.h"
 #include "render/projection/TProjector.h"
+#include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/selection/TSelectionList.h"
 #include "skyview/situation/TSituation.h"
@@ -392,8 +393,11 @@ void TConstellationLayer::DrawConstellationLabel(TRenderScene* renderScene,
     double angle = 0.0;
     TProjector& projector = scene->GetProjector();
     const TProduct* product = GetProduct(true);
+    // Labels turn outward from the view centre under the panorama projection, and in a dome
+    // view only while the radial-labels preference asks for it.
     if (projector.GetProjectionCommand() == kQTVRProjection ||
-        (product != nullptr && product->UsesDomeViewMode()))
+        (GetAutoIdentifyPreferences().mRotateLabels && product != nullptr &&
+         product->UsesDomeViewMode()))
         angle = GetAngleFromViewCentre(GetCurrentLabelScene(), point);
     TLabelTextPort& port = scene->GetLabelPass().GetTextPort();
     const TLabelFace face(font.GetNameRef().ToStdString().c_str(), int16_t(font.GetSize()),
@@ -489,6 +493,28 @@ TConstellationSelection* TConstellationLayer::SelectConstellationAt(const TCarte
 {
     return MakeConstellationSelection(mDataItem != nullptr ? mDataItem->FindConstellationAt(j2000)
                                                            : cl::kNone);
+}
+
+TSelection* SelectConstellationInScene(TScene& scene, const TCartesian& j2000)
+{
+    TSituation* situation = scene.GetSituation();
+    const auto* layer = situation != nullptr
+                            ? dynamic_cast<const TConstellationLayer*>(
+                                  situation->FindLayerById(TConstellationLH::kID))
+                            : nullptr;
+    if (layer == nullptr)
+        return nullptr;
+    TConstellationSelection* selection = layer->SelectConstellationAt(j2000);
+    if (selection->GetConstellationNumber() >= cl::kCount) {
+        delete selection;
+        return nullptr;
+    }
+    return selection;
+}
+
+void InstallConstellationPicking()
+{
+    GetSceneServices().selectConstellationAt = SelectConstellationInScene;
 }
 
 TConstellationSelection* TConstellationLayer::MakeAsterismSelection(uint8_t number,

@@ -21,6 +21,7 @@ class TConstellationOptions;
 class TConstellationSelection;
 class TGLColour;
 class TScene;
+class TSelection;
 
 class TConstellationLayer : public TChunkedLayer, public AsterismDrawingHost
 {
@@ -102,3 +103,9 @@ private:
     double mObserverDistance = 0.0;
     std::array<uint8_t, kHistoryLength> mIdentifyHistory{};
 };
+
+// The constellation holding a direction of frame 4 in the scene's situation: a new selection, or
+// null without a constellation layer or outside every boundary.
+TSelection* SelectConstellationInScene(TScene& scene, const TCartesian& j2000);
+// Fills the scene services' constellation look-up (the context menu and its command use it).
+void InstallConstellationPicking();
