@@ -390,6 +390,49 @@ TEST_F(DataBrowser, ClicksSelectExpandAndDoubleClick)
     EXPECT_EQ(Selected(), "folder") << "without keyboard navigation clicks do not select";
 }
 
+// A container row that logs the animation height it is drawn with.
+class SlidingRow : public TextRow {
+public:
+    using TextRow::TextRow;
+    int32_t GetCellText(uint32_t columnId, LStr255& outText, int16_t& font, int16_t& style, TRect16& rect,
+                        int16_t& justification) override
+    {
+        if (columnId == kName && mAnimationHeight != 0 && (heights.empty() || heights.back() != mAnimationHeight))
+            heights.push_back(mAnimationHeight);
+        return TextRow::GetCellText(columnId, outText, font, style, rect, justification);
+    }
+    std::vector<int> heights;
+};
+
+TEST_F(DataBrowser, DisclosureSlidesInStepsOfFifteen)
+{
+    MakeListBrowser(300, 400);
+    browser->SetOutlineColumn(kName);
+    browser->mAnimateDisclosure = true;
+    auto* box = new SlidingRow("box", true);
+    browser->AddRow(box, nullptr);
+    for (int i = 0; i < 5; ++i)
+        Add("child " + std::to_string(i), box);
+    auto* last = new SlidingRow("last", true);
+    browser->AddRow(last, nullptr);
+    Add("inside", last);
+    Heard().clear();
+
+    browser->ToggleExpansion(box); // five children of 20 pixels: 100
+    EXPECT_EQ(box->heights, (std::vector<int>{15, 30, 45, 60, 75, 90}));
+    EXPECT_EQ(box->mAnimationHeight, 0);
+    EXPECT_EQ(Heard().front(), "box 8");
+    EXPECT_EQ(Heard().back(), "child 4 100") << "the children are told once the gap is open";
+    box->heights.clear();
+    browser->ToggleExpansion(box);
+    EXPECT_EQ(box->heights, (std::vector<int>{85, 70, 55, 40, 25, 10}));
+    EXPECT_EQ(browser->CountRows(-1, true), 2u);
+
+    browser->ToggleExpansion(last);
+    browser->ToggleExpansion(last);
+    EXPECT_TRUE(last->heights.empty()) << "the last top-level row opens and closes at once";
+}
+
 TEST_F(DataBrowser, CheckBoxCellsToggle)
 {
     MakeListBrowser(300, 200);
