@@ -163,3 +163,10 @@ TDocumentGraph* DocumentGraphOf(TDocumentView* view)
     return pane != nullptr ? dynamic_cast<TDocumentGraph*>(AdapterFor<LPane, GraphAreaPane>(*pane, *pane))
                            : nullptr;
 }
+
+TSceneSidePanel* SceneSidePanelOf(TScene& scene)
+{
+    LWindow* window = scene.GetOwnerWindow();
+    auto* tabs = window != nullptr ? dynamic_cast<TSceneTabs*>(window->FindPaneByID(int32_t(FourCC("TabP")))) : nullptr;
+    return tabs != nullptr ? &tabs->GetSidePanel() : nullptr;
+}

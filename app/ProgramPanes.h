@@ -8,6 +8,8 @@ class TDocumentGraph;
 class TDocumentPane;
 class TDocumentView;
 class LPane;
+class TScene;
+class TSceneSidePanel;
 
 // The document's side of a pane of the window, or null for a pane of no such class. The adapter
 // lives as long as the program and follows the pane it was made for.
@@ -16,3 +18,5 @@ TDocumentPane* DocumentPaneOf(LPane& pane);
 TDocumentDivider* DocumentDividerOf(TDocumentView* view);
 // The graph of a sky view: its window's graph area "Conj", or null when the window has none.
 TDocumentGraph* DocumentGraphOf(TDocumentView* view);
+// The side-panel tabs 'TabP' of the scene's window as the scene's side panel, or null.
+TSceneSidePanel* SceneSidePanelOf(TScene& scene);
