@@ -4,6 +4,7 @@
 
 #include "ui/databrowser/tests/BrowserTestSupport.h"
 
+#include "layers/selection/TSearchQuery.h"
 #include "platform/powerplant/LException.h"
 #include "ui/databrowser/TColumnHeaderControl.h"
 #include "ui/databrowser/TDataBrowserFrameAttachment.h"
@@ -301,6 +302,49 @@ TEST_F(DataBrowser, SortingByColumnAndDirection)
     browser->SetSortDescending(true);
     EXPECT_EQ(static_cast<TextRow*>((*open->mChildren)[1])->name, "z");
     EXPECT_EQ(static_cast<TextRow*>((*shut->mChildren)[1])->name, "y");
+}
+
+// The window's busy indicator turns while the rows are sorted and stops after; the sorting
+// message shows only meanwhile.
+TEST_F(DataBrowser, TheSpinnerTurnsWhileRowsSort)
+{
+    struct Spinner : LPane, TSearchSpinner {
+        explicit Spinner(const PaneSettings& settings) : LPane(settings) {}
+        void AdvanceSpinner() override { ++steps; }
+        void StopSpinner() override { ++stops; }
+        int steps = 0, stops = 0;
+    };
+    struct Message : LPane {
+        explicit Message(const PaneSettings& settings) : LPane(settings) {}
+        void SetText(const LString& text) override { shown = text.ToStdString(); }
+        void Show() override { visibleWhileSorting = true; LPane::Show(); }
+        std::string shown;
+        bool visibleWhileSorting = false;
+    };
+    MakeListBrowser(300, 200);
+    auto* spinner = new Spinner(windowtest::PaneAt(FourCC("Spin"), 16, 16, 0, 210));
+    spinner->PutInside(window);
+    auto* message = new Message(windowtest::PaneAt(FourCC("SMsg"), 100, 16, 20, 210));
+    message->PutInside(window);
+    browser->SetSortingPanes(spinner, message);
+    browser->SetComparator(new TextComparator, true);
+    browser->FreezeUpdates(true);
+    for (int i = 0; i < 200; ++i) {
+        TextRow* row = Add("row " + std::to_string(i));
+        row->cells[kSize] = std::to_string((i * 37) % 200 + 1000);
+    }
+    browser->FreezeUpdates(false);
+    browser->SetSortColumn(kSize);
+    EXPECT_EQ(static_cast<TextRow*>(browser->GetRows()[1])->cells[kSize], "1000");
+    EXPECT_GT(spinner->steps, 0);
+    EXPECT_EQ(spinner->stops, 1);
+    EXPECT_TRUE(message->visibleWhileSorting);
+    EXPECT_FALSE(message->shown.empty());
+    EXPECT_FALSE(message->IsVisible()) << "hidden once sorted";
+    const int steps = spinner->steps;
+    browser->SetSortingPanes(nullptr, nullptr);
+    browser->SetSortDescending(true);
+    EXPECT_EQ(spinner->steps, steps) << "without the panes nothing turns";
 }
 
 TEST_F(DataBrowser, KeysFindTheRowTheyLeadTo)
