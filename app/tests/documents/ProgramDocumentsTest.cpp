@@ -26,8 +26,10 @@
 #include "cmake/TestPaths.h"
 #include "stars/catalogue/tests/StarTestRecords.h"
 #include "stars/selection/THTSelection.h"
-#include "ui/ClassRegistration.h"
+#include "framework/resources/ClassRegistry.h"
 #include "ui/divider/TDividerControl.h"
+#include "ui/divider/TRightView.h"
+#include "ui/divider/TSceneGraphDivider.h"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +50,13 @@ protected:
     void SetUp() override
     {
         window_test::EnsureSkyViewClasses();
-        static const bool uiClasses = [] {
-            RegisterUIClasses(); // the sky window's right view and graph divider
+        static const bool dividerClasses = [] {
+            // The sky window's right view and graph divider (its other panes stay out).
+            RegisterClassID(TRightView::kClassID, TRightView::CreateFromStream);
+            RegisterClassID(TSceneGraphDivider::kClassID, TSceneGraphDivider::CreateFromStream);
             return true;
         }();
-        (void)uiClasses;
+        (void)dividerClasses;
         SetProductMaker(&apptest::MakeTestProduct);
         GetProduct(true);
         LoadFileTypeExtensions();
