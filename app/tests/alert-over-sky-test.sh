@@ -71,6 +71,12 @@ alert_readable() {
             exit !(best * 3 >= n && face != "0 0 0" && words >= 30 && button >= 200 && title >= 5)
         }')
 }
+# The whole screen shows the picture of the last call again.
+screen_still() {
+    last=${SCREEN_SUM:-}
+    SCREEN_SUM=$(xwd -root -silent | md5sum)
+    [ "$SCREEN_SUM" = "$last" ]
+}
 # $1 names the step.
 check_alert() {
     if ! wait_for 100 alert_readable; then
@@ -125,7 +131,8 @@ three_starts() {
     if ! wait_for 300 windows_at_least $((windows_before + 1)); then
         echo "$1, good document: no window opened; windows: $(windows | tr '\n' ';')"; failed=1
     fi
-    sleep 1 # the new window's first frames
+    # The new window's first frames: the screen stands still before the alert is looked at.
+    wait_for 300 screen_still
     alert_shown
     check_alert "$1-behind-the-alert"
 }
@@ -151,9 +158,7 @@ case_plain() {
 
 # Under openbox: Return answers the alert that waits; the good document's window stays.
 case_openbox() {
-    openbox >/dev/null 2>&1 &
-    wm=$!
-    sleep 1
+    if ! start_openbox; then echo "openbox: it did not start"; failed=1; return; fi
     if three_starts openbox; then
         if ! answer_alert 2; then echo "openbox: Return did not answer the second alert; report: $(cat "$folder/report")"; failed=1; fi
         if ! wait_for 50 eval '! alert_shown'; then echo "openbox: an alert is still on the screen"; failed=1; fi
@@ -172,7 +177,7 @@ if [ "${1:-}" = --inside ]; then
     exit $failed
 fi
 
-for tool in xvfb-run xdotool convert openbox timeout; do
+for tool in xvfb-run xdotool xprop convert openbox timeout; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
 make_program_folder alerts "$1" "$2" "$3"
