@@ -271,6 +271,10 @@ void TConstellationLayer::DrawBoundary(TScene* scene, const uint8_t* vertices, i
         drawer->ApplyDrawModePreset(1);
         drawer->DisableTexturing();
         width = 1.3f;
+    } else if (scene->IsPrinting()) {
+        // The port draws each line with the width it is given: a printed boundary keeps the pen
+        // the print scale asks for.
+        width = float(std::max(scene->GetPrintScale() * 0.6, 1.0));
     }
     if (PrintsBlack(*scene))
         TCorvaneGDI::Instance().SetForeColour(RGBColor{0, 0, 0});

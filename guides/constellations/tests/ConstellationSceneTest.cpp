@@ -12,6 +12,8 @@
 #include "guides/constellations/TConstellationOptions.h"
 #include "layers/options/UOptions.h"
 #include "layers/tests/LayerFakes.h"
+#include "render/colour/TClippedPen.h"
+#include "render/colour/tests/RecordingPort.h"
 #include "render/projection/TProjector.h"
 #include "cmake/TestPaths.h"
 
@@ -249,4 +251,69 @@ TEST_F(ConstellationScene, StickFiguresDrawInTheirColourAndWidth)
     }
     EXPECT_EQ(red, 7);
     EXPECT_GE(wide, 5);
+}
+
+// The names of the figures in view, and the name of the constellation identified at the view's
+// centre, are drawn in the label colour round their label points.
+TEST_F(ConstellationScene, NamesDrawRoundTheirLabelPoints)
+{
+    ASSERT_NE(layer, nullptr);
+    Options().SetLabelColours(RGBColor{0xFFFF, 0, 0}, RGBColor{0xFFFF, 0, 0});
+    Options().mStickFigures.SetImmediately(false);
+    const auto redNearOrionsLabel = [&](StSceneWindow& sky, const TCapturedImage& image) {
+        const TCartesian point = handler->GetDataItem()->GetLabelPosition(kOrion);
+        FPoint p;
+        EXPECT_TRUE(sky.scene->GetProjector().SkyToWindowF(4, point, p));
+        int count = 0;
+        for (int v = int(p.v) - 12; v <= int(p.v) + 12; ++v)
+            for (int h = int(p.h) - 40; h <= int(p.h) + 40; ++h)
+                if (h >= 0 && v >= 0 && h < image.width && v < image.height &&
+                    Red(RGB(image, h, v)) > 120 && Green(RGB(image, h, v)) < 80)
+                    ++count;
+        return count;
+    };
+    {
+        StSceneWindow sky(situation.get(), kSize, kSize);
+        std::unique_ptr<TCapturedImage> image = Capture(sky);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(redNearOrionsLabel(sky, *image), 0);
+    }
+    Options().GetLabelsSwitch().SetImmediately(true);
+    {
+        StSceneWindow sky(situation.get(), kSize, kSize);
+        std::unique_ptr<TCapturedImage> image = Capture(sky);
+        ASSERT_NE(image, nullptr);
+        EXPECT_GE(redNearOrionsLabel(sky, *image), 20);
+    }
+    Options().GetLabelsSwitch().SetImmediately(false);
+    Options().mAutoIdentify = true;
+    {
+        StSceneWindow sky(situation.get(), kSize, kSize);
+        std::unique_ptr<TCapturedImage> image;
+        for (int frame = 0; frame < 20; ++frame)
+            image = Capture(sky);
+        ASSERT_NE(image, nullptr);
+        EXPECT_GE(redNearOrionsLabel(sky, *image), 20);
+    }
+}
+
+// Printed at three times the screen's scale, Orion's boundary is drawn through the port with a
+// pen of 0.6 times the scale; on the screen's port, one pixel wide.
+TEST_F(ConstellationScene, APrintedBoundaryTakesItsPenFromThePrintScale)
+{
+    ASSERT_NE(layer, nullptr);
+    StSceneWindow sky(situation.get(), kSize, kSize);
+    sky.scene->SetFieldOfViewNow(60.0 * kDeg, 60.0 * kDeg);
+    sky.scene->GetProjector().SetGazeVector(4, Direction(84.0, 2.0), true);
+    gClippedPen.SetClipRect(TRect32(0, 0, kSize, kSize));
+    for (const double scale : {3.0, 1.0}) {
+        RecordingPort port;
+        sky.scene->SetPrintingState(scale > 1.0, scale);
+        handler->GetDataItem()->DrawConstellation(sky.scene, layer, kOrion, nullptr, 0.0, 1.0, 0.0,
+                                                  false);
+        sky.scene->SetPrintingState(false, 1.0);
+        ASSERT_GE(port.lines.size(), 10u) << scale;
+        for (const RecordingPort::Line& line : port.lines)
+            EXPECT_FLOAT_EQ(line.width, scale > 1.0 ? 1.8f : 1.0f);
+    }
 }
