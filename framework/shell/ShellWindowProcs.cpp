@@ -1,6 +1,8 @@
 // The shell's window procedures and the receiving side of the single-instance hand-over.
 
 #include "framework/shell/ShellWindowProcs.h"
+#include "framework/FilledSlots.h"
+#include "framework/FilledSlots.h"
 
 #include "framework/dialogs/StDialogHandler.h"
 #include "framework/draw/TCorvaneGDI.h"
@@ -56,7 +58,13 @@ void MakeNewDocument()
 // The receiving side of the hand-over: an atom with the second start's command line, or 0.
 void ReceiveHandover(WPARAM atomWord)
 {
-    SetFocus(MainWindow);
+    // The woken program comes to the front. A modal window that waits keeps the activation:
+    // were the main window activated, Return and Escape would no longer reach the question,
+    // and the document opened behind it would not be disabled with the other windows.
+    if (IsModalWindowInFront())
+        RestoreModalFocus();
+    else
+        SetFocus(MainWindow);
     std::string path;
     if (atomWord != 0 && atomWord <= 0xFFFF) {
         char text[kHandoverTextCapacity] = {};
@@ -770,6 +778,8 @@ void SetShellMessageHandlers(const ShellMessageHandlers& handlers)
 }
 
 void SetPaletteHooks(const PaletteHooks& hooks) { sPaletteHooks = hooks; }
+bool IsPaletteHooksFilled() { return sPaletteHooks.realize != nullptr || sPaletteHooks.displayChanged != nullptr; }
+
 
 void SetOptionsFileMenuRebuilder(void (*rebuild)())
 {
@@ -785,6 +795,12 @@ void SetSkyViewKeyHooks(const SkyViewKeyHooks& hooks)
 {
     sSkyHooks = hooks;
 }
+bool IsSkyViewKeyHooksFilled()
+{
+    return sSkyHooks.hasCurrentScene != nullptr || sSkyHooks.escapeKeyDown != nullptr ||
+           sSkyHooks.sceneWindowAtPoint != nullptr;
+}
+
 
 void SetControlMessageHandlers(const ControlMessageHandlers& handlers)
 {
