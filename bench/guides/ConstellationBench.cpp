@@ -2,9 +2,28 @@
 // second on one core), the name search over every figure (target: at most 1 ms), building the
 // constellation data item with both built figure sets loaded (target: at most 30 ms), and the
 // standard set's figures drawn into an all-sky 1024 x 768 OpenGL frame (target: at most 4 ms on
-// llvmpipe, glFinish included).
+// llvmpipe, glFinish included). In a 1024 x 768 fisheye view at the widest field: the frame with
+// boundaries, figures and names on against the same frame with the layer showing nothing
+// (target: at most 10 ms with them, glFinish included), and the layer's own work in that frame
+// (marking, projection and clipping) drawn into a port that only counts (target: at most 3 ms).
 
 #include "guides/constellations/TConstellationDI.h"
+
+#include "astro/location/HomeLocation.h"
+#include "astro/location/TPlanetLocation.h"
+#include "bench/guides/BenchSky.h"
+#include "framework/draw/TDrawingPort.h"
+#include "framework/panes/ViewResources.h"
+#include "framework/shell/ShellGlobals.h"
+#include "framework/shell/WinMain.h"
+#include "framework/windows/LWindow.h"
+#include "framework/windows/WindowEnvironment.h"
+#include "guides/constellations/TConstellationLH.h"
+#include "guides/constellations/TConstellationOptions.h"
+#include "layers/framework/TLHList.h"
+#include "layers/handlers/TStandInLH.h"
+#include "skyview/scene/TScene.h"
+#include "skyview/situation/TSituation.h"
 
 #include "guides/asterisms/AsterismHost.h"
 #include "guides/constellations/TConstellationLayer.h"
@@ -225,5 +244,137 @@ void DrawAllFigures(benchmark::State& state)
     state.counters["figures_in_frame"] = double(inFrame);
 }
 BENCHMARK(DrawAllFigures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+struct ConstellationWorld {
+    TLHList handlers;
+    TConstellationLH* handler = nullptr;
+    std::unique_ptr<TSituation> situation;
+    ConstellationWorld()
+    {
+        OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
+        RegisterFrameworkClasses();
+        RegisterFrameworkWindowClasses();
+        if (MainWindow == nullptr)
+            MainWindow = CreateMainWindow();
+        handler = new TConstellationLH();
+        handler->GetDataItem()->LoadFigureSets(TestProgramPath("/Data/Figures/"));
+        handlers.AddHandler(handler);
+        handlers.AddHandler(new TStandInLH(9000, 9000, "Stars"));
+        TLHList::SetProgramList(&handlers);
+        TPlanetLocation home(kEarthID);
+        SetDefaultPlanetLocation(&home);
+        situation = std::make_unique<TSituation>(nullptr, true);
+    }
+    static ConstellationWorld& Get()
+    {
+        static ConstellationWorld* sWorld = new ConstellationWorld;
+        TLHList::SetProgramList(&sWorld->handlers);
+        return *sWorld;
+    }
+    TConstellationLayer* Layer() const
+    {
+        return dynamic_cast<TConstellationLayer*>(situation->FindLayerById(TConstellationLH::kID));
+    }
+};
+
+// A 1024 x 768 view in the angular fisheye (the projection of domes and all-sky views) at the
+// widest field a sky view takes (its home field, 100 degrees across), aimed along the ecliptic
+// at Orion.
+struct AllSky : BenchSky {
+    AllSky() : BenchSky(ConstellationWorld::Get().situation.get(), kFrameWidth, kFrameHeight)
+    {
+        scene->SetProjection(kFisheyeProjection, 0.0, 0.0, M_PI, M_PI);
+        scene->SetFieldOfViewNow(M_PI, M_PI);
+        scene->GetProjector().SetGazeVector(TConstellationLayer::kFrame,
+                                            TCartesian(0.1045, 0.9945, 0.0349), true);
+    }
+};
+
+void ShowConstellations(TConstellationLayer& layer, bool on)
+{
+    TConstellationOptions& options = layer.GetConstellationOptions();
+    options.SetDefaults();
+    options.mBoundaries.SetImmediately(on);
+    options.mStickFigures.SetImmediately(on);
+    options.GetLabelsSwitch().SetImmediately(on);
+}
+
+void ConstellationFrames(benchmark::State& state, bool on)
+{
+    if (!UseResources(state))
+        return;
+    AllSky sky;
+    TConstellationLayer* layer = ConstellationWorld::Get().Layer();
+    if (layer == nullptr) {
+        state.SkipWithError("no constellation layer");
+        return;
+    }
+    ShowConstellations(*layer, on);
+    for (auto _ : state) {
+        sky.scene->ForceRedraw();
+        sky.scene->DrawNow();
+        glFinish();
+    }
+    ShowConstellations(*layer, false);
+}
+
+void BM_AllSkyFrameWithConstellations(benchmark::State& state) { ConstellationFrames(state, true); }
+BENCHMARK(BM_AllSkyFrameWithConstellations)->Unit(benchmark::kMillisecond);
+
+void BM_AllSkyFrameWithoutConstellations(benchmark::State& state) { ConstellationFrames(state, false); }
+BENCHMARK(BM_AllSkyFrameWithoutConstellations)->Unit(benchmark::kMillisecond);
+
+// A drawing port that only counts the lines it is given.
+class CountingPort : public TDrawingPort
+{
+public:
+    CountingPort() { SetDrawingPort(this); }
+    ~CountingPort() override { SetDrawingPort(nullptr); }
+    void DrawLine(const FPoint&, const FPoint&, const FColour&, float, uint16_t) override { ++lines; }
+    void GetPenState(TPenState& outState) const override { outState = pen; }
+    void GetForeColour(RGBColor& outColour) const override { outColour = foreColour; }
+    void SetForeColour(const RGBColor& colour) override { foreColour = colour; }
+    double GetOpacity() const override { return 1.0; }
+    int64_t lines = 0;
+    TPenState pen;
+    RGBColor foreColour{0, 0, 0};
+};
+
+// The layer's Draw for the same view outside a frame (argument 0: boundaries, figures and
+// names; 1: boundaries alone; 2: figures alone): the grid pass marks the constellations in
+// view, the boundaries and figures are projected and clipped, and the lines go to the counting
+// port (the names measure and draw through the port's text, which has no device here).
+void BM_ConstellationLayerWork(benchmark::State& state)
+{
+    if (!UseResources(state))
+        return;
+    AllSky sky;
+    TConstellationLayer* layer = ConstellationWorld::Get().Layer();
+    if (layer == nullptr) {
+        state.SkipWithError("no constellation layer");
+        return;
+    }
+    ShowConstellations(*layer, true);
+    // Argument 1: boundaries only; 2: figures only.
+    if (state.range(0) == 2)
+        layer->GetConstellationOptions().mBoundaries.SetImmediately(false);
+    if (state.range(0) == 1)
+        layer->GetConstellationOptions().mStickFigures.SetImmediately(false);
+    gClippedPen.SetClipRect(TRect32(0, 0, kFrameHeight, kFrameWidth));
+    const TRect32 area(0, 0, kFrameHeight, kFrameWidth);
+    CountingPort port;
+    for (auto _ : state)
+        layer->Draw(sky.scene, area, false);
+    state.counters["lines"] = benchmark::Counter(double(port.lines), benchmark::Counter::kAvgIterations);
+    double width = 0.0, height = 0.0;
+    sky.scene->GetProjector().GetFieldOfView(width, height, false);
+    state.counters["field_degrees"] = width * 180.0 / M_PI;
+    ShowConstellations(*layer, false);
+}
+BENCHMARK(BM_ConstellationLayerWork)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,6 +7,7 @@
 // them (target at most 2 ms more); and the segment drawer on a canvas that only counts lines,
 // with segments spanning the window (target at least 50,000 segments a second).
 #include "astro/TLocalizer.h"
+#include "bench/guides/BenchSky.h"
 #include "astro/location/HomeLocation.h"
 #include "astro/location/TPlanetLocation.h"
 #include "astro/location/TStationaryLocation.h"
@@ -73,30 +74,12 @@ struct World {
     }
 };
 
-struct Sky {
-    LWindow* window;
-    TScene* scene;
-    Sky(int16_t width, int16_t height)
+struct Sky : BenchSky {
+    Sky(int16_t width, int16_t height) : BenchSky(World::Get().situation.get(), width, height)
     {
-        World& world = World::Get();
-        window = LWindow::CreateFromResource(2000, nullptr);
-        window->ResizeContentTo(width, height);
-        LView::SetDefaultView(window);
-        PaneSettings pane;
-        pane.width = width;
-        pane.height = height;
-        pane.visible = true;
-        pane.enabled = true;
-        pane.superView = -1;
-        scene = new TScene(pane, ViewSettings{}, world.situation.get(), 0, 0, -1, -1, true);
-        LView::SetDefaultView(nullptr);
-        window->Show();
-        if (window->IsVisible())
-            scene->OnSuperShown();
         scene->SetFieldOfViewNow(60.0 * M_PI / 180.0, -1.0);
         scene->GetProjector().SetGazeVector(kFrameOfDate, TCartesian(TPolar{1.0, 0.3, 1.0}), true);
     }
-    ~Sky() { delete window; }
 };
 
 void ShowGuides(bool on)

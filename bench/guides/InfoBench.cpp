@@ -3,6 +3,7 @@
 // difference is the layer's cost; target at most 2 ms, glFinish included), and the print
 // measuring of the block on a printed page (target at most 1 ms).
 #include "astro/location/HomeLocation.h"
+#include "bench/guides/BenchSky.h"
 #include "astro/location/TPlanetLocation.h"
 #include "cmake/TestPaths.h"
 #include "framework/panes/ViewResources.h"
@@ -59,30 +60,12 @@ struct InfoWorld {
     TInfoLayer* Layer() const { return dynamic_cast<TInfoLayer*>(situation->FindLayerById(TInfoLH::kID)); }
 };
 
-struct InfoSky {
-    LWindow* window;
-    TScene* scene;
-    InfoSky()
+struct InfoSky : BenchSky {
+    InfoSky() : BenchSky(InfoWorld::Get().situation.get(), 1024, 768)
     {
-        InfoWorld& world = InfoWorld::Get();
-        window = LWindow::CreateFromResource(2000, nullptr);
-        window->ResizeContentTo(1024, 768);
-        LView::SetDefaultView(window);
-        PaneSettings pane;
-        pane.width = 1024;
-        pane.height = 768;
-        pane.visible = true;
-        pane.enabled = true;
-        pane.superView = -1;
-        scene = new TScene(pane, ViewSettings{}, world.situation.get(), 0, 0, -1, -1, true);
-        LView::SetDefaultView(nullptr);
-        window->Show();
-        if (window->IsVisible())
-            scene->OnSuperShown();
         scene->SetFieldOfViewNow(60.0 * M_PI / 180.0, -1.0);
         scene->GetProjector().SetGazePolar(1, TPolar{1.0, 0.3, 1.0}, true);
     }
-    ~InfoSky() { delete window; }
 };
 
 // Every read-out at rest, the marker and the compass; or the layer off.
