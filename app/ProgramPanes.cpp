@@ -135,3 +135,10 @@ TDocumentDivider* DocumentDividerOf(TDocumentView* view)
     LPane* pane = window != nullptr ? window->FindPaneByID(int32_t(FourCC("Divi"))) : nullptr;
     return pane != nullptr ? dynamic_cast<TDocumentDivider*>(DocumentPaneOf(*pane)) : nullptr;
 }
+
+TSceneSidePanel* SceneSidePanelOf(TScene& scene)
+{
+    LWindow* window = scene.GetOwnerWindow();
+    auto* tabs = window != nullptr ? dynamic_cast<TSceneTabs*>(window->FindPaneByID(int32_t(FourCC("TabP")))) : nullptr;
+    return tabs != nullptr ? &tabs->GetSidePanel() : nullptr;
+}

@@ -7,9 +7,13 @@ class TDocumentDivider;
 class TDocumentPane;
 class TDocumentView;
 class LPane;
+class TScene;
+class TSceneSidePanel;
 
 // The document's side of a pane of the window, or null for a pane of no such class. The adapter
 // lives as long as the program and follows the pane it was made for.
 TDocumentPane* DocumentPaneOf(LPane& pane);
 // The divider "Divi" of a sky view's window, or null when the window has none.
 TDocumentDivider* DocumentDividerOf(TDocumentView* view);
+// The side-panel tabs 'TabP' of the scene's window as the scene's side panel, or null.
+TSceneSidePanel* SceneSidePanelOf(TScene& scene);

@@ -15,6 +15,7 @@
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
 #include "layers/selection/SelectionServices.h"
+#include "skyview/scene/SceneCommandServices.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/situation/SituationServices.h"
@@ -358,7 +359,10 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, ToolbarServices, riseTransitSet);
         WIRING_SLOT(s, ToolbarServices, liveMode);
         WIRING_SLOT(s, ToolbarServices, preferencesBroadcaster);
+        WIRING_SLOT(s, ToolbarServices, logEntriesBetween);
+        WIRING_SLOT(s, ToolbarServices, openLogEntry);
     }
+    WIRING_SLOT(GetSceneCommandServices(), SceneCommandServices, sidePanel);
     {
         const PrefPanelServices& s = GetPrefPanelServices();
         WIRING_SLOT(s, PrefPanelServices, preferences);

@@ -18,6 +18,7 @@
 #include "framework/dialogs/TCompletionObject.h"
 #include "framework/product/TProduct.h"
 #include "framework/shell/LDocument.h"
+#include "skyview/scene/SceneCommandServices.h"
 #include "skyview/window/TSkyWindow.h"
 
 #include <memory>
@@ -154,6 +155,8 @@ void InstallProgramDocuments(TXApplication& application)
     // The tool bar, the side-panel tabs, the multi-panel view and the divider of the sky window.
     services.paneOf = [](LPane& pane) { return DocumentPaneOf(pane); };
     services.dividerOf = [](TDocumentView* view) { return DocumentDividerOf(view); };
+    // The scene's panel commands (4003, 4004, 4046, 4500, ...) reach its window's side-panel tabs.
+    GetSceneCommandServices().sidePanel = [](TScene& scene) { return SceneSidePanelOf(scene); };
 }
 
 void RemoveProgramDocuments(TXApplication& application)

@@ -27,6 +27,7 @@
 #include "ui/panels/TPanelView.h"
 #include "ui/panels/TSceneTabs.h"
 #include "ui/themes/TThemeAttachment.h"
+#include "ui/toolbars/TLogPopup.h"
 #include "ui/toolbars/TNCToolbarView.h"
 #include "ui/toolbars/TTimeToolbar.h"
 #include "ui/toolbars/TToolbarView.h"
@@ -37,6 +38,7 @@ void RegisterUIClasses()
     RegisterClassID(TToolbarView::kClassID, TToolbarView::CreateFromStream);
     RegisterClassID(TNCToolbarView::kClassID, TNCToolbarView::CreateFromStream);
     RegisterClassID(TTimeToolbar::kClassID, TTimeToolbar::CreateFromStream);
+    RegisterClassID(TLogPopup::kClassID, TLogPopup::CreateFromStream);
     RegisterClassID(TPanel::kClassID, TPanel::CreateFromStream);
     RegisterClassID(TPanelView::kClassID, TPanelView::CreateFromStream);
     RegisterClassID(TThemeAttachment::kClassID, kClassFamilyAttachment, TThemeAttachment::CreateFromStream);

@@ -1,7 +1,8 @@
 // FindConstellationAt over uniformly random directions (target: at least 2 million lookups a
-// second on one core), the name search over every figure (target: at most 1 ms), building the constellation data item with both built figure sets loaded
-// (target: at most 30 ms), and the standard set's figures drawn into a 1024 x 768 OpenGL frame
-// (target: at most 4 ms on llvmpipe, glFinish included).
+// second on one core), the name search over every figure (target: at most 1 ms), building the
+// constellation data item with both built figure sets loaded (target: at most 30 ms), and the
+// standard set's figures drawn into an all-sky 1024 x 768 OpenGL frame (target: at most 4 ms on
+// llvmpipe, glFinish included).
 
 #include "guides/constellations/TConstellationDI.h"
 
@@ -14,6 +15,7 @@
 #include "render/colour/TClippedPen.h"
 #include "render/gl/OpenGLRendererSlot.h"
 #include "render/gl/tests/DrawerTestSupport.h"
+#include "render/projection/TAngularFisheyeProjector.h"
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/TRenderScene.h"
 #include "render/projection/tests/FakeProjectorHost.h"
@@ -25,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -139,8 +142,11 @@ private:
     TProjector& mProjector;
 };
 
-// The standard set's 89 figures in one 1024 x 768 frame of a 180-degree flat view (half the sky
-// in view), each frame cleared first and ended with glFinish. Target: at most 4 ms on llvmpipe.
+// The standard set's 89 figures in one 1024 x 768 frame, cleared first and ended with glFinish.
+// Target: at most 4 ms on llvmpipe. Argument 0: the all-sky frame, the angular fisheye with 180
+// degrees across the height (the whole hemisphere in front, about half the figures drawn and the
+// others culled); 1: a 180-degree flat view. The counters give the figures with a line wholly in
+// the frame and the lit pixels of a frame.
 void DrawAllFigures(benchmark::State& state)
 {
     if (!UseResources(state))
@@ -160,10 +166,20 @@ void DrawAllFigures(benchmark::State& state)
     FigureHost host;
     host.chosen = item.GetStandardSetID();
     FakeProjectorHost projectorHost;
-    TFlatProjector projector(float(kFrameHeight), float(kFrameWidth), 0.0, 0.0, &projectorHost);
-    projector.Initialise(M_PI, 0.75 * M_PI);
-    projector.SetGazeVector(4, TCartesian(0.0, 1.0, 0.0), false);
-    FrameScene scene(projector);
+    projectorHost.homeField = 2.0 * M_PI; // no field narrower than asked for
+    std::unique_ptr<TProjector> projector;
+    if (state.range(0) == 0) {
+        projector = std::make_unique<TAngularFisheyeProjector>(float(kFrameHeight),
+                                                               float(kFrameWidth), 0.0, 0.0,
+                                                               &projectorHost);
+        projector->Initialise(4.0 / 3.0 * M_PI, M_PI);
+    } else {
+        projector = std::make_unique<TFlatProjector>(float(kFrameHeight), float(kFrameWidth), 0.0,
+                                                     0.0, &projectorHost);
+        projector->Initialise(M_PI, 0.75 * M_PI);
+    }
+    projector->SetGazeVector(4, TCartesian(0.0, 1.0, 0.0), false);
+    FrameScene scene(*projector);
     gClippedPen.SetClipRect(TRect32(0, 0, kFrameHeight, kFrameWidth));
     for (auto _ : state) {
         drawer->MakeCurrent();
@@ -175,7 +191,39 @@ void DrawAllFigures(benchmark::State& state)
         SetOpenGLRenderer(nullptr);
         drawer->EndDrawing();
     }
+    // One frame more, read back before it ends: its lit pixels show that the figures are there.
+    drawer->MakeCurrent();
+    SetOpenGLRenderer(drawer);
+    drawer->SetDrawMode(1);
+    drawer->Clear(TGLColour(0, 0, 0, 1));
+    item.DrawChosenFigures(&scene, &host);
+    std::vector<uint8_t> pixels(size_t(kFrameWidth) * kFrameHeight * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kFrameWidth, kFrameHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    SetOpenGLRenderer(nullptr);
+    drawer->EndDrawing();
+    size_t lit = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4)
+        lit += pixels[i] > 64 ? 1 : 0;
+    state.counters["lit_pixels"] = double(lit);
+    // The figures with a line whose two stars both fall inside the frame.
+    size_t inFrame = 0;
+    const AsterismFrame frame = host.GetFrame(&scene);
+    for (const auto& figure : item.GetFigureSets()[1]->GetAsterisms())
+        for (const auto& line : figure->GetLines()) {
+            FPoint a, b;
+            auto inside = [](const FPoint& p) {
+                return p.h >= 0 && p.v >= 0 && p.h < kFrameWidth && p.v < kFrameHeight;
+            };
+            if (line->GetEndA().GetWindowPoint(frame, &scene, a) &&
+                line->GetEndB().GetWindowPoint(frame, &scene, b) && inside(a) && inside(b)) {
+                ++inFrame;
+                break;
+            }
+        }
+    state.counters["figures_in_frame"] = double(inFrame);
 }
-BENCHMARK(DrawAllFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawAllFigures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -92,8 +92,9 @@ void LMenu::InsertItem(const LString& text, CommandT command, int16_t afterPosit
 void LMenu::MakeLiteralMenuText(const LString& name, LString& outText)
 {
     std::string text;
-    for (uint8_t i = 1; i <= name.Length(); ++i) {
-        const unsigned char c = name[i];
+    // An int counter: a byte one would never pass a name of 255 characters.
+    for (int i = 1; i <= int(name.Length()); ++i) {
+        const unsigned char c = name[uint8_t(i)];
         if (c == '&')
             text += "&&";
         else if (c < 0x20 || c == 0x7F)

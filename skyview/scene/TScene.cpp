@@ -23,6 +23,7 @@
 #include "skyview/scene/SceneStarQuery.h"
 #include "skyview/scene/TDomeLink.h"
 #include "skyview/scene/TScreenEnvironmentBuffer.h"
+#include "layers/selection/TZoomSelection.h"
 #include "astro/TTime.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TToggler.h"

@@ -48,6 +48,7 @@ class TSelectionList;
 class TSituation;
 class TSceneSidePanel;
 class TScreenEnvironment;
+class TZoomSelection;
 class TSceneAssociationMixin;
 class TNameList;
 class TRealEstateRegistry;
@@ -149,6 +150,14 @@ public:
     void DrawSelf() override;
     virtual void DrawNow();
     void DrawNowWithMode(uint8_t mode);
+    // Around a control's own tracking loop that draws the scene at each step (the zoom slider):
+    // Begin readies the pane for drawing (false when it cannot draw); End readies it again and
+    // has the window draw once more.
+    bool BeginLiveDrawing();
+    void EndLiveDrawing();
+    // The zoom tool's box: the scene owns the one given and deletes the one it held (null: none).
+    void SetZoomBox(TZoomSelection* box);
+    TZoomSelection* GetZoomBox() const { return mZoomBox.get(); }
     virtual void DrawLayers(const TRect32& rect, uint8_t mode);
     virtual void PrepareFrame(bool useOpenGL);
     virtual void EndFrame(bool useOpenGL);
@@ -571,6 +580,7 @@ private:
     double mFrameRate = 10.0;
     bool mCaptureOffscreenRequested = false;
     std::unique_ptr<TCapturedImage> mCapturedOffscreen;
+    std::unique_ptr<TZoomSelection> mZoomBox;
     bool mDrawingSuspended = false;
     bool mRedrawPending = false;
     // The pane stands before the drawer, so that the drawer, which still asks its pane for the

@@ -10,6 +10,7 @@
 #include "layers/framework/TLayer.h"
 #include "layers/framework/TLayerHandler.h"
 #include "layers/selection/TSelectionMessage.h"
+#include "layers/selection/TZoomSelection.h"
 #include "platform/powerplant/TMessage.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "render/colour/TGLColour.h"
@@ -100,6 +101,21 @@ void TScene::DrawNowWithMode(uint8_t mode)
         throw;
     }
     mPortUpdateMode = saved;
+}
+
+bool TScene::BeginLiveDrawing() { return PrepareDrawing(); }
+
+void TScene::EndLiveDrawing()
+{
+    PrepareDrawing();
+    if (LWindow* window = GetOwnerWindow())
+        window->Refresh();
+}
+
+void TScene::SetZoomBox(TZoomSelection* box)
+{
+    if (box != mZoomBox.get())
+        mZoomBox.reset(box);
 }
 
 bool TScene::IsOpenGLReady() const

@@ -1,6 +1,8 @@
 // The sky window's side-panel tabs.
 #include "ui/panels/TSceneTabs.h"
 
+#include "foundation/strings/LString.h"
+#include "framework/controls/LEditText.h"
 #include "framework/panes/LMultiPanelView.h"
 #include "framework/panes/ViewResources.h"
 #include "platform/powerplant/LException.h"
@@ -22,13 +24,48 @@ TSceneTabs::~TSceneTabs() = default;
 
 LCommander* TSceneTabs::GetTargetCommander()
 {
-    if (!IsVisible() || IsPanelAreaClosed())
-        return mFallbackCommander;
-    LMultiPanelView* panels = GetMultiPanelView();
-    if (panels == nullptr)
-        return mFallbackCommander;
-    auto* panel = dynamic_cast<TPanel*>(panels->GetPanel(panels->GetCurrentIndex()));
+    TPanel* panel = IsVisible() ? GetShownPanel() : nullptr;
     return panel != nullptr ? panel->GetCommander() : mFallbackCommander;
+}
+
+TPanel* TSceneTabs::GetShownPanel() const
+{
+    LMultiPanelView* panels = GetMultiPanelView();
+    if (panels == nullptr || IsPanelAreaClosed())
+        return nullptr;
+    return dynamic_cast<TPanel*>(panels->GetPanel(panels->GetCurrentIndex()));
+}
+
+int32_t TSceneTabs::SidePanel::FindTab(const std::string& title)
+{
+    // A title longer than any tab title can be belongs to no tab.
+    if (title.empty() || title.size() > 255)
+        return 0;
+    TVerticalTabButton* found = mTabs.FindTabByName(LStr255(title.c_str()));
+    for (int16_t position = 1; found != nullptr && position <= mTabs.CountTabs(); ++position)
+        if (mTabs.GetTabAt(position) == found)
+            return position;
+    return 0;
+}
+
+bool TSceneTabs::SidePanel::IsShown() { return mTabs.GetVisibleState() == TriState::On; }
+
+void TSceneTabs::SidePanel::SelectTab(int32_t tab)
+{
+    if (TVerticalTabButton* button = mTabs.GetTabAt(tab))
+        mTabs.SelectTab(button, true, false);
+}
+
+LEditText* TSceneTabs::SidePanel::GetShownEditField()
+{
+    TPanel* panel = mTabs.GetShownPanel();
+    return panel != nullptr ? dynamic_cast<LEditText*>(panel->FindPaneByID(int32_t(FourCC("Edit")))) : nullptr;
+}
+
+void TSceneTabs::SidePanel::RefreshOptionsPanel()
+{
+    if (TPanel* panel = mTabs.GetShownPanel())
+        panel->Refresh();
 }
 
 void TSceneTabs::KeepKeyboardInStep() { LCommander::SwitchTarget(GetTargetCommander()); }

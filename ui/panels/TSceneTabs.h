@@ -1,9 +1,11 @@
 #pragma once
 // The sky window's side-panel tabs ('TabP'): the vertical tabs view tied to the window's scene,
 // which installs each side panel with its tab and keeps the keyboard with what it shows: the
-// shown panel while the panel area is open, else the fallback commander (the tool bar's).
+// shown panel while the panel area is open, else the fallback commander (the tool bar's). The
+// scene's panel commands reach the tabs through their side-panel part (GetSidePanel).
 
 #include "layers/scene/TSceneAssociationMixin.h"
+#include "skyview/scene/SceneCommandServices.h"
 #include "ui/tabs/TVerticalTabsView.h"
 
 class TPanel;
@@ -35,9 +37,33 @@ public:
     LCommander* GetTargetCommander();
     void SetFallbackCommander(LCommander* commander) { mFallbackCommander = commander != nullptr ? commander : this; }
     LCommander* GetFallbackCommander() const { return mFallbackCommander; }
+    // The panel its multi-panel view shows while the panel area is open (null: none).
+    TPanel* GetShownPanel() const;
+
+    // What the scene asks of its side panel: tabs by position, found by title.
+    TSceneSidePanel& GetSidePanel() { return mSidePanel; }
 
 private:
+    class SidePanel : public TSceneSidePanel {
+    public:
+        explicit SidePanel(TSceneTabs& tabs) : mTabs(tabs) {}
+        int32_t FindTab(const std::string& title) override;
+        int32_t GetCurrentTab() override { return mTabs.GetCurrentTabIndex(); }
+        bool IsCollapsed() override { return mTabs.IsPanelAreaClosed(); }
+        bool IsShown() override;
+        void SelectTab(int32_t tab) override;
+        void Expand(bool) override { mTabs.OpenPanelArea(); }
+        void Collapse(bool) override { mTabs.ClosePanelArea(); }
+        void RememberState() override { mTabs.SaveTabState(); }
+        LEditText* GetShownEditField() override;
+        void RefreshOptionsPanel() override;
+
+    private:
+        TSceneTabs& mTabs;
+    };
+
     void KeepKeyboardInStep();
 
     LCommander* mFallbackCommander; // not owned; the tabs themselves until the window sets it
+    SidePanel mSidePanel{*this};
 };

@@ -56,12 +56,6 @@ double LogInterpolateFraction(double angle, double home, double minimum)
     ClampDouble(&fraction, 0.0, 1.0);
     return fraction;
 }
-void EndLiveDrawing(TScene& scene)
-{
-    scene.PrepareDrawing();
-    if (LWindow* window = scene.GetOwnerWindow())
-        window->Refresh();
-}
 } // namespace
 
 TZoomSlider::TZoomSlider(LStream* stream) : TNeoSlider(stream)
@@ -205,7 +199,8 @@ void TZoomSlider::ClickSelf(MouseDownRecord& record)
     if (TScene* scene = GetSliderScene()) {
         if (TProjector* projector = scene->GetProjectorPointer())
             projector->GetFieldOfView(mClickHorizontal, mClickVertical, true);
-        // The zoom tool's box lives only while its own drag runs: no box stands to remove here.
+        // A zoom box drawn with the zoom tool goes when the slider takes over.
+        scene->SetZoomBox(nullptr);
     }
     TNeoSlider::ClickSelf(record);
 }
@@ -215,17 +210,17 @@ bool TZoomSlider::TrackThumb(int16_t thumb, const TPoint16& start, uint16_t modi
     TScene* scene = GetSliderScene();
     // Live drawing: the scene draws itself at each step of the loop, which needs its pane ready
     // for drawing; the window draws once more when the loop ends.
-    if (scene == nullptr || !scene->PrepareDrawing())
+    if (scene == nullptr || !scene->BeginLiveDrawing())
         return false;
     PrepareDrawing();
     bool completed = false;
     try {
         completed = TNeoSlider::TrackThumb(thumb, start, modifiers);
     } catch (...) {
-        EndLiveDrawing(*scene);
+        scene->EndLiveDrawing();
         throw;
     }
-    EndLiveDrawing(*scene);
+    scene->EndLiveDrawing();
     return completed;
 }
 

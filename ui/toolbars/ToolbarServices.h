@@ -3,11 +3,22 @@
 // the graph tool, rise, transit and set): hooks that the program fills; an empty hook leaves the
 // row that needs it undone.
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class LBroadcaster;
 class TScene;
 class TSituation;
+
+// One observing-log entry as the log popup lists it: the observed object's name, its identifier
+// within the situation and the entry's date (Julian date, UT).
+struct SLogEntry {
+    std::string name;
+    int32_t objectId = 0;
+    double julianDate = 0.0;
+};
 
 struct ToolbarServices {
     // The hover-information overlay: whether it exists, its on/off flag, inverting it.
@@ -22,6 +33,11 @@ struct ToolbarServices {
     // The home body's rise (0), set (1) or transit (2) that day, as a Julian date; false when it
     // does not occur that day or there is no home body.
     std::function<bool(TSituation& situation, int which, double& outJulianDate)> riseTransitSet;
+    // The observing log's entries dated strictly between first and last (Julian dates), appended
+    // to the list in any order; and opening the log at one entry for its object in the scene's
+    // situation (nothing happens when the object or the entry cannot be found).
+    std::function<void(double first, double last, std::vector<SLogEntry>& outEntries)> logEntriesBetween;
+    std::function<void(TScene& scene, const SLogEntry& entry)> openLogEntry;
     // The application's live flag (the dome's live button shows it).
     std::function<bool()> liveMode;
     // The application's preference record as a broadcaster (the zoom slider hears the home zoom

@@ -115,6 +115,11 @@ TEST(LMenu, OutsideNamesGoInLiterally)
         EXPECT_EQ(std::string(expected.Chars(), expected.Length()), cases[i - 1].shown);
     }
     EXPECT_EQ(Texts(menu)[1], "R&&D");
+    // A name of the whole 255 characters goes in whole (and ends).
+    const std::string longest(255, 'n');
+    LStr255 shown;
+    LMenu::MakeLiteralMenuText(LStr255(longest.c_str()), shown);
+    EXPECT_EQ(std::string(shown.Chars(), shown.Length()), longest);
 }
 
 TEST(LMenu, ANullHandleRaisesNilP)

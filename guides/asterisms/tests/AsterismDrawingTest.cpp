@@ -1,12 +1,14 @@
 // The Orion figure of the built figure set drawn into a 512 x 512 off-screen OpenGL frame: every
-// line goes through the projected places of its stars; the labels go to the layer; figures that
-// cannot reach the view are culled by angle, Hydra's far stars included.
+// line goes through the projected places of its stars; the labels go to the layer; without OpenGL
+// the same lines go to the drawing port in its own colour; figures that cannot reach the view are
+// culled by angle, Hydra's far stars included.
 
 #include "guides/constellations/TConstellationDI.h"
 
 #include "foundation/strings/LString.h"
 #include "platform/quicktime/QuickDraw.h"
 #include "render/colour/TClippedPen.h"
+#include "render/colour/tests/RecordingPort.h"
 #include "render/gl/OpenGLRendererSlot.h"
 #include "render/gl/tests/DrawerTestSupport.h"
 #include "render/projection/TFlatProjector.h"
@@ -185,4 +187,41 @@ TEST_F(AsterismDrawing, FiguresAreCulledByAngleWithHydraWhole)
     projector->SetGazeVector(4, FromDegrees(211.59, -26.68), false);
     EXPECT_TRUE(hydra->MayBeInView(*scene));
     EXPECT_FALSE(orion->MayBeInView(*scene));
+}
+
+TEST_F(AsterismDrawing, WithoutOpenGLTheLinesGoToThePortInItsColour)
+{
+    SetOpenGLRenderer(nullptr);
+    gClippedPen.SetClipRect(TRect32(0, 0, kSide, kSide));
+    RecordingPort port;
+    port.foreColour = RGBColor{0xFFFF, 0x8000, 0};
+    port.opacity = 0.75;
+    // The port's colour as the layer leaves it; the intensity has no effect here.
+    const TAsterism* orion = item->FindFigure(LStr255("Constellation Figures"), LStr255("Orion"));
+    ASSERT_NE(orion, nullptr);
+    AsterismFrame frame;
+    frame.hasStars = true;
+    orion->DrawLines(frame, scene.get(), 0.25, 2.0);
+    ASSERT_EQ(port.lines.size(), orion->GetLines().size());
+    for (size_t i = 0; i < port.lines.size(); ++i) {
+        const RecordingPort::Line& drawn = port.lines[i];
+        EXPECT_FLOAT_EQ(drawn.colour.red, 1.0f);
+        EXPECT_NEAR(drawn.colour.green, 0.5, 0.001);
+        EXPECT_FLOAT_EQ(drawn.colour.blue, 0.0f);
+        EXPECT_FLOAT_EQ(drawn.colour.alpha, 0.75f);
+        EXPECT_FLOAT_EQ(drawn.width, 2.0f);
+        EXPECT_EQ(drawn.stipple, 0);
+        FPoint a, b;
+        ASSERT_TRUE(orion->GetLines()[i]->GetEndA().GetWindowPoint(frame, scene.get(), a));
+        ASSERT_TRUE(orion->GetLines()[i]->GetEndB().GetWindowPoint(frame, scene.get(), b));
+        EXPECT_NEAR(drawn.from.h, a.h, 0.01);
+        EXPECT_NEAR(drawn.from.v, a.v, 0.01);
+        EXPECT_NEAR(drawn.to.h, b.h, 0.01);
+        EXPECT_NEAR(drawn.to.v, b.v, 0.01);
+    }
+    // A figure on the far side of the sky draws nothing.
+    port.lines.clear();
+    item->FindFigure(LStr255("Constellation Figures"), LStr255("Crux"))
+        ->DrawLines(frame, scene.get(), 1.0, 2.0);
+    EXPECT_TRUE(port.lines.empty());
 }

@@ -6,6 +6,8 @@
 #include "guides/constellations/TConstellationDI.h"
 #include "guides/constellations/TConstellationLH.h"
 
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
 #include "framework/menus/LMenuBar.h"
@@ -207,6 +209,82 @@ TEST_F(ConstellationData, NamesAndTheTranslatorRelease)
     text = LStr255("x");
     EXPECT_FALSE(item->TranslateName(LStr255("Orion"), LStr255("Orion"), text));
     EXPECT_EQ(text.Length(), 0);
+}
+
+// A data folder whose translation table of the constellation names is the given entries.
+class WithTranslations : public WithResources
+{
+protected:
+    void SetUp() override
+    {
+        WithResources::SetUp();
+        mRoot = TempFolder("translations");
+        fs::create_directories(mRoot / "home");
+        fs::create_directories(mRoot / "program/Data/Translations/English");
+        setenv("HOME", (mRoot / "home").c_str(), 1);
+        setenv("XDG_DATA_HOME", (mRoot / "home/share").c_str(), 1);
+        std::string table = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<NocturoValues>\n";
+        for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"Orion_Orion", "Orione"},
+                 {"Orion_Orionis", "di Orione"},     // the second name under the name
+                 {"Lyrae_Lyrae", "della Lira"},      // under the second name: not used
+                 {"Vulpecula_Vulpecula", "Vulpecula"}, // the same text still counts
+                 {"Cygnus_Cygnus", ""},              // an empty entry is none
+                 {"FigureSet_Asterisms", "Asterismi"}})
+            table += "<Value key=\"" + key + "\" value=\"" + value + "\">\n";
+        table += "</NocturoValues>\n";
+        // The base language's table stands in its own folder.
+        WriteFile(mRoot / "program/Data/Translations/English/Constellation Names-en.txt", table);
+        RecordProgramFolderPath((mRoot / "program/nocturo").c_str());
+        ResetProgramFoldersForTesting();
+        ASSERT_TRUE(LocateDataFolder());
+    }
+    void TearDown() override
+    {
+        ResetProgramFoldersForTesting();
+        fs::remove_all(mRoot);
+        WithResources::TearDown();
+    }
+    fs::path mRoot;
+};
+
+TEST_F(WithTranslations, NamesSetsAndFiguresTakeTheTranslationsOfTheNamesTable)
+{
+    TConstellationDI item;
+    ASSERT_TRUE(item.HasNameTranslator());
+    LStr255 text;
+    EXPECT_TRUE(item.GetConstellationName(59, text));
+    EXPECT_EQ(Text(text), "Orione");
+    EXPECT_TRUE(item.GetConstellationSecondName(59, text));
+    EXPECT_EQ(Text(text), "di Orione");
+    item.GetPlainConstellationName(59, text);
+    EXPECT_EQ(Text(text), "Orion");
+    EXPECT_FALSE(item.GetConstellationName(51, text));
+    EXPECT_EQ(Text(text), "Lyra");
+    EXPECT_FALSE(item.GetConstellationSecondName(51, text));
+    EXPECT_EQ(Text(text), "Lyrae");
+    EXPECT_TRUE(item.GetConstellationName(88, text));
+    EXPECT_EQ(Text(text), "Vulpecula");
+    EXPECT_FALSE(item.GetConstellationName(30, text));
+    EXPECT_EQ(Text(text), "Cygnus");
+
+    // The figure sets read while the translator lives: the set's display name and the figure's
+    // names shown come from the table; after the release they stay.
+    item.LoadFigureSets(TestProgramPath("/Data/Figures/"));
+    item.ReleaseNameTranslator();
+    LStr255 name, display;
+    ASSERT_NE(item.GetFigureSetName(6013, name, &display), nullptr);
+    EXPECT_EQ(Text(name), "Asterisms");
+    EXPECT_EQ(Text(display), "Asterismi");
+    const TAsterism* orion = item.FindFigure(LStr255("Constellation Figures"), LStr255("Orion"));
+    ASSERT_NE(orion, nullptr);
+    orion->GetDisplayName(text);
+    EXPECT_EQ(Text(text), "Orione");
+    orion->GetDisplaySecondName(text);
+    EXPECT_EQ(Text(text), "di Orione");
+    orion->GetName(text);
+    EXPECT_EQ(Text(text), "Orion");
+    EXPECT_FALSE(item.TranslateName(LStr255("Orion"), LStr255("Orion"), text));
 }
 
 TEST_F(WithResources, TheProgramPointerFollowsTheItemAndTheHandlerOwnsIt)

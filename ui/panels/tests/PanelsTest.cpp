@@ -127,6 +127,30 @@ TEST_F(PanelsFixture, TheKeyboardFollowsWhatTheTabsShow)
     LCommander::SwitchTarget(nullptr);
 }
 
+TEST_F(PanelsFixture, TheScenesSidePanelFindsSelectsOpensAndClosesTabs)
+{
+    Install(NewPanel(200), "First", 200);
+    Install(NewPanel(200), "Second", 200);
+    TSceneSidePanel& side = tabs->GetSidePanel();
+    EXPECT_EQ(side.FindTab("Second"), 2);
+    EXPECT_EQ(side.FindTab("Third"), 0);
+    EXPECT_EQ(side.FindTab(""), 0);
+    EXPECT_EQ(side.FindTab(std::string(300, 'S')), 0);
+    side.SelectTab(2);
+    EXPECT_EQ(side.GetCurrentTab(), 2);
+    EXPECT_EQ(panels->GetCurrentIndex(), 2) << "the multi-panel view shows the chosen tab's panel";
+    side.SelectTab(7); // no such tab: nothing changes
+    EXPECT_EQ(side.GetCurrentTab(), 2);
+    side.Collapse(true);
+    EXPECT_TRUE(side.IsCollapsed());
+    EXPECT_EQ(side.GetShownEditField(), nullptr);
+    side.Expand(true);
+    EXPECT_FALSE(side.IsCollapsed());
+    EXPECT_TRUE(side.IsShown());
+    EXPECT_EQ(side.GetShownEditField(), nullptr) << "a panel without an 'Edit' field";
+    LCommander::SwitchTarget(nullptr);
+}
+
 TEST_F(PanelsFixture, APanelThatCannotBeMadeGetsNoTab)
 {
     EXPECT_EQ(tabs->AddPanel(nullptr, nullptr, 32000, nullptr, LStr255("None"), 0, 100, true, 1, 2, 0, 0), nullptr);
