@@ -5,6 +5,7 @@
 #include "app/TXApplication.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
+#include "app/options/TOptionsDialog.h"
 #include "foundation/files/LFile.h"
 #include "guides/info/TInfoOptions.h"
 #include "foundation/files/TFileDialog.h"
@@ -15,6 +16,7 @@
 #include "framework/product/TProduct.h"
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
+#include "layers/options/OptionsPanel.h"
 #include "layers/options/UOptions.h"
 #include "guides/constellations/TConstToolOptions.h"
 #include "platform/quicktime/Files.h"
@@ -264,6 +266,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallLocationTextures();
     InstallHorizonServices();
     InstallDataBrowserServices(application);
+    InstallOptionsDialog(&application);
 }
 
 namespace {
@@ -320,6 +323,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
     out.push_back({"SetImageParallelogramMapper", GetImageParallelogramMapper() != nullptr});
     out.push_back({"SetColumnSettingsProvider", sColumnStateOwner != nullptr});
     out.push_back({"TDividerControl::SetAnimationQuery", TDividerControl::GetAnimationQuery() != nullptr});
+    out.push_back({"SetOptionsPanelOpener", GetOptionsPanelOpener() != nullptr});
     return out;
 }
 
@@ -327,6 +331,7 @@ void RemoveProgramWiring()
 {
     SetColumnSettingsProvider(nullptr);
     TDividerControl::SetAnimationQuery(nullptr);
+    InstallOptionsDialog(nullptr);
     sColumnStateOwner = nullptr;
     UOptions::SetHooks(UOptions::Hooks());
     SceneServices& scenes = GetSceneServices();
