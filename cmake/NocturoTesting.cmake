@@ -51,7 +51,7 @@ const char nc_test_data_folder[] = ${macro};
 endfunction()
 
 # nc_add_test(<name> SOURCES <files...> LIBS <targets...> [DATA <fixtures folder>] [NO_PCH])
-# Builds one GoogleTest program and registers its cases with CTest. At run time the program finds
+# Builds one GoogleTest program and registers its suites with CTest. At run time the program finds
 # its fixtures with TestDataPath() (its own folder's tests/data unless DATA names another) and the
 # built program folder with TestProgramPath(), both in cmake/TestPaths.h. Only the generated BuildPaths.h
 # holds absolute paths, so the files compile the same in every clone. NO_PCH is for a program
@@ -75,9 +75,46 @@ function(nc_add_test name)
     target_compile_options(${name} PRIVATE -O0)
     target_link_libraries(${name} PRIVATE nc_test_main ${ARG_LIBS} GTest::gtest GTest::gmock)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${NC_TEST_LAUNCHER}")
-    gtest_discover_tests(${name}
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 300)
+    if(name IN_LIST NC_TESTS_EACH_CASE)
+        gtest_discover_tests(${name}
+            DISCOVERY_TIMEOUT 60
+            PROPERTIES TIMEOUT 300)
+    else()
+        nc_register_test_suites(${name})
+    endif()
+endfunction()
+
+# Test programs whose cases each need a fresh process: their cases share one OpenGL context's
+# state when run together.
+set(NC_TESTS_EACH_CASE render_gl_tests)
+
+# nc_register_test_suites(<program>): registers one CTest test per GoogleTest suite of <program>,
+# named <program>.<suite>. Starting a test program (the Qt platform, an OpenGL context, the
+# resource file, under the sanitizers their run-time set-up) costs more than most of its cases, so
+# a suite's cases share one process; suites stay apart, each in a process of its own. The suites
+# are listed when the program is linked; until then the program's name stands as a failing test.
+function(nc_register_test_suites name)
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+    string(REPLACE ";" "|" launcher "${NC_TEST_LAUNCHER}")
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND}
+            -D PROGRAM=$<TARGET_FILE:${name}>
+            -D "LAUNCHER=${launcher}"
+            -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
+            -D TIMEOUT=600
+            -D OUTPUT=${list_file}
+            -P ${CMAKE_SOURCE_DIR}/cmake/ListTestSuites.cmake
+        BYPRODUCTS ${list_file}
+        VERBATIM)
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+    file(WRITE ${include_file}
+"if(EXISTS [==[${list_file}]==])
+    include([==[${list_file}]==])
+else()
+    add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # nc_add_bench(<name> SOURCES <files...> LIBS <targets...>)

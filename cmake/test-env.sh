@@ -10,5 +10,9 @@ export QT_QPA_PLATFORM="${NC_TEST_QPA_PLATFORM:-offscreen}"
 export XDG_RUNTIME_DIR="$runtime"
 if [ "$suppressions" != "-" ]; then
     export LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+    # The leak check stops every thread of the process at its exit; Mesa's rasterizer threads,
+    # ending at that moment, now and then bring its tracer down ("LeakSanitizer has encountered a
+    # fatal error") on a loaded machine. The sanitized tests rasterize on their own thread.
+    export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 fi
 exec "$@"

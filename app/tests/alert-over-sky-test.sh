@@ -18,11 +18,15 @@ failed=0
 pid=""
 alert_text="The file could not be read. Nothing was changed."
 
-# The program's visible windows, one "id width height x y" a line.
+# The program's visible windows, one "id width height x y" a line, x and y where the window's
+# content stands on the screen. (Under a window manager that frames its windows, xdotool's
+# place counts the frame's offset twice; xwininfo's absolute place is the content's.)
 windows() {
     for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        echo "$id $WIDTH $HEIGHT $X $Y"
+        xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
+            /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+            /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+            END { if (w != "") print id, w, h, x, y }'
     done
 }
 # The alert: the program's visible window narrower than 500 and lower than 200 pixels; its id,
@@ -125,8 +129,7 @@ three_starts() {
     if ! wait_for 300 windows_at_least $((windows_before + 1)); then
         echo "$1, good document: no window opened; windows: $(windows | tr '\n' ';')"; failed=1
     fi
-    sleep 1 # the new window's first frames
-    alert_shown
+    wait_for 100 alert_shown
     check_alert "$1-behind-the-alert"
 }
 
@@ -151,9 +154,12 @@ case_plain() {
 
 # Under openbox: Return answers the alert that waits; the good document's window stays.
 case_openbox() {
-    openbox >/dev/null 2>&1 &
+    openbox >"$folder/wm.log" 2>&1 &
     wm=$!
-    sleep 1
+    if ! wait_for 300 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'; then
+        echo "openbox: the window manager did not start: $(cat "$folder/wm.log")"; failed=1
+        kill "$wm" 2>/dev/null; return
+    fi
     if three_starts openbox; then
         if ! answer_alert 2; then echo "openbox: Return did not answer the second alert; report: $(cat "$folder/report")"; failed=1; fi
         if ! wait_for 50 eval '! alert_shown'; then echo "openbox: an alert is still on the screen"; failed=1; fi
@@ -163,7 +169,7 @@ case_openbox() {
     kill "$wm" 2>/dev/null
 }
 
-# ---- Inside xvfb-run: one case on its screen ----
+# ---- Inside: one case on its own screen ----
 if [ "${1:-}" = --inside ]; then
     folder=$3
     fbdir=$4
@@ -172,14 +178,32 @@ if [ "${1:-}" = --inside ]; then
     exit $failed
 fi
 
-for tool in xvfb-run xdotool convert openbox timeout; do
+# Runs the arguments on a virtual screen of their own, its framebuffer in $folder/fb. The server
+# picks a free display itself (-displayfd): screen tests started at the same moment never share
+# one, as they can when each looks for a free number first.
+on_own_screen() {
+    rm -f "$folder/display"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -fbdir "$folder/fb" \
+        3>"$folder/display" 2>"$folder/xvfb.log" &
+    xvfb=$!
+    if ! wait_for 300 eval 'grep -qs "^[0-9]" "$folder/display"'; then
+        echo "Xvfb did not start: $(cat "$folder/xvfb.log")"
+        kill "$xvfb" 2>/dev/null
+        return 1
+    fi
+    DISPLAY=:$(head -n 1 "$folder/display") "$@"
+    code=$?
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb"
+    return $code
+}
+
+for tool in Xvfb xdotool xwininfo xprop convert openbox timeout; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
 make_program_folder alerts "$1" "$2" "$3"
-# The openbox case (case_openbox) is run by hand for now: under a heavily loaded machine its
-# waits were not yet seen to end.
-for case in plain; do
+for case in plain openbox; do
     rm -rf "$folder/fb" "$folder/home" && mkdir "$folder/fb" || exit 1
-    xvfb-run -a -s "-screen 0 1280x1024x24 -fbdir $folder/fb" sh "$0" --inside "$case" "$folder" "$folder/fb" || failed=1
+    on_own_screen sh "$0" --inside "$case" "$folder" "$folder/fb" || failed=1
 done
 exit $failed

@@ -2,7 +2,7 @@
 # Runs the program as built, headless, in a temporary program folder beside the built data
 # folder, with a private user folder and the program's test report: a first run, a second run,
 # a damaged preferences file, a shader marker left unset by an earlier run, a document path too
-# long to take, and a data folder without the planet data file.
+# long to take, settings that cannot be written, and a data folder without the planet data file.
 # Usage: startup-run-test.sh <program> <resource file> <data folder>
 set -u
 program=$1
@@ -119,6 +119,28 @@ fi
 if ! grep -q '^window Untitled' "$folder/report"; then
     echo "long path: no new document: $(grep '^window ' "$folder/report")"; failed=1
 fi
+
+# Settings that cannot be written (a folder where the launch state goes): every save names the
+# file in one alert, the end of the run says so once on standard error and still ends with 0,
+# and the other settings files are written.
+state="$edition/Launch State.txt"
+rm -f "$state" && mkdir "$state" || exit 1
+touch -d '2000-01-01' "$edition/Preferences.txt"
+run "settings not saved"
+unsaved="Nocturo could not save its settings to the file \"$state\"."
+if ! grep -qxF "alert $unsaved" "$folder/report"; then
+    echo "settings not saved: no alert names the file: $(grep '^alert' "$folder/report")"; failed=1
+fi
+if [ "$(grep -c '^alert' "$folder/report")" != "$(grep -cxF "alert $unsaved" "$folder/report")" ]; then
+    echo "settings not saved: other alerts: $(grep '^alert' "$folder/report")"; failed=1
+fi
+if [ "$(grep -cxF "nocturo: the settings could not be saved to $state" "$folder/err")" != 1 ]; then
+    echo "settings not saved: standard error was: $(cat "$folder/err")"; failed=1
+fi
+if [ ! -d "$state" ] || [ -z "$(find "$edition/Preferences.txt" -newermt '2001-01-01')" ]; then
+    echo "settings not saved: the folder went or the preferences were not written"; failed=1
+fi
+rmdir "$state"
 
 # A data folder without the planet data file: the start-up alerts (10030/1) and ends with 1.
 rm "$folder/program/Data" && mkdir "$folder/program/Data" || exit 1

@@ -56,7 +56,13 @@ void MakeNewDocument()
 // The receiving side of the hand-over: an atom with the second start's command line, or 0.
 void ReceiveHandover(WPARAM atomWord)
 {
-    SetFocus(MainWindow);
+    // The woken program comes to the front. A modal window that waits keeps the activation:
+    // were the main window activated, Return and Escape would no longer reach the question,
+    // and the document opened behind it would not be disabled with the other windows.
+    if (IsModalWindowInFront())
+        RestoreModalFocus();
+    else
+        SetFocus(MainWindow);
     std::string path;
     if (atomWord != 0 && atomWord <= 0xFFFF) {
         char text[kHandoverTextCapacity] = {};

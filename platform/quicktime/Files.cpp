@@ -46,8 +46,19 @@ int32_t FolderIdFor(const struct stat& info, const std::string& path)
 {
     auto key = std::make_pair(info.st_dev, info.st_ino);
     auto found = sFolderIds.find(key);
-    if (found != sFolderIds.end())
+    if (found != sFolderIds.end()) {
+        // A folder that is deleted frees its inode for the next folder made on that disk: the
+        // number then belongs to the folder found here, unless the known path is still the same
+        // folder (under another spelling).
+        std::string& known = sFolderPaths[found->second];
+        if (known != path) {
+            struct stat current {};
+            if (::stat(known.c_str(), &current) != 0 || current.st_dev != info.st_dev ||
+                current.st_ino != info.st_ino)
+                known = path;
+        }
         return found->second;
+    }
     int32_t id = path == "/" ? kRootFolderId : sNextFolderId++;
     sFolderIds.emplace(key, id);
     sFolderPaths.emplace(id, path);

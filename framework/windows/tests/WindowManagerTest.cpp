@@ -4,7 +4,9 @@
 #include "framework/windows/tests/WindowTestSupport.h"
 
 #include "framework/resources/ScreenUtilities.h"
+#include "framework/shell/ShellWindowProcs.h"
 #include "platform/powerplant/LException.h"
+#include "platform/win32/WinProcess.h"
 
 using namespace windowtest;
 
@@ -90,6 +92,29 @@ TEST_F(WindowModality, RegularWindowShownBehindAModalStaysDisabledAndTheModalKee
 
     dialog->Hide();
     EXPECT_TRUE(IsEnabledNatively(late));
+}
+
+// A second start hands over a document while a modal question waits: the question keeps the
+// activation (Return and Escape), and the document's window opens disabled behind it.
+TEST_F(WindowModality, AHandOverWhileAModalWaitsLeavesTheModalActive)
+{
+    application->SetState(LApplication::kRunning);
+    WakeupMessageId = RegisterWindowMessageA(kWakeupMessageName);
+    Make(kDocument);
+    LWindow* dialog = Make(kDialog);
+    dialog->Show();
+    ASSERT_EQ(GetActiveModalWindow(), dialog);
+
+    for (const char* text : {"\"/tmp/handed over.NCF\"", ""}) {
+        const ATOM atom = text[0] != '\0' ? GlobalAddAtomA(text) : ATOM(0);
+        MainWindowProc(MainWindow, WakeupMessageId, atom, 0);
+        EXPECT_EQ(GetActiveModalWindow(), dialog) << text;
+        EXPECT_EQ(FindDialogWindow(), dialog->GetOwnHWND()) << text;
+        LWindow* opened = Make(kDocument);
+        EXPECT_FALSE(IsEnabledNatively(opened)) << text;
+        EXPECT_FALSE(opened->IsActive()) << text;
+    }
+    dialog->Hide();
 }
 
 TEST_F(WindowModality, SystemDialogBetweenDisableAndRestoreLeavesTheModalActive)

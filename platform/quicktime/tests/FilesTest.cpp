@@ -130,6 +130,28 @@ TEST_F(FilesTest, FolderIdsStayTheSameForTheRun)
     EXPECT_EQ(FSpGetFolderId(&file, &idAgain), dirNFErr);
 }
 
+// A folder's number follows its disk item: when the item is found under another path (moved, or
+// a new folder on the inode of a deleted one), the number names the new path.
+TEST_F(FilesTest, AFolderNumberFollowsItsItemToANewPath)
+{
+    fs::create_directories(mRoot + "/Old/Inner");
+    FSSpec old{};
+    ASSERT_EQ(NativePathNameToFSSpec((mRoot + "/Old").c_str(), &old, false), noErr);
+    int32_t id = 0;
+    ASSERT_EQ(FSpGetFolderId(&old, &id), noErr);
+    fs::rename(mRoot + "/Old", mRoot + "/New");
+    FSSpec moved{};
+    ASSERT_EQ(NativePathNameToFSSpec((mRoot + "/New").c_str(), &moved, false), noErr);
+    int32_t idMoved = 0;
+    ASSERT_EQ(FSpGetFolderId(&moved, &idMoved), noErr);
+    EXPECT_EQ(idMoved, id);
+    char buffer[300];
+    ASSERT_EQ(FolderIdToPath(id, buffer, sizeof buffer), noErr);
+    EXPECT_EQ(std::string(buffer), mRoot + "/New");
+    FSSpec inner{};
+    EXPECT_EQ(FSMakeFSSpecFromCString(moved.volume, id, "Inner", &inner), noErr);
+}
+
 TEST_F(FilesTest, DataForkReadsWritesAndRefusesPositionsOutsideTheFile)
 {
     std::string path = mRoot + "/ten";

@@ -21,7 +21,11 @@ namespace {
 
 struct ToolbarFixture : ::testing::Test {
     void SetUp() override { UseProgramResources(); }
-    void TearDown() override { LPane::ResetClickState(); }
+    void TearDown() override
+    {
+        LPane::ResetClickState();
+        LView::SetDefaultView(nullptr);
+    }
 
     // A tool bar of the class from its record: 200 x height at (left, top), then its own 6 bytes
     // (or fewer).
@@ -51,6 +55,7 @@ TEST_F(ToolbarFixture, AShortRecordFailsInTheStream)
     TToolbarView* full = Make<TToolbarView>(30, 100);
     EXPECT_EQ(full->GetNeighbourPaneID(), 100);
     EXPECT_FALSE(full->HasTexturedBackground());
+    delete full;
 }
 
 TEST_F(ToolbarFixture, HidingGivesTheNeighbourTheRoomAndShowingTakesItBack)
