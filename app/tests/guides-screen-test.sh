@@ -63,17 +63,40 @@ equator_drawn() { shoot "$1" && [ "$(count_reds)" -ge 400 ]; }
 lower_reds() { reds | awk -v h="$(((DH - BARS - 40) / 2))" '$2 >= h' | wc -l; }
 grid_drawn() { shoot "$1" && [ "$(lower_reds)" -ge 300 ]; }
 
-# Chooses the item at place $1 of View > Celestial Guides from the keyboard.
+# The View menu's window on the screen beside the document's.
+menu_open() {
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$id" != "$WID" ] && return 0
+    done
+    return 1
+}
+# Chooses the item at place $1 of View > Celestial Guides from the keyboard, once the View menu
+# has opened.
 choose_celestial() {
-    xdotool windowactivate --sync "$WID" >/dev/null 2>&1
+    timeout 10 xdotool windowactivate --sync "$WID" >/dev/null 2>&1
     xdotool key --clearmodifiers alt+v
-    sleep 0.5
+    if ! wait_for 50 menu_open; then echo "Alt+V opened no View menu"; return 1; fi
     # The menu opens with its first item chosen.
-    xdotool key --delay 60 --repeat "$(($(celestial_place) - 1))" Down
+    xdotool key --delay 100 --repeat "$(($(celestial_place) - 1))" Down
+    # The submenu's window is no window of the program's own to the window manager: a pause.
     xdotool key Right
+    sleep 0.5
+    if [ "$1" -gt 1 ]; then xdotool key --delay 100 --repeat "$(($1 - 1))" Down; fi
     sleep 0.3
-    if [ "$1" -gt 1 ]; then xdotool key --delay 60 --repeat "$(($1 - 1))" Down; fi
     xdotool key Return
+}
+
+# Chooses item $1 of View > Celestial Guides until the condition $2 holds for the shot $3: a
+# key the loaded machine drops costs one more try, at most three.
+choose_until() {
+    for attempt in 1 2 3; do
+        if choose_celestial "$1" && wait_for 100 "$2" "$3"; then return 0; fi
+        xdotool key Escape
+        sleep 0.3
+        xdotool key Escape
+        sleep 0.3
+    done
+    return 1
 }
 
 document() {
@@ -109,8 +132,7 @@ if [ "${1:-}" = --inside ]; then
     if [ "$before" -ge 100 ]; then
         echo "guides before any command: $before red pixels"; failed=1
     fi
-    choose_celestial 1
-    if ! wait_for 60 equator_drawn equator; then
+    if ! choose_until 1 equator_drawn equator; then
         echo "5030: no equator drawn ($(count_reds) red pixels)"; failed=1
     else
         set -- $(equator_curve)
@@ -125,8 +147,7 @@ if [ "${1:-}" = --inside ]; then
         elif [ "$(lower_reds)" -ge 30 ]; then
             echo "5030: red in the lower sky before the grid ($(lower_reds) pixels)"; failed=1
         fi
-        choose_celestial 3
-        if ! wait_for 60 grid_drawn grid; then
+        if ! choose_until 3 grid_drawn grid; then
             echo "5032: no RA/Dec grid drawn ($(lower_reds) red pixels in the lower sky)"; failed=1
         else
             set -- $(equator_kept)
@@ -143,5 +164,5 @@ for tool in xvfb-run xdotool xwd convert openbox; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
 make_program_folder guides "$1" "$2" "$3"
-xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$folder" || failed=1
+xvfb-run -a -s "-screen 0 1280x1024x24" sh ${NOCTURO_TRACE:+-x} "$0" --inside "$folder" || failed=1
 exit $failed
