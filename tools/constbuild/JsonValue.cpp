@@ -140,6 +140,8 @@ private:
             const char c = mText[mAt++];
             if (c == '"')
                 return true;
+            if (static_cast<unsigned char>(c) < 0x20)
+                return false; // a control character stands in a string only escaped
             if (c != '\\') {
                 out += c;
                 continue;

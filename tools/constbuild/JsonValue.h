@@ -1,5 +1,6 @@
 #pragma once
-// A small JSON reader for the converter's public sources: the whole text into a tree of values.
+// A small JSON reader for the converters' public sources (the constellation, deep-sky and element
+// converters): the whole text into a tree of values.
 // Strings are kept as UTF-8; numbers as doubles.
 
 #include <map>

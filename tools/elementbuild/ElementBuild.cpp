@@ -14,205 +14,6 @@
 
 namespace {
 
-// ---- JSON ----
-
-class JsonReader
-{
-public:
-    explicit JsonReader(std::string_view text) : mText(text) {}
-
-    JsonValue ReadDocument()
-    {
-        JsonValue value = ReadValue();
-        SkipSpace();
-        if (mAt != mText.size())
-            Fail("text after the document");
-        return value;
-    }
-
-private:
-    [[noreturn]] void Fail(const char* what) const
-    {
-        throw std::runtime_error(std::string("JSON: ") + what + " at byte " + std::to_string(mAt));
-    }
-    void SkipSpace()
-    {
-        while (mAt < mText.size() && (mText[mAt] == ' ' || mText[mAt] == '\t' ||
-                                      mText[mAt] == '\n' || mText[mAt] == '\r'))
-            ++mAt;
-    }
-    bool Take(char c)
-    {
-        SkipSpace();
-        if (mAt < mText.size() && mText[mAt] == c) {
-            ++mAt;
-            return true;
-        }
-        return false;
-    }
-    void Expect(char c)
-    {
-        if (!Take(c))
-            Fail("unexpected character");
-    }
-    void Word(std::string_view word)
-    {
-        if (mText.substr(mAt, word.size()) != word)
-            Fail("unknown word");
-        mAt += word.size();
-    }
-    static void AppendUtf8(std::string& out, uint32_t code)
-    {
-        if (code < 0x80) {
-            out += char(code);
-        } else if (code < 0x800) {
-            out += char(0xC0 | (code >> 6));
-            out += char(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += char(0xE0 | (code >> 12));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
-        } else {
-            out += char(0xF0 | (code >> 18));
-            out += char(0x80 | ((code >> 12) & 0x3F));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
-        }
-    }
-    uint32_t Hex4()
-    {
-        if (mAt + 4 > mText.size())
-            Fail("short escape");
-        uint32_t code = 0;
-        const auto result = std::from_chars(mText.data() + mAt, mText.data() + mAt + 4, code, 16);
-        if (result.ptr != mText.data() + mAt + 4)
-            Fail("bad escape");
-        mAt += 4;
-        return code;
-    }
-    std::string ReadString()
-    {
-        Expect('"');
-        std::string out;
-        while (true) {
-            if (mAt >= mText.size())
-                Fail("unclosed string");
-            const char c = mText[mAt++];
-            if (c == '"')
-                return out;
-            if (static_cast<unsigned char>(c) < 0x20)
-                Fail("control character in a string");
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (mAt >= mText.size())
-                Fail("unclosed escape");
-            const char e = mText[mAt++];
-            switch (e) {
-            case '"':
-                out += '"';
-                break;
-            case '\\':
-                out += '\\';
-                break;
-            case '/':
-                out += '/';
-                break;
-            case 'b':
-                out += '\b';
-                break;
-            case 'f':
-                out += '\f';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'u': {
-                uint32_t code = Hex4();
-                if (code >= 0xD800 && code < 0xDC00 && mText.substr(mAt, 2) == "\\u") {
-                    mAt += 2;
-                    const uint32_t low = Hex4();
-                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                }
-                AppendUtf8(out, code);
-                break;
-            }
-            default:
-                Fail("unknown escape");
-            }
-        }
-    }
-    JsonValue ReadValue()
-    {
-        if (++mDepth > 64)
-            Fail("nesting too deep");
-        SkipSpace();
-        if (mAt >= mText.size())
-            Fail("value missing");
-        JsonValue value;
-        const char c = mText[mAt];
-        if (c == '{') {
-            ++mAt;
-            value.kind = JsonValue::kObject;
-            if (!Take('}')) {
-                do {
-                    SkipSpace();
-                    std::string key = ReadString();
-                    Expect(':');
-                    value.members.emplace_back(std::move(key), ReadValue());
-                } while (Take(','));
-                Expect('}');
-            }
-        } else if (c == '[') {
-            ++mAt;
-            value.kind = JsonValue::kArray;
-            if (!Take(']')) {
-                do
-                    value.items.push_back(ReadValue());
-                while (Take(','));
-                Expect(']');
-            }
-        } else if (c == '"') {
-            value.kind = JsonValue::kString;
-            value.text = ReadString();
-        } else if (c == 'n') {
-            Word("null");
-        } else if (c == 't') {
-            Word("true");
-            value.kind = JsonValue::kBool;
-            value.boolean = true;
-        } else if (c == 'f') {
-            Word("false");
-            value.kind = JsonValue::kBool;
-        } else {
-            const size_t start = mAt;
-            while (mAt < mText.size() &&
-                   std::string_view("+-0123456789.eE").find(mText[mAt]) != std::string_view::npos)
-                ++mAt;
-            if (mAt == start)
-                Fail("unexpected character");
-            value.kind = JsonValue::kNumber;
-            value.text = std::string(mText.substr(start, mAt - start));
-            double check = 0.0;
-            if (!value.GetNumber(check))
-                Fail("bad number");
-        }
-        --mDepth;
-        return value;
-    }
-
-    std::string_view mText;
-    size_t mAt = 0;
-    int mDepth = 0;
-};
-
 // ---- Text ----
 
 // UTF-8 to Windows-1252, the program's character set; characters it lacks become "?".
@@ -305,13 +106,13 @@ bool PutFittingNumber(std::string& record, size_t column, size_t width, int maxD
 bool Member(const JsonValue& object, const char* key, double& out)
 {
     const JsonValue* value = object.Find(key);
-    return value != nullptr && value->GetNumber(out);
+    return value != nullptr && GetJsonNumber(*value, out);
 }
 
 std::string MemberText(const JsonValue& object, const char* key)
 {
     const JsonValue* value = object.Find(key);
-    return value != nullptr && value->kind == JsonValue::kString ? value->text : std::string();
+    return value != nullptr && value->IsString() ? value->text : std::string();
 }
 
 void CalendarOfJulian(double julianDate, int32_t& year, int32_t& month, int32_t& day)
@@ -371,35 +172,38 @@ struct CometRecord
 
 } // namespace
 
-const JsonValue* JsonValue::Find(std::string_view key) const
+bool GetJsonNumber(const JsonValue& value, double& out)
 {
-    for (const auto& member : members)
-        if (member.first == key)
-            return &member.second;
-    return nullptr;
-}
-
-bool JsonValue::GetNumber(double& out) const
-{
-    if (kind != kNumber && kind != kString)
+    if (value.IsNumber()) {
+        if (!std::isfinite(value.number))
+            return false;
+        out = value.number;
+        return true;
+    }
+    if (!value.IsString())
         return false;
+    const std::string& text = value.text;
     std::string_view number = Trimmed(text) == text ? std::string_view(text) : std::string_view();
     if (number.empty())
         return false;
     if (number.front() == '+')
         number.remove_prefix(1);
-    double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    double parsed = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed);
     if (result.ec != std::errc() || result.ptr != number.data() + number.size() ||
-        !std::isfinite(value))
+        !std::isfinite(parsed))
         return false;
-    out = value;
+    out = parsed;
     return true;
 }
 
 JsonValue ParseJson(std::string_view text)
 {
-    return JsonReader(text).ReadDocument();
+    JsonValue value;
+    std::string error;
+    if (!constbuild::ParseJson(std::string(text), value, error))
+        throw std::runtime_error("JSON: " + error);
+    return value;
 }
 
 double CalendarJulianDate(int32_t year, int32_t month, double day)
@@ -418,7 +222,7 @@ double CalendarJulianDate(int32_t year, int32_t month, double day)
 
 std::string BuildCometFile(const JsonValue& comets, ElementBuildCounts& counts)
 {
-    if (comets.kind != JsonValue::kArray)
+    if (!comets.IsArray())
         throw std::runtime_error("the comet list is not an array");
     std::vector<CometRecord> records;
     for (const JsonValue& comet : comets.items) {
@@ -486,8 +290,8 @@ std::string BuildAsteroidFile(const JsonValue& query, const std::set<std::string
 {
     const JsonValue* fields = query.Find("fields");
     const JsonValue* data = query.Find("data");
-    if (fields == nullptr || data == nullptr || fields->kind != JsonValue::kArray ||
-        data->kind != JsonValue::kArray)
+    if (fields == nullptr || data == nullptr || !fields->IsArray() ||
+        !data->IsArray())
         throw std::runtime_error("the asteroid list has no fields and data");
     auto column = [&](const char* name) {
         for (size_t n = 0; n < fields->items.size(); ++n)
@@ -504,7 +308,7 @@ std::string BuildAsteroidFile(const JsonValue& query, const std::set<std::string
     for (const JsonValue& row : data->items) {
         ++counts.read;
         auto number = [&](size_t n, double& out) {
-            return n < row.items.size() && row.items[n].GetNumber(out);
+            return n < row.items.size() && GetJsonNumber(row.items[n], out);
         };
         const std::string full =
             fullName < row.items.size() ? ToWindows1252(Trimmed(row.items[fullName].text)) : "";

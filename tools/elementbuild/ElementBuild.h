@@ -4,6 +4,8 @@
 // folder's comet file (one comet a line, fixed columns, CR LF) and asteroid file (fixed records
 // of 266 characters and a line feed) in the columns the body database reads.
 
+#include "tools/constbuild/JsonValue.h"
+
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -12,41 +14,14 @@
 #include <utility>
 #include <vector>
 
-struct JsonMember;
+using constbuild::JsonValue;
 
-// A JSON value, read strictly: numbers keep their text (read with std::from_chars).
-struct JsonValue
-{
-    enum Kind
-    {
-        kNull,
-        kBool,
-        kNumber,
-        kString,
-        kArray,
-        kObject
-    } kind = kNull;
-    bool boolean = false;
-    std::string text; // a number's or a string's text
-    std::vector<JsonValue> items;
-    std::vector<JsonMember> members; // in the order of the text
-
-    const JsonValue* Find(std::string_view key) const;
-    // The number (or a string holding one); false for null, text that is not a number and
-    // anything else.
-    bool GetNumber(double& out) const;
-};
-
-// One member of a JSON object: its name and its value.
-struct JsonMember
-{
-    JsonMember(std::string name, JsonValue value) : first(std::move(name)), second(std::move(value)) {}
-    std::string first;
-    JsonValue second;
-};
-
-// Parses a whole JSON text; throws std::runtime_error with the byte offset of a fault.
+// Parses a whole JSON text (the converters' one reader); throws std::runtime_error with the byte
+// offset of a fault.
 JsonValue ParseJson(std::string_view text);
+// A number, or a string holding one (the small-body lists give their numbers as strings); false
+// for null, text that is not a number and anything else.
+bool GetJsonNumber(const JsonValue& value, double& out);
 
 struct ElementBuildCounts
 {

@@ -93,7 +93,7 @@ TEST(ConstBuildTest, JsonValuesAndTheirFaults)
     ASSERT_NE(value.Find("a"), nullptr);
     EXPECT_EQ(value.Find("a")->items[1].number, -25.0);
     EXPECT_EQ(value.Find("a")->items[2].text, "x\xE2\x80\x85y\"");
-    for (const char* bad : {"{", "[1,]", "{\"a\" 1}", "\"\\q\"", "[1] 2", ""})
+    for (const char* bad : {"{", "[1,]", "{\"a\" 1}", "\"\\q\"", "[1] 2", "", "[\"a\tb\"]"})
         EXPECT_FALSE(ParseJson(bad, value, error)) << bad;
 }
 

@@ -144,15 +144,21 @@ TEST(ElementBuildJson, ReadsStrictlyAndNamesTheFault)
 {
     const JsonValue value =
         ParseJson(R"json( {"a": [1, -2.5e3, "x\u00e9\"", true, false, null], "b": {}} )json");
-    ASSERT_EQ(value.kind, JsonValue::kObject);
+    ASSERT_EQ(value.kind, JsonValue::Kind::Object);
     const JsonValue* a = value.Find("a");
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->items.size(), 6u);
     double number = 0.0;
-    EXPECT_TRUE(a->items[1].GetNumber(number));
+    EXPECT_TRUE(GetJsonNumber(a->items[1], number));
     EXPECT_EQ(number, -2500.0);
     EXPECT_EQ(a->items[2].text, "x\xc3\xa9\"");
-    EXPECT_FALSE(a->items[5].GetNumber(number));
+    EXPECT_FALSE(GetJsonNumber(a->items[5], number));
+    // The small-body lists give numbers as strings.
+    const JsonValue strings = ParseJson(R"json(["+3.5", " 2", "x"])json");
+    EXPECT_TRUE(GetJsonNumber(strings.items[0], number));
+    EXPECT_EQ(number, 3.5);
+    EXPECT_FALSE(GetJsonNumber(strings.items[1], number));
+    EXPECT_FALSE(GetJsonNumber(strings.items[2], number));
     for (const char* bad : {"[1, 2", "{\"a\" 1}", "[1] x", "[tru]", "[\"a\nb\"]", "[1.2.3]"})
         EXPECT_THROW(ParseJson(bad), std::runtime_error) << bad;
     EXPECT_NEAR(CalendarJulianDate(2000, 1, 1.5), 2451545.0, 1e-9);
