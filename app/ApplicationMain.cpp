@@ -11,6 +11,7 @@
 #include "app/TProgramWindows.h"
 #include "app/TXApplication.h"
 #include "app/documents/DomeLogs.h"
+#include "bodies/catalogue/BodyImageSets.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/CharTranslation.h"
@@ -155,8 +156,10 @@ bool TApplicationMain::Run()
     // 12.
     if (sFrameStopwatch == nullptr)
         sFrameStopwatch = std::make_unique<TTimer>();
-    // 13.-16. (The texture budget and cache, the bodies' images and the default situation options
-    // come with their subsystems.)
+    // 13.-16. The bodies' images of the data folder, looked up by name when bodies and Saturn's
+    // rings are drawn. (The texture budget and cache and the default situation options come with
+    // their subsystems.)
+    LoadBodyImageSets();
     // 17.
     gLabelFont = new TFontFace();
     // 18.
@@ -184,6 +187,7 @@ void TApplicationMain::TearDown(std::unique_ptr<TXApplication> application)
     delete gLabelFont;
     gLabelFont = nullptr;
     DisposeThemePictures();
+    ReleaseBodyImageSets();
     // d. (No texture cache yet.)
     // e.
     if (layerHandlers != nullptr && TLHList::GetProgramList() == layerHandlers.get())

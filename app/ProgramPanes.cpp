@@ -90,6 +90,18 @@ private:
     TDividerControl& mDivider;
 };
 
+// The graph area "Conj" of a sky window as the documents' graph. Until the graph tool attaches
+// its graph view to the area, the area carries no settings of its own; it stands there so that
+// the document keeps the divider's position (the graph area's size) with its other values.
+class GraphAreaPane : public TDocumentPane, public TDocumentGraph {
+public:
+    explicit GraphAreaPane(LPane&) {}
+    LCommander* GetCommander() override { return nullptr; }
+    void SetScene(TScene*) override {}
+    void WriteValues(TValueList&) override {}
+    void ReadValues(TValueList&) override {}
+};
+
 struct Adapter {
     const void* object = nullptr; // the object it was made for
     std::unique_ptr<TDocumentPane> pane;
@@ -128,12 +140,28 @@ TDocumentPane* DocumentPaneOf(LPane& pane)
     return nullptr;
 }
 
-TDocumentDivider* DocumentDividerOf(TDocumentView* view)
+namespace {
+
+LPane* FindPaneOfView(TDocumentView* view, OSType id)
 {
     auto* sceneView = dynamic_cast<TSceneDocumentView*>(view);
     LWindow* window = sceneView != nullptr ? sceneView->GetScene().GetOwnerWindow() : nullptr;
-    LPane* pane = window != nullptr ? window->FindPaneByID(int32_t(FourCC("Divi"))) : nullptr;
+    return window != nullptr ? window->FindPaneByID(int32_t(id)) : nullptr;
+}
+
+} // namespace
+
+TDocumentDivider* DocumentDividerOf(TDocumentView* view)
+{
+    LPane* pane = FindPaneOfView(view, FourCC("Divi"));
     return pane != nullptr ? dynamic_cast<TDocumentDivider*>(DocumentPaneOf(*pane)) : nullptr;
+}
+
+TDocumentGraph* DocumentGraphOf(TDocumentView* view)
+{
+    LPane* pane = FindPaneOfView(view, FourCC("Conj"));
+    return pane != nullptr ? dynamic_cast<TDocumentGraph*>(AdapterFor<LPane, GraphAreaPane>(*pane, *pane))
+                           : nullptr;
 }
 
 TSceneSidePanel* SceneSidePanelOf(TScene& scene)

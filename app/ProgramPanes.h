@@ -1,9 +1,10 @@
 #pragma once
-// The documents reach the sky window's tool bar, side-panel tabs and multi-panel view through
-// small adapters over the frame of controls' own classes (DocumentServices::paneOf and
-// dividerOf).
+// The documents reach the sky window's tool bar, side-panel tabs, multi-panel view, divider and
+// graph area through small adapters over the frame of controls' own classes
+// (DocumentServices::paneOf, dividerOf and graphOf).
 
 class TDocumentDivider;
+class TDocumentGraph;
 class TDocumentPane;
 class TDocumentView;
 class LPane;
@@ -15,5 +16,7 @@ class TSceneSidePanel;
 TDocumentPane* DocumentPaneOf(LPane& pane);
 // The divider "Divi" of a sky view's window, or null when the window has none.
 TDocumentDivider* DocumentDividerOf(TDocumentView* view);
+// The graph of a sky view: its window's graph area "Conj", or null when the window has none.
+TDocumentGraph* DocumentGraphOf(TDocumentView* view);
 // The side-panel tabs 'TabP' of the scene's window as the scene's side panel, or null.
 TSceneSidePanel* SceneSidePanelOf(TScene& scene);

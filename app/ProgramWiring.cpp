@@ -11,6 +11,7 @@
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
 #include "horizon/HorizonServices.h"
+#include "framework/draw/ProgramImages.h"
 #include "framework/draw/TLabelScene.h"
 #include "framework/product/TProduct.h"
 #include "layers/framework/TLHList.h"
@@ -27,6 +28,16 @@
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
 #include "app/preferences/PrefPanelServices.h"
+#include "astro/FilledSlots.h"
+#include "astro/location/LocationServices.h"
+#include "foundation/FilledSlots.h"
+#include "framework/FilledSlots.h"
+#include "layers/FilledSlots.h"
+#include "math/FilledSlots.h"
+#include "math/TTimer.h"
+#include "platform/win32/FilledSlots.h"
+#include "render/FilledSlots.h"
+#include "ui/FilledSlots.h"
 #include "solarsystem/layer/SolarSystemServices.h"
 #include "stars/appearance/TStarAppearance.h"
 #include "stars/layer/BodyStarHooks.h"
@@ -264,6 +275,13 @@ void InstallProgramWiring(TXApplication& application)
     InstallLocationTextures();
     InstallHorizonServices();
     InstallDataBrowserServices(application);
+    // The images of the resource file are served from the start (else at the first image asked).
+    InstallProgramImageProvider();
+    // While the current sky view records a movie its frames take the movie's fixed duration.
+    TFrameTimer::SetMovieRecordingQuery([] {
+        const TScene* scene = TScene::GetCurrentScene();
+        return scene != nullptr && scene->IsRecordingMovie();
+    });
 }
 
 namespace {
@@ -318,13 +336,41 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
     out.push_back({"SetOpenGLDrawerHost", &GetOpenGLDrawerHost() != &TOpenGLDrawerHost::GetDefault()});
     out.push_back({"SetProductMaker", GetProduct(false) != nullptr});
     out.push_back({"SetImageParallelogramMapper", GetImageParallelogramMapper() != nullptr});
-    out.push_back({"SetColumnSettingsProvider", sColumnStateOwner != nullptr});
+    out.push_back({"SetColumnSettingsProvider", IsColumnSettingsProviderFilled()});
     out.push_back({"TDividerControl::SetAnimationQuery", TDividerControl::GetAnimationQuery() != nullptr});
+    // The process-wide queries, hooks, hosts and providers of the libraries below.
+    const std::pair<const char*, bool> processWide[] = {
+        {"SetImageServices", IsImageServicesFilled()},
+        {"SetModalServices", IsModalServicesFilled()},
+        {"SetThemeServices", IsThemeServicesFilled()},
+        {"SetThemeHost", IsThemeHostFilled()},
+        {"SetThemeHooks", IsThemeHooksFilled()},
+        {"SetDarkPanelQuery", IsDarkPanelQueryFilled()},
+        {"SetInterfaceImageProvider", IsInterfaceImageProviderFilled()},
+        {"SetPaletteHooks", IsPaletteHooksFilled()},
+        {"SetSkyViewKeyHooks", IsSkyViewKeyHooksFilled()},
+        {"SetSharedMenuBarProvider", IsSharedMenuBarProviderFilled()},
+        {"LThemeTextBox::SetThemeTextColourQuery", IsThemeTextColourQueryFilled()},
+        {"SetTooltipsAllowedQuery", IsTooltipsAllowedQueryFilled()},
+        {"win32::SetMenuTemplateProvider", win32::IsMenuTemplateProviderFilled()},
+        {"win32::SetProgramImageProvider", win32::IsProgramImageProviderFilled()},
+        {"TFrameTimer::SetMovieRecordingQuery", IsMovieRecordingQueryFilled()},
+        {"SetCurrentLayerSceneQuery", IsCurrentLayerSceneQueryFilled()},
+        {"TChunkedConverter::SetSaveFileQuery", IsSaveFileQueryFilled()},
+        {"SetStarSceneInvertedQuery", IsStarSceneInvertedQueryFilled()},
+        {"SetPanelAnimationQuery", IsPanelAnimationQueryFilled()},
+        {"SetUniformPanelWidthQuery", IsUniformPanelWidthQueryFilled()},
+        {"SetTimeLinkHost", IsTimeLinkHostFilled()},
+        {"location_services::SetSelectionFactory", location_services::GetSelectionFactory() != nullptr},
+    };
+    for (const auto& [name, filled] : processWide)
+        out.push_back({name, filled});
     return out;
 }
 
 void RemoveProgramWiring()
 {
+    TFrameTimer::SetMovieRecordingQuery(nullptr);
     SetColumnSettingsProvider(nullptr);
     TDividerControl::SetAnimationQuery(nullptr);
     sColumnStateOwner = nullptr;

@@ -152,9 +152,11 @@ void InstallProgramDocuments(TXApplication& application)
         return FindViewFile(LStr255(kDataSubfolders, kSpaceViewFile), outFile);
     };
     services.wantsSpaceDocument = [] { return IsShiftKeyDown() && IsControlKeyDown(); };
-    // The tool bar, the side-panel tabs, the multi-panel view and the divider of the sky window.
+    // The tool bar, the side-panel tabs, the multi-panel view, the divider and the graph area of
+    // the sky window.
     services.paneOf = [](LPane& pane) { return DocumentPaneOf(pane); };
     services.dividerOf = [](TDocumentView* view) { return DocumentDividerOf(view); };
+    services.graphOf = [](TDocumentView* view) { return DocumentGraphOf(view); };
     // The scene's panel commands (4003, 4004, 4046, 4500, ...) reach its window's side-panel tabs.
     GetSceneCommandServices().sidePanel = [](TScene& scene) { return SceneSidePanelOf(scene); };
 }

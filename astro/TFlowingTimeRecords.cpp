@@ -2,6 +2,7 @@
 // changes, and the switch that makes all windows share one flowing time.
 
 #include "astro/TFlowingTime.h"
+#include "astro/FilledSlots.h"
 
 #include "astro/DateTexts.h"
 #include "astro/TimeFlowServices.h"
@@ -249,6 +250,8 @@ void SetTimeLinkHost(TTimeLinkHost* host)
 {
     sLinkHost = host;
 }
+bool IsTimeLinkHostFilled() { return sLinkHost != nullptr; }
+
 
 bool AreTimesLinked()
 {

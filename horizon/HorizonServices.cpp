@@ -12,6 +12,7 @@
 #include "horizon/scenery/T3DHorizonDrawer.h"
 #include "horizon/scenery/TScenery3File.h"
 #include "horizon/scenery/UScenery.h"
+#include "math/TCartesian.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/SituationServices.h"
@@ -84,6 +85,15 @@ void InstallHorizonServices()
     GetBodyServices().drawObserverGround = [](TDynamicPlanet& body, TBodyScene& scene) {
         if (auto* sky = dynamic_cast<TScene*>(&scene))
             DrawObserverGroundAndHorizon(body, *sky);
+    };
+    // Standing on a body with rings, the ground is drawn over the rings' far part.
+    HorizonGroundServices& ground = GetHorizonGroundServices();
+    ground.canDrawRings = [](TDynamicPlanet& body) { return body.CanDrawRings(); };
+    ground.drawBackRings = [](TDynamicPlanet& body, TScene& scene) {
+        body.PrepareForScene(scene);
+        TCartesian ringView;
+        body.GetRingGeometry(ringView);
+        (void)body.DrawBackRings(ringView);
     };
     GetSituationServices().groundHidesObjects = &GroundHidesObjects;
     SceneNavigationServices& navigation = GetSceneNavigationServices();

@@ -1,6 +1,7 @@
 // The high-resolution counter, stopwatches and the frame timer.
 
 #include "math/TTimer.h"
+#include "math/FilledSlots.h"
 
 #include "platform/win32/WinTime.h"
 
@@ -89,3 +90,5 @@ void TFrameTimer::SetMovieRecordingQuery(MovieRecordingQuery query)
 {
     sMovieRecordingQuery.store(query);
 }
+bool IsMovieRecordingQueryFilled() { return sMovieRecordingQuery.load() != nullptr; }
+

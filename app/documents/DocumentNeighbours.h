@@ -85,12 +85,13 @@ public:
     virtual void ReadValues(TValueList& list) = 0;
 };
 
-// The divider between the sky view and its side panels.
+// The divider "Divi" between the graph area (its first pane) and the sky view: its position is
+// the graph area's size.
 class TDocumentDivider {
 public:
     virtual ~TDocumentDivider() = default;
     virtual int16_t GetPosition() const = 0;
-    // Above 20 is the open width, 0 hides the panels.
+    // Above 20 is remembered as the open size, 0 hides the graph area.
     virtual void SetPosition(int16_t position, bool animate) = 0;
 };
 

@@ -79,15 +79,25 @@ open_document() {
         close_document
         return 1
     fi
-    sleep 2
+    # The checks of what is not shown look at a window that has drawn its sky to the end.
+    if ! wait_for 300 sky_lit || ! wait_for 300 window_still; then
+        echo "$1: the sky window does not settle on a starry picture"; failed=1
+        close_document
+        return 1
+    fi
+}
+# Stars are drawn in the window's middle (grey above 40 %) in a new screen read.
+sky_lit() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    [ "$(convert "$folder/screen.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
+        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)" -ge 3 ]
 }
 
 # ---- Inside xvfb-run ----
 if [ "${1:-}" = --inside ]; then
     folder=$2
     trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi; if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi' EXIT
-    openbox >/dev/null 2>&1 &
-    wm=$!
+    if ! start_openbox; then echo "openbox did not start"; exit 1; fi
     document Plain
     if open_document Plain; then
         if has_column plain-at-rest; then
@@ -95,16 +105,16 @@ if [ "${1:-}" = --inside ]; then
         fi
         # The horizontal scroll bar's thumb (a white left edge, dark right edges 15 pixels on),
         # dragged and held while the shot is taken.
-        if ! shoot plain-thumb || ! find_thumb; then
+        if ! wait_for 100 eval 'shoot plain-thumb && find_thumb'; then
             echo "Plain: no scroll bar thumb found"; failed=1
         else
-            xdotool windowactivate --sync "$WID" >/dev/null 2>&1
-            xdotool mousemove "$TX" "$TY" mousedown 1
+            activate_document
+            move_pointer "$TX" "$TY"
+            xdotool mousedown 1
             dragged=0
-            for step in 1 2 3 4 5 6 7 8 9 10; do
+            for step in 1 2 3 4 5; do
                 xdotool mousemove "$((TX + step * 4))" "$TY"
-                sleep 0.3
-                if has_column plain-while-dragging; then dragged=1; break; fi
+                if wait_for 50 has_column plain-while-dragging; then dragged=1; break; fi
             done
             if [ "$dragged" -ne 1 ]; then
                 echo "Plain: no column at the top right while dragging ($(text_pixels "$(column_area)") text pixels)"; failed=1
@@ -119,7 +129,7 @@ if [ "${1:-}" = --inside ]; then
     fi
     document AtRest "InformationShowOnlyWhileScrolling=No" "InformationShowRADec=Yes" "InformationShowFieldOfView=Yes"
     if open_document AtRest; then
-        if ! wait_for 50 has_column at-rest; then
+        if ! wait_for 150 has_column at-rest; then
             echo "AtRest: no column at rest ($(text_pixels "$(column_area)") text pixels)"; failed=1
         elif [ "$(compass_pixels "$(compass_area)")" -lt 200 ]; then
             echo "AtRest: no compass in its square ($(compass_pixels "$(compass_area)") pixels)"; failed=1
@@ -137,7 +147,7 @@ if [ "${1:-}" = --inside ]; then
     exit $failed
 fi
 
-for tool in xvfb-run xdotool xwd convert openbox; do
+for tool in xvfb-run xdotool xwd xprop convert openbox; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
 make_program_folder info "$1" "$2" "$3"

@@ -3,13 +3,19 @@
 # test report, Qt's xcb platform. Sets folder (removed on exit) and the environment.
 # Also the bounded poll the tests wait with.
 
-# Polls a condition every 0.1 s for at most $1 tenths of a second.
+# Polls a condition every 0.1 s for at most $1 tenths of a second (and the time the condition
+# takes); true as soon as it holds once. The condition is not asked again after it held: what it
+# saw (and the variables it set) is what the caller gets, even when the effect was brief.
 wait_for() {
     limit=$1
     shift
     i=0
-    while ! "$@" && [ $i -lt "$limit" ]; do sleep 0.1; i=$((i + 1)); done
-    "$@"
+    while :; do
+        if "$@"; then return 0; fi
+        [ $i -lt "$limit" ] || return 1
+        sleep 0.1
+        i=$((i + 1))
+    done
 }
 
 # Usage: make_program_folder <name> <program> <resource file> <data folder>

@@ -4,7 +4,7 @@
 # held (the grab tool) carries the star with the pointer (within 1 pixel); the wheel zooms about
 # the pointer, which keeps the star under it while the stars spread apart; a right click opens a
 # popup menu; and Ctrl+Z twice brings the view back to the star at the centre. Every wait is a
-# poll with a bound; a missing tool fails.
+# poll with a bound of the input's effect on the screen, never a fixed pause; a missing tool fails.
 # Usage: sky-mouse-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -60,8 +60,7 @@ document() {
 if [ "${1:-}" = --inside ]; then
     folder=$2
     trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi; if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi' EXIT
-    openbox >/dev/null 2>&1 &
-    wm=$!
+    if ! start_openbox; then echo "openbox did not start"; exit 1; fi
     document Sirius
     "$folder/program/nocturo" "$folder/Sirius.NCF" >"$folder/out" 2>"$folder/err" &
     pid=$!
@@ -75,42 +74,41 @@ if [ "${1:-}" = --inside ]; then
         echo "no star near the middle of the window ($cx $cy; brightest ${BRIGHT:-0})"; exit 1
     fi
     # The window may still be laying out its bars, and the view may still be gliding to the
-    # document's field (a zoom about the star at the centre keeps the star in place but not the
-    # number of stars shown): the star and the count of lit pixels must stand still for a second.
-    settled() {
-        px=$BX py=$BY pl=$(lit_pixels)
-        sleep 1
-        star_at "$cx" "$cy" && near "$px" "$py" 0.5 &&
-            awk -v a="$pl" -v b="$(lit_pixels)" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= a / 20 + 2) }'
-    }
-    if ! wait_for 30 settled; then
-        echo "the star near the middle does not stand still (${BX:-?} ${BY:-?})"; exit 1
+    # document's field: the picture must stand still (time stands still in the document).
+    if ! wait_for 600 window_still || ! star_at "$cx" "$cy"; then
+        echo "the window's picture does not stand still (star ${BX:-?} ${BY:-?})"; exit 1
     fi
     sx=$(printf '%.0f' "$BX") sy=$(printf '%.0f' "$BY")
     x0=$BX y0=$BY
     cp "$folder/screen.xwd" "$folder/first.xwd"
-    xdotool windowactivate --sync "$WID" >/dev/null 2>&1
-    sleep 0.5
+    if ! activate_document; then echo "the document window does not take the focus"; exit 1; fi
 
-    # The grab: the space bar held, the star dragged by (60, 40) in small steps.
-    xdotool mousemove "$sx" "$sy"
-    sleep 0.3
+    # The grab: the space bar held, the star dragged by (60, 40) in small steps. Each step waits
+    # until the star has followed the pointer, and the keys and button are let go only then, so
+    # the program has taken every step with the space bar and the button down.
+    move_pointer "$sx" "$sy"
     xdotool keydown space
-    sleep 0.6
     xdotool mousedown 1
-    i=1
-    while [ $i -le 10 ]; do
-        xdotool mousemove "$((sx + 6 * i))" "$((sy + 4 * i))"; sleep 0.05; i=$((i + 1))
+    # (wait_for counts in i: the steps count in n.)
+    n=1
+    while [ $n -le 10 ]; do
+        xdotool mousemove "$((sx + 6 * n))" "$((sy + 4 * n))"
+        tx=$(awk -v a="$x0" -v n=$n 'BEGIN { print a + 6 * n }') ty=$(awk -v a="$y0" -v n=$n 'BEGIN { print a + 4 * n }')
+        if ! wait_for 150 star_near "$((sx + 6 * n))" "$((sy + 4 * n))" "$tx" "$ty" 1.5; then
+            echo "grab, step $n: the star stands at ${BX:-?} ${BY:-?}, not at $tx $ty"; failed=1; break
+        fi
+        n=$((n + 1))
     done
-    sleep 0.3
     xdotool mouseup 1
     xdotool keyup space
-    tx=$(awk -v a="$x0" 'BEGIN { print a + 60 }') ty=$(awk -v a="$y0" 'BEGIN { print a + 40 }')
-    if ! wait_for 100 star_near "$((sx + 60))" "$((sy + 40))" "$tx" "$ty" 1.5; then
-        echo "grab: the star stands at ${BX:-?} ${BY:-?}, not at $tx $ty"; failed=1
+    if [ "$failed" -ne 0 ]; then close_document; exit 1; fi
+    wait_for 100 window_still
+    if ! star_near "$((sx + 60))" "$((sy + 40))" "$tx" "$ty" 1.5; then
+        echo "grab: after the button was let go the star stands at ${BX:-?} ${BY:-?}, not at $tx $ty"; failed=1
     fi
     gx=$BX gy=$BY
     before=$(lit_pixels)
+    grabbed=$SUM
 
     # The wheel over the star: the view narrows about the pointer. The pointer stands on the
     # star's nearest pixel; the star's small distance from it grows with the zoom, and a notch
@@ -118,30 +116,31 @@ if [ "${1:-}" = --inside ]; then
     # allows a zoom of about four. A zoom about the window's middle would carry the star tens of
     # pixels away.
     wx=$(printf '%.0f' "$gx") wy=$(printf '%.0f' "$gy")
-    xdotool mousemove "$wx" "$wy"
-    sleep 0.3
-    xdotool click 4
-    sleep 0.3
-    xdotool click 4
-    sleep 1
-    if ! wait_for 100 star_near "$wx" "$wy" "$wx" "$wy" 4; then
+    move_pointer "$wx" "$wy"
+    xdotool click 4 click 4
+    if ! wait_for 100 window_changed_from "$grabbed"; then
+        echo "wheel: the picture did not change"; failed=1
+    elif ! wait_for 100 star_near "$wx" "$wy" "$wx" "$wy" 4; then
         echo "wheel: the star left the pointer (${BX:-?} ${BY:-?}, pointer $wx $wy, was $gx $gy)"; failed=1
     fi
     after=$(lit_pixels)
     cp "$folder/screen.xwd" "$folder/zoomed.xwd"
+    window_sum
+    zoomed=$SUM
 
-    # A right click opens the context menu; Escape closes it.
+    # A right click opens the context menu; Escape closes it and the focus comes back.
     xdotool click 3
-    if ! wait_for 30 popup_shown; then echo "right click: no popup menu"; failed=1; fi
-    sleep 0.5
+    if ! wait_for 100 popup_shown; then echo "right click: no popup menu"; failed=1; fi
     xwd -root -silent >"$folder/menu.xwd"
-
     xdotool key Escape
-    sleep 0.5
+    if ! wait_for 100 eval '! popup_shown' || ! wait_for 50 window_active; then
+        echo "Escape: the popup menu stays or the document window has not the focus back"; failed=1
+        activate_document
+    fi
 
-    # Undo twice: the zoom, then the grab.
+    # Undo twice: the zoom (the picture of the grab comes back), then the grab.
     xdotool key --clearmodifiers ctrl+z
-    sleep 0.5
+    if ! wait_for 100 window_changed_from "$zoomed"; then echo "undo: the zoom stays"; failed=1; fi
     xdotool key --clearmodifiers ctrl+z
     if ! wait_for 100 star_near "$sx" "$sy" "$x0" "$y0" 1.5; then
         echo "undo: the star stands at ${BX:-?} ${BY:-?}, not back at $x0 $y0"; failed=1
@@ -154,7 +153,7 @@ if [ "${1:-}" = --inside ]; then
     exit $failed
 fi
 
-for tool in xvfb-run xdotool xwd convert openbox; do
+for tool in xvfb-run xdotool xwd xprop convert openbox; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
 make_program_folder mouse "$1" "$2" "$3"

@@ -40,3 +40,44 @@ close_document() {
     wait "$pid" 2>/dev/null
     pid=""
 }
+
+# Starts openbox ($wm) and waits until it manages the screen (it names its check window on the
+# root), so that the program's windows are mapped under it.
+start_openbox() {
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    wait_for 100 wm_running
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# The document window has the keyboard focus.
+window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$WID" ]; }
+# Raises the document window and waits for its focus.
+activate_document() {
+    xdotool windowactivate --sync "$WID" >/dev/null 2>&1
+    wait_for 50 window_active
+}
+# The pointer stands at the screen pixel ($1, $2).
+pointer_at() { [ "$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^[XY]=//p' | tr '\n' ' ')" = "$1 $2 " ]; }
+# Moves the pointer and waits until the server has it there.
+move_pointer() {
+    xdotool mousemove "$1" "$2"
+    wait_for 50 pointer_at "$1" "$2"
+}
+
+# The document window's picture in a new screen read, as a checksum, in SUM.
+window_sum() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    SUM=$(convert "$folder/screen.xwd" -crop "${DW}x${DH}+${DX}+${DY}" +repage rgb:- | md5sum)
+}
+# The window shows the picture of the last read again (the frames have caught up and nothing
+# moves); every call reads anew, so `wait_for N window_still` polls for two alike in a row.
+window_still() {
+    last=${SUM:-}
+    window_sum && [ "$SUM" = "$last" ]
+}
+# The window's picture differs from the checksum $1 and then stands still: the effect of an input
+# has been drawn to its end.
+window_changed_from() {
+    window_sum && [ "$SUM" != "$1" ] && wait_for 50 window_still
+}

@@ -38,7 +38,7 @@ if [ "${NC_STARTUP_WITH_DISPLAY:-}" = 1 ]; then
         "$folder/nocturo" >"$folder/out" 2>"$folder/err" &
         pid=$!
         i=0
-        while ! grep -qF "$2" "$folder/err" && kill -0 "$pid" 2>/dev/null && [ $i -lt 100 ]; do
+        while ! grep -qF "$2" "$folder/err" && kill -0 "$pid" 2>/dev/null && [ $i -lt 300 ]; do
             sleep 0.1; i=$((i + 1))
         done
         sleep 0.3

@@ -75,9 +75,9 @@ case_ceres() {
         [ "$(basename "$entry")" = Asteroids.txt ] || ln -s "$entry" "$folder/program/Data/"
     done
     open_document Ceres || return
-    if ! wait_for 300 sky_painted; then echo "NoAsteroids: the sky window shows nothing"; failed=1
+    if ! wait_for 300 sky_painted || ! wait_for 300 window_still; then
+        echo "NoAsteroids: the sky window shows nothing or does not settle"; failed=1
     else
-        sleep 2
         centre_brightness 10
         if [ "${BRIGHT:-0}" -ge 60 ]; then echo "NoAsteroids: a point of grey level $BRIGHT at the centre"; failed=1; fi
     fi

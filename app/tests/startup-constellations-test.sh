@@ -36,6 +36,20 @@ submenu_shown() {
     [ "$SUBMENU" -gt 0 ]
 }
 no_popup() { [ -z "$(popups)" ]; }
+menu_shown() { [ -n "$(popups)" ]; }
+# The submenu's window shows the picture of the last call again (its items are drawn).
+submenu_still() {
+    last=${MENU_SUM:-}
+    MENU_SUM=$(xwd -id "$SUBMENU_ID" -silent 2>/dev/null | md5sum)
+    [ "$MENU_SUM" = "$last" ]
+}
+# Opens View > Constellations with the keyboard: the View menu first, then its submenu.
+open_view_constellations() {
+    xdotool key --clearmodifiers alt+v
+    wait_for 50 menu_shown || return 1
+    xdotool key c
+    wait_for 50 submenu_shown
+}
 
 # Starts the program, polls for its running state and its window; false with a message when
 # either is missing.
@@ -65,15 +79,12 @@ check_report() {
 # keeps a picture of the submenu's window as $folder/$2.xwd; closes the menus again.
 open_constellations_menu() {
     SUBMENU=0
-    xdotool windowactivate --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
-    sleep 0.3
-    xdotool key --clearmodifiers alt+v
-    sleep 0.3
-    xdotool key c
-    if ! wait_for 50 submenu_shown; then
+    activate_document || xdotool windowfocus "$WID"
+    if ! open_view_constellations; then
         echo "$2: View > Constellations does not open"; failed=1
     else
-        sleep 0.3
+        MENU_SUM=""
+        wait_for 30 submenu_still
         xwd -id "$SUBMENU_ID" -silent >"$folder/$2.xwd"
     fi
     xdotool key Escape Escape Escape
@@ -102,10 +113,7 @@ case_standard() {
     # Choosing the last item, the standard set, draws its figures from the built file.
     figure_pixels
     before=$BLUE
-    xdotool key --clearmodifiers alt+v
-    sleep 0.3
-    xdotool key c
-    if wait_for 50 submenu_shown; then
+    if open_view_constellations; then
         xdotool key Up Return
         if ! wait_for 100 figures_drawn; then
             echo "standard: no stick figures after choosing Constellation Figures ($before, then $BLUE blue pixels)"; failed=1
@@ -165,7 +173,11 @@ case_without_resources() {
     if grep -q "^alert" "$folder/report"; then
         echo "without-resources: an alert: $(grep "^alert" "$folder/report")"; failed=1
     fi
-    sleep 1
+    # The program goes on drawing (time flows in the first window: a later frame differs), or it
+    # ends.
+    window_sum
+    first=$SUM
+    wait_for 300 eval 'dead || { window_sum && [ "$SUM" != "$first" ]; }'
     if dead; then echo "without-resources: the program ended"; failed=1; fi
     xwd -root -silent >"$folder/without-resources.xwd"
     close_document
@@ -175,8 +187,7 @@ case_without_resources() {
 if [ "${1:-}" = --inside ]; then
     folder=$2 DATA=$3 RESCOMP=$4 SOURCES=$5 GENERATED=$6
     trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi; if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi' EXIT
-    openbox >/dev/null 2>&1 &
-    wm=$!
+    if ! start_openbox; then echo "openbox did not start"; exit 1; fi
     case_standard
     case_without_figures
     case_without_resources
@@ -188,7 +199,7 @@ if [ "${1:-}" = --inside ]; then
     exit $failed
 fi
 
-for tool in xvfb-run xdotool xwd convert openbox; do
+for tool in xvfb-run xdotool xwd xprop convert openbox; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
 make_program_folder constellations "$1" "$2" "$3"

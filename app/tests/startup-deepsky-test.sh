@@ -103,9 +103,9 @@ case_orion() {
     close_document
     document OrionOff 201.640 37.323 20 No
     open_document OrionOff || return
-    if ! wait_for 300 sky_painted; then echo "OrionOff: the sky window shows no stars"; failed=1
+    if ! wait_for 300 sky_painted || ! wait_for 300 window_still; then
+        echo "OrionOff: the sky window shows no stars or does not settle"; failed=1
     else
-        sleep 1
         style_pixels green 120
         if [ "$N" -ge 5 ]; then echo "OrionOff: $N pixels of the nebulae's colour with the layer off"; failed=1; fi
     fi
@@ -117,8 +117,9 @@ case_andromeda() {
     open_document Andromeda || return
     if ! wait_for 300 red_shown; then
         echo "Andromeda: no galaxy colour round the view's centre (${N:-0} pixels)"; failed=1
+    elif ! wait_for 300 window_still; then
+        echo "Andromeda: the sky window does not settle"; failed=1
     else
-        sleep 1
         style_pixels red 132
         long=$(awk -v l="$LONG" -v p="$PPD" 'BEGIN { printf "%.0f", l / p * 60 }')
         short=$(awk -v l="$SHORT" -v p="$PPD" 'BEGIN { printf "%.0f", l / p * 60 }')

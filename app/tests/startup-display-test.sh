@@ -155,16 +155,20 @@ case_shader_question() {
         return
     fi
     if ! find_splash; then echo "shader question: the splash is not on the screen"; failed=1; return; fi
-    xwd -root -silent >"$folder/screen.xwd" || { echo "shader question: xwd failed"; failed=1; return; }
-    # Away from the texts: the splash's corners show its own background.
-    if [ "$(ink 12 12 $((SX + 2)) $((SY + 2)))" != 0 ] || [ "$(ink 12 12 $((SX + 406)) $((SY + 246)))" != 0 ]; then
-        echo "shader question: the splash's corners are not its background"; failed=1
-    fi
-    # The title ('1111', 380 x 28 at 20, 24) and the latest progress text ('Stat', 380 x 18 at
-    # 20, 190) hold text pixels.
-    if [ "$(ink 380 28 $((SX + 20)) $((SY + 24)))" = 0 ]; then echo "shader question: no title on the splash"; failed=1; fi
-    if [ "$(ink 380 18 $((SX + 20)) $((SY + 190)))" = 0 ]; then
-        echo "shader question: no progress text on the splash"; failed=1
+    # Away from the texts: the splash's corners show its own background. The title ('1111',
+    # 380 x 28 at 20, 24) and the latest progress text ('Stat', 380 x 18 at 20, 190) hold text
+    # pixels. Polled: the splash may be mapped before it is painted.
+    splash_drawn() {
+        xwd -root -silent >"$folder/screen.xwd" || return 1
+        CORNERS=$(ink 12 12 $((SX + 2)) $((SY + 2)))$(ink 12 12 $((SX + 406)) $((SY + 246)))
+        TITLE=$(ink 380 28 $((SX + 20)) $((SY + 24))) PROGRESS=$(ink 380 18 $((SX + 20)) $((SY + 190)))
+        [ "$CORNERS" = 00 ] && [ "$TITLE" != 0 ] && [ "$PROGRESS" != 0 ]
+    }
+    if ! wait_for 100 splash_drawn; then
+        [ "${CORNERS:-}" = 00 ] || echo "shader question: the splash's corners are not its background"
+        [ "${TITLE:-0}" != 0 ] || echo "shader question: no title on the splash"
+        [ "${PROGRESS:-0}" != 0 ] || echo "shader question: no progress text on the splash"
+        failed=1
     fi
     answer Return
     wait_for 300 running

@@ -89,8 +89,9 @@ evening=2460705.375
 case_star() {
     document "$1" "$evening" 45 "$3" "$2" 10
     open_document "$1" || return
-    if ! wait_for 300 star_lit; then
-        echo "$1: no star at the centre of the view (brightest ${BRIGHT:-0} near $CX $CY)"; failed=1
+    # The view may glide to the document's field: the place is read once the picture stands still.
+    if ! wait_for 300 star_lit || ! wait_for 300 window_still || ! star_lit; then
+        echo "$1: no star at the centre of the view (brightest ${BRIGHT:-0} near ${CX:-?} ${CY:-?})"; failed=1
     else
         off=$(awk -v a="$BX" -v b="$BY" -v c="$CX" -v d="$CY" 'BEGIN { printf "%.2f", sqrt((a - c) ^ 2 + (b - d) ^ 2) }')
         if awk -v o="$off" 'BEGIN { exit !(o > 2) }'; then
@@ -103,7 +104,8 @@ case_star() {
 case_elsewhere() {
     document "$1" "$2" "$3" 52.183 172.260 10
     open_document "$1" || return
-    if ! wait_for 300 sky_painted; then echo "$1: the sky window shows no stars"; failed=1
+    if ! wait_for 300 sky_painted || ! wait_for 300 window_still; then
+        echo "$1: the sky window shows no stars or does not settle"; failed=1
     elif light_near_centre && [ "$BRIGHT" -ge 150 ]; then
         echo "$1: a star stands where Betelgeuse stood (brightest $BRIGHT at $BX $BY)"; failed=1
     fi
@@ -130,8 +132,9 @@ label_shown() {
 case_selected() {
     document Plain "$evening" 45 26.302 161.573 10
     open_document Plain || return
-    if ! wait_for 300 star_lit; then echo "Plain: no star at the centre"; failed=1; close_document; return; fi
-    sleep 1
+    if ! wait_for 300 star_lit || ! wait_for 300 window_still; then
+        echo "Plain: no star at the centre or the picture does not settle"; failed=1; close_document; return
+    fi
     light_near_centre
     cp "$folder/screen.xwd" "$folder/plain.xwd"
     PX=$(printf '%.0f' "$CX") PY=$(printf '%.0f' "$CY")
@@ -143,6 +146,8 @@ case_selected() {
     open_document Selected || return
     if ! wait_for 300 label_shown; then
         echo "Selected: no label beside the star (lead-in ${LEADIN:-?}, name ${NAME:-?} pixels changed)"; failed=1
+    elif ! wait_for 300 window_still || ! label_shown; then
+        echo "Selected: the label does not stay once the picture stands still"; failed=1
     elif [ "$LEFT" -gt 0 ]; then
         echo "Selected: $LEFT pixels changed left of the star"; failed=1
     fi

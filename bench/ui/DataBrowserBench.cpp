@@ -163,10 +163,20 @@ void FindRowWithKey(benchmark::State& state)
 }
 BENCHMARK(FindRowWithKey);
 
+// A root whose mouse stands where the benchmark puts it.
+class MouseRootView : public TestRootView {
+public:
+    using TestRootView::TestRootView;
+    void GetMouseLocation(TPoint16& outPoint) const override { outPoint = mouse; }
+    TPoint16 mouse{104, 200};
+};
+
+// One step of a drag as the control's tracking makes it: the mouse read, the snap, the layout
+// of the divider and both panes, and the three drawn at once.
 void DividerDragStep(benchmark::State& state)
 {
     OpenResources();
-    TestRootView root(400, 300);
+    MouseRootView root(400, 300);
     auto* top = new LPane(Pane(FourCC("Topp"), 400, 100, 0, 0, {}, 0));
     top->PutInside(&root);
     auto* bottom = new LPane(Pane(FourCC("Bott"), 400, 192, 0, 108, {}, 0));
@@ -179,11 +189,15 @@ void DividerDragStep(benchmark::State& state)
     auto* divider = new TDividerControl(&stream);
     divider->PutInside(&root);
     divider->CompleteCreation();
-    divider->TakeStartGeometry();
-    int32_t offset = 0;
+    // The press (the button is up: the tracking ends at once) keeps the start geometry.
+    MouseDownRecord press;
+    press.localPoint = root.mouse;
+    divider->ClickSelf(press);
+    int16_t offset = 0;
     for (auto _ : state) {
-        offset = offset < 80 ? offset + 1 : -80;
-        divider->ApplyOffset(offset);
+        offset = offset < 80 ? int16_t(offset + 1) : int16_t(-60);
+        root.mouse.v = int16_t(104 + offset);
+        divider->ShowHotSpotFeedback(0, true, true);
     }
 }
 BENCHMARK(DividerDragStep);

@@ -229,6 +229,9 @@ public:
     bool IsPathShown(bool withDescendants) const;
     bool IsLocalPathShown(bool withDescendants) const;
     void ClearPaths();
+    // Moves each switch of the body and its descendants that is still fading by the step (a
+    // share of a full swing); true while one of them has not reached its state.
+    bool AdvanceSwitchFades(double step);
     void SetDisplayDiameter(double value, bool withChildren);
     void GetOrbitColour(RGBColor& out, uint8_t variant);
     void WriteOrbitSettings(TValueList& list, bool orbit, bool skyTrail, bool horizonTrail);

@@ -209,6 +209,19 @@ void TDynamicPlanet::ToggleLocalPath(bool on)
     Announce(*this, msg_BodyHorizonTrailSwitched, true);
 }
 
+bool TDynamicPlanet::AdvanceSwitchFades(double step)
+{
+    bool fading = false;
+    for (TBodySwitch* bodySwitch : {&mOrbitShown, &mSkyPathShown, &mHorizonPathShown})
+        if (bodySwitch->IsFading())
+            fading = bodySwitch->Advance(step) || fading;
+    const int32_t count = CountChildren();
+    for (int32_t index = 1; index <= count; ++index)
+        if (TDynamicPlanet* child = ChildAt(*this, index))
+            fading = child->AdvanceSwitchFades(step) || fading;
+    return fading;
+}
+
 bool TDynamicPlanet::IsPathShown(bool withDescendants) const
 {
     if (mSkyPathShown.IsOn() || !withDescendants)

@@ -1,5 +1,6 @@
 // The image routines' services and the export flag.
 #include "foundation/images/ImageServices.h"
+#include "foundation/FilledSlots.h"
 
 bool gCommand8030Flag = true;
 
@@ -16,3 +17,5 @@ void SetImageServices(const ImageServices* services)
 {
     sServices = services != nullptr ? services : &kDefaults;
 }
+
+bool IsImageServicesFilled() { return sServices != &kDefaults; }

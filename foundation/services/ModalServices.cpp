@@ -1,5 +1,6 @@
 // The window manager's services for the foundation's dialogs.
 #include "foundation/services/ModalServices.h"
+#include "foundation/FilledSlots.h"
 
 namespace {
 
@@ -17,3 +18,5 @@ void SetModalServices(const ModalServices* services)
 {
     sServices = services != nullptr ? services : &kDefaults;
 }
+
+bool IsModalServicesFilled() { return sServices != &kDefaults; }

@@ -1,6 +1,7 @@
 // The theme text box.
 
 #include "framework/controls/LThemeTextBox.h"
+#include "framework/FilledSlots.h"
 
 #include "foundation/streams/LStream.h"
 #include "framework/draw/TCorvaneGDI.h"
@@ -22,6 +23,8 @@ void LThemeTextBox::SetThemeTextColourQuery(TextColourQuery query)
 {
     sTextColour = query != nullptr ? query : Black;
 }
+bool IsThemeTextColourQueryFilled() { return sTextColour != Black; }
+
 
 LThemeTextBox::LThemeTextBox(LStream* stream) : LPane(stream)
 {

@@ -1,5 +1,6 @@
 // The theme tables and the operations that answer from them.
 #include "framework/draw/ThemeDrawing.h"
+#include "framework/FilledSlots.h"
 
 #include "foundation/strings/LString.h"
 #include "framework/draw/DrawingSavers.h"
@@ -59,6 +60,9 @@ void SetAlternateThemeTextColour(int16_t which)
 }
 
 void SetDarkPanelQuery(DarkPanelQuery query) { sDarkPanels = query; }
+bool IsDarkPanelQueryFilled() { return sDarkPanels != nullptr; }
+bool IsThemeHooksFilled() { return sUsesAlternate != nullptr || sBackground != nullptr || sTextColour != nullptr; }
+
 
 int32_t ApplyThemeFont(int16_t themeFont, int16_t)
 {

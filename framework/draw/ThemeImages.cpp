@@ -1,5 +1,6 @@
 // The theme's image elements and the program-wide pictures they draw from.
 #include "framework/draw/ThemeImages.h"
+#include "framework/FilledSlots.h"
 
 #include "foundation/strings/LString.h"
 #include "framework/panes/ButtonImage.h"
@@ -344,6 +345,8 @@ InterfaceImageProvider sInterfaceImageProvider = nullptr;
 }
 
 void SetInterfaceImageProvider(InterfaceImageProvider provider) { sInterfaceImageProvider = provider; }
+bool IsInterfaceImageProviderFilled() { return sInterfaceImageProvider != nullptr; }
+
 
 TButtonImage* GetInterfaceImageTexture(int16_t number, LString& outName)
 {

@@ -2,6 +2,7 @@
 // leave), the shared tooltip window, and keeping a pane's native window in step with its frame.
 
 #include "framework/panes/LPane.h"
+#include "framework/FilledSlots.h"
 
 #include "foundation/strings/LString.h"
 #include "framework/draw/ThemeDrawing.h"
@@ -170,6 +171,8 @@ void SetTooltipsAllowedQuery(TooltipsAllowedQuery query)
 {
     sTooltipsAllowed = query;
 }
+bool IsTooltipsAllowedQueryFilled() { return sTooltipsAllowed != nullptr; }
+
 
 HWND GetTooltipWindow()
 {

@@ -180,11 +180,13 @@ void LApplication::UpdateMenus()
                 continue;
             }
             const CommandStatus status = AskTarget(command);
+            // The mark first: it writes the item's whole state, and a disabled item that carries
+            // a mark (a column the user may not hide) must stay greyed, not become choosable.
+            if (status.usesMark)
+                bar->SetItemMark(menu, item, status.mark);
             bar->EnableItem(menu, item, status.enabled);
             if (status.enabled)
                 hasEnabledItem[size_t(menu)] = true;
-            if (status.usesMark)
-                bar->SetItemMark(menu, item, status.mark);
             if (status.name[0] != 0)
                 bar->SetItemText(menu, item, status.name);
         }

@@ -1,6 +1,8 @@
 // The shell's window procedures and the receiving side of the single-instance hand-over.
 
 #include "framework/shell/ShellWindowProcs.h"
+#include "framework/FilledSlots.h"
+#include "framework/FilledSlots.h"
 
 #include "framework/dialogs/StDialogHandler.h"
 #include "framework/draw/TCorvaneGDI.h"
@@ -776,6 +778,8 @@ void SetShellMessageHandlers(const ShellMessageHandlers& handlers)
 }
 
 void SetPaletteHooks(const PaletteHooks& hooks) { sPaletteHooks = hooks; }
+bool IsPaletteHooksFilled() { return sPaletteHooks.realize != nullptr || sPaletteHooks.displayChanged != nullptr; }
+
 
 void SetOptionsFileMenuRebuilder(void (*rebuild)())
 {
@@ -791,6 +795,12 @@ void SetSkyViewKeyHooks(const SkyViewKeyHooks& hooks)
 {
     sSkyHooks = hooks;
 }
+bool IsSkyViewKeyHooksFilled()
+{
+    return sSkyHooks.hasCurrentScene != nullptr || sSkyHooks.escapeKeyDown != nullptr ||
+           sSkyHooks.sceneWindowAtPoint != nullptr;
+}
+
 
 void SetControlMessageHandlers(const ControlMessageHandlers& handlers)
 {

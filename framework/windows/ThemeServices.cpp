@@ -1,5 +1,6 @@
 // The theme services and their defaults.
 #include "framework/windows/ThemeServices.h"
+#include "framework/FilledSlots.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ void SetThemeServices(const ThemeServices* services)
 {
     sThemeServices = services != nullptr ? services : &kDefaultThemeServices;
 }
+
+bool IsThemeServicesFilled() { return sThemeServices != &kDefaultThemeServices; }
 
 const ThemeServices& GetThemeServices() { return *sThemeServices; }
 

@@ -1,6 +1,7 @@
 // The windows' environment: the installed answers, or the defaults.
 
 #include "framework/windows/WindowEnvironment.h"
+#include "framework/FilledSlots.h"
 
 #include "framework/windows/LPrintout.h"
 
@@ -29,6 +30,8 @@ void SetSharedMenuBarProvider(MenuBarProvider provider)
 {
     sMenuBarProvider = provider;
 }
+bool IsSharedMenuBarProviderFilled() { return sMenuBarProvider != nullptr; }
+
 
 HMENU GetSharedMenuBar()
 {

@@ -1,6 +1,7 @@
 // The build pipeline of chunked catalogue files.
 
 #include "layers/catalogue/TChunkedConverter.h"
+#include "layers/FilledSlots.h"
 
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/SafeReplace.h"
@@ -35,6 +36,8 @@ std::string ReplaceFirstStar(std::string text, const std::string& by)
 void TChunkedConverter::SetErrorAlert(ErrorAlert alert) { gErrorAlert = std::move(alert); }
 const TChunkedConverter::ErrorAlert& TChunkedConverter::GetErrorAlert() { return gErrorAlert; }
 void TChunkedConverter::SetSaveFileQuery(SaveFileQuery query) { gSaveFileQuery = std::move(query); }
+bool IsSaveFileQueryFilled() { return bool(gSaveFileQuery); }
+
 
 TChunkedConverter::TChunkedConverter(std::unique_ptr<LStream> source) : mSource(std::move(source)) {}
 

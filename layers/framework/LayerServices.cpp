@@ -1,4 +1,5 @@
 #include "layers/framework/LayerServices.h"
+#include "layers/FilledSlots.h"
 
 #include "layers/selection/ObjectTypes.h"
 
@@ -62,6 +63,8 @@ void SetCurrentLayerSceneQuery(CurrentLayerSceneQuery query)
 {
     gCurrentSceneQuery = query;
 }
+bool IsCurrentLayerSceneQueryFilled() { return gCurrentSceneQuery != nullptr; }
+
 
 LayerScene* GetCurrentLayerScene()
 {

@@ -169,11 +169,14 @@ TEST(Calendar, SystemTimeWeekdayCountsFromSunday)
     EXPECT_EQ(date.second, 15);
     EXPECT_EQ(date.weekday, 5);
 
-    // The clock's own reading agrees with its weekday.
-    const double now = GetUTCClockJulian();
-    JulianToDate(now, date);
-    SYSTEMTIME utc{};
-    GetSystemTime(&utc);
+    // The clock's own reading agrees with its weekday (read again if a day turned between the
+    // two readings).
+    SYSTEMTIME utc{}, after{};
+    do {
+        GetSystemTime(&utc);
+        JulianToDate(GetUTCClockJulian(), date);
+        GetSystemTime(&after);
+    } while (after.wDay != utc.wDay);
     EXPECT_EQ(date.weekday, utc.wDayOfWeek + 1);
 }
 

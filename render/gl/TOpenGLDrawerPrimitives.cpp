@@ -492,14 +492,22 @@ GrafPort* TOpenGLDrawer::CaptureRectToWorld(const TRect32& rect)
     return world;
 }
 
-void* TOpenGLDrawer::CaptureRectAsPicture(const TRect32& /*rect*/)
+// A picture of the pixels (a 'raw ' picture over the captured area); null where CaptureRect is.
+void* TOpenGLDrawer::CaptureRectAsPicture(const TRect32& rect)
 {
-    return nullptr;
+    const std::unique_ptr<TCapturedImage> image = CaptureRect(rect);
+    if (image == nullptr || image->width <= 0 || image->height <= 0)
+        return nullptr;
+    return NewRawPicture(image->pixels.data(), image->width, image->height, image->width * 4);
 }
 
 void* TOpenGLDrawer::CaptureFrameAsPicture()
 {
-    return nullptr;
+    if (!IsDrawing() || mPane == nullptr)
+        return nullptr;
+    TRect32 frame;
+    mPane->GetFrameInLocal(frame);
+    return CaptureRectAsPicture(frame);
 }
 
 int16_t TOpenGLDrawer::AddFrameToMovie(void* /*media*/, const TRect16& /*rect*/,

@@ -1,5 +1,6 @@
 // The star textures and star drawing of the OpenGL drawer.
 #include "render/texture/StarTextures.h"
+#include "render/FilledSlots.h"
 
 #include "foundation/folders/ProgramFolders.h"
 #include "platform/powerplant/LException.h"
@@ -332,6 +333,8 @@ bool IsStarSceneInverted(void* scene)
     return scene != nullptr && sInvertedQuery != nullptr && sInvertedQuery(scene);
 }
 void SetStarSceneInvertedQuery(StarSceneInvertedQuery query) { sInvertedQuery = query; }
+bool IsStarSceneInvertedQueryFilled() { return sInvertedQuery != nullptr; }
+
 void SetStarFolderForTesting(const std::string& path) { sTestFolder = path; }
 void SetStarAtlasAllowedForTesting(bool allowed) { sAtlasAllowed = allowed; }
 bool HasStarAtlas() { return sAtlas != 0; }

@@ -5,9 +5,54 @@
 #include "bodies/draw/BodyDisplay.h"
 #include "bodies/dynamic/TDynamicPlanet.h"
 #include "layers/agents/SmoothTransitions.h"
+#include "layers/agents/TAgent.h"
+#include "layers/agents/TAgentList.h"
+#include "layers/agents/TFadingBoolean.h"
 #include "layers/framework/TLayer.h"
 #include "math/TCartesian.h"
+#include "math/TTimer.h"
 #include "skyview/situation/TSituation.h"
+
+namespace {
+
+// Fades the orbit and path switches of the situation's bodies towards their states in real
+// time, a full swing in the fading switches' time; the scene redraws while it runs. It walks the
+// tree each step rather than holding switches, so a body deleted meanwhile leaves nothing behind.
+// One at a time: a new one takes the place of the one running.
+class TBodySwitchFadeAgent : public TAgent
+{
+public:
+    explicit TBodySwitchFadeAgent(TSituation& situation) : TAgent(&situation), mSituation(situation)
+    {
+        mStopwatch.Start();
+    }
+    bool AppliesTo(const TAgent* other) const override
+    {
+        return dynamic_cast<const TBodySwitchFadeAgent*>(other) != nullptr;
+    }
+    void Step() override
+    {
+        double step = mStopwatch.ElapsedSeconds() / TFadingBoolean::kDefaultFadeTime;
+        mStopwatch.Start();
+        if (!(step >= 0.0))
+            step = 0.0;
+        TDynamicPlanet* root = mSituation.GetRootBody();
+        if (root == nullptr || !root->AdvanceSwitchFades(step))
+            RemoveSelf();
+    }
+    void Finish() override
+    {
+        if (TDynamicPlanet* root = mSituation.GetRootBody())
+            (void)root->AdvanceSwitchFades(1.0);
+        RemoveSelf();
+    }
+
+private:
+    TSituation& mSituation;
+    TTimer mStopwatch;
+};
+
+} // namespace
 
 TTime& TSituationBodies::GetTime()
 {
@@ -103,7 +148,10 @@ THorizonSettings* TSituationBodies::GetHorizonSettings()
 
 bool TSituationBodies::StartFade()
 {
-    return GetSmoothTransitions();
+    if (!GetSmoothTransitions())
+        return false;
+    mSituation.GetAgents().AddAgent(new TBodySwitchFadeAgent(mSituation));
+    return true;
 }
 
 int32_t TSituationBodies::GetMaxTrailPoints()

@@ -31,7 +31,8 @@ public:
     TBodyDisplay* GetBodyDisplay() override;
     // The planet layer's horizon options (null without them).
     THorizonSettings* GetHorizonSettings() override;
-    // The preference for smooth transitions.
+    // The preference for smooth transitions; with it on, the switches that change now fade in
+    // or out over the next frames.
     bool StartFade() override;
     // The handler's path length limit; every point while the planet options keep unlimited
     // paths; 1000 without a planet layer.

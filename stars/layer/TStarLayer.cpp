@@ -2,6 +2,7 @@
 
 #include "stars/appearance/TStarAppearance.h"
 #include "stars/catalogue/TStellarDIMixIn.h"
+#include "stars/layer/GLStarCanvas.h"
 #include "stars/layer/StarCanvas.h"
 #include "stars/layer/StarDrawing.h"
 #include "stars/layer/SituationStarSkyHost.h"
@@ -121,10 +122,10 @@ bool TStarLayer::IsVisible(bool printing) const
     return mSkyHost->GetObserverPosition().Length() * kParsecsPerAU < 100000.0;
 }
 
-void TStarLayer::SetScene(LayerScene* scene, bool printing)
+void TStarLayer::SetScene(LayerScene* scene, bool interactive)
 {
-    TChunkedLayer::SetScene(scene, printing);
-    mPrinting = printing;
+    TChunkedLayer::SetScene(scene, interactive);
+    mPrinting = IsScenePrinting(scene);
     mDrawnCount = mOutsideCount = 0;
     mPendingRecords = 0;
     mLabelLimit = 2147483647;
@@ -143,11 +144,11 @@ void TStarLayer::SetScene(LayerScene* scene, bool printing)
     for (int32_t i = 0; i < CountChunkers(); ++i)
         if (auto* stellar = dynamic_cast<TStellarDIMixIn*>(GetChunker(i)->GetItem()))
             stellar->SetDrawingLayer(this);
-    if (scene == nullptr || !IsVisible(printing))
+    if (scene == nullptr || !IsVisible(mPrinting))
         return;
     int16_t viewLimit = 0, brighter = 0;
     int16_t adjusted = options.GetLimits(*scene, viewLimit, brighter);
-    StarLimits limits = ComputeLimits(adjusted, viewLimit, brighter, false, options.GetOffset(),
+    StarLimits limits = ComputeLimits(adjusted, viewLimit, brighter, interactive, options.GetOffset(),
         mSkyHost->GetSkyBackgroundLimit(), mSkyHost->HasViewJumped());
     mLimitingMagnitude = limits.current;
     mSizeMagnitude = limits.base;

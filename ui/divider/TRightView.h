@@ -1,6 +1,8 @@
 #pragma once
 // A plain view that holds what lies right of the side panels: its left edge follows the
-// side-panel tab strip, so that its contents always start at the strip's edge.
+// side-panel tab strip, so that its contents always start at the strip's edge. Its user value
+// names the listener-link list (RidL) of the panes it hears, linked once the layout is built
+// (0: it hears no pane of the layout).
 
 #include "framework/panes/LView.h"
 #include "platform/powerplant/LListener.h"
@@ -13,5 +15,6 @@ public:
     static LRegisteredObject* CreateFromStream(LStream* stream);
     ~TRightView() override;
 
+    void OnCreationComplete() override;
     void ListenToMessage(TMessage& message) override;
 };

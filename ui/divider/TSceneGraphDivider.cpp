@@ -3,6 +3,7 @@
 #include "ui/divider/TSceneGraphDivider.h"
 
 #include "platform/powerplant/TMessage.h"
+#include "ui/divider/TRightView.h"
 #include "ui/tabs/TVerticalTabsView.h"
 
 #include <algorithm>
@@ -12,7 +13,13 @@ void FollowTabStrip(LPane& pane, TMessage& message)
     if (message.GetMessage() != msg_TabsFrameChanged || message.GetData2() == nullptr)
         return;
     // The strip sends itself.
-    LPane* strip = static_cast<TVerticalTabsView*>(message.GetData2());
+    auto* strip = static_cast<TVerticalTabsView*>(message.GetData2());
+    // Inside a right view that hears the same strip, the pane goes along with that view.
+    for (LView* super = pane.GetSuperView(); super != nullptr; super = super->GetSuperView()) {
+        auto* right = dynamic_cast<TRightView*>(super);
+        if (right != nullptr && right->HasBroadcaster(strip))
+            return;
+    }
     TRect16 stripFrame{};
     strip->GetFrameInPort(stripFrame);
     const int32_t stripRight = strip->IsVisible() ? stripFrame.right : stripFrame.left;

@@ -18,6 +18,7 @@ public:
 };
 
 // Moves a pane's left edge onto the right edge of the tab strip of a 23241 message (its left
-// edge while the strip is hidden), keeping the pane's right edge.
+// edge while the strip is hidden), keeping the pane's right edge. A pane inside a right view
+// that hears the same strip is carried by that view and stays where it is in it.
 class LPane;
 void FollowTabStrip(LPane& pane, TMessage& message);

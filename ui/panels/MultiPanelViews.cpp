@@ -1,5 +1,6 @@
 // The side panels' multi-panel views.
 #include "ui/panels/MultiPanelViews.h"
+#include "ui/FilledSlots.h"
 
 #include "foundation/streams/StreamRecords.h"
 #include "framework/shell/LCommander.h"
@@ -22,6 +23,8 @@ void BindTopAndBottomOnly(LPane* pane, bool all)
 } // namespace
 
 void SetPanelAnimationQuery(PanelAnimationQuery query) { sAnimation = query != nullptr ? query : &NoAnimation; }
+bool IsPanelAnimationQueryFilled() { return sAnimation != &NoAnimation; }
+
 
 // ---- TSlipperyMultiPanelView ----
 

@@ -1,5 +1,6 @@
 // The application's answers to the themes, and their defaults.
 #include "ui/themes/ThemeHost.h"
+#include "ui/FilledSlots.h"
 
 namespace {
 bool No() { return false; }
@@ -11,5 +12,7 @@ const SThemeHost* sHost = &kDefaultHost;
 } // namespace
 
 void SetThemeHost(const SThemeHost* host) { sHost = host != nullptr ? host : &kDefaultHost; }
+
+bool IsThemeHostFilled() { return sHost != &kDefaultHost; }
 
 const SThemeHost& GetThemeHost() { return *sHost; }

@@ -26,6 +26,10 @@
 #include "cmake/TestPaths.h"
 #include "stars/catalogue/tests/StarTestRecords.h"
 #include "stars/selection/THTSelection.h"
+#include "framework/resources/ClassRegistry.h"
+#include "ui/divider/TDividerControl.h"
+#include "ui/divider/TRightView.h"
+#include "ui/divider/TSceneGraphDivider.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +50,13 @@ protected:
     void SetUp() override
     {
         window_test::EnsureSkyViewClasses();
+        static const bool dividerClasses = [] {
+            // The sky window's right view and graph divider (its other panes stay out).
+            RegisterClassID(TRightView::kClassID, TRightView::CreateFromStream);
+            RegisterClassID(TSceneGraphDivider::kClassID, TSceneGraphDivider::CreateFromStream);
+            return true;
+        }();
+        (void)dividerClasses;
         SetProductMaker(&apptest::MakeTestProduct);
         GetProduct(true);
         LoadFileTypeExtensions();
@@ -157,6 +168,35 @@ TEST_F(ProgramDocumentsTest, ASavedFileAndTheStreamGiveTheViewBackToTheScene)
     stream.SetMarker(0, streamFrom_Start);
     document->ReadStream(stream, 33);
     ExpectTurnedView("the document stream");
+}
+
+// The graph divider's position (the graph area's size) is kept with the document: a saved file
+// gives it back, clamped by the panes' minimums as any position.
+TEST_F(ProgramDocumentsTest, TheGraphDividerComesBackWithTheFile)
+{
+    auto* divider = dynamic_cast<TDividerControl*>(document->GetSkyWindow()->FindPaneByID(int32_t(FourCC("Divi"))));
+    ASSERT_NE(divider, nullptr);
+    divider->SetPosition(120, false);
+    const FSSpec file = folder.Spec("Graph.NCF");
+    ASSERT_TRUE(document->SaveAs(file, FourCC("****")));
+    std::ifstream in(FSSpecPath(file));
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(std::string::npos, text.str().find("key=\"Option B51\" value=\"120\"")) << text.str().substr(0, 400);
+
+    divider->SetPosition(0, false);
+    ASSERT_EQ(divider->GetPosition(), 0);
+    ASSERT_TRUE(document->OpenFile(file, false, true));
+    EXPECT_EQ(divider->GetPosition(), 120);
+    EXPECT_EQ(divider->GetOpenSize(), 120);
+
+    // A position beyond the sky view's minimum stops where the sky view keeps it.
+    TValueList list(true, 2);
+    list.SetShortRes(10108, 51, 30000, false);
+    document->ApplyValueList(&list, false);
+    int16_t width = 0, height = 0;
+    divider->GetSecondPane()->GetFrameSize(width, height);
+    EXPECT_EQ(height, 100) << "the scroller's minimum";
 }
 
 // Date, place and gaze that are not numbers or out of range: the document opens with the nearest

@@ -7,11 +7,13 @@
 #include "bodies/draw/tests/BodyDrawingFakes.h"
 #include "bodies/tests/BodiesTestSupport.h"
 
+#include "bodies/catalogue/BodyImageSets.h"
 #include "bodies/draw/BodyDisplay.h"
 #include "bodies/dynamic/TDynamicSaturn.h"
 #include "bodies/rings/TRingDrawer.h"
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/tests/FakeProjectorHost.h"
+#include "render/texture/TMipMappedTiledImageArray.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,60 @@ TEST_F(SaturnRings, RingsLieBesideTheGlobeWithTheGapBetweenBAndA)
                              std::fabs(nearCrossing.green - farCrossing.green) +
                              std::fabs(nearCrossing.blue - farCrossing.blue);
     EXPECT_GT(difference, 0.05f);
+}
+
+// The program's body images (the data folder's body image folder, as the start-up scans it) give
+// the rings their textures: the six images are found by name, the back pass finds all three of
+// the face seen, and the drawn rings take the images' pale tan where the plain ring colours are
+// brown and orange; the gap between B and A stays empty.
+TEST_F(SaturnRings, TheBodyImagesTextureTheRings)
+{
+    const std::string folder = TestProgramPath("/Data/Planets");
+    LStr255 path;
+    path.AssignBytes(folder.data(), uint8_t(folder.size()));
+    LoadBodyImageSetsFrom(path);
+    struct Cleanup {
+        ~Cleanup() { ReleaseBodyImageSets(); }
+    } cleanup;
+    for (int16_t item : {10, 11, 13, 14, 16, 17})
+        EXPECT_NE(FindMipMappedTexture(LStr255(int16_t(10042), item), 300.0), nullptr) << item;
+
+    TDynamicSaturn& saturn = Saturn(2448972.5);
+    Aim(saturn, 200.0);
+    ASSERT_TRUE(D().IsReady());
+    ASSERT_TRUE(D().MakeCurrent());
+    drawerOn = true;
+    D().SetDrawMode(1);
+    D().Clear(TGLColour(0, 0, 0, 1));
+    scene.drawer = &D();
+    TCartesian view;
+    saturn.GetRingGeometry(view);
+    EXPECT_FALSE(saturn.DrawBackRings(view));
+    EXPECT_TRUE(TRingDrawer::Shared().AreTexturesReady());
+    saturn.DrawFrontRings(view);
+    EXPECT_FALSE(TRingDrawer::Shared().AreTexturesReady()) << "released every frame";
+
+    D().Clear(TGLColour(0, 0, 0, 1));
+    saturn.DrawDisc(scene);
+    TCartesian across(view.y, -view.x, 0.0);
+    across.Normalize();
+    for (double side : {1.0, -1.0}) {
+        SCOPED_TRACE(side);
+        for (double radii : {1.75, 2.15}) {
+            TCartesian point = across;
+            point.Scale(side * radii * kSaturnRadiusAU);
+            FPoint window;
+            saturn.ProjectSurfacePoint(point, window);
+            const TGLColour ring = Pixel(window);
+            EXPECT_GT(ring.red, 0.1f) << radii;
+            EXPECT_GT(ring.blue, 0.45f * ring.red) << radii << ": the image's tan";
+        }
+        TCartesian gap = across;
+        gap.Scale(side * 1.98 * kSaturnRadiusAU);
+        FPoint window;
+        saturn.ProjectSurfacePoint(gap, window);
+        EXPECT_LT(Brightest(Pixel(window)), 0.02f);
+    }
 }
 
 TEST_F(SaturnRings, TheRingsShadowIsAsDarkAsTheSunIsLowOverThem)

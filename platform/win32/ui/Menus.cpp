@@ -4,6 +4,7 @@
 // activation, so the keyboard stays with the owner and the loop takes its keys).
 
 #include "platform/win32/WinGdi.h"
+#include "platform/win32/FilledSlots.h"
 #include "platform/win32/WinMenu.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
@@ -888,6 +889,8 @@ bool ParseItems(const uint8_t* data, size_t size, size_t& pos, HMENU menu, int d
 } // namespace
 
 void SetMenuTemplateProvider(MenuTemplateProvider provider) { sProvider = provider; }
+bool IsMenuTemplateProviderFilled() { return sProvider != nullptr; }
+
 
 bool IsInMenuLoop() { return sTracking != nullptr; }
 

@@ -1,5 +1,6 @@
 // Icons, bitmaps and cursors of the program's own resources, decoded from PNG with Qt.
 #include "platform/win32/WinGdi.h"
+#include "platform/win32/FilledSlots.h"
 #include "platform/win32/WinUser.h"
 #include "platform/win32/ui/QtHost.h"
 
@@ -53,6 +54,8 @@ bool Decode(const char* type, uintptr_t id, int maxSide, QImage& outImage, int* 
 } // namespace
 
 void win32::SetProgramImageProvider(ProgramImageProvider provider) { sProvider = provider; }
+bool win32::IsProgramImageProviderFilled() { return sProvider != nullptr; }
+
 
 HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags)
 {

@@ -7,6 +7,7 @@
 #include "render/offscreen/TScreenEnvironment.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace drawertest;
 
@@ -156,8 +157,24 @@ TEST_F(PrimitiveTest, CaptureComesTopRowFirstAndIsClippedToTheFrame)
     EXPECT_EQ(edge->portRect.bottom - edge->portRect.top, 30);
     DisposeOffscreen(edge);
     EXPECT_EQ(D().CaptureRectToWorld(TRect32(200, 0, 300, 50)), nullptr);
-    EXPECT_EQ(D().CaptureRectAsPicture(TRect32(0, 0, 10, 10)), nullptr);
-    EXPECT_EQ(D().CaptureFrameAsPicture(), nullptr);
+    // As a picture: the same pixels, top row first; the whole frame; nothing outside it.
+    PicHandle picture = static_cast<PicHandle>(D().CaptureRectAsPicture(TRect32(10, 10, 60, 110)));
+    ASSERT_NE(picture, nullptr);
+    int32_t width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    ASSERT_TRUE(DecodePicturePixels(picture, width, height, pixels));
+    EXPECT_EQ(width, 100);
+    EXPECT_EQ(height, 50);
+    EXPECT_EQ(pixels[0] & 0xFFFFFFu, 0xFF0000u);
+    EXPECT_EQ(pixels[size_t(49) * 100 + 99] & 0xFFFFFFu, 0x0000FFu);
+    KillPicture(picture);
+    PicHandle frame = static_cast<PicHandle>(D().CaptureFrameAsPicture());
+    ASSERT_NE(frame, nullptr);
+    Rect bounds{};
+    EXPECT_EQ(CheckPicture(frame, &bounds, nullptr), noErr);
+    EXPECT_EQ(bounds.right - bounds.left, kWidth);
+    KillPicture(frame);
+    EXPECT_EQ(D().CaptureRectAsPicture(TRect32(200, 0, 300, 50)), nullptr);
     EXPECT_EQ(D().AddFrameToMovie(nullptr, TRect16{0, 0, 10, 10}, 1), -50);
 }
 

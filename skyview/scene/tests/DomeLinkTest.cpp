@@ -4,6 +4,7 @@
 #include "foundation/valuelist/TValueList.h"
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -17,10 +18,14 @@ protected:
     StSceneWorld world;
 };
 
+// At most this long for the other thread, however busy the machine.
+constexpr auto kThreadBound = std::chrono::seconds(30);
+
 // Polls on the main thread until the link has a message waiting, as the 10 ms timer does.
 void WaitForMessage(TScene& scene, std::atomic<bool>& released, int& handled)
 {
-    for (int tries = 0; tries < 200000 && !released; ++tries) {
+    const auto end = std::chrono::steady_clock::now() + kThreadBound;
+    while (!released && std::chrono::steady_clock::now() < end) {
         try {
             if (scene.HandleDomeMessage())
                 ++handled;
@@ -83,7 +88,8 @@ TEST_F(DomeLinkTest, ClosingTheLinkReleasesAWaitingThread)
         link.HandOver(message);
         released = true;
     });
-    for (int tries = 0; tries < 100000 && !released; ++tries) {
+    const auto end = std::chrono::steady_clock::now() + kThreadBound;
+    while (!released && std::chrono::steady_clock::now() < end) {
         link.Close();
         std::this_thread::yield();
     }

@@ -12,6 +12,7 @@
 #include "framework/shell/LAction.h"
 #include "bodies/planets/TStaticPlanet.h"
 #include "layers/agents/SmoothTransitions.h"
+#include "layers/agents/TAgentList.h"
 #include "layers/options/LayerMenus.h"
 #include "layers/options/OptionsRegistry.h"
 #include "layers/options/UOptions.h"
@@ -291,6 +292,39 @@ TEST_F(SituationCommands, HidingOrbitsAndPathsIsOneWholeDocumentUndoStep)
     EXPECT_TRUE(earthBody->IsAnyOrbitShown());
     EXPECT_TRUE(earthBody->IsLocalPathShown(false));
     EXPECT_TRUE(StatusOf(situation, 5090).enabled);
+}
+
+// With smooth transitions a switched orbit or path fades: its level leaves 0 as the situation's
+// agents step and reaches the state when they finish; the fading agent then leaves the list.
+TEST_F(SituationCommands, SwitchedOrbitsAndPathsFadeThroughTheSituationsAgents)
+{
+    TSituation situation(nullptr, false);
+    TDynamicPlanet* earthBody = MakeBodies(situation);
+    SetSmoothTransitions(true);
+    earthBody->ToggleOrbit(true);
+    earthBody->TogglePath(true);
+    EXPECT_TRUE(earthBody->GetOrbitSwitch().IsOn());
+    EXPECT_EQ(earthBody->GetOrbitSwitch().GetLevel(), 0.0);
+    ASSERT_EQ(situation.GetAgents().CountAgents(), 1) << "one agent fades every switch";
+    situation.GetAgents().StepAgents();
+    EXPECT_GE(earthBody->GetOrbitSwitch().GetLevel(), 0.0);
+    situation.GetAgents().FinishAllAgents();
+    EXPECT_EQ(earthBody->GetOrbitSwitch().GetLevel(), 1.0);
+    EXPECT_EQ(earthBody->GetSkyPathSwitch().GetLevel(), 1.0);
+    EXPECT_EQ(situation.GetAgents().CountAgents(), 0);
+
+    // Off fades out the same way; a tree gone meanwhile ends the fade.
+    earthBody->ToggleOrbit(false);
+    EXPECT_EQ(earthBody->GetOrbitSwitch().GetLevel(), 1.0);
+    EXPECT_TRUE(earthBody->IsOrbitVisible());
+    situation.GetAgents().FinishAllAgents();
+    EXPECT_FALSE(earthBody->IsOrbitVisible());
+    earthBody->ToggleOrbit(true);
+    ASSERT_EQ(situation.GetAgents().CountAgents(), 1);
+    situation.SetRootBody(nullptr);
+    situation.GetAgents().StepAgents();
+    EXPECT_EQ(situation.GetAgents().CountAgents(), 0);
+    SetSmoothTransitions(false);
 }
 
 TEST_F(SituationCommands, ClearingTheSelectionIsUndoneWhole)

@@ -3,6 +3,8 @@
 // from the program's view resource 1060 the way documents build it.
 
 #include "skyview/scene/tests/SceneTestSupport.h"
+#include "framework/panes/LView.h"
+#include "framework/resources/ClassRegistry.h"
 #include "skyview/ClassRegistration.h"
 #include "skyview/window/SkyWindowServices.h"
 #include "skyview/window/TSceneScroller.h"
@@ -32,6 +34,10 @@ inline void EnsureSkyViewClasses()
 {
     static const bool registered = [] {
         RegisterSkyviewClasses();
+        // The window's main area is a right view of the frame of controls, above the sky view;
+        // without that frame it stays a plain view.
+        if (!IsClassIDRegistered(FourCC("rSiz")))
+            RegisterClassID(FourCC("rSiz"), LView::CreateFromStream);
         return true;
     }();
     (void)registered;

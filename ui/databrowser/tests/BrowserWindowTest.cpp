@@ -10,6 +10,7 @@
 #include "ui/divider/TDividerControl.h"
 
 #include <cstdio>
+#include <deque>
 
 using namespace browsertest;
 using namespace windowtest;
@@ -125,6 +126,38 @@ TEST_F(BrowserWindow, TypedTextSelectsAfterTheTimeOut)
     TRect16 rect{};
     EXPECT_TRUE(browser->GetRowRect(browser->GetSelectedRow(), rect)) << "scrolled into view";
     TNavTableTypingTimeout::SetTickSource(nullptr);
+}
+
+TEST_F(BrowserWindow, APressOnACheckBoxPaintsTheRowsDraggedOver)
+{
+    // The check boxes' column is the fourth: 260 to 320. Pressed on the first row, the mouse
+    // goes down over four more rows, then sideways into the column before it, one input each
+    // time the browser's loop polls the button.
+    static std::deque<INPUT> script;
+    script.clear();
+    for (int v = 15; v <= 85; v += 10) {
+        const POINT over = OnScreen(browser, 290, v);
+        script.push_back(win32::MouseInputAt(over.x, over.y));
+    }
+    const POINT sideways = OnScreen(browser, 220, 105);
+    script.push_back(win32::MouseInputAt(sideways.x, sideways.y));
+    script.push_back(win32::MouseInputAt(sideways.x, sideways.y, MOUSEEVENTF_LEFTUP));
+    win32::SetHostInputPump([] {
+        if (!script.empty()) {
+            INPUT next = script.front();
+            script.pop_front();
+            SendInput(1, &next, int(sizeof(INPUT)));
+        }
+    });
+    const POINT press = OnScreen(browser, 290, 5);
+    Send({win32::MouseInputAt(press.x, press.y), win32::MouseInputAt(press.x, press.y, MOUSEEVENTF_LEFTDOWN)});
+    win32::SetHostInputPump(nullptr);
+    EXPECT_TRUE(script.empty());
+    std::string checks;
+    for (ArrayIndexT i = 1; i <= 7; ++i)
+        checks += static_cast<TextRow*>(browser->GetRows()[i])->checked ? 'x' : '.';
+    EXPECT_EQ(checks, "xxxxx..");
+    EXPECT_EQ(Selected(), "") << "a check-box press selects nothing";
 }
 
 TEST_F(BrowserWindow, TheDividerDraggedNearItsSnapLandsOnIt)

@@ -4,6 +4,7 @@
 
 #include "ui/databrowser/tests/BrowserTestSupport.h"
 
+#include "layers/selection/TSearchQuery.h"
 #include "platform/powerplant/LException.h"
 #include "ui/databrowser/TColumnHeaderControl.h"
 #include "ui/databrowser/TDataBrowserFrameAttachment.h"
@@ -303,6 +304,49 @@ TEST_F(DataBrowser, SortingByColumnAndDirection)
     EXPECT_EQ(static_cast<TextRow*>((*shut->mChildren)[1])->name, "y");
 }
 
+// The window's busy indicator turns while the rows are sorted and stops after; the sorting
+// message shows only meanwhile.
+TEST_F(DataBrowser, TheSpinnerTurnsWhileRowsSort)
+{
+    struct Spinner : LPane, TSearchSpinner {
+        explicit Spinner(const PaneSettings& settings) : LPane(settings) {}
+        void AdvanceSpinner() override { ++steps; }
+        void StopSpinner() override { ++stops; }
+        int steps = 0, stops = 0;
+    };
+    struct Message : LPane {
+        explicit Message(const PaneSettings& settings) : LPane(settings) {}
+        void SetText(const LString& text) override { shown = text.ToStdString(); }
+        void Show() override { visibleWhileSorting = true; LPane::Show(); }
+        std::string shown;
+        bool visibleWhileSorting = false;
+    };
+    MakeListBrowser(300, 200);
+    auto* spinner = new Spinner(windowtest::PaneAt(FourCC("Spin"), 16, 16, 0, 210));
+    spinner->PutInside(window);
+    auto* message = new Message(windowtest::PaneAt(FourCC("SMsg"), 100, 16, 20, 210));
+    message->PutInside(window);
+    browser->SetSortingPanes(spinner, message);
+    browser->SetComparator(new TextComparator, true);
+    browser->FreezeUpdates(true);
+    for (int i = 0; i < 200; ++i) {
+        TextRow* row = Add("row " + std::to_string(i));
+        row->cells[kSize] = std::to_string((i * 37) % 200 + 1000);
+    }
+    browser->FreezeUpdates(false);
+    browser->SetSortColumn(kSize);
+    EXPECT_EQ(static_cast<TextRow*>(browser->GetRows()[1])->cells[kSize], "1000");
+    EXPECT_GT(spinner->steps, 0);
+    EXPECT_EQ(spinner->stops, 1);
+    EXPECT_TRUE(message->visibleWhileSorting);
+    EXPECT_FALSE(message->shown.empty());
+    EXPECT_FALSE(message->IsVisible()) << "hidden once sorted";
+    const int steps = spinner->steps;
+    browser->SetSortingPanes(nullptr, nullptr);
+    browser->SetSortDescending(true);
+    EXPECT_EQ(spinner->steps, steps) << "without the panes nothing turns";
+}
+
 TEST_F(DataBrowser, KeysFindTheRowTheyLeadTo)
 {
     MakeListBrowser(300, 200);
@@ -388,6 +432,49 @@ TEST_F(DataBrowser, ClicksSelectExpandAndDoubleClick)
     browser->mKeyboardNavigation = false;
     ClickBrowser(80, 150);
     EXPECT_EQ(Selected(), "folder") << "without keyboard navigation clicks do not select";
+}
+
+// A container row that logs the animation height it is drawn with.
+class SlidingRow : public TextRow {
+public:
+    using TextRow::TextRow;
+    int32_t GetCellText(uint32_t columnId, LStr255& outText, int16_t& font, int16_t& style, TRect16& rect,
+                        int16_t& justification) override
+    {
+        if (columnId == kName && mAnimationHeight != 0 && (heights.empty() || heights.back() != mAnimationHeight))
+            heights.push_back(mAnimationHeight);
+        return TextRow::GetCellText(columnId, outText, font, style, rect, justification);
+    }
+    std::vector<int> heights;
+};
+
+TEST_F(DataBrowser, DisclosureSlidesInStepsOfFifteen)
+{
+    MakeListBrowser(300, 400);
+    browser->SetOutlineColumn(kName);
+    browser->mAnimateDisclosure = true;
+    auto* box = new SlidingRow("box", true);
+    browser->AddRow(box, nullptr);
+    for (int i = 0; i < 5; ++i)
+        Add("child " + std::to_string(i), box);
+    auto* last = new SlidingRow("last", true);
+    browser->AddRow(last, nullptr);
+    Add("inside", last);
+    Heard().clear();
+
+    browser->ToggleExpansion(box); // five children of 20 pixels: 100
+    EXPECT_EQ(box->heights, (std::vector<int>{15, 30, 45, 60, 75, 90}));
+    EXPECT_EQ(box->mAnimationHeight, 0);
+    EXPECT_EQ(Heard().front(), "box 8");
+    EXPECT_EQ(Heard().back(), "child 4 100") << "the children are told once the gap is open";
+    box->heights.clear();
+    browser->ToggleExpansion(box);
+    EXPECT_EQ(box->heights, (std::vector<int>{85, 70, 55, 40, 25, 10}));
+    EXPECT_EQ(browser->CountRows(-1, true), 2u);
+
+    browser->ToggleExpansion(last);
+    browser->ToggleExpansion(last);
+    EXPECT_TRUE(last->heights.empty()) << "the last top-level row opens and closes at once";
 }
 
 TEST_F(DataBrowser, CheckBoxCellsToggle)

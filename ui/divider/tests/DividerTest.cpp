@@ -244,3 +244,41 @@ TEST_F(Divider, TheGraphDividerFollowsTheTabStrip)
     graph->GetFrameInPort(frame);
     EXPECT_EQ(frame.left, 0) << "other messages change nothing";
 }
+
+TEST_F(Divider, TheRightViewCarriesWhatLiesRightOfTheTabStrip)
+{
+    panetest::StreamWriter w;
+    w.PaneRecord(FourCC("TabP"), 25, 300, 0, 0, 0).ViewRecord(25, 300);
+    LDataStream stream(w.bytes().data(), int32_t(w.bytes().size()));
+    auto* strip = new TVerticalTabsView(&stream);
+    strip->PutInside(window);
+    strip->OnSuperShown();
+    // Pane 100 of the sky window: its user value names listener links 1060, the tab strip.
+    panetest::StreamWriter r;
+    r.Put32(100).Put16(400).Put16(300).Put8(1).Put8(1).Put8(1).Put8(1).Put8(1).Put8(1);
+    r.Put32(0).Put32(0).Put32(1060).Put32(0).ViewRecord(400, 300);
+    LDataStream rightStream(r.bytes().data(), int32_t(r.bytes().size()));
+    auto* right = new TRightView(&rightStream);
+    right->PutInside(window);
+    right->OnSuperShown();
+    std::vector<uint8_t> bytes = DividerRecord(400, 8, 0, 100, 0, 0, 0, 0, 0);
+    LDataStream dividerStream(bytes.data(), int32_t(bytes.size()));
+    auto* graph = new TSceneGraphDivider(&dividerStream);
+    graph->PutInside(right);
+    graph->OnSuperShown();
+    strip->AddListener(graph); // the documents' wiring adds the divider before the view hears
+    right->CompleteCreation();
+    ASSERT_TRUE(right->HasBroadcaster(strip)) << "linked by the layout's listener links";
+
+    strip->BroadcastMessage(msg_TabsFrameChanged, 0, strip);
+    TRect16 frame{};
+    right->GetFrameInPort(frame);
+    EXPECT_EQ(frame.left, 25);
+    EXPECT_EQ(frame.right, 400) << "the right edge stays";
+    graph->GetFrameInPort(frame);
+    EXPECT_EQ(frame.left, 25) << "the divider goes along inside the view, not twice";
+    strip->Hide();
+    strip->BroadcastMessage(msg_TabsFrameChanged, 0, strip);
+    right->GetFrameInPort(frame);
+    EXPECT_EQ(frame.left, 0) << "a hidden strip counts from its left edge";
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Whether each process-wide slot of the rendering library that a higher library fills at start-up
+// (a services struct, query, hook, host or provider) is filled now, with no default in its place.
+// The program's wiring report reads them.
+
+bool IsStarSceneInvertedQueryFilled();
