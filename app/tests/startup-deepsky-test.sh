@@ -60,12 +60,6 @@ style_pixels() {
 }
 green_shown() { style_pixels green 120 && [ "$N" -ge 20 ]; }
 red_shown() { style_pixels red 132 && [ "$N" -ge 30 ]; }
-sky_painted() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
-    bright=$(convert "$folder/screen.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
-        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
-    [ "${bright:-0}" -ge 3 ]
-}
 
 # document <name> <azimuth> <altitude> <field> <deep-sky layer Yes/No>
 document() {

@@ -43,13 +43,6 @@ light_near_centre() {
 }
 # A star is lit there (the first frames may still be on their way).
 star_lit() { light_near_centre && [ "$BRIGHT" -ge 150 ]; }
-# The sky has stars somewhere: the window is painted.
-sky_painted() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
-    bright=$(convert "$folder/screen.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
-        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
-    [ "${bright:-0}" -ge 3 ]
-}
 
 # Writes a document: name, Julian date (UT), latitude, gaze altitude and azimuth (degrees, the
 # azimuth from the north through the east; the view keeps the local frame's longitude, which runs
