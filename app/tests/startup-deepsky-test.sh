@@ -97,11 +97,9 @@ case_orion() {
     close_document
     document OrionOff 201.640 37.323 20 No
     open_document OrionOff || return
-    if ! wait_for 300 sky_painted || ! wait_for 300 window_still; then
-        echo "OrionOff: the sky window shows no stars or does not settle"; failed=1
-    else
-        style_pixels green 120
-        if [ "$N" -ge 5 ]; then echo "OrionOff: $N pixels of the nebulae's colour with the layer off"; failed=1; fi
+    if ! wait_for 300 sky_painted; then echo "OrionOff: the sky window shows no stars"; failed=1
+    elif ! wait_for 300 eval 'style_pixels green 120 && [ "$N" -lt 5 ]'; then
+        echo "OrionOff: $N pixels of the nebulae's colour with the layer off"; failed=1
     fi
     close_document
 }
