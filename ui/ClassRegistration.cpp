@@ -4,6 +4,7 @@
 
 #include "framework/resources/ClassRegistry.h"
 #include "ui/databrowser/TDataBrowser.h"
+#include "ui/databrowser/TInlineEditTextImp.h"
 #include "ui/divider/TDividerControl.h"
 #include "ui/divider/TRightView.h"
 #include "ui/divider/TSceneGraphDivider.h"
@@ -46,6 +47,8 @@ void RegisterUIClasses()
     RegisterClassID(TMultiPanelViewAssociatedWithScene::kClassID,
                     TMultiPanelViewAssociatedWithScene::CreateFromStream);
     RegisterClassID(TDataBrowser::kClassID, TDataBrowser::CreateFromStream);
+    RegisterClassID(TInlineEditTextImp::kClassID, kClassFamilyControlImplementation,
+                    TInlineEditTextImp::CreateFromStream);
     RegisterClassID(TDividerControl::kClassID, TDividerControl::CreateFromStream);
     RegisterClassID(TSceneGraphDivider::kClassID, TSceneGraphDivider::CreateFromStream);
     RegisterClassID(TRightView::kClassID, TRightView::CreateFromStream);

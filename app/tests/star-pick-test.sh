@@ -11,16 +11,18 @@ failed=0
 pid=""
 wm=""
 
-# The brightest pixel near (x, y) and its place, in BX, BY and BRIGHT.
+# The brightest level near (x, y) in BRIGHT, and in BX, BY the middle of the pixels at that level
+# (a bright star's disc is many pixels wide at the top level: its first pixel is not its centre).
 brightest_near() {
     xwd -root -silent >"$folder/screen.xwd" || return 1
     left=$(($1 - 25)) top=$(($2 - 25))
     set -- $(convert "$folder/screen.xwd" -crop "51x51+$left+$top" +repage -colorspace gray -depth 8 txt:- |
         awk -v x0="$left" -v y0="$top" '
             /^#/ { next }
-            { split($1, at, /[,:]/); g = $0; sub(/.*gray\(/, "", g); sub(/[%)].*/, "", g)
-              if (g + 0 > max) { max = g + 0; bx = at[1] + x0; by = at[2] + y0 } }
-            END { printf "%d %d %d\n", bx, by, max }')
+            { split($1, at, /[,:]/); g = $0; sub(/.*gray\(/, "", g); sub(/[%)].*/, "", g); g += 0
+              if (g > max) { max = g; sx = 0; sy = 0; n = 0 }
+              if (g == max) { sx += at[1]; sy += at[2]; n++ } }
+            END { if (n == 0) n = 1; printf "%d %d %d\n", sx / n + x0 + 0.5, sy / n + y0 + 0.5, max }')
     BX=$1 BY=$2 BRIGHT=$3
 }
 star_at() { brightest_near "$1" "$2" && [ "$BRIGHT" -ge 150 ]; }
@@ -70,7 +72,7 @@ if [ "${1:-}" = --inside ]; then
     cp "$folder/screen.xwd" "$folder/before.xwd"
     xdotool windowactivate --sync "$WID" >/dev/null 2>&1
     sleep 0.5
-    xdotool mousemove "$((sx + 2))" "$((sy + 1))"
+    xdotool mousemove "$((sx + 1))" "$((sy + 1))"
     sleep 0.3
     xdotool click 1
     if ! wait_for 100 marked; then

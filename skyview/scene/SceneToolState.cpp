@@ -3,15 +3,25 @@
 #include "foundation/text/ModifierKeys.h"
 #include "framework/product/TProduct.h"
 #include "framework/shell/FrameworkEvent.h"
+#include "layers/framework/TLayer.h"
+#include "layers/options/TMagnitudeOptions.h"
+#include "layers/selection/TSelection.h"
+#include "platform/powerplant/FourCharCode.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "platform/win32/WinUser.h"
+#include "skyview/scene/HorizonEditMode.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
+#include "skyview/situation/TSituation.h"
+
+#include <memory>
 
 namespace {
 
 constexpr uint16_t kShiftBit = 0x200;
 constexpr uint16_t kControlBit = 0x1000;
+// How near an object the automatic tool's click must come to select it.
+constexpr double kAutomaticPickPixels = 2.0;
 
 SceneToolState* sInstalled = nullptr;
 
@@ -75,12 +85,43 @@ uint8_t TPlainToolState::ApplyKeyRule(uint8_t tool, uint16_t modifiers, bool spa
     return tool;
 }
 
-uint8_t TPlainToolState::GetEffectiveTool(const FrameworkEvent& event, TScene*)
+uint8_t TPlainToolState::ResolveAutomaticTool(TScene& scene, const TPoint16& localPoint)
+{
+    if (GetHorizonEditMode())
+        return 2; // only horizon nodes and pictures are picked while editing
+    double distance = 0.0;
+    std::unique_ptr<TSelection> object(scene.FindObjectAt(FPoint{float(localPoint.v), float(localPoint.h)}, distance));
+    if (object == nullptr || !(distance <= kAutomaticPickPixels))
+        return 2;
+    const OSType classID = object->GetClassID();
+    if (classID != FourCC("HipS") && classID != FourCC("HSel"))
+        return 0;
+    // A star is selected only when it is well above the faint end of what the view shows; fainter
+    // ones are dragged.
+    TSituation* situation = scene.GetSituation();
+    TLayer* stars = situation != nullptr ? situation->FindLayerById(kStarLayerID) : nullptr;
+    auto* magnitudes = stars != nullptr ? dynamic_cast<TMagnitudeOptions*>(stars->GetOptions()) : nullptr;
+    if (magnitudes == nullptr)
+        return 2;
+    int16_t automaticLimit = 0, brighterLimit = 0;
+    magnitudes->GetLimits(scene, automaticLimit, brighterLimit);
+    const double limit = automaticLimit / 100.0 - 1.5;
+    return object->GetMagnitude(situation) < limit ? 0 : 2;
+}
+
+uint8_t TPlainToolState::GetEffectiveTool(const FrameworkEvent& event, TScene* scene)
 {
     const TProduct* product = GetProduct(false);
     const char letter = product != nullptr ? product->GetEditionLetter() : 0;
     const bool measure = product == nullptr || product->AllowsAngleMeasureTool();
-    uint8_t tool = ApplyKeyRule(mTool, event.modifiers, IsSpaceKeyDown(), letter, measure);
+    uint8_t tool = mTool;
+    if (tool == 9 && scene != nullptr) {
+        TPoint16 local = event.where;
+        scene->GlobalToPortPoint(local);
+        scene->PortToLocalPoint(local);
+        tool = ResolveAutomaticTool(*scene, local);
+    }
+    tool = ApplyKeyRule(tool, event.modifiers, IsSpaceKeyDown(), letter, measure);
     if (product != nullptr) {
         char adjusted = char(tool);
         product->AdjustMouseTool(adjusted);

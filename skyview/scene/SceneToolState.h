@@ -13,6 +13,7 @@
 
 class TScene;
 struct FrameworkEvent;
+struct TPoint16;
 
 constexpr MessageT msg_ToolChanged = 4495;
 
@@ -37,8 +38,9 @@ SceneToolState& GetSceneToolState();
 // Installs the tool state (not owned; null restores the plain one).
 void SetSceneToolState(SceneToolState* state);
 
-// The plain tool state: one tool number (2, then the preferred tool on first use), the key rule
-// of the mouse-down and the edition's adjustment; tool 9 is left as it is.
+// The plain tool state: one tool number (2, then the preferred tool on first use), the automatic
+// tool resolved by what lies under the pointer, the key rule of the mouse-down and the edition's
+// adjustment.
 class TPlainToolState : public SceneToolState
 {
 public:
@@ -55,6 +57,10 @@ public:
                                 bool allowsHoldToMeasure);
     // The cursor resource of a tool (0: the arrow).
     static int16_t CursorOfTool(uint8_t tool, uint16_t modifiers);
+    // What the automatic tool (9) means at a point of the scene (local coordinates): 0 (select)
+    // within 2 pixels of an object, unless that is a star less than 1.5 magnitudes brighter than
+    // the scene's automatic limit, else 2 (grab); 2 everywhere while the horizon is edited.
+    static uint8_t ResolveAutomaticTool(TScene& scene, const TPoint16& localPoint);
 
 private:
     uint8_t mTool = 2;

@@ -5,6 +5,7 @@
 #include "astro/TTime.h"
 #include "layers/framework/TLayer.h"
 #include "layers/selection/TSpotSelection.h"
+#include "skyview/scene/HorizonEditMode.h"
 #include "skyview/scene/SceneToolState.h"
 #include "skyview/selection/TSelectionList.h"
 #include "skyview/undo/TMultiUndoer.h"
@@ -227,6 +228,33 @@ TEST_F(SceneInputTest, NothingNearGivesNullFromBothSearches)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetCount(), 2);
     EXPECT_EQ(Answers()[6000].collected, 2); // the collection asks every layer
+}
+
+// The automatic tool, the one a new user has: a click within 2 pixels of an object selects it,
+// anywhere else (and everywhere while the horizon is edited) it grabs the sky.
+TEST_F(SceneInputTest, TheAutomaticToolSelectsNearAnObjectAndGrabsElsewhere)
+{
+    StNavigationWindow sky(world.situation.get(), 400, 300);
+    TScene& scene = *sky.scene;
+    struct Case {
+        bool present;
+        double pixels;
+        bool editingHorizon;
+        uint8_t expected;
+    };
+    const Case cases[] = {
+        {false, 0.0, false, 2}, {true, 1.5, false, 0}, {true, 2.0, false, 0},
+        {true, 2.5, false, 2},  {true, 6.0, false, 2}, {true, 1.0, true, 2},
+    };
+    int16_t h = 10;
+    for (const Case& c : cases) {
+        Answers()[kPickLayerA] = SPickAnswer{c.present, c.pixels, 5.0, FourCC("Gxxx"), "galaxy"};
+        StoreHorizonEditMode(c.editingHorizon);
+        h += 20; // far enough from the last search to miss the frame's cache
+        EXPECT_EQ(TPlainToolState::ResolveAutomaticTool(scene, TPoint16{100, h}), c.expected)
+            << c.pixels << (c.editingHorizon ? " editing" : "");
+    }
+    StoreHorizonEditMode(false);
 }
 
 TEST_F(SceneInputTest, TheWheelWithShiftMovesTheTimeByMinutesAsOneUndoStep)
