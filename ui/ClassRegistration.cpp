@@ -3,6 +3,7 @@
 #include "ui/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "ui/buttonbar/LButtonBar.h"
 #include "ui/databrowser/TDataBrowser.h"
 #include "ui/databrowser/TInlineEditTextImp.h"
 #include "ui/divider/TDividerControl.h"
@@ -40,6 +41,7 @@ void RegisterUIClasses()
     RegisterClassID(TNCToolbarView::kClassID, TNCToolbarView::CreateFromStream);
     RegisterClassID(TTimeToolbar::kClassID, TTimeToolbar::CreateFromStream);
     RegisterClassID(TLogPopup::kClassID, TLogPopup::CreateFromStream);
+    RegisterClassID(LButtonBar::kClassID, LButtonBar::CreateFromStream);
     RegisterClassID(TPanel::kClassID, TPanel::CreateFromStream);
     RegisterClassID(TPanelView::kClassID, TPanelView::CreateFromStream);
     RegisterClassID(TThemeAttachment::kClassID, kClassFamilyAttachment, TThemeAttachment::CreateFromStream);
