@@ -1,6 +1,6 @@
 # Sourced after program-folder.sh by the tests that look at the program's sky window: whether the
-# program has reported that it runs, whether it has ended ($pid), its document window, and
-# ending it.
+# program has reported that it runs, whether it has ended ($pid), its document window, a
+# document written from key=value pairs and opened, and ending it.
 
 # The scene tool bar's height across the top of the window's content (layout 1060), and the
 # graph divider's below it (the graph area above it is closed).
@@ -39,6 +39,15 @@ close_document() {
     if ! wait_for 100 dead; then kill -9 "$pid" 2>/dev/null; fi
     wait "$pid" 2>/dev/null
     pid=""
+}
+
+# Stars are drawn in the window's middle in a new screen read: at least $1 pixels (3 unless told)
+# of grey above 40 % in the window less a margin of 60 pixels.
+sky_painted() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    bright=$(convert "$folder/screen.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
+        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
+    [ "${bright:-0}" -ge "${1:-3}" ]
 }
 
 # Starts openbox ($wm) and waits until it manages the screen (it names its check window on the
@@ -80,4 +89,30 @@ window_still() {
 # has been drawn to its end.
 window_changed_from() {
     window_sum && [ "$SUM" != "$1" ] && wait_for 50 window_still
+}
+
+# Writes $folder/NAME.NCF, a document of the values given as key=value pairs.
+# Usage: write_document NAME key=value...
+write_document() {
+    name=$1
+    shift
+    printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n' >"$folder/$name.NCF"
+    for pair in "$@"; do
+        printf '<Value key="%s" value="%s">\r\n' "${pair%%=*}" "${pair#*=}" >>"$folder/$name.NCF"
+    done
+    printf '</NocturoValues>\r\n' >>"$folder/$name.NCF"
+}
+
+# Starts the program on $folder/NAME.NCF and waits for its document window; on failure says why,
+# sets failed and ends the program.
+open_document() {
+    rm -f "$folder/report"
+    "$folder/program/nocturo" "$folder/$1.NCF" >"$folder/out" 2>"$folder/err" &
+    pid=$!
+    if ! wait_for 300 running || ! wait_for 100 document_shown; then
+        echo "$1: no document window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
+        failed=1
+        close_document
+        return 1
+    fi
 }
