@@ -97,20 +97,36 @@ labels_shown() { measure && [ "$LABEL" -ge 15 ]; }
 labels_gone() { measure && [ "$LABEL" -lt 5 ]; }
 sky_painted() { measure; }
 
-activate() {
-    xdotool windowactivate --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
-    sleep 0.3
+activate() { activate_document || xdotool windowfocus "$WID"; }
+
+# The program's open menus: its visible windows other than the document's.
+popups() {
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$id" != "$WID" ] && echo "$id"
+    done
+}
+menu_shown() { [ -n "$(popups)" ]; }
+two_menus_shown() { [ "$(popups | wc -l)" -ge 2 ]; }
+no_popup() { [ -z "$(popups)" ]; }
+# The newest menu shows the picture of the last call again (its items are drawn).
+menu_still() {
+    last=${MENU_SUM:-}
+    MENU_SUM=$(xwd -id "$(popups | tail -n 1)" -silent 2>/dev/null | md5sum)
+    [ "$MENU_SUM" = "$last" ]
 }
 
-# View > Constellations, then the keys that choose the item.
+# View > Constellations (each menu waited for), then the keys that choose the item; waits for
+# the menus to close.
 choose() {
     activate
     xdotool key --clearmodifiers alt+v
-    sleep 0.3
+    wait_for 50 menu_shown
     xdotool key c
-    sleep 0.5
+    wait_for 50 two_menus_shown
+    MENU_SUM=""
+    wait_for 30 menu_still
     xdotool key "$@"
-    sleep 0.3
+    wait_for 50 no_popup
 }
 
 # document <name>: Orion's region, deep sky and horizon out of the way.
