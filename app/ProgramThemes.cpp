@@ -4,6 +4,9 @@
 #include "app/TXApplication.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/startup/StartupSteps.h"
+#include "framework/panes/LPane.h"
+#include "framework/shell/LApplication.h"
+#include "ui/buttonbar/LButtonBar.h"
 #include "ui/controls/TFontPopup.h"
 #include "ui/tabs/TabServices.h"
 #include "ui/toolbars/ToolbarServices.h"
@@ -36,6 +39,13 @@ bool UniformPanelWidth()
     return app == nullptr || app->GetPreferences().mPrefB102;
 }
 
+// The tool-tip preference: the one tooltip window is made and handed out only while it is on.
+bool ToolTipsOn()
+{
+    TXApplication* app = TXApplication::GetTXApplication();
+    return app == nullptr || app->GetPreferences().mShowToolTips;
+}
+
 int16_t ThemePreference()
 {
     TXApplication* app = TXApplication::GetTXApplication();
@@ -59,6 +69,9 @@ void InstallProgramThemes(TXApplication& application)
     InstallThemeInterfaceImages();
     InstallThemeColourHooks();
     SetUniformPanelWidthQuery(&UniformPanelWidth);
+    SetTooltipsAllowedQuery(&ToolTipsOn);
+    // After events, the front window's button bar shows its commands' states.
+    LApplication::SetToolbarFinder(&FrontWindowButtonBar);
     // The dome tool bar's live button shows the live flag.
     TXApplication* app = &application;
     GetToolbarServices().liveMode = [app] { return app->GetPreferences().mLiveMode; };

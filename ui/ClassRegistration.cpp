@@ -3,7 +3,9 @@
 #include "ui/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "ui/buttonbar/LButtonBar.h"
 #include "ui/databrowser/TDataBrowser.h"
+#include "ui/databrowser/TInlineEditTextImp.h"
 #include "ui/divider/TDividerControl.h"
 #include "ui/divider/TRightView.h"
 #include "ui/divider/TSceneGraphDivider.h"
@@ -39,6 +41,7 @@ void RegisterUIClasses()
     RegisterClassID(TNCToolbarView::kClassID, TNCToolbarView::CreateFromStream);
     RegisterClassID(TTimeToolbar::kClassID, TTimeToolbar::CreateFromStream);
     RegisterClassID(TLogPopup::kClassID, TLogPopup::CreateFromStream);
+    RegisterClassID(LButtonBar::kClassID, LButtonBar::CreateFromStream);
     RegisterClassID(TPanel::kClassID, TPanel::CreateFromStream);
     RegisterClassID(TPanelView::kClassID, TPanelView::CreateFromStream);
     RegisterClassID(TThemeAttachment::kClassID, kClassFamilyAttachment, TThemeAttachment::CreateFromStream);
@@ -46,6 +49,8 @@ void RegisterUIClasses()
     RegisterClassID(TMultiPanelViewAssociatedWithScene::kClassID,
                     TMultiPanelViewAssociatedWithScene::CreateFromStream);
     RegisterClassID(TDataBrowser::kClassID, TDataBrowser::CreateFromStream);
+    RegisterClassID(TInlineEditTextImp::kClassID, kClassFamilyControlImplementation,
+                    TInlineEditTextImp::CreateFromStream);
     RegisterClassID(TDividerControl::kClassID, TDividerControl::CreateFromStream);
     RegisterClassID(TSceneGraphDivider::kClassID, TSceneGraphDivider::CreateFromStream);
     RegisterClassID(TRightView::kClassID, TRightView::CreateFromStream);

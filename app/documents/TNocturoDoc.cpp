@@ -101,7 +101,10 @@ void TNocturoDoc::ShowWindow()
     if (mSkyWindow == nullptr)
         return;
     auto& services = GetDocumentServices();
-    if (!(services.showsButtonBar && services.showsButtonBar()))
+    // The layout keeps the button bar out of sight; the preference brings it in.
+    if (services.showsButtonBar && services.showsButtonBar())
+        mSkyWindow->ShowButtonBar();
+    else
         mSkyWindow->HideButtonBar();
     mSkyWindow->Show();
     mSkyWindow->ResizeBy(0, 0, true);

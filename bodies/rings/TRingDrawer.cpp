@@ -13,6 +13,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -75,8 +76,33 @@ void TRingDrawer::AttachBody(TDynamicSaturn& body)
 {
     mBody = &body;
     mScene = body.GetDrawScene();
-    if (TOpenGLDrawer* gl = OpenDrawer(mScene))
+    TOpenGLDrawer* gl = OpenDrawer(mScene);
+    if (gl == nullptr)
+        return;
+    // Only the rings read the alpha they lay down: seen from afar, the alpha is cleared within
+    // the rings' window box, which on a software renderer is most of a frame's cost saved.
+    FRect frame;
+    mScene->GetLocalFrameF(frame);
+    const double ringPixels = body.GetPixelRadius() * kRings[0].outerRadius / body.GetBaseRadius();
+    const double reach = 1.1 * ringPixels + 4.0;
+    const FPoint& centre = body.GetWindowPoint();
+    const bool far = body.GetObserverDistance() > 10.0 * kRings[0].outerRadius * body.GetSizeFactor();
+    if (!far || !(reach < 0.5 * double(frame.right - frame.left)) || !std::isfinite(centre.h) ||
+        !std::isfinite(centre.v)) {
         gl->ClearAlpha();
+        return;
+    }
+    const double left = std::max(double(frame.left), centre.h - reach);
+    const double right = std::min(double(frame.right), centre.h + reach);
+    const double top = std::max(double(frame.top), centre.v - reach);
+    const double bottom = std::min(double(frame.bottom), centre.v + reach);
+    if (!(left < right && top < bottom))
+        return; // the rings lie wholly outside the window
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(std::floor(left)), GLint(std::floor(double(frame.bottom) - bottom)),
+              GLsizei(std::ceil(right - left) + 1), GLsizei(std::ceil(bottom - top) + 1));
+    gl->ClearAlpha();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void TRingDrawer::FindTextures(TDynamicSaturn& body)
@@ -159,6 +185,7 @@ void TRingDrawer::DrawAnnulus(TDynamicSaturn& body, const TCartesian& arcCentre,
                 FillQuad(outer[size_t(i)].windowPoint, inner[size_t(i)].windowPoint,
                          inner[size_t(i) + 1].windowPoint, outer[size_t(i) + 1].windowPoint, 4,
                          TGLColour(0.0f, 0.0f, 0.0f, 0.6f));
+    mBatching = true;
     for (int32_t i = 0; i < n; ++i) {
         if (!visible(i))
             continue;
@@ -169,6 +196,8 @@ void TRingDrawer::DrawAnnulus(TDynamicSaturn& body, const TCartesian& arcCentre,
                            inner[size_t(i) + 1].windowPoint, outer[size_t(i) + 1].windowPoint,
                            destinationAlpha, opacity);
     }
+    CloseTextureBatch();
+    mBatching = false;
     for (int32_t i = 0; i < n; ++i)
         if (visible(i))
             DrawSegmentShadow(0.8f, outer[size_t(i)], inner[size_t(i)], inner[size_t(i) + 1],
@@ -291,6 +320,7 @@ void TRingDrawer::DrawSegmentTexture(double angle0, double angle1, const FPoint&
         return;
     }
     if (!mTexturesReady) {
+        CloseTextureBatch();
         FillQuad(o0, i0, i1, o1, 4, mColour);
         return;
     }
@@ -301,15 +331,26 @@ void TRingDrawer::DrawSegmentTexture(double angle0, double angle1, const FPoint&
     const auto s1 = float(angle1 * kInverseTwoPi);
     TOpenGLDrawer* gl = OpenDrawer(mScene);
     if (gl == nullptr || texture->mTextureName == 0) {
+        CloseTextureBatch();
         FillQuad(o0, i0, i1, o1, 5, mColour);
         return;
     }
-    gl->SetDrawMode(destinationAlpha ? 13 : 6);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture->mTextureName);
-    const auto k = float(opacity);
-    glColor4f(k, k, k, k);
-    glBegin(GL_QUADS);
+    const int32_t mode = destinationAlpha ? 13 : 6;
+    if (mBatchOpen && (texture->mTextureName != mBatchTexture || mode != mBatchMode ||
+                       opacity != mBatchOpacity))
+        CloseTextureBatch();
+    if (!mBatchOpen) {
+        gl->SetDrawMode(mode);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, texture->mTextureName);
+        const auto k = float(opacity);
+        glColor4f(k, k, k, k);
+        glBegin(GL_QUADS);
+        mBatchOpen = true;
+        mBatchTexture = texture->mTextureName;
+        mBatchMode = mode;
+        mBatchOpacity = opacity;
+    }
     glTexCoord2f(s0, 0.0f);
     glVertex2f(o0.h, o0.v);
     glTexCoord2f(s0, 1.0f);
@@ -318,8 +359,18 @@ void TRingDrawer::DrawSegmentTexture(double angle0, double angle1, const FPoint&
     glVertex2f(i1.h, i1.v);
     glTexCoord2f(s1, 0.0f);
     glVertex2f(o1.h, o1.v);
+    if (!mBatching)
+        CloseTextureBatch();
+}
+
+void TRingDrawer::CloseTextureBatch()
+{
+    if (!mBatchOpen)
+        return;
+    mBatchOpen = false;
     glEnd();
-    gl->DisableTexturing();
+    if (TOpenGLDrawer* gl = OpenDrawer(mScene))
+        gl->DisableTexturing();
     glDisable(GL_TEXTURE_2D);
 }
 

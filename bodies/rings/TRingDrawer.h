@@ -63,6 +63,9 @@ public:
     TTexture* GetTexture(int32_t identifier) const;
 
 private:
+    // The annulus's texture pass draws its segments as one batch of quads while the texture,
+    // mode and opacity stay the same: one binding and one primitive per ring.
+    void CloseTextureBatch();
     void FillQuad(const FPoint& a, const FPoint& b, const FPoint& c, const FPoint& d,
                   int32_t mode, const TGLColour& colour) const;
     void FillTriangle(const FPoint& a, const FPoint& b, const FPoint& c,
@@ -82,4 +85,9 @@ private:
     TTexture* mTextureB = nullptr;
     TTexture* mTextureC = nullptr;
     int32_t mRingIdentifier = -1;
+    bool mBatching = false;
+    bool mBatchOpen = false;
+    uint32_t mBatchTexture = 0;
+    int32_t mBatchMode = 0;
+    double mBatchOpacity = 0.0;
 };

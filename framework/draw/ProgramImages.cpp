@@ -37,6 +37,15 @@ HINSTANCE ProgramModule()
 
 void InstallProgramImageProvider() { win32::SetProgramImageProvider(ServeFromResourceFile); }
 
+HINSTANCE ProgramImageModule()
+{
+    // The provider once: a provider put in its place later (a test's) stays.
+    static const bool installed = (InstallProgramImageProvider(), true);
+    (void)installed;
+    HINSTANCE module = reinterpret_cast<HINSTANCE>(GetModuleHandleA(nullptr));
+    return module != nullptr ? module : reinterpret_cast<HINSTANCE>(uintptr_t(1));
+}
+
 bool DrawProgramIcon(HDC dc, int16_t id, int x, int y, int width, int height, uint8_t opacity)
 {
     if (dc == nullptr || width <= 0 || height <= 0 || width > 4096 || height > 4096)

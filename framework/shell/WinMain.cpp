@@ -65,6 +65,23 @@ void RegisterProgramStrings()
     win32::RegisterProgramString(kStringDdeOpen, "Open(\"");
     win32::RegisterProgramString(kStringDdePrint, "Print(\"");
     win32::RegisterProgramString(kStringDdeEnd, "\")");
+    // The button bar's tool tips (Undo and Redo show the current texts instead).
+    static const struct {
+        UINT id;
+        const char* text;
+    } kButtonTips[] = {
+        {1000, "Full Screen (F7)"}, {1003, "Undo"}, {1004, "Redo"}, {1008, "View Options... (Ctrl+J)"},
+        {1009, "Find... (Ctrl+F)"}, {1011, "Hide Toolbar (Ctrl+B)"}, {1012, "Location... (Ctrl+L)"},
+        {1015, "Standard Field of View"}, {1016, "Labels (Ctrl+Shift+D)"}, {1017, "Graph Tool... (Ctrl+G)"},
+        {1018, "Return Home"}, {1023, "Local Guides"}, {1024, "Equatorial Guides"}, {1025, "Ecliptic Guides"},
+        {1026, "Galactic Guides"}, {1027, "Look North (N)"}, {1028, "Look South (S)"}, {1029, "Look East (E)"},
+        {1030, "Look West (W)"}, {1035, "Daylight (Ctrl+D)"}, {1036, "Horizontal Flip"},
+        {1037, "Vertical Flip"}, {1038, "Constellations"}, {1039, "Stars"}, {1040, "NGC/IC Objects"},
+        {1041, "Planets"}, {1042, "Red Screen Mode"}, {1043, "Horizon (Ctrl+H)"}, {1044, "Info Pane... (Ctrl+I)"},
+        {1045, "Goto..."}, {1046, "Zenith (Z)"},
+    };
+    for (const auto& tip : kButtonTips)
+        win32::RegisterProgramString(tip.id, tip.text);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // resume, closing, commands, painting, colours, the window list and the lookups.
 
 #include "framework/windows/LWindow.h"
+
+#include "framework/windows/ButtonBarNotify.h"
 #include "framework/dragdrop/TWin32DragDrop.h"
 
 #include "foundation/streams/LStream.h"
@@ -584,9 +586,11 @@ LRESULT LWindow::DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-int32_t LWindow::ForwardToolbarNotify(HWND, WPARAM, void*)
+int32_t LWindow::ForwardToolbarNotify(HWND window, WPARAM wParam, void* header)
 {
-    return 0; // no button bar answers notifications yet
+    if (auto* bar = dynamic_cast<TButtonBarNotifyTarget*>(mButtonBar))
+        return bar->OnToolbarNotify(window, wParam, header);
+    return 0;
 }
 
 bool LWindow::IsMinimised() const

@@ -23,8 +23,12 @@ void TSkyWindow::OnCreationComplete()
     mToolBar = FindPaneByID(FourCC("TolB"));
     mMainArea = dynamic_cast<LView*>(FindPaneByID(100));
     mBar = FindPaneByID(FourCC("ButB"));
-    if (mBar != nullptr)
+    // A bar without its native control (an edition without it, or strips that did not load)
+    // gives its room back at once and is no button bar of the window.
+    if (mBar != nullptr && mBar->GetOwnHWND() != nullptr)
         SetButtonBar(mBar);
+    else if (mBar != nullptr)
+        MoveBar(false);
 }
 
 bool TSkyWindow::DoCommand(CommandT command, void* ioParam)
@@ -69,8 +73,10 @@ void TSkyWindow::OnMinimizeCommand(HWND, UINT, LPARAM)
 
 void TSkyWindow::MoveBar(bool show)
 {
-    if (mBar == nullptr)
-        return;
+    if (mBar == nullptr || (mBar->GetVisibleState() != TriState::Off) == show)
+        return; // already where it should be: moving again would shift the panes twice
+    if (show && mBar->GetOwnHWND() == nullptr)
+        return; // nothing to show
     int16_t width = 0;
     int16_t height = 0;
     mBar->GetFrameSize(width, height);
@@ -88,6 +94,11 @@ void TSkyWindow::MoveBar(bool show)
     }
     if (mToolBar != nullptr)
         mToolBar->MoveBy(0, h, true);
+    // The side-panel tabs stand under the tool bar too.
+    if (LPane* tabs = FindPaneByID(FourCC("TabP"))) {
+        tabs->MoveBy(0, h, true);
+        tabs->ResizeBy(0, int16_t(-h), true);
+    }
     GetSkyWindowServices().buttonBarShown = show;
     if (IsVisible())
         UpdateNow();

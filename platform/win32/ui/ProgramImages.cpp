@@ -51,6 +51,27 @@ bool Decode(const char* type, uintptr_t id, int maxSide, QImage& outImage, int* 
     return true;
 }
 
+// The three greys of a bitmap drawn for the system's colours become those colours: dark grey
+// the 3-D shadow, light grey the face, the pale grey the light.
+void MapThreeDimensionalGreys(QImage& image)
+{
+    const struct {
+        QRgb grey;
+        int colour;
+    } kMap[] = {{qRgb(128, 128, 128), COLOR_3DSHADOW}, {qRgb(192, 192, 192), COLOR_3DFACE},
+                {qRgb(223, 223, 223), COLOR_3DLIGHT}};
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            for (const auto& entry : kMap)
+                if ((row[x] & 0x00FFFFFFu) == (entry.grey & 0x00FFFFFFu)) {
+                    const COLORREF c = GetSysColor(entry.colour);
+                    row[x] = qRgba(GetRValue(c), GetGValue(c), GetBValue(c), qAlpha(row[x]));
+                    break;
+                }
+    }
+}
+
 } // namespace
 
 void win32::SetProgramImageProvider(ProgramImageProvider provider) { sProvider = provider; }
@@ -76,6 +97,8 @@ HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UI
     if (type == IMAGE_BITMAP) {
         if (!Decode("BMP ", id, 1024, image) || (flags & LR_CREATEDIBSECTION) == 0)
             return nullptr;
+        if (flags & LR_LOADMAP3DCOLORS)
+            MapThreeDimensionalGreys(image);
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
         info.bmiHeader.biWidth = image.width();

@@ -4,9 +4,14 @@
 // layer shows it every mouse message first; nothing is subclassed). When the cursor rests over a
 // tool for the show delay, the control shows itself as a topmost borderless popup below the
 // cursor with the tool's text; it hides when the cursor leaves the tool or a button is pressed.
-// After a press the tool stays quiet until the cursor has left it.
+// After a press the tool stays quiet until the cursor has left it. A tool added with the text
+// LPSTR_TEXTCALLBACKA asks its window for the text each time it shows (WM_NOTIFY
+// TTN_GETDISPINFOA): the answer is the record's szText, its lpszText, or a string of the string
+// table named by hinst and a resource id in lpszText.
 
 #include "platform/win32/WinGdi.h"
+#include "platform/win32/WinToolbar.h"
+#include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
 #include "platform/win32/ui/WindowImpl.h"
 
@@ -24,6 +29,7 @@ struct Tool {
     UINT_PTR id;
     RECT rect;
     std::string text;
+    bool askForText = false;
 };
 
 std::map<HWND, std::vector<Tool>>& ToolLists()
@@ -92,10 +98,35 @@ void HideTip(HWND tooltip, Hover& hover)
     hover.showing = false;
 }
 
+// The text a callback tool's window gives now (empty: none).
+std::string AskForText(HWND tooltip, const Tool& tool)
+{
+    NMTTDISPINFOA request{};
+    request.hdr.hwndFrom = tooltip;
+    request.hdr.idFrom = tool.id;
+    request.hdr.code = TTN_GETDISPINFOA;
+    SendMessageA(tool.window, WM_NOTIFY, WPARAM(tool.id), reinterpret_cast<LPARAM>(&request));
+    if (request.lpszText != nullptr && request.lpszText != LPSTR_TEXTCALLBACKA) {
+        if (IS_INTRESOURCE(request.lpszText)) {
+            char text[256] = {};
+            const int n = LoadStringA(request.hinst, UINT(reinterpret_cast<uintptr_t>(request.lpszText)), text,
+                                      int(sizeof text));
+            return std::string(text, size_t(std::max(n, 0)));
+        }
+        return std::string(request.lpszText, strnlen(request.lpszText, 255));
+    }
+    request.szText[sizeof request.szText - 1] = '\0';
+    return request.szText;
+}
+
 void ShowTip(HWND tooltip, Hover& hover)
 {
     Tool* tool = FindTool(ToolLists()[tooltip], hover.window, hover.id);
-    if (tool == nullptr || tool->text.empty())
+    if (tool == nullptr)
+        return;
+    if (tool->askForText)
+        tool->text = AskForText(tooltip, *tool);
+    if (tool->text.empty())
         return;
     const DWORD style = DWORD(GetWindowLongA(tooltip, GWL_STYLE));
     if ((style & TTS_ALWAYSTIP) == 0) {
@@ -228,7 +259,9 @@ LRESULT TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (info == nullptr)
             return FALSE;
         Tool tool{info->uFlags, info->hwnd, info->uId, info->rect, {}};
-        if (info->lpszText != nullptr)
+        if (info->lpszText == LPSTR_TEXTCALLBACKA)
+            tool.askForText = true;
+        else if (info->lpszText != nullptr)
             tool.text = info->lpszText;
         if (Tool* existing = FindTool(tools, info->hwnd, info->uId))
             *existing = tool;

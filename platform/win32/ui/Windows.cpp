@@ -8,6 +8,7 @@
 #include "platform/win32/ui/QtHost.h"
 #include "platform/win32/ui/ControlSupport.h"
 #include "platform/win32/ui/WindowImpl.h"
+#include "platform/win32/WinToolbar.h"
 
 #include <algorithm>
 #include <cstring>
@@ -74,7 +75,8 @@ WindowClass* FindClass(LPCSTR name)
                           {WC_BUTTONA, win32::RegisterButtonClass},
                           {WC_COMBOBOXA, win32::RegisterComboBoxClass},
                           {WC_EDITA, win32::RegisterEditClass},
-                          {WC_SCROLLBARA, win32::RegisterScrollBarClass}};
+                          {WC_SCROLLBARA, win32::RegisterScrollBarClass},
+                          {TOOLBARCLASSNAMEA, win32::RegisterToolbarClass}};
     static bool registering = false;
     for (const auto& system : kSystemClasses) {
         if (registering || !SameNameIgnoringCase(name, system.name))

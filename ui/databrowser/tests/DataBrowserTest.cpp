@@ -8,7 +8,9 @@
 #include "platform/powerplant/LException.h"
 #include "ui/databrowser/TColumnHeaderControl.h"
 #include "ui/databrowser/TDataBrowserFrameAttachment.h"
+#include "ui/ClassRegistration.h"
 #include "ui/databrowser/TInlineEditText.h"
+#include "ui/databrowser/TInlineEditTextImp.h"
 #include "ui/databrowser/TNavTableTypingTimeout.h"
 
 #include <algorithm>
@@ -477,6 +479,45 @@ TEST_F(DataBrowser, DisclosureSlidesInStepsOfFifteen)
     EXPECT_TRUE(last->heights.empty()) << "the last top-level row opens and closes at once";
 }
 
+// A press that leaves its row with the button still down hands the row to the drag hook and
+// leaves the selection as it was.
+TEST_F(DataBrowser, LeavingThePressedRowStartsADrag)
+{
+    struct DragBrowser : TDataBrowser {
+        using TDataBrowser::TDataBrowser;
+        void DragRow(const FrameworkEvent&, TDataBrowserItem* row) override { dragged = row; }
+        TDataBrowserItem* dragged = nullptr;
+    };
+    std::vector<uint8_t> bytes = BrowserRecord(300, 200, "Drag");
+    LDataStream stream(bytes.data(), int32_t(bytes.size()));
+    auto* made = new DragBrowser(&stream);
+    made->PutInside(window);
+    made->CompleteCreation();
+    browser = made;
+    browser->AddColumn(Column(kName, 100), false);
+    TextRow* first = Add("first");
+    Add("second");
+    Add("third");
+    ClickBrowser(50, 25);
+    ASSERT_EQ(Selected(), "second");
+
+    // Pressed on the first row; at the first poll the mouse is over the third.
+    static POINT sThirdRow;
+    TPoint16 third{45, 50};
+    browser->LocalToPortPoint(third);
+    browser->PortToGlobalPoint(third);
+    sThirdRow = POINT{third.h, third.v};
+    win32::SetKeyDown(VK_LBUTTON, true);
+    win32::SetHostInputPump([] { SetCursorPos(sThirdRow.x, sThirdRow.y); });
+    MouseDownRecord record;
+    record.localPoint = TPoint16{5, 50};
+    browser->ClickSelf(record);
+    win32::SetHostInputPump(nullptr);
+    win32::SetKeyDown(VK_LBUTTON, false);
+    EXPECT_EQ(made->dragged, first);
+    EXPECT_EQ(Selected(), "second");
+}
+
 TEST_F(DataBrowser, CheckBoxCellsToggle)
 {
     MakeListBrowser(300, 200);
@@ -627,6 +668,32 @@ TEST_F(DataBrowser, EditingInPlaceCommitsToTheRow)
     ClickBrowser(50, 25);
     EXPECT_EQ(row->edits.back(), "Again");
     EXPECT_EQ(Selected(), "other");
+}
+
+// An edit field of a layout in the inline editor's look: made by its class id from an edit
+// field's record; its outline goes once it has been the target.
+TEST_F(DataBrowser, LayoutFieldsInTheEditorsLookAreMadeByTheirClassID)
+{
+    RegisterUIClasses();
+    panetest::StreamWriter w;
+    w.PaneRecord(FourCC("Fild"), 150, 22, 10, 220).ControlRecord(0, 0, 0, 0);
+    w.Put16(0).Put16(0).Put8(4).Put8('T').Put8('e').Put8('x').Put8('t').Put16(25).Put8(0x20).Put8(0);
+    LDataStream stream(w.bytes().data(), int32_t(w.bytes().size()));
+    LView::SetDefaultView(window);
+    LCommander::SetDefaultCommander(window);
+    auto* field = dynamic_cast<TInlineEditTextImp*>(
+        CreateRegisteredObject(FourCC("IneT"), kViewResourceFamilies, &stream));
+    ASSERT_NE(field, nullptr);
+    field->CreateNativeWindow();
+    field->CompleteCreation();
+    EXPECT_EQ(field->GetMaxChars(), 25);
+    EXPECT_EQ(GetClassIDFamily(FourCC("IneT")), ClassFamilies(kClassFamilyControlImplementation));
+    field->Draw(nullptr);
+    EXPECT_FALSE(field->HasBeenTarget());
+    LCommander::SwitchTarget(field);
+    EXPECT_TRUE(field->HasBeenTarget());
+    LCommander::SwitchTarget(application);
+    EXPECT_TRUE(field->HasBeenTarget()) << "the outline does not come back";
 }
 
 TEST_F(DataBrowser, ColumnCommandsShowAndHideColumns)

@@ -84,6 +84,27 @@ protected:
         divider->CompleteCreation();
         return divider;
     }
+    // The side-panel tab strip, 25 pixels wide at the window's left edge.
+    TVerticalTabsView* MakeStrip()
+    {
+        panetest::StreamWriter w;
+        w.PaneRecord(FourCC("TabP"), 25, 300, 0, 0, 0).ViewRecord(25, 300);
+        LDataStream stream(w.bytes().data(), int32_t(w.bytes().size()));
+        auto* strip = new TVerticalTabsView(&stream);
+        strip->PutInside(window);
+        strip->OnSuperShown();
+        return strip;
+    }
+    // A graph divider 8 pixels high at (left, 100) of the view, dividing no panes.
+    TSceneGraphDivider* MakeGraphDivider(LView* in, int16_t width, int32_t left)
+    {
+        std::vector<uint8_t> bytes = DividerRecord(width, 8, left, 100, 0, 0, 0, 0, 0);
+        LDataStream stream(bytes.data(), int32_t(bytes.size()));
+        auto* graph = new TSceneGraphDivider(&stream);
+        graph->PutInside(in);
+        graph->OnSuperShown();
+        return graph;
+    }
     int16_t Height(LPane* pane)
     {
         int16_t w = 0, h = 0;
@@ -117,6 +138,21 @@ TEST_F(Divider, TheRecordGivesPanesMinimumsAndSnap)
     EXPECT_EQ(divider->GetSnapPosition(), 150);
     EXPECT_EQ(divider->GetPosition(), 100);
     EXPECT_EQ(divider->GetOpenSize(), 100);
+
+    // Ids that name no pane: both sides stay empty, the position reads 0, moves move the
+    // divider alone.
+    std::vector<uint8_t> none = DividerRecord(400, 8, 0, 250, 0, 0, 0, FourCC("None"), FourCC("Nada"));
+    LDataStream noneStream(none.data(), int32_t(none.size()));
+    auto* alone = new TDividerControl(&noneStream);
+    alone->PutInside(window);
+    alone->CompleteCreation();
+    EXPECT_EQ(alone->GetFirstPane(), nullptr);
+    EXPECT_EQ(alone->GetSecondPane(), nullptr);
+    EXPECT_EQ(alone->GetPosition(), 0);
+    alone->SetPosition(40, true);
+    alone->CollapseToMinimum(false);
+    EXPECT_EQ(alone->GetPosition(), 0);
+    EXPECT_EQ(Height(top), 100) << "the other divider's panes are not touched";
 }
 
 TEST_F(Divider, PositionsMoveBothPanesWithinTheirMinimums)
@@ -217,17 +253,8 @@ TEST_F(Divider, TheGripIsDrawnAtTheCentre)
 
 TEST_F(Divider, TheGraphDividerFollowsTheTabStrip)
 {
-    panetest::StreamWriter w;
-    w.PaneRecord(FourCC("TabP"), 25, 300, 0, 0, 0).ViewRecord(25, 300);
-    LDataStream stream(w.bytes().data(), int32_t(w.bytes().size()));
-    auto* strip = new TVerticalTabsView(&stream);
-    strip->PutInside(window);
-    strip->OnSuperShown();
-    std::vector<uint8_t> bytes = DividerRecord(300, 8, 40, 100, 0, 0, 0, 0, 0);
-    LDataStream dividerStream(bytes.data(), int32_t(bytes.size()));
-    auto* graph = new TSceneGraphDivider(&dividerStream);
-    graph->PutInside(window);
-    graph->OnSuperShown();
+    TVerticalTabsView* strip = MakeStrip();
+    TSceneGraphDivider* graph = MakeGraphDivider(window, 300, 40);
     TMessage message(msg_TabsFrameChanged, 0, strip);
     graph->ListenToMessage(message);
     TRect16 frame{};
@@ -247,12 +274,7 @@ TEST_F(Divider, TheGraphDividerFollowsTheTabStrip)
 
 TEST_F(Divider, TheRightViewCarriesWhatLiesRightOfTheTabStrip)
 {
-    panetest::StreamWriter w;
-    w.PaneRecord(FourCC("TabP"), 25, 300, 0, 0, 0).ViewRecord(25, 300);
-    LDataStream stream(w.bytes().data(), int32_t(w.bytes().size()));
-    auto* strip = new TVerticalTabsView(&stream);
-    strip->PutInside(window);
-    strip->OnSuperShown();
+    TVerticalTabsView* strip = MakeStrip();
     // Pane 100 of the sky window: its user value names listener links 1060, the tab strip.
     panetest::StreamWriter r;
     r.Put32(100).Put16(400).Put16(300).Put8(1).Put8(1).Put8(1).Put8(1).Put8(1).Put8(1);
@@ -261,11 +283,7 @@ TEST_F(Divider, TheRightViewCarriesWhatLiesRightOfTheTabStrip)
     auto* right = new TRightView(&rightStream);
     right->PutInside(window);
     right->OnSuperShown();
-    std::vector<uint8_t> bytes = DividerRecord(400, 8, 0, 100, 0, 0, 0, 0, 0);
-    LDataStream dividerStream(bytes.data(), int32_t(bytes.size()));
-    auto* graph = new TSceneGraphDivider(&dividerStream);
-    graph->PutInside(right);
-    graph->OnSuperShown();
+    TSceneGraphDivider* graph = MakeGraphDivider(right, 400, 0);
     strip->AddListener(graph); // the documents' wiring adds the divider before the view hears
     right->CompleteCreation();
     ASSERT_TRUE(right->HasBroadcaster(strip)) << "linked by the layout's listener links";
