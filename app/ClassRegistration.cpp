@@ -3,6 +3,7 @@
 #include "app/ClassRegistration.h"
 
 #include "app/documents/TEditNotesDialog.h"
+#include "app/options/TOptionsDialog.h"
 #include "app/preferences/TPrefPanel.h"
 #include "app/preferences/TPreferenceDialog.h"
 #include "app/preferences/TSoundPopup.h"
@@ -21,4 +22,5 @@ void RegisterAppClasses()
     RegisterClassID(TPreferenceDialog::kClassID, kClassFamilyPane, CreatePaneFromStream<TPreferenceDialog>);
     RegisterClassID(TPrefPanel::kClassID, kClassFamilyPane, CreatePaneFromStream<TPrefPanel>);
     RegisterClassID(TSoundPopup::kClassID, kClassFamilyPane, CreatePaneFromStream<TSoundPopup>);
+    RegisterClassID(TOptionsDialog::kClassID, kClassFamilyPane, CreatePaneFromStream<TOptionsDialog>);
 }

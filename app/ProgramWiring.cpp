@@ -5,6 +5,7 @@
 #include "app/TXApplication.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
+#include "app/options/TOptionsDialog.h"
 #include "foundation/files/LFile.h"
 #include "guides/info/TInfoOptions.h"
 #include "foundation/files/TFileDialog.h"
@@ -16,6 +17,7 @@
 #include "framework/product/TProduct.h"
 #include "layers/framework/TLHList.h"
 #include "layers/handlers/TDataFolderScan.h"
+#include "layers/options/OptionsPanel.h"
 #include "layers/options/UOptions.h"
 #include "guides/constellations/TConstToolOptions.h"
 #include "platform/quicktime/Files.h"
@@ -276,6 +278,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallLocationTextures();
     InstallHorizonServices();
     InstallDataBrowserServices(application);
+    InstallOptionsDialog(&application);
     // The images of the resource file are served from the start (else at the first image asked).
     InstallProgramImageProvider();
     // While the current sky view records a movie its frames take the movie's fixed duration.
@@ -339,6 +342,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
     out.push_back({"SetImageParallelogramMapper", GetImageParallelogramMapper() != nullptr});
     out.push_back({"SetColumnSettingsProvider", IsColumnSettingsProviderFilled()});
     out.push_back({"TDividerControl::SetAnimationQuery", TDividerControl::GetAnimationQuery() != nullptr});
+    out.push_back({"SetOptionsPanelOpener", GetOptionsPanelOpener() != nullptr});
     // The process-wide queries, hooks, hosts and providers of the libraries below.
     const std::pair<const char*, bool> processWide[] = {
         {"SetImageServices", IsImageServicesFilled()},
@@ -374,6 +378,7 @@ void RemoveProgramWiring()
     TFrameTimer::SetMovieRecordingQuery(nullptr);
     SetColumnSettingsProvider(nullptr);
     TDividerControl::SetAnimationQuery(nullptr);
+    InstallOptionsDialog(nullptr);
     sColumnStateOwner = nullptr;
     UOptions::SetHooks(UOptions::Hooks());
     SceneServices& scenes = GetSceneServices();

@@ -4,13 +4,14 @@
 // Sun; tests make them of any body. It holds no body, only the identifier, and finds the body again
 // in whatever situation it is asked for.
 
+#include "layers/selection/BodySelection.h"
 #include "layers/selection/TSelection.h"
 
 #include <cstdint>
 
 class TDynamicPlanet;
 
-class TBodyTimesSelection : public TSelection
+class TBodyTimesSelection : public TSelection, public TBodySelection
 {
 public:
     explicit TBodyTimesSelection(int32_t bodyID);
@@ -26,6 +27,7 @@ public:
     bool IsFixedObject() const override { return false; }
     int16_t GetBodyCode() const override { return int16_t(mBodyID); }
     int32_t GetBodyID() const { return mBodyID; }
+    int32_t GetBodyIdentifier() const override { return mBodyID; }
 
 protected:
     TBodyTimesSelection(const TBodyTimesSelection& other) = default;

@@ -38,6 +38,12 @@ bool Fits(const PanelControl& control, int32_t paneID)
     }
 }
 
+// The selector is any control: a popup of the families or a set of radio buttons.
+bool IsSelector(const PanelControl* control)
+{
+    return control != nullptr && (control->GetKind() == Kind::Control || control->GetKind() == Kind::PopupButton);
+}
+
 PanelControl* FindFitting(OptionsPanel& view, int32_t paneID)
 {
     PanelControl* control = view.FindPaneByID(paneID);
@@ -64,7 +70,7 @@ int32_t TGuideOptionsBase::GridStyleItem(uint8_t density)
 void TGuideOptionsBase::AttachToPanel(OptionsPanel& panel)
 {
     TLabelOptions::AttachToPanel(panel);
-    if (PanelControl* selector = panel.FindPaneByID(kSelector); selector != nullptr && selector->GetKind() == Kind::Control)
+    if (PanelControl* selector = panel.FindPaneByID(kSelector); IsSelector(selector))
         selector->AddListener(this);
     OptionsPanel* view = panel.FindSubview(mPanelPageID);
     if (view == nullptr)

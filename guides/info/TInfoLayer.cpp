@@ -15,6 +15,7 @@
 #include "guides/info/TInfoLH.h"
 #include "guides/info/TInfoOptions.h"
 #include "layers/framework/TLHList.h"
+#include "layers/selection/BodySelection.h"
 #include "layers/selection/TSelection.h"
 #include "guides/info/WindowSaturation.h"
 #include "platform/quicktime/draw/QDDrawing.h"
@@ -444,8 +445,9 @@ void TInfoLayer::WriteDistanceLines(TScene& scene)
         line.ReplaceParameter(1, value);
     }
     WriteLine(line);
+    // The observer's distance from the Sun is the line above: a selected Sun gets no second one.
     TSelection* selection = scene.GetShownSelection();
-    if (selection == nullptr)
+    if (selection == nullptr || GetSelectedBodyIdentifier(selection) == kSelectedSunIdentifier)
         return;
     // An object that knows no distance (it answers a negative one) gets no line.
     const double selectionDistance = selection->GetDistance(situation);

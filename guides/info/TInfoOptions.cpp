@@ -189,9 +189,51 @@ void TInfoOptions::GetLayerName(LString& outName) const { outName.AssignResource
 
 // ---- Stream form ----
 
+namespace {
+
+// The bytes of the information part that come before the title (version 29) or make up all of
+// it (older versions).
+int64_t FixedInfoBytes(int32_t version)
+{
+    int64_t bytes = 6 + 2 + 3 * 2;
+    if (version >= 6)
+        bytes += 3 + 8 + 1;
+    if (version >= 9)
+        bytes += 1;
+    if (version >= 21)
+        bytes += 3;
+    if (version >= 29)
+        bytes += 2 + 2;
+    return bytes;
+}
+
+void RequireInfoBytes(const LStream& stream, int64_t bytes)
+{
+    if (int64_t(stream.GetLength()) - int64_t(stream.GetMarker()) < bytes)
+        ThrowError(err_AssertFailed, "information options cut short");
+}
+
+// A record that ends before the fields its version has (the title's stored length included) is
+// refused before anything is taken from it, so the options keep what they had.
+void RequireInfoPart(LStream& stream, int32_t version)
+{
+    const int64_t fixed = FixedInfoBytes(version);
+    RequireInfoBytes(stream, fixed);
+    if (version < 29)
+        return;
+    const int32_t start = stream.GetMarker();
+    stream.SetMarker(start + int32_t(fixed) - 2, streamFrom_Start);
+    const int16_t stored = stream.ReadSInt16();
+    stream.SetMarker(start, streamFrom_Start);
+    RequireInfoBytes(stream, fixed + std::max<int64_t>(stored, 0) + 2);
+}
+
+} // namespace
+
 void TInfoOptions::ReadStream(LStream& stream, int32_t version)
 {
     TLabelOptions::ReadStream(stream, version);
+    RequireInfoPart(stream, version);
     SetNameAndNumber(kLayerID, LStr255(int16_t(10092), int16_t(12)));
     mShowLocalTime = stream.ReadBool();
     mShowUniversalTime = stream.ReadBool();
@@ -228,8 +270,7 @@ void TInfoOptions::ReadStream(LStream& stream, int32_t version)
         // A length past the block keeps its first kTitleBlock - 1 bytes and skips the rest.
         const int32_t kept = std::min<int32_t>(stored, kTitleBlock - 1);
         char* block = MakeTitleBlock();
-        const int32_t got = std::max<int32_t>(stream.ReadData(block, kept), 0);
-        (void)got; // bytes that are not there leave that part of the block as it was
+        (void)stream.ReadData(block, kept);
         block[kept] = 0;
         for (int32_t skip = kept; skip < stored; ++skip)
             (void)stream.ReadBool();

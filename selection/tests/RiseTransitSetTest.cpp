@@ -159,6 +159,7 @@ TEST_F(RiseTransitSetTest, TheSunMoonAndPlanetsMeetTheReferenceTimes)
         ASSERT_NE(0, id) << body;
         Put(row.place, row.t0);
         const TBodyTimesSelection object(id);
+        EXPECT_EQ(GetSelectedBodyIdentifier(&object), id); // what readers of a body selection ask
         SRiseTransitSet times;
         const int32_t status = object.ComputeRiseTransitSet(sky.get(), times, kObjectsOwnHorizon, true);
         ExpectTimes(row, status, times);

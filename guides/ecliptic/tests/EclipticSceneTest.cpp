@@ -47,6 +47,9 @@ TEST(EclipticScene, AfterItsCommandTheEclipticShowsWithItsMonthName)
     world.situation->GetCurrentTime().SetJulianDate(kDate);
     world.situation->DoCommand(5040, nullptr);
     ASSERT_TRUE(ecliptic->GetGuideOptions().mEquatorSwitch.GetState());
+    // The line fades in over time: the picture is taken at its end, however fast the machine.
+    world.situation->FinishAllAgents();
+    ASSERT_EQ(ecliptic->GetGuideOptions().mEquatorSwitch.GetLevel(), 1.0);
 
     StSceneWindow sky(world.situation.get(), kWidth, kHeight);
     TProjector& projector = sky.scene->GetProjector();

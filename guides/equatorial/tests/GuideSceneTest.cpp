@@ -12,6 +12,7 @@
 #include "guides/local/TLocalLH.h"
 #include "guides/local/TLocalLayer.h"
 #include "guides/local/TLocalOptions.h"
+#include "layers/options/UOptions.h"
 #include "layers/tests/LayerFakes.h"
 #include "math/TPolar.h"
 #include "prefs/TPreferences.h"
@@ -202,6 +203,32 @@ TEST_F(GuideSceneTest, SlewLimitsAloneMakeTheLayersVisible)
     ExpectCircleDrawn(*image, CirclePoints(projector, kFrameLocal, 0.3));
     // Drawing the limits leaves the density as it was.
     EXPECT_EQ(local->GetGuideOptions().mGridDensity, 4);
+}
+
+TEST_F(GuideSceneTest, OneTurnOffCommandTurnsTheElementOffInEveryGuideLayer)
+{
+    // The program's options manager carries a command's change to the layers.
+    UOptions manager(world.handlers);
+    UOptions::SetProgramOptions(&manager);
+    struct Unset {
+        ~Unset() { UOptions::SetProgramOptions(nullptr); }
+    } unset;
+    std::vector<TGuideOptionsBase*> families;
+    for (TLayer* layer : world.situation->GetLayers())
+        if (auto* guides = dynamic_cast<TGuidesLayerBase*>(layer))
+            families.push_back(&guides->GetGuideOptions());
+    ASSERT_EQ(families.size(), 5u);
+    for (TGuideOptionsBase* options : families)
+        ShowOnly(*options, {TGuideOptionsBase::kEquatorKey, TGuideOptionsBase::kGridKey});
+    // 5072 is the equators' turn-off: no layer reports it handled, so it reaches them all.
+    EXPECT_FALSE(world.situation->DoCommand(5072, nullptr));
+    for (TGuideOptionsBase* options : families) {
+        EXPECT_FALSE(options->mEquatorSwitch.GetState());
+        EXPECT_TRUE(options->mGridSwitch.GetState()) << "only the equators go";
+    }
+    EXPECT_FALSE(world.situation->DoCommand(5070, nullptr));
+    for (TGuideOptionsBase* options : families)
+        EXPECT_FALSE(options->mGridSwitch.GetState());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "astro/location/TPlanetLocation.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/draw/tests/DrawTestSupport.h"
+#include "layers/selection/BodySelection.h"
 #include "platform/quicktime/QuickDraw.h"
 #include "render/projection/TProjector.h"
 #include "skyview/selection/tests/TestSelection.h"
@@ -231,6 +232,18 @@ private:
     double mMetres;
 };
 
+// A selected solar-system body, as the planet selection answers for it.
+class DistantBody : public DistantSelection, public TBodySelection
+{
+public:
+    DistantBody(const std::string& name, int32_t identifier) : DistantSelection(name, 6.9e10), mIdentifier(identifier) {}
+    TSelection* Clone() const override { return new DistantBody(*this); }
+    int32_t GetBodyIdentifier() const override { return mIdentifier; }
+
+private:
+    int32_t mIdentifier;
+};
+
 } // namespace
 
 TEST_F(InfoLayerTest, TheTitleLineAndTheSelectionsDistance)
@@ -265,6 +278,18 @@ TEST_F(InfoLayerTest, TheTitleLineAndTheSelectionsDistance)
     world.situation->SetSelection(&unknown);
     DrawLayer();
     EXPECT_EQ(recorder.strings.size(), 2u); // no "-1" distance
+
+    // A selected Sun gets the observer's line only; any other body its own line as well.
+    DistantBody sun("Sun", 1);
+    world.situation->SetSelection(&sun);
+    DrawLayer();
+    ASSERT_EQ(recorder.strings.size(), 2u);
+    EXPECT_EQ(recorder.strings[0], "Sun");
+    DistantBody mercury("Mercury", 2);
+    world.situation->SetSelection(&mercury);
+    DrawLayer();
+    ASSERT_EQ(recorder.strings.size(), 3u);
+    EXPECT_EQ(recorder.strings[2].rfind("Mercury at ", 0), 0u) << recorder.strings[2];
     world.situation->SetSelection(nullptr);
     TInfoLayer::SetTitleLineCounts(0, 0);
 }

@@ -6,6 +6,8 @@
 #include "foundation/streams/LHandleStream.h"
 #include "foundation/valuelist/TValueList.h"
 #include "guides/info/TInfoOptionRows.h"
+#include "layers/options/OptionsRegistry.h"
+#include "layers/options/TOptionsList.h"
 
 #include <cstring>
 #include <memory>
@@ -160,6 +162,70 @@ TEST_F(InfoOptionsTest, TheStreamFormKeepsEverySettingFromVersion29)
     EXPECT_EQ(Bytes(rewritten).back(), 1);
 }
 
+// A document (and a default-options file) stores its options through the options list: every
+// setting comes back in both forms, and a record cut short leaves the options as they were.
+TEST_F(InfoOptionsTest, TheOptionsListKeepsEverySetting)
+{
+    RegisterOptionsClass(TInfoOptions::kClassID, [](LStream* stream) -> TOptions* { return new TInfoOptions(stream); });
+    TInfoOptions saved;
+    saved.SetDefaults();
+    saved.SetOn(false);
+    saved.mShowOnlyWhileScrolling = saved.mShowGaze = false;
+    saved.mShowViewCentre = saved.mShowFieldOfView = saved.mShowDirectionMarker = saved.mShowTitle = true;
+    saved.mShowSiderealTime = saved.mShowDistances = saved.mShowElevation = true;
+    saved.mCorner = 2;
+    saved.SetTitleText(std::string(200, 'T').c_str());
+    TOptionsList written;
+    written.Append(&saved);
+    LHandleStream savedBytes;
+    saved.WriteStream(savedBytes, 29);
+
+    LHandleStream stream;
+    written.WriteStream(stream, TOptionsList::kSnapshotVersion);
+    TInfoOptions fromStream;
+    fromStream.SetDefaults();
+    TOptionsList streamed;
+    streamed.Append(&fromStream);
+    stream.SetMarker(0, streamFrom_Start);
+    streamed.ReadStream(stream, TOptionsList::kSnapshotVersion, nullptr);
+    LHandleStream again;
+    fromStream.WriteStream(again, 29);
+    EXPECT_EQ(Bytes(again), Bytes(savedBytes));
+    EXPECT_FALSE(fromStream.IsOn());
+
+    TValueList values(true, 2);
+    written.WriteValueList(values);
+    TInfoOptions fromValues;
+    fromValues.SetDefaults();
+    TOptionsList listed;
+    listed.Append(&fromValues);
+    listed.ReadValueList(values);
+    LHandleStream fromValueBytes;
+    fromValues.WriteStream(fromValueBytes, 29);
+    EXPECT_EQ(Bytes(fromValueBytes), Bytes(savedBytes));
+
+    // The same record without its last bytes (its length says so): the reader fails inside the
+    // record, and the options in the list keep their defaults.
+    std::vector<unsigned char> cut = Bytes(stream);
+    cut.resize(cut.size() - 3);
+    const uint32_t length = uint32_t(cut[4]) << 24 | uint32_t(cut[5]) << 16 | uint32_t(cut[6]) << 8 | cut[7];
+    ASSERT_EQ(length, Bytes(stream).size() - 12); // count, length and class id come first
+    for (int i = 0; i < 4; ++i)
+        cut[size_t(4 + i)] = static_cast<unsigned char>((length - 3) >> (24 - 8 * i));
+    LHandleStream shortStream;
+    int32_t cutLength = int32_t(cut.size());
+    shortStream.PutBytes(cut.data(), cutLength);
+    shortStream.SetMarker(0, streamFrom_Start);
+    TInfoOptions untouched;
+    untouched.SetDefaults();
+    TOptionsList target;
+    target.Append(&untouched);
+    EXPECT_ANY_THROW(target.ReadStream(shortStream, TOptionsList::kSnapshotVersion, nullptr));
+    EXPECT_TRUE(untouched.IsOn());
+    EXPECT_EQ(untouched.mCorner, 1);
+    EXPECT_EQ(untouched.GetTitleText(), nullptr);
+}
+
 TEST_F(InfoOptionsTest, OlderVersionsStopAtTheirThresholds)
 {
     TInfoOptions written;
@@ -228,6 +294,14 @@ TEST_F(InfoOptionsTest, StoredTitleLengthsCannotOverrunTheBlock)
     ReadInto(negative, withTitle(-3, 0), 29);
     EXPECT_EQ(Title(negative), "Before");
     EXPECT_TRUE(negative.mSpareFlag);
+
+    // A length that the record cannot hold is refused before anything is read.
+    std::vector<unsigned char> cut = withTitle(50, 10);
+    TInfoOptions refused(nullptr);
+    refused.SetTitleText("Before");
+    EXPECT_ANY_THROW(ReadInto(refused, cut, 29));
+    EXPECT_EQ(Title(refused), "Before");
+    EXPECT_FALSE(refused.mSpareFlag);
 }
 
 TEST_F(InfoOptionsTest, ValueListSwitchesAndCorner)
