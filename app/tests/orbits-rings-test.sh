@@ -24,28 +24,6 @@ sky_pane() {
     PX=$DX PY=$((DY + BARS)) PW=$((DW - 16)) PH=$((DH - 16 - BARS))
 }
 
-document() {
-    name=$1
-    shift
-    printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n' >"$folder/$name.NCF"
-    for pair in "$@"; do
-        printf '<Value key="%s" value="%s">\r\n' "${pair%%=*}" "${pair#*=}" >>"$folder/$name.NCF"
-    done
-    printf '</NocturoValues>\r\n' >>"$folder/$name.NCF"
-}
-
-open_document() {
-    rm -f "$folder/report"
-    "$folder/program/nocturo" "$folder/$1.NCF" >"$folder/out" 2>"$folder/err" &
-    pid=$!
-    if ! wait_for 300 running || ! wait_for 100 document_shown; then
-        echo "$1: no document window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
-        failed=1
-        close_document
-        return 1
-    fi
-}
-
 # The sky pane of a new screenshot as text pixels "x y r g b" (0-255) in $folder/pane.txt.
 read_pane() {
     xwd -root -silent >"$folder/screen.xwd" || return 1
@@ -83,7 +61,7 @@ level_at() {
 }
 
 case_saturn() {
-    document Saturn "JulianDate=2448973.3125" "FlowMode=2" "Location Kind=Planet" "Location Body=Earth" \
+    write_document Saturn "JulianDate=2448973.3125" "FlowMode=2" "Location Kind=Planet" "Location Body=Earth" \
         "Location Latitude=0" "Location Longitude=0" "Location Elevation=0" "Location Time Zone=0" \
         "Orientation=4806" "GazeLatitude=-17.3477" "GazeLongitude=317.632" "FieldOfView=0.017275"
     open_document Saturn || return
@@ -153,8 +131,8 @@ case_orbits() {
     set -- "JulianDate=2451545.0" "FlowMode=2" "Location Kind=Stationary" \
         "Location Position Ecliptic=0, 0, 3" "Orientation=4807" "GazeLatitude=-90" "GazeLongitude=0" \
         "FieldOfView=120" "HasPathSettings=Yes"
-    document NoOrbits "$@"
-    document Orbits "$@" "Orbit Mercury=Yes, No, No" "Orbit Venus=Yes, No, No" "Orbit Earth=Yes, No, No" \
+    write_document NoOrbits "$@"
+    write_document Orbits "$@" "Orbit Mercury=Yes, No, No" "Orbit Venus=Yes, No, No" "Orbit Earth=Yes, No, No" \
         "Orbit Mars=Yes, No, No"
     open_document NoOrbits || return
     if ! wait_for 60 orbits_shown; then

@@ -1,6 +1,6 @@
 # Sourced after program-folder.sh by the tests that look at the program's sky window: whether the
-# program has reported that it runs, whether it has ended ($pid), its document window, and
-# ending it.
+# program has reported that it runs, whether it has ended ($pid), its document window, a
+# document written from key=value pairs and opened, and ending it.
 
 # The scene tool bar's height across the top of the window's content (layout 1060), and the
 # graph divider's below it (the graph area above it is closed).
@@ -80,4 +80,30 @@ window_still() {
 # has been drawn to its end.
 window_changed_from() {
     window_sum && [ "$SUM" != "$1" ] && wait_for 50 window_still
+}
+
+# Writes $folder/NAME.NCF, a document of the values given as key=value pairs.
+# Usage: write_document NAME key=value...
+write_document() {
+    name=$1
+    shift
+    printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n' >"$folder/$name.NCF"
+    for pair in "$@"; do
+        printf '<Value key="%s" value="%s">\r\n' "${pair%%=*}" "${pair#*=}" >>"$folder/$name.NCF"
+    done
+    printf '</NocturoValues>\r\n' >>"$folder/$name.NCF"
+}
+
+# Starts the program on $folder/NAME.NCF and waits for its document window; on failure says why,
+# sets failed and ends the program.
+open_document() {
+    rm -f "$folder/report"
+    "$folder/program/nocturo" "$folder/$1.NCF" >"$folder/out" 2>"$folder/err" &
+    pid=$!
+    if ! wait_for 300 running || ! wait_for 100 document_shown; then
+        echo "$1: no document window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
+        failed=1
+        close_document
+        return 1
+    fi
 }

@@ -10,7 +10,6 @@
 #include "bodies/elements/TSimpleSingleStageElements.h"
 #include "bodies/orbits/TPlanetPath.h"
 #include "framework/draw/TCorvaneGDI.h"
-#include "framework/draw/TDrawingPort.h"
 #include "render/colour/TClippedPen.h"
 #include "render/labels/TRealEstateRegistry.h"
 #include "render/projection/TFlatProjector.h"
@@ -28,18 +27,6 @@ namespace {
 constexpr int32_t kSun = 1;
 constexpr int32_t kSaturn = 17;
 constexpr double kSaturnRadiusAU = 60268.0 * 6.68458712405579e-9;
-
-class CountingPort : public TDrawingPort {
-public:
-    void DrawLine(const FPoint&, const FPoint&, const FColour&, float, uint16_t) override { ++lines; }
-    void GetPenState(TPenState& outState) const override { outState = TPenState(); }
-    void GetForeColour(RGBColor& outColour) const override { outColour = fore; }
-    void SetForeColour(const RGBColor& colour) override { fore = colour; }
-    double GetOpacity() const override { return 1.0; }
-
-    int64_t lines = 0;
-    RGBColor fore{0, 0, 0};
-};
 
 class BenchSituation : public TestSituation {
 public:
@@ -61,7 +48,7 @@ struct OrbitFrame {
     FakeProjectorHost host;
     TFlatProjector projector{1000.0f, 800.0f, 0.0, 0.0, &host};
     LabelScene scene{projector};
-    CountingPort port;
+    LineRecordingPort port;
     TDrawingPort* previous = nullptr;
     bool ready = false;
 
@@ -79,6 +66,7 @@ struct OrbitFrame {
         TCartesian gaze = sun->GetDirection();
         projector.SetGazeVector(5, gaze, false);
         TCorvaneGDI::Instance();
+        port.recording = false;
         previous = GetDrawingPort();
         SetDrawingPort(&port);
         gClippedPen.SetClipRect(TRect32(0, 0, 800, 1000));
@@ -112,7 +100,7 @@ void BM_EightPlanetOrbits(benchmark::State& state)
     }
     for (auto _ : state)
         frame.DrawSunsChildren();
-    state.counters["lines"] = benchmark::Counter(double(frame.port.lines) / double(state.iterations()));
+    state.counters["lines"] = benchmark::Counter(double(frame.port.count) / double(state.iterations()));
 }
 BENCHMARK(BM_EightPlanetOrbits)->Unit(benchmark::kMillisecond);
 
@@ -143,7 +131,7 @@ void BM_TwoHundredCometOrbits(benchmark::State& state)
     }
     for (auto _ : state)
         frame.DrawSunsChildren();
-    state.counters["lines"] = benchmark::Counter(double(frame.port.lines) / double(state.iterations()));
+    state.counters["lines"] = benchmark::Counter(double(frame.port.count) / double(state.iterations()));
     frame.situation.BuildTree(); // the comets go before their descriptions
 }
 BENCHMARK(BM_TwoHundredCometOrbits)->Unit(benchmark::kMillisecond);
@@ -190,7 +178,7 @@ void BM_FullSkyPathWithLabels(benchmark::State& state)
         path.Draw(frame.scene, &frame.situation, false, 1.0);
     }
     state.counters["labels"] = double(frame.scene.registry->GetPatchCount());
-    state.counters["lines"] = benchmark::Counter(double(frame.port.lines) / double(state.iterations()));
+    state.counters["lines"] = benchmark::Counter(double(frame.port.count) / double(state.iterations()));
 }
 BENCHMARK(BM_FullSkyPathWithLabels)->Unit(benchmark::kMillisecond);
 

@@ -2,13 +2,24 @@
 // time's change message, the interface images and theme colours that every control asks for
 // while it draws, a step of the sizing-bar drag and the making of a tab strip.
 
+#include "astro/TFlowingTime.h"
+#include "astro/location/HomeLocation.h"
+#include "astro/location/TPlanetLocation.h"
 #include "cmake/TestPaths.h"
 #include "foundation/streams/LDataStream.h"
 #include "foundation/strings/LString.h"
 #include "framework/panes/ButtonImage.h"
 #include "framework/panes/LControl.h"
 #include "framework/panes/LMultiPanelView.h"
+#include "framework/panes/ViewResources.h"
 #include "framework/panes/tests/PaneTestSupport.h"
+#include "framework/shell/ShellGlobals.h"
+#include "framework/shell/WinMain.h"
+#include "framework/windows/LWindow.h"
+#include "layers/framework/TLHList.h"
+#include "layers/handlers/TStandInLH.h"
+#include "skyview/scene/TScene.h"
+#include "skyview/situation/TSituation.h"
 #include "platform/powerplant/LListener.h"
 #include "platform/powerplant/TMessage.h"
 #include "ui/tabs/TVerticalTabsView.h"
@@ -42,10 +53,41 @@ void OpenResources()
     (void)opened;
 }
 
-// A tool bar of 30 controls under the ids it looks for, bound to no scene.
+// A tool bar of 30 controls under the ids it looks for, bound to a sky view whose situation's
+// time stands a day before today: each message formats the relative day of the status text.
+struct SkyOfTheToolbar {
+    TLHList handlers;
+    std::unique_ptr<TSituation> situation;
+    LWindow* window = nullptr;
+    TScene* scene = nullptr;
+    SkyOfTheToolbar()
+    {
+        OpenResources();
+        RegisterFrameworkClasses();
+        RegisterFrameworkWindowClasses();
+        MainWindow = CreateMainWindow();
+        handlers.AddHandler(new TStandInLH(9000, 9000, "Stars"));
+        TLHList::SetProgramList(&handlers);
+        TPlanetLocation home(kEarthID);
+        SetDefaultPlanetLocation(&home);
+        situation = std::make_unique<TSituation>(nullptr, true);
+        situation->GetCurrentTime().SetJulianDate(situation->GetCurrentTime().GetJulianDate() - 1.0);
+        window = LWindow::CreateFromResource(2000, nullptr);
+        LView::SetDefaultView(window);
+        PaneSettings pane;
+        pane.width = 200;
+        pane.height = 100;
+        pane.visible = true;
+        pane.enabled = true;
+        pane.superView = -1;
+        scene = new TScene(pane, ViewSettings{}, situation.get(), 0, 0, -1, -1, true);
+        LView::SetDefaultView(nullptr);
+    }
+};
+
 void ToolbarHearsTheTime(benchmark::State& state)
 {
-    OpenResources();
+    static SkyOfTheToolbar* sky = new SkyOfTheToolbar;
     TestRootView root(800, 40);
     StreamWriter w;
     w.PaneRecord(FourCC("TolB"), 800, 30).ViewRecord(800, 30).Put8(0).Put8(0).Put32(0);
@@ -63,10 +105,12 @@ void ToolbarHearsTheTime(benchmark::State& state)
     }
     LView::SetDefaultView(&root);
     bar->CompleteCreation();
+    bar->SetScene(sky->scene);
     TMessage timeChanged(9701);
     for (auto _ : state)
         bar->ListenToMessage(timeChanged);
     state.SetItemsProcessed(state.iterations());
+    bar->SetScene(nullptr);
 }
 BENCHMARK(ToolbarHearsTheTime);
 

@@ -94,11 +94,13 @@ void TSkyWindow::MoveBar(bool show)
     }
     if (mToolBar != nullptr)
         mToolBar->MoveBy(0, h, true);
-    // The side-panel tabs stand under the tool bar too.
+    // The side-panel tabs and the time tool bar stand under the tool bar too.
     if (LPane* tabs = FindPaneByID(FourCC("TabP"))) {
         tabs->MoveBy(0, h, true);
         tabs->ResizeBy(0, int16_t(-h), true);
     }
+    if (LPane* timeBar = FindPaneByID(FourCC("Topp")))
+        timeBar->MoveBy(0, h, true);
     GetSkyWindowServices().buttonBarShown = show;
     if (IsVisible())
         UpdateNow();

@@ -1,9 +1,13 @@
 #pragma once
 // More for the tests of drawn bodies: a solar-system display of plain settings records that a
-// test edits, and a headless drawer of its own on a square pane (one per size and test program).
+// test edits, a drawing port that records the lines drawn through it, and a headless drawer of
+// its own on a square pane (one per size and test program).
 
 #include "bodies/draw/BodyDisplay.h"
+#include "framework/draw/TDrawingPort.h"
 #include "render/gl/tests/DrawerTestSupport.h"
+
+#include <vector>
 
 class FakeBodyDisplay : public TBodyDisplay {
 public:
@@ -27,6 +31,42 @@ public:
     SPlanetHandlerSettings handler;
     FRect glare{};
 };
+
+// Installed with SetDrawingPort in place of the program's port: every line with its colour, or
+// only their count while recording is off (the benchmarks).
+class LineRecordingPort : public TDrawingPort {
+public:
+    void DrawLine(const FPoint& from, const FPoint& to, const FColour& colour, float,
+                  uint16_t) override
+    {
+        ++count;
+        if (recording)
+            lines.push_back({from, to, colour});
+    }
+    void GetPenState(TPenState& outState) const override { outState = TPenState(); }
+    void GetForeColour(RGBColor& outColour) const override { outColour = fore; }
+    void SetForeColour(const RGBColor& colour) override { fore = colour; }
+    double GetOpacity() const override { return 1.0; }
+
+    struct Line {
+        FPoint from, to;
+        FColour colour;
+    };
+    std::vector<Line> lines;
+    int64_t count = 0;
+    bool recording = true;
+    RGBColor fore{0, 0, 0};
+};
+
+// The drawer current, in draw mode 1, its frame cleared to opaque black; false without one.
+inline bool StartBlackFrame(TOpenGLDrawer& drawer)
+{
+    if (!drawer.IsReady() || !drawer.MakeCurrent())
+        return false;
+    drawer.SetDrawMode(1);
+    drawer.Clear(TGLColour(0, 0, 0, 1));
+    return true;
+}
 
 template <int16_t Side> struct SquareDrawer {
     drawertest::TTestPane pane{Side, Side};

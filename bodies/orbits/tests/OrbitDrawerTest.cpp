@@ -76,11 +76,8 @@ protected:
     static TOpenGLDrawer& D() { return SquareDrawer<kSide>::Get(); }
     void StartFrame()
     {
-        ASSERT_TRUE(D().IsReady());
-        ASSERT_TRUE(D().MakeCurrent());
+        ASSERT_TRUE(StartBlackFrame(D()));
         drawerOn = true;
-        D().SetDrawMode(1);
-        D().Clear(TGLColour(0, 0, 0, 1));
         scene.drawer = &D();
     }
     // The observer at the distance (AU) from the Sun along the ecliptic's pole (or, with

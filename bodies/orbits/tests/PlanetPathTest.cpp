@@ -82,26 +82,6 @@ TEST(PlanetPath, EmptyAndUnlimitedCapacities)
 
 // ---- Drawing ----
 
-class RecordingPort : public TDrawingPort {
-public:
-    void DrawLine(const FPoint& from, const FPoint& to, const FColour& colour, float,
-                  uint16_t) override
-    {
-        lines.push_back({from, to, colour});
-    }
-    void GetPenState(TPenState& outState) const override { outState = TPenState(); }
-    void GetForeColour(RGBColor& outColour) const override { outColour = fore; }
-    void SetForeColour(const RGBColor& colour) override { fore = colour; }
-    double GetOpacity() const override { return 1.0; }
-
-    struct Line {
-        FPoint from, to;
-        FColour colour;
-    };
-    std::vector<Line> lines;
-    RGBColor fore{0, 0, 0};
-};
-
 class PathSituation : public TestSituation {
 public:
     TBodyDisplay* GetBodyDisplay() override { return &display; }
@@ -144,7 +124,7 @@ protected:
     FakeProjectorHost host;
     TFlatProjector projector{600.0f, 800.0f, 0.0, 0.0, &host};
     LabelScene scene{projector};
-    RecordingPort port;
+    LineRecordingPort port;
     TDrawingPort* previous = nullptr;
 };
 

@@ -63,6 +63,12 @@ protected:
         ++scene.frameNumber;
         saturn.SetDrawScene(&scene);
     }
+    void StartFrame()
+    {
+        ASSERT_TRUE(StartBlackFrame(D()));
+        drawerOn = true;
+        scene.drawer = &D();
+    }
     TGLColour Pixel(const FPoint& p)
     {
         TGLColour c(0, 0, 0, 0);
@@ -83,12 +89,7 @@ TEST_F(SaturnRings, RingsLieBesideTheGlobeWithTheGapBetweenBAndA)
     // 1992-12-16 0h UT: the rings open by about 16 degrees.
     TDynamicSaturn& saturn = Saturn(2448972.5);
     Aim(saturn, 200.0);
-    ASSERT_TRUE(D().IsReady());
-    ASSERT_TRUE(D().MakeCurrent());
-    drawerOn = true;
-    D().SetDrawMode(1);
-    D().Clear(TGLColour(0, 0, 0, 1));
-    scene.drawer = &D();
+    ASSERT_NO_FATAL_FAILURE(StartFrame());
     saturn.DrawDisc(scene);
 
     TCartesian view;
@@ -146,12 +147,7 @@ TEST_F(SaturnRings, TheBodyImagesTextureTheRings)
 
     TDynamicSaturn& saturn = Saturn(2448972.5);
     Aim(saturn, 200.0);
-    ASSERT_TRUE(D().IsReady());
-    ASSERT_TRUE(D().MakeCurrent());
-    drawerOn = true;
-    D().SetDrawMode(1);
-    D().Clear(TGLColour(0, 0, 0, 1));
-    scene.drawer = &D();
+    ASSERT_NO_FATAL_FAILURE(StartFrame());
     TCartesian view;
     saturn.GetRingGeometry(view);
     EXPECT_FALSE(saturn.DrawBackRings(view));

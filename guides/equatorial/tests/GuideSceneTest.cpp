@@ -154,6 +154,15 @@ TEST_F(GuideSceneTest, TheGridAndTheScalesDrawAndAnObserverInSpaceSeesNoGuides)
     EXPECT_EQ(anchor.v, 60.0f);
     EXPECT_EQ(anchor.h, float(kWidth - 60));
 
+    // On the Earth the local guides' commands, their panel's among them, are offered.
+    for (int32_t command : {5020, 5022, 5025}) {
+        bool offered = false, marks = false;
+        uint16_t shown = 0;
+        LStr255 text;
+        local->GetGuideOptions().FindCommandStatus(world.situation.get(), command, offered, marks, shown, text);
+        EXPECT_TRUE(offered) << command;
+    }
+
     auto* point = new TStationaryLocation;
     point->SetPosition(kFrameJ2000, TCartesian{10.0, 0.0, 0.0});
     world.situation->SetLocation(point, false, false);

@@ -135,37 +135,33 @@ TEST_F(ButtonBarTest, NoControlWithoutTheAdvancedFeaturesOrWithAStripOfTheWrongS
     EXPECT_EQ(bar->GetOwnHWND(), nullptr) << "a 16 x 16 strip makes no control";
 }
 
+// The tool tip's text request for a command, answered by the bar.
+NMTTDISPINFOA Ask(LButtonBar& bar, UINT_PTR command)
+{
+    NMTTDISPINFOA request{};
+    request.hdr.code = TTN_GETDISPINFOA;
+    request.hdr.idFrom = command;
+    EXPECT_EQ(bar.OnToolbarNotify(nullptr, 0, &request), 0);
+    return request;
+}
+
+uintptr_t ResourceId(const NMTTDISPINFOA& request) { return reinterpret_cast<uintptr_t>(request.lpszText); }
+
 TEST_F(ButtonBarTest, TipsGiveTheUndoTextCutOrTheStringOfTheProgramsTable)
 {
     Edition edition(true);
     LButtonBar* bar = MakeBar();
     ASSERT_NE(bar->GetOwnHWND(), nullptr);
     window->Deactivate();
-    NMTTDISPINFOA inactive{};
-    inactive.hdr.code = TTN_GETDISPINFOA;
-    inactive.hdr.idFrom = 4004;
-    bar->OnToolbarNotify(nullptr, 0, &inactive);
-    EXPECT_EQ(inactive.lpszText, nullptr) << "an inactive window's bar gives no text";
+    EXPECT_EQ(Ask(*bar, 4004).lpszText, nullptr) << "an inactive window's bar gives no text";
     window->Activate();
     const std::string longText(100, 'u');
     TMultiUndoer::sLastUndoText = LStr255(longText.c_str());
-    NMTTDISPINFOA request{};
-    request.hdr.code = TTN_GETDISPINFOA;
-    request.hdr.idFrom = 111;
-    EXPECT_EQ(bar->OnToolbarNotify(nullptr, 0, &request), 0);
-    EXPECT_EQ(std::string(request.szText), longText.substr(0, 79));
-
-    NMTTDISPINFOA find{};
-    find.hdr.code = TTN_GETDISPINFOA;
-    find.hdr.idFrom = 4004;
-    bar->OnToolbarNotify(nullptr, 0, &find);
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(find.lpszText), 1009u);
+    EXPECT_EQ(std::string(Ask(*bar, 111).szText), longText.substr(0, 79));
+    const NMTTDISPINFOA find = Ask(*bar, 4004);
+    EXPECT_EQ(ResourceId(find), 1009u);
     EXPECT_NE(find.hinst, nullptr);
-
-    NMTTDISPINFOA none{};
-    none.hdr.code = TTN_GETDISPINFOA;
-    none.hdr.idFrom = 0; // the separators' command
-    bar->OnToolbarNotify(nullptr, 0, &none);
+    const NMTTDISPINFOA none = Ask(*bar, 0); // the separators' command
     EXPECT_EQ(none.lpszText, nullptr);
     EXPECT_EQ(none.szText[0], '\0');
 
@@ -174,14 +170,10 @@ TEST_F(ButtonBarTest, TipsGiveTheUndoTextCutOrTheStringOfTheProgramsTable)
     viaWindow.hdr.code = TTN_GETDISPINFOA;
     viaWindow.hdr.idFrom = 4500;
     SendMessageA(window->GetOwnHWND(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&viaWindow));
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(viaWindow.lpszText), 1008u);
+    EXPECT_EQ(ResourceId(viaWindow), 1008u);
 
     bar->Hide();
-    NMTTDISPINFOA hidden{};
-    hidden.hdr.code = TTN_GETDISPINFOA;
-    hidden.hdr.idFrom = 4500;
-    bar->OnToolbarNotify(nullptr, 0, &hidden);
-    EXPECT_EQ(hidden.lpszText, nullptr) << "a hidden bar gives no text";
+    EXPECT_EQ(Ask(*bar, 4500).lpszText, nullptr) << "a hidden bar gives no text";
     TMultiUndoer::sLastUndoText = LStr255();
 }
 
