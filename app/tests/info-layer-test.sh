@@ -80,17 +80,11 @@ open_document() {
         return 1
     fi
     # The checks of what is not shown look at a window that has drawn its sky to the end.
-    if ! wait_for 300 sky_lit || ! wait_for 300 window_still; then
+    if ! wait_for 300 sky_painted || ! wait_for 300 window_still; then
         echo "$1: the sky window does not settle on a starry picture"; failed=1
         close_document
         return 1
     fi
-}
-# Stars are drawn in the window's middle (grey above 40 %) in a new screen read.
-sky_lit() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
-    [ "$(convert "$folder/screen.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
-        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)" -ge 3 ]
 }
 
 # ---- Inside xvfb-run ----

@@ -41,6 +41,15 @@ close_document() {
     pid=""
 }
 
+# Stars are drawn in the window's middle in a new screen read: at least $1 pixels (3 unless told)
+# of grey above 40 % in the window less a margin of 60 pixels.
+sky_painted() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    bright=$(convert "$folder/screen.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
+        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
+    [ "${bright:-0}" -ge "${1:-3}" ]
+}
+
 # Starts openbox ($wm) and waits until it manages the screen (it names its check window on the
 # root), so that the program's windows are mapped under it.
 start_openbox() {

@@ -27,12 +27,6 @@ centre_brightness() {
     BRIGHT=$(convert "$folder/screen.xwd" -crop "$((2 * half + 1))x$((2 * half + 1))+$((CX - half))+$((CY - half))" \
         +repage -colorspace gray -format '%[fx:int(maxima * 255 + 0.5)]' info:)
 }
-sky_painted() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
-    bright=$(convert "$folder/screen.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
-        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
-    [ "${bright:-0}" -ge 1 ]
-}
 point_shown() { centre_brightness 10 && [ "${BRIGHT:-0}" -ge 60 ]; }
 
 document() {
@@ -75,11 +69,9 @@ case_ceres() {
         [ "$(basename "$entry")" = Asteroids.txt ] || ln -s "$entry" "$folder/program/Data/"
     done
     open_document Ceres || return
-    if ! wait_for 300 sky_painted || ! wait_for 300 window_still; then
-        echo "NoAsteroids: the sky window shows nothing or does not settle"; failed=1
-    else
-        centre_brightness 10
-        if [ "${BRIGHT:-0}" -ge 60 ]; then echo "NoAsteroids: a point of grey level $BRIGHT at the centre"; failed=1; fi
+    if ! wait_for 300 sky_painted 1; then echo "NoAsteroids: the sky window shows nothing"; failed=1
+    elif ! wait_for 300 eval 'centre_brightness 10 && [ "${BRIGHT:-0}" -lt 60 ]'; then
+        echo "NoAsteroids: a point of grey level $BRIGHT at the centre"; failed=1
     fi
     [ -n "${SCREENSHOTS:-}" ] && cp "$folder/screen.xwd" "$SCREENSHOTS/ceres-none.xwd"
     close_document

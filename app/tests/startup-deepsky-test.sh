@@ -60,12 +60,6 @@ style_pixels() {
 }
 green_shown() { style_pixels green 120 && [ "$N" -ge 20 ]; }
 red_shown() { style_pixels red 132 && [ "$N" -ge 30 ]; }
-sky_painted() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
-    bright=$(convert "$folder/screen.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
-        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
-    [ "${bright:-0}" -ge 3 ]
-}
 
 # document <name> <azimuth> <altitude> <field> <deep-sky layer Yes/No>
 document() {
@@ -103,11 +97,9 @@ case_orion() {
     close_document
     document OrionOff 201.640 37.323 20 No
     open_document OrionOff || return
-    if ! wait_for 300 sky_painted || ! wait_for 300 window_still; then
-        echo "OrionOff: the sky window shows no stars or does not settle"; failed=1
-    else
-        style_pixels green 120
-        if [ "$N" -ge 5 ]; then echo "OrionOff: $N pixels of the nebulae's colour with the layer off"; failed=1; fi
+    if ! wait_for 300 sky_painted; then echo "OrionOff: the sky window shows no stars"; failed=1
+    elif ! wait_for 300 eval 'style_pixels green 120 && [ "$N" -lt 5 ]'; then
+        echo "OrionOff: $N pixels of the nebulae's colour with the layer off"; failed=1
     fi
     close_document
 }

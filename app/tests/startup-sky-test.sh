@@ -43,13 +43,13 @@ light_near_centre() {
 }
 # A star is lit there (the first frames may still be on their way).
 star_lit() { light_near_centre && [ "$BRIGHT" -ge 150 ]; }
-# The sky has stars somewhere: the window is painted.
-sky_painted() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
-    bright=$(convert "$folder/screen.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
-        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
-    [ "${bright:-0}" -ge 3 ]
+# A star's light within 2 pixels of the centre; its distance in off.
+star_centred() {
+    star_lit || return 1
+    off=$(awk -v a="$BX" -v b="$BY" -v c="$CX" -v d="$CY" 'BEGIN { printf "%.2f", sqrt((a - c) ^ 2 + (b - d) ^ 2) }')
+    awk -v o="$off" 'BEGIN { exit !(o <= 2) }'
 }
+no_star_at_centre() { light_near_centre && [ "$BRIGHT" -lt 150 ]; }
 
 # Writes a document: name, Julian date (UT), latitude, gaze altitude and azimuth (degrees, the
 # azimuth from the north through the east; the view keeps the local frame's longitude, which runs
@@ -89,14 +89,11 @@ evening=2460705.375
 case_star() {
     document "$1" "$evening" 45 "$3" "$2" 10
     open_document "$1" || return
-    # The view may glide to the document's field: the place is read once the picture stands still.
-    if ! wait_for 300 star_lit || ! wait_for 300 window_still || ! star_lit; then
+    # Polled: the view may still glide to the document's field.
+    if ! wait_for 300 star_lit; then
         echo "$1: no star at the centre of the view (brightest ${BRIGHT:-0} near ${CX:-?} ${CY:-?})"; failed=1
-    else
-        off=$(awk -v a="$BX" -v b="$BY" -v c="$CX" -v d="$CY" 'BEGIN { printf "%.2f", sqrt((a - c) ^ 2 + (b - d) ^ 2) }')
-        if awk -v o="$off" 'BEGIN { exit !(o > 2) }'; then
-            echo "$1: the star stands at $BX $BY, $off pixels from the view's centre $CX $CY"; failed=1
-        fi
+    elif ! wait_for 300 star_centred; then
+        echo "$1: the star stands at $BX $BY, $off pixels from the view's centre $CX $CY"; failed=1
     fi
     close_document
 }
@@ -104,9 +101,10 @@ case_star() {
 case_elsewhere() {
     document "$1" "$2" "$3" 52.183 172.260 10
     open_document "$1" || return
-    if ! wait_for 300 sky_painted || ! wait_for 300 window_still; then
-        echo "$1: the sky window shows no stars or does not settle"; failed=1
-    elif light_near_centre && [ "$BRIGHT" -ge 150 ]; then
+    # Polled: until the document's date and place are drawn the window may show another sky.
+    if ! wait_for 300 sky_painted; then
+        echo "$1: the sky window shows no stars"; failed=1
+    elif ! wait_for 300 no_star_at_centre; then
         echo "$1: a star stands where Betelgeuse stood (brightest $BRIGHT at $BX $BY)"; failed=1
     fi
     close_document

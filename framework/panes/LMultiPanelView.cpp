@@ -6,6 +6,7 @@
 #include "framework/panes/ViewResources.h"
 #include "framework/shell/LCommander.h"
 #include "platform/powerplant/LAttachment.h"
+#include "platform/powerplant/LException.h"
 
 #include <algorithm>
 
@@ -14,9 +15,11 @@ LMultiPanelView::LMultiPanelView(LStream* stream) : LView(stream)
     mCommanderAtEntry = LCommander::GetDefaultCommander();
     if (stream == nullptr)
         return;
-    int32_t count = stream->ReadSInt16();
-    const int32_t room = (stream->GetLength() - stream->GetMarker()) / 2;
-    count = std::clamp(count, 0, std::max(room, 0));
+    // The record is read whole or the view is not made: the panels' ids, then the initial index
+    // (2 bytes), the switch message (4) and the flags (1).
+    const int32_t count = stream->ReadSInt16();
+    if (count < 0 || int64_t(stream->GetLength()) - stream->GetMarker() < int64_t(count) * 2 + 7)
+        ThrowError(err_ReadPastEnd, "the multi-panel record runs past its end");
     for (int32_t i = 0; i < count; ++i)
         mPanels.push_back(Panel{stream->ReadSInt16(), nullptr});
     mInitialIndex = stream->ReadUInt16();

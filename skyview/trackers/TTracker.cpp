@@ -6,6 +6,7 @@
 #include "framework/draw/TFontFace.h"
 #include "framework/panes/LView.h"
 #include "framework/shell/TWindowsOS.h"
+#include "platform/win32/WinGdi.h"
 #include "render/projection/TProjector.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
@@ -255,6 +256,9 @@ void TTracker::DrawWithOverlay(TScene& scene)
         throw;
     }
     scene.EndImmediateDraw();
+    // The drag's loop runs inside the button's handler, away from the event loop that shows the
+    // window's new pixels: the frame is put on the screen now.
+    GdiFlush();
 }
 
 void TXTracker::DrawSceneNow()

@@ -86,12 +86,6 @@ void OffscreenStarCanvas::DrawLine(const FPoint& from, const FPoint& to, const T
     mPort.DrawLine(from, to, colour, 1.0f, 0);
 }
 
-bool IsScenePrinting(LayerScene* scene)
-{
-    const auto* body = dynamic_cast<TBodyScene*>(scene);
-    return body != nullptr && body->IsPrinting();
-}
-
 std::unique_ptr<StarCanvas> MakeSceneStarCanvas(LayerScene* scene, bool printing)
 {
     auto* render = dynamic_cast<TRenderScene*>(scene);

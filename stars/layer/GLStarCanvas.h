@@ -65,6 +65,3 @@ private:
 // OpenGL drawer whose frame is open, else the scene's off-screen image while a frame draws into
 // it. Null when the scene has no projector or none of these.
 std::unique_ptr<StarCanvas> MakeSceneStarCanvas(LayerScene* scene, bool printing);
-// Whether the scene draws for print or a picture (its own printing flag). The flag a layer's draw
-// is given says something else: the frame is drawn while a drag goes on.
-bool IsScenePrinting(LayerScene* scene);

@@ -2,7 +2,6 @@
 
 #include "stars/appearance/TStarAppearance.h"
 #include "stars/catalogue/TStellarDIMixIn.h"
-#include "stars/layer/GLStarCanvas.h"
 #include "stars/layer/StarCanvas.h"
 #include "stars/layer/StarDrawing.h"
 #include "stars/layer/SituationStarSkyHost.h"
@@ -125,7 +124,7 @@ bool TStarLayer::IsVisible(bool printing) const
 void TStarLayer::SetScene(LayerScene* scene, bool interactive)
 {
     TChunkedLayer::SetScene(scene, interactive);
-    mPrinting = IsScenePrinting(scene);
+    mPrinting = false; // the flag is the drag's (interactive), not a print's
     mDrawnCount = mOutsideCount = 0;
     mPendingRecords = 0;
     mLabelLimit = 2147483647;

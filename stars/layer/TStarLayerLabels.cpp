@@ -50,11 +50,11 @@ void TStarLayer::AddStarLabel(const TCartesian& direction, const char* text, int
 
 void TStarLayer::Draw(LayerScene* scene, const TRect32& area, bool printing)
 {
-    // A canvas given from outside stays; otherwise each draw takes the scene's for its duration:
-    // the port only when the scene prints (a frame drawn during a drag goes to the screen).
+    // A canvas given from outside stays; otherwise each draw takes the scene's for its duration.
+    // The flag says the frame is drawn during a drag: it goes to the screen like any other frame.
     std::unique_ptr<StarCanvas> frameCanvas;
     if (mCanvas == nullptr) {
-        frameCanvas = MakeSceneStarCanvas(scene, IsScenePrinting(scene));
+        frameCanvas = MakeSceneStarCanvas(scene, false);
         mCanvas = frameCanvas.get();
     }
     struct Forget {

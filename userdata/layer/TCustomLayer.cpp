@@ -79,7 +79,7 @@ bool TCustomLayer::IsVisible(bool) const
 void TCustomLayer::SetScene(LayerScene* scene, bool printing)
 {
     TChunkedLayer::SetScene(scene, printing);
-    mPrinting = IsScenePrinting(scene); // the flag given says the frame is drawn during a drag
+    mPrinting = false; // the flag given says the frame is drawn during a drag, not printed
     mCollectingNames = false;
     mNameList.reset();
     if (scene == nullptr || !scene->IsCollectingNames())
@@ -137,7 +137,7 @@ void TCustomLayer::Draw(LayerScene* scene, const TRect32& area, bool printing)
     std::unique_ptr<StarCanvas> frameCanvas;
     StarCanvas* given = mCanvas;
     if (mCanvas == nullptr) {
-        frameCanvas = MakeSceneStarCanvas(scene, IsScenePrinting(scene)); // a drag's frame is on screen
+        frameCanvas = MakeSceneStarCanvas(scene, false); // a drag's frame goes to the screen too
         mCanvas = frameCanvas.get();
     }
     struct Forget {

@@ -904,13 +904,9 @@ void OnQtApplicationMade()
     if (!IsHeadless())
         if (QScreen* screen = QGuiApplication::primaryScreen())
             QObject::connect(screen, &QScreen::geometryChanged, [] { BroadcastDisplayChange(); });
-    // A loop that reads the live input (a mouse drag tracked inside a button handler) also shows
-    // what it has drawn since: a buffer swap reaches the screen as it does outside such a loop.
     SetHostInputPump([] {
-        if (QCoreApplication::instance() != nullptr && IsMainThread()) {
-            RepaintDirtyHosts();
+        if (QCoreApplication::instance() != nullptr && IsMainThread())
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-        }
     });
 }
 

@@ -9,6 +9,7 @@
 
 #include "foundation/streams/LDataStream.h"
 #include "framework/panes/tests/PaneTestSupport.h"
+#include "platform/powerplant/LException.h"
 #include "platform/powerplant/LListener.h"
 #include "platform/powerplant/TMessage.h"
 
@@ -149,6 +150,15 @@ TEST_F(PanelsFixture, TheScenesSidePanelFindsSelectsOpensAndClosesTabs)
     EXPECT_TRUE(side.IsShown());
     EXPECT_EQ(side.GetShownEditField(), nullptr) << "a panel without an 'Edit' field";
     LCommander::SwitchTarget(nullptr);
+}
+
+TEST_F(PanelsFixture, AMultiPanelRecordThatRunsPastItsEndFailsInTheStream)
+{
+    // Five panels announced, two given, and no index, message or flag after them.
+    StreamWriter w;
+    w.PaneRecord(FourCC("Mult"), 200, 300).ViewRecord(200, 300).Put16(5).Put16(1000).Put16(1001);
+    LDataStream stream(w.bytes().data(), int32_t(w.bytes().size()));
+    EXPECT_THROW({ TMultiPanelViewAssociatedWithScene view(&stream); }, LException);
 }
 
 TEST_F(PanelsFixture, APanelThatCannotBeMadeGetsNoTab)
