@@ -51,8 +51,7 @@ document() {
 if [ "${1:-}" = --inside ]; then
     folder=$2
     trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi; if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi' EXIT
-    openbox >/dev/null 2>&1 &
-    wm=$!
+    if ! start_openbox; then echo "openbox did not start"; exit 1; fi
     document Sirius
     "$folder/program/nocturo" "$folder/Sirius.NCF" >"$folder/out" 2>"$folder/err" &
     pid=$!
@@ -64,16 +63,17 @@ if [ "${1:-}" = --inside ]; then
     if ! wait_for 300 star_at "$cx" "$cy"; then
         echo "no star near the middle of the window ($cx $cy; brightest ${BRIGHT:-0})"; exit 1
     fi
-    # The view may still glide to the document's field: the star must stand still for a second.
-    settled() { px=$BX py=$BY; sleep 1; star_at "$cx" "$cy" && [ "$BX" = "$px" ] && [ "$BY" = "$py" ]; }
-    if ! wait_for 30 settled; then echo "the star near the middle does not stand still"; exit 1; fi
+    # The view may still glide to the document's field: the picture must stand still (time stands
+    # still in the document).
+    if ! wait_for 600 window_still || ! star_at "$cx" "$cy"; then
+        echo "the star near the middle does not stand still"; exit 1
+    fi
     sx=$BX sy=$BY
     before=$(lit_around "$sx" "$sy")
     cp "$folder/screen.xwd" "$folder/before.xwd"
-    xdotool windowactivate --sync "$WID" >/dev/null 2>&1
-    sleep 0.5
-    xdotool mousemove "$((sx + 1))" "$((sy + 1))"
-    sleep 0.3
+    if ! activate_document; then echo "the document window does not take the focus"; exit 1; fi
+    move_pointer "$(printf '%.0f' "$(awk -v a="$sx" 'BEGIN { print a + 1 }')")" \
+        "$(printf '%.0f' "$(awk -v a="$sy" 'BEGIN { print a + 1 }')")"
     xdotool click 1
     if ! wait_for 100 marked; then
         echo "click on the star at $sx $sy: nothing more is drawn around it ($before lit before, $(lit_around "$sx" "$sy") after)"
@@ -86,7 +86,7 @@ if [ "${1:-}" = --inside ]; then
     exit $failed
 fi
 
-for tool in xvfb-run xdotool xwd convert openbox; do
+for tool in xvfb-run xdotool xwd xprop convert openbox; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
 make_program_folder pick "$1" "$2" "$3"
