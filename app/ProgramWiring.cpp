@@ -121,7 +121,8 @@ void InstallPreferenceParticipants(TApplicationPreferences& preferences)
             gStarAppearance->SetDefaults();
     };
     // The sceneries: the horizon edit mode left, every scenery file read again.
-    participants.Slot(EPreferenceSlot::Scenery).reset = [](bool) { ResetSceneries(); };
+    participants.Slot(EPreferenceSlot::Horizon).reset = [](bool) { LeaveHorizonEditing(); };
+    participants.Slot(EPreferenceSlot::Scenery).reset = [](bool force) { ResetSceneries(force); };
     // The default options: rebuilt, both files loaded again, then given to the current sky view.
     participants.Slot(EPreferenceSlot::DefaultOptions).reset = [](bool) {
         UOptions* options = UOptions::GetProgramOptions();

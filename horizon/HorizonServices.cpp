@@ -5,6 +5,7 @@
 #include "bodies/dynamic/TDynamicPlanet.h"
 #include "bodies/planets/BodyServices.h"
 #include "bodies/planets/TStaticPlanet.h"
+#include "foundation/strings/LString.h"
 #include "guides/background/BackgroundServices.h"
 #include "horizon/ground/THorizonGround.h"
 #include "horizon/options/THorizonOptions.h"
@@ -22,10 +23,13 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <string>
 
 namespace {
 
 constexpr int16_t kOnKey = 1;
+constexpr int16_t kDataSubfolders = 5001;
+constexpr int16_t kDefaultSceneryFileItem = 8; // the default scenery's file name
 
 bool SolarSystemShown(TSituation& situation)
 {
@@ -120,14 +124,22 @@ void MakeSceneryFinder()
     location_services::SetSceneryList(sFinder);
 }
 
-void ResetSceneries()
+void LeaveHorizonEditing()
 {
     SetHorizonEditMode(nullptr, false);
-    if (sFinder == nullptr)
+}
+
+void ResetSceneries(bool restored)
+{
+    if (!restored || sFinder == nullptr)
         return;
-    for (const auto& file : sFinder->GetSceneryFiles())
-        if (auto* scenery = dynamic_cast<TScenery3File*>(file.get()))
-            scenery->GetDrawer()->ReadProfile();
+    // The factory copy of the default scenery file replaced the user's: its drawer reads it
+    // again. The other sceneries keep what they hold, unsaved edits included.
+    std::string name = LStr255(kDataSubfolders, kDefaultSceneryFileItem).ToStdString();
+    if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    if (auto* scenery = dynamic_cast<TScenery3File*>(UScenery::FindFileByName(LStr255(name.c_str()), nullptr)))
+        scenery->GetDrawer()->ReadProfile();
 }
 
 void RemoveHorizonServices()

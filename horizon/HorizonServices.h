@@ -9,7 +9,9 @@ void InstallHorizonServices();
 // The scenery finder (the start-up's managers step): scans the scenery folder once and answers
 // the locations' scenery look-ups.
 void MakeSceneryFinder();
-// The preferences reset: the edit mode left without a situation, every scenery read again.
-void ResetSceneries();
+// The preferences reset: the horizon edit mode left without a situation (nothing is asked), and,
+// when the factory copy of the default scenery file was restored, that scenery read again.
+void LeaveHorizonEditing();
+void ResetSceneries(bool restored);
 // Empties what InstallHorizonServices and MakeSceneryFinder filled.
 void RemoveHorizonServices();

@@ -40,18 +40,6 @@ document() {
     printf '</NocturoValues>\r\n' >>"$folder/$1.NCF"
 }
 
-open_document() {
-    rm -f "$folder/report"
-    "$folder/program/nocturo" "$folder/$1.NCF" >"$folder/out" 2>"$folder/err" &
-    pid=$!
-    if ! wait_for 300 running || ! wait_for 100 document_shown; then
-        echo "$1: no document window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
-        failed=1
-        close_document
-        return 1
-    fi
-}
-
 case_ceres() {
     document Ceres
     open_document Ceres || return

@@ -75,18 +75,6 @@ document() {
     FIELD=$4
 }
 
-open_document() {
-    rm -f "$folder/report"
-    "$folder/program/nocturo" "$folder/$1.NCF" >"$folder/out" 2>"$folder/err" &
-    pid=$!
-    if ! wait_for 300 running || ! wait_for 100 document_shown; then
-        echo "$1: no document window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
-        failed=1
-        close_document
-        return 1
-    fi
-}
-
 case_orion() {
     document Orion 201.640 37.323 20 Yes
     open_document Orion || return

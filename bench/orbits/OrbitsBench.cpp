@@ -28,23 +28,10 @@ constexpr int32_t kSun = 1;
 constexpr int32_t kSaturn = 17;
 constexpr double kSaturnRadiusAU = 60268.0 * 6.68458712405579e-9;
 
-class BenchSituation : public TestSituation {
-public:
-    TBodyDisplay* GetBodyDisplay() override { return &display; }
-    FakeBodyDisplay display;
-};
-
-class LabelScene : public FakeBodyScene {
-public:
-    using FakeBodyScene::FakeBodyScene;
-    TRealEstateRegistry* GetLabelRegistry() override { return registry.get(); }
-    std::unique_ptr<TRealEstateRegistry> registry = std::make_unique<TRealEstateRegistry>();
-};
-
 // A situation of the built catalogue at J2000, a 90-degree flat view of 1000 x 800 pixels from
 // the Earth's centre towards the Sun, and the counting port installed.
 struct OrbitFrame {
-    BenchSituation situation;
+    DisplaySituation situation;
     FakeProjectorHost host;
     TFlatProjector projector{1000.0f, 800.0f, 0.0, 0.0, &host};
     LabelScene scene{projector};

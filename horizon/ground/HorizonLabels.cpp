@@ -25,101 +25,117 @@ constexpr double kHalfRoot = 0.707106781187;
 constexpr double kTurnAngle = 0.0001; // radians, towards increasing azimuth
 constexpr float kPlainDrop = 30.0f;   // pixels below the point
 
-struct CompassLabel {
+struct CompassPoint {
     int16_t item;
     double x, y; // in units of the radius (d for the intermediate points)
     bool cardinal;
 };
 
 // Drawn in this order: north-east, north, north-west, west, south-west, south, south-east, east.
-constexpr CompassLabel kLabels[] = {
+constexpr CompassPoint kPoints[] = {
     {6, 1, -1, false}, {1, 1, 0, true},   {5, 1, 1, false},   {4, 0, 1, true},
     {7, -1, 1, false}, {2, -1, 0, true},  {8, -1, -1, false}, {3, 0, -1, true},
 };
 
-bool InsideHalfOpen(const FRect& frame, const FPoint& point)
+} // namespace
+
+bool IsCompassLabelInFrame(const FRect& frame, const FPoint& point)
 {
     return frame.top <= point.v && point.v < frame.bottom && frame.left <= point.h && point.h < frame.right;
 }
 
-void DrawOneLabel(TScene& scene, int16_t item, const TCartesian& direction, const FRect& frame,
-                  TLabelPainter* painter, bool alternate, double opacity)
+void TurnCompassLabel(const SCompassLabel& label, bool mirroredLeftRight, bool mirroredTopBottom, FPoint& outAnchor,
+                      float& outAngle)
 {
-    TProjector& projector = scene.GetProjector();
-    FPoint point;
-    if (!projector.SkyToWindowF(kLocalFrame, direction, point) || !InsideHalfOpen(frame, point))
-        return;
-    TCorvaneGDI& port = TCorvaneGDI::Instance();
-    if (scene.IsInvertedDrawing())
-        port.SetForeColour(RGBColor{0, 0, 0});
-    const LStr255 text(alternate ? kArdentCardinalTexts : kCompassTexts, item);
-    if (painter == nullptr) {
-        const int32_t width = port.TextWidth(text);
-        port.MoveTo(TruncateToWhole<int>(double(point.h) - double(width / 2)),
-                    TruncateToWhole<int>(double(point.v + kPlainDrop)));
-        port.DrawString(text);
-        return;
-    }
-    // Along the horizon: a point a little further in azimuth gives the line's direction.
-    const double c = std::cos(kTurnAngle);
-    const double s = std::sin(kTurnAngle);
-    const TCartesian turned(c * direction.x + s * direction.y, -s * direction.x + c * direction.y, direction.z);
-    FPoint next;
-    projector.SkyToWindowF(kLocalFrame, turned, next);
-    float dv = next.v - point.v;
-    float dh = next.h - point.h;
-    const bool mirrorH = projector.IsFlippedHorizontally();
-    const bool mirrorV = projector.IsFlippedVertically();
-    if (mirrorH)
+    float dv = label.next.v - label.point.v;
+    float dh = label.next.h - label.point.h;
+    if (mirroredLeftRight)
         dh = -dh;
-    if (mirrorV)
+    if (mirroredTopBottom)
         dv = -dv;
-    float angle = float(std::atan2(double(dv), double(dh)));
-    if (mirrorH != mirrorV)
-        angle = -angle;
+    outAngle = float(std::atan2(double(dv), double(dh)));
+    if (mirroredLeftRight != mirroredTopBottom)
+        outAngle = -outAngle;
     dv /= 2.0f;
     dh /= 2.0f;
-    const FPoint anchor{point.v + dv, point.h + dh};
-    const int32_t width = port.TextWidth(text);
-    FontMetrics metrics;
-    port.GetFontMetrics(metrics);
-    painter->DrawLabelString(text, anchor, double(angle), TruncateToWhole<int16_t>(double(width)), metrics,
-                             GetCurrentLabelScene(), opacity);
+    outAnchor = FPoint{label.point.v + dv, label.point.h + dh};
 }
 
-} // namespace
+Point PlainCompassLabelPen(const FPoint& point, int32_t textWidth)
+{
+    Point pen;
+    pen.h = TruncateToWhole<int16_t>(double(point.h) - double(textWidth / 2));
+    pen.v = TruncateToWhole<int16_t>(double(point.v + kPlainDrop));
+    return pen;
+}
+
+std::vector<SCompassLabel> THorizonGround::LayOutHorizonLabels(double zenithCosine) const
+{
+    std::vector<SCompassLabel> labels;
+    // A horizon height beyond the zenith gives no radius: no label passes the frame test.
+    const double square = 1.0 - zenithCosine * zenithCosine;
+    if (!(square >= 0.0))
+        return labels;
+    FRect frame;
+    mScene.GetLocalFrameF(frame);
+    TProjector& projector = mScene.GetProjector();
+    const double r = std::sqrt(square);
+    const double d = r * kHalfRoot;
+    const TProduct* product = GetProduct(false);
+    const bool ardent = product != nullptr && product->GetEditionLetter() == kArdentEdition;
+    const double c = std::cos(kTurnAngle);
+    const double s = std::sin(kTurnAngle);
+    for (const CompassPoint& compass : kPoints) {
+        const double scale = compass.cardinal ? r : d;
+        const TCartesian direction(compass.x * scale, compass.y * scale, zenithCosine);
+        SCompassLabel label;
+        if (!projector.SkyToWindowF(kLocalFrame, direction, label.point) || !IsCompassLabelInFrame(frame, label.point))
+            continue;
+        // A point a little further in azimuth gives the horizon's direction in the window.
+        const TCartesian turned(c * direction.x + s * direction.y, -s * direction.x + c * direction.y, direction.z);
+        projector.SkyToWindowF(kLocalFrame, turned, label.next);
+        label.list = compass.cardinal && ardent ? kArdentCardinalTexts : kCompassTexts;
+        label.item = compass.item;
+        labels.push_back(label);
+    }
+    return labels;
+}
 
 void THorizonGround::DrawHorizonLabels(double zenithCosine)
 {
     if (mOptions == nullptr)
         return;
-    FRect frame;
-    mScene.GetLocalFrameF(frame);
     TCorvaneGDI& port = TCorvaneGDI::Instance();
     const TFontFace& font = mOptions->GetFontFace();
     const RGBColor& colour = mOptions->GetLabelColour();
     const double textScale = mScene.GetTextScale();
     TLabelPainter painter;
-    TLabelPainter* record = nullptr;
-    if (mScene.FindOpenGLDrawer() != nullptr) {
+    const bool alongHorizon = mScene.FindOpenGLDrawer() != nullptr;
+    if (alongHorizon) {
         painter.Begin(GetCurrentLabelScene(), mScene.IsPrinting());
         painter.SetFont(font.GetNameRef(), font.GetSize(), colour, textScale, uint8_t(font.GetStyle()));
-        record = &painter;
     }
     font.Apply(textScale);
     port.SetForeColour(colour);
-    // A horizon height beyond the zenith gives no radius: no label passes the frame test.
-    const double square = 1.0 - zenithCosine * zenithCosine;
-    if (!(square >= 0.0))
-        return;
-    const double r = std::sqrt(square);
-    const double d = r * kHalfRoot;
-    const TProduct* product = GetProduct(false);
-    const bool ardent = product != nullptr && product->GetEditionLetter() == kArdentEdition;
+    const TProjector& projector = mScene.GetProjector();
     const double opacity = mOptions->GetEnabled().GetLevel() * mOptions->GetBrightness();
-    for (const CompassLabel& label : kLabels) {
-        const double scale = label.cardinal ? r : d;
-        const TCartesian direction(label.x * scale, label.y * scale, zenithCosine);
-        DrawOneLabel(mScene, label.item, direction, frame, record, label.cardinal && ardent, opacity);
+    for (const SCompassLabel& label : LayOutHorizonLabels(zenithCosine)) {
+        if (mScene.IsInvertedDrawing())
+            port.SetForeColour(RGBColor{0, 0, 0});
+        const LStr255 text(label.list, label.item);
+        const int32_t width = port.TextWidth(text);
+        if (!alongHorizon) {
+            const Point pen = PlainCompassLabelPen(label.point, width);
+            port.MoveTo(pen.h, pen.v);
+            port.DrawString(text);
+            continue;
+        }
+        FPoint anchor;
+        float angle = 0.0f;
+        TurnCompassLabel(label, projector.IsFlippedHorizontally(), projector.IsFlippedVertically(), anchor, angle);
+        FontMetrics metrics;
+        port.GetFontMetrics(metrics);
+        painter.DrawLabelString(text, anchor, double(angle), TruncateToWhole<int16_t>(double(width)), metrics,
+                                GetCurrentLabelScene(), opacity);
     }
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 struct TCartesian;
 struct FColour;
@@ -38,6 +39,23 @@ struct HorizonGroundServices {
         drawSceneryElements;
 };
 HorizonGroundServices& GetHorizonGroundServices();
+
+// One compass label of a scene: the text's list and item and where it stands.
+struct SCompassLabel {
+    int16_t list = 0; // 10113, or 10126 for the cardinal points in the Ardent edition
+    int16_t item = 0; // 1 north, 2 south, 3 east, 4 west, 5 north-west, 6 north-east, 7 south-west, 8 south-east
+    FPoint point;     // the horizon point in the window
+    FPoint next;      // the window point a little further in azimuth
+};
+// Written along the horizon: the text starts half-way to the next point and turns by the
+// angle, the mirrors taken out so that the text reads the right way round.
+void TurnCompassLabel(const SCompassLabel& label, bool mirroredLeftRight, bool mirroredTopBottom, FPoint& outAnchor,
+                      float& outAngle);
+// Written without OpenGL: the pen centres the text on the point, 30 pixels below it.
+Point PlainCompassLabelPen(const FPoint& point, int32_t textWidth);
+// The half-open frame test of the labels: the left and top edges are inside, the right and
+// bottom ones are not, and a coordinate that is not a number is outside.
+bool IsCompassLabelInFrame(const FRect& frame, const FPoint& point);
 
 class THorizonGround
 {
@@ -81,6 +99,9 @@ public:
     // The scenery while the view is oriented to the local horizon.
     bool DrawSceneryInLocalView(bool translucent);
     void DrawHorizonLabels(double zenithCosine);
+    // The labels that pass the frame test, in their drawing order (north-east, north,
+    // north-west, west, south-west, south, south-east, east).
+    std::vector<SCompassLabel> LayOutHorizonLabels(double zenithCosine) const;
 
     THorizonOptions* GetOptions() const { return mOptions; }
 

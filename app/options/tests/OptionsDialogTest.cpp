@@ -133,6 +133,19 @@ TEST_F(OptionsDialogTest, OKKeepsTheEditAndOtherMessagesDoNothing)
     EXPECT_TRUE(equatorial->mGridSwitch.GetState()) << "OK keeps the edit";
 }
 
+TEST_F(OptionsDialogTest, EveryControlOfAPanelHasItsWindowInTheDialog)
+{
+    // The guides' panels and the on-screen information's: each control is a window of the
+    // dialog's, so that the user sees it and can click it.
+    for (int16_t panelID : {int16_t(1118), int16_t(1119), int16_t(1130)}) {
+        TOptionsDialog* dialog = TOptionsDialog::Open(*world.situation, *equatorial, panelID, world.application.get());
+        ASSERT_NE(dialog, nullptr) << panelID;
+        for (int32_t id : {panelID == 1130 ? 20920 : 20102, panelID == 1130 ? 20935 : 20107})
+            EXPECT_NE(Pane(*dialog, id).GetOwnHWND(), nullptr) << panelID << " " << id;
+        delete dialog;
+    }
+}
+
 TEST_F(OptionsDialogTest, AMissingLayoutOpensNoDialog)
 {
     TOptionsDialog* dialog = TOptionsDialog::Open(*world.situation, *equatorial, 3333, world.application.get());

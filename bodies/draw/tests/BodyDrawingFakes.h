@@ -1,12 +1,17 @@
 #pragma once
 // More for the tests of drawn bodies: a solar-system display of plain settings records that a
-// test edits, a drawing port that records the lines drawn through it, and a headless drawer of
-// its own on a square pane (one per size and test program).
+// test edits and a situation that hands it to its bodies, a scene with a label registry, a
+// drawing port that records the lines drawn through it, and a headless drawer of its own on a
+// square pane (one per size and test program).
 
 #include "bodies/draw/BodyDisplay.h"
+#include "bodies/draw/tests/FakeBodyScene.h"
+#include "bodies/dynamic/tests/DynamicBodiesSupport.h"
 #include "framework/draw/TDrawingPort.h"
 #include "render/gl/tests/DrawerTestSupport.h"
+#include "render/labels/TRealEstateRegistry.h"
 
+#include <memory>
 #include <vector>
 
 class FakeBodyDisplay : public TBodyDisplay {
@@ -30,6 +35,21 @@ public:
     SMissionSettings missions;
     SPlanetHandlerSettings handler;
     FRect glare{};
+};
+
+// The bodies of this situation read the display's settings.
+class DisplaySituation : public TestSituation {
+public:
+    TBodyDisplay* GetBodyDisplay() override { return &display; }
+    FakeBodyDisplay display;
+};
+
+// Labels offered to the scene land in its own registry.
+class LabelScene : public FakeBodyScene {
+public:
+    using FakeBodyScene::FakeBodyScene;
+    TRealEstateRegistry* GetLabelRegistry() override { return registry.get(); }
+    std::unique_ptr<TRealEstateRegistry> registry = std::make_unique<TRealEstateRegistry>();
 };
 
 // Installed with SetDrawingPort in place of the program's port: every line with its colour, or

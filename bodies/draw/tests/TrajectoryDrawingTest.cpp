@@ -22,13 +22,6 @@ namespace {
 
 constexpr double kDeg = 0.017453292519943295;
 
-class MissionSituation : public TestSituation
-{
-public:
-    TBodyDisplay* GetBodyDisplay() override { return &display; }
-    FakeBodyDisplay display;
-};
-
 class TrajectoryDrawing : public ::testing::Test
 {
 protected:
@@ -101,7 +94,7 @@ protected:
         return best;
     }
 
-    MissionSituation situation;
+    DisplaySituation situation;
     FakeProjectorHost host;
     TFlatProjector projector{float(drawertest::kHeight), float(drawertest::kWidth), 0.0, 0.0,
                              &host};

@@ -28,12 +28,6 @@ constexpr int32_t kSun = 1;
 constexpr int32_t kMars = 6;
 constexpr int16_t kSide = 400;
 
-class OrbitSituation : public TestSituation {
-public:
-    TBodyDisplay* GetBodyDisplay() override { return &display; }
-    FakeBodyDisplay display;
-};
-
 double DistanceToSegment(double x, double y, const FPoint& a, const FPoint& b)
 {
     const double dx = double(b.h) - a.h;
@@ -126,7 +120,7 @@ protected:
         return body;
     }
 
-    OrbitSituation situation;
+    DisplaySituation situation;
     FakeProjectorHost host;
     TFlatProjector projector{float(kSide), float(kSide), 0.0, 0.0, &host};
     FakeBodyScene scene{projector};

@@ -82,19 +82,6 @@ TEST(PlanetPath, EmptyAndUnlimitedCapacities)
 
 // ---- Drawing ----
 
-class PathSituation : public TestSituation {
-public:
-    TBodyDisplay* GetBodyDisplay() override { return &display; }
-    FakeBodyDisplay display;
-};
-
-class LabelScene : public FakeBodyScene {
-public:
-    using FakeBodyScene::FakeBodyScene;
-    TRealEstateRegistry* GetLabelRegistry() override { return registry.get(); }
-    std::unique_ptr<TRealEstateRegistry> registry = std::make_unique<TRealEstateRegistry>();
-};
-
 class PathDrawing : public ::testing::Test {
 protected:
     void SetUp() override
@@ -120,7 +107,7 @@ protected:
         return path;
     }
 
-    PathSituation situation;
+    DisplaySituation situation;
     FakeProjectorHost host;
     TFlatProjector projector{600.0f, 800.0f, 0.0, 0.0, &host};
     LabelScene scene{projector};

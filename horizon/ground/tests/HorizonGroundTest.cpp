@@ -5,6 +5,7 @@
 #include "horizon/HorizonServices.h"
 #include "horizon/ground/THorizonGround.h"
 #include "horizon/options/THorizonOptions.h"
+#include "horizon/options/tests/HorizonEdition.h"
 
 #include "astro/TFlowingTime.h"
 #include "astro/TLocalizer.h"
@@ -372,4 +373,105 @@ TEST_F(HorizonGroundTest, TheHorizonIsNearTheViewUnlessTheViewLooksFarAboveIt)
     EXPECT_FALSE(ground.IsHorizonNearView(z));
     // A horizon given above the test point counts as near.
     EXPECT_TRUE(ground.IsHorizonNearView(0.999));
+}
+
+TEST_F(HorizonGroundTest, PrintingTakesTheGreyGroundAndNoPictures)
+{
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    LookSouth(*sky.scene);
+    THorizonGround ground(*world.Earth(), *sky.scene);
+    RGBColor colour;
+    EXPECT_TRUE(ground.GetGroundColour(colour)); // a December midnight: dark
+    EXPECT_EQ(0x1111, colour.green);
+    // The program prints on colour ports only: the ground is a light grey, and counts as dark.
+    sky.scene->SetPrintingState(true, 1.0);
+    ASSERT_TRUE(sky.scene->IsColourPort());
+    EXPECT_TRUE(ground.GetGroundColour(colour));
+    EXPECT_EQ(50000, colour.red);
+    EXPECT_EQ(50000, colour.green);
+    EXPECT_EQ(50000, colour.blue);
+    // No pictures on paper.
+    world.horizon->SetPicturesShown(true);
+    EXPECT_FALSE(ground.AreHorizonPicturesShown());
+    sky.scene->SetPrintingState(false, 1.0);
+    EXPECT_TRUE(ground.AreHorizonPicturesShown());
+}
+
+// The eight labels of the view looking south: those within the frame in their order, the
+// Ardent edition's cardinal texts, the mirrors and a horizon height that gives no circle.
+TEST_F(HorizonGroundTest, TheCompassLabelsInTheViewFollowTheEditionAndTheMirrors)
+{
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    LookSouth(*sky.scene);
+    THorizonGround ground(*world.Earth(), *sky.scene);
+    const double z = ground.GetHorizonZenithCosine();
+    auto items = [](const std::vector<SCompassLabel>& labels) {
+        std::vector<int> out;
+        for (const SCompassLabel& label : labels)
+            out.push_back(label.item * 100000 + label.list);
+        return out;
+    };
+    // South-west, south, south-east within a 100-degree field centred on the south.
+    EXPECT_EQ((std::vector<int>{710113, 210113, 810113}), items(ground.LayOutHorizonLabels(z)));
+    {
+        horizon_test::TestEdition ardent('k');
+        EXPECT_EQ((std::vector<int>{710113, 210126, 810113}), items(ground.LayOutHorizonLabels(z)));
+    }
+    // Beyond the zenith there is no circle to write on.
+    EXPECT_TRUE(ground.LayOutHorizonLabels(1.0000001).empty());
+
+    // Along the horizon the south label reads left to right whichever way the view is mirrored,
+    // and stays by the south point.
+    for (int32_t flip : {cmd_FlipNone, cmd_FlipHorizontal, cmd_FlipVertical, cmd_FlipBoth}) {
+        sky.scene->GetProjector().SetFlipMode(flip);
+        const std::vector<SCompassLabel> labels = ground.LayOutHorizonLabels(z);
+        ASSERT_EQ(3u, labels.size()) << flip;
+        const SCompassLabel& south = labels[1];
+        ASSERT_EQ(2, south.item);
+        FPoint point;
+        ASSERT_TRUE(sky.scene->GetProjector().SkyToWindowF(1, TCartesian(-std::sqrt(1.0 - z * z), 0.0, z), point));
+        EXPECT_NEAR(point.h, south.point.h, 0.01f) << flip;
+        FPoint anchor;
+        float angle = 1.0f;
+        TurnCompassLabel(south, sky.scene->GetProjector().IsFlippedHorizontally(),
+                         sky.scene->GetProjector().IsFlippedVertically(), anchor, angle);
+        EXPECT_NEAR(0.0f, angle, 0.05f) << flip;
+        EXPECT_NEAR(point.h, anchor.h, 2.0f) << flip;
+        EXPECT_NEAR(point.v, anchor.v, 2.0f) << flip;
+    }
+    sky.scene->GetProjector().SetFlipMode(cmd_FlipNone);
+}
+
+TEST(HorizonLabels, TheTurnThePenAndTheFrameEdges)
+{
+    // A step of (dv 1, dh 2): one mirror negates one component and the angle, both mirrors
+    // negate both components and keep the angle; the text starts half-way along the step.
+    SCompassLabel label;
+    label.point = FPoint{50.0f, 100.0f};
+    label.next = FPoint{51.0f, 102.0f};
+    struct Case {
+        bool leftRight, topBottom;
+        float angle, anchorV, anchorH;
+    };
+    for (const Case& c : {Case{false, false, float(std::atan2(1.0, 2.0)), 50.5f, 101.0f},
+                          Case{true, false, -float(std::atan2(1.0, -2.0)), 50.5f, 99.0f},
+                          Case{false, true, -float(std::atan2(-1.0, 2.0)), 49.5f, 101.0f},
+                          Case{true, true, float(std::atan2(-1.0, -2.0)), 49.5f, 99.0f}}) {
+        FPoint anchor;
+        float angle = 0.0f;
+        TurnCompassLabel(label, c.leftRight, c.topBottom, anchor, angle);
+        EXPECT_FLOAT_EQ(c.angle, angle) << c.leftRight << c.topBottom;
+        EXPECT_FLOAT_EQ(c.anchorV, anchor.v) << c.leftRight << c.topBottom;
+        EXPECT_FLOAT_EQ(c.anchorH, anchor.h) << c.leftRight << c.topBottom;
+    }
+    // Without OpenGL: centred (the half width truncated), 30 pixels below, both truncated.
+    const Point pen = PlainCompassLabelPen(FPoint{50.7f, 100.9f}, 11);
+    EXPECT_EQ(95, pen.h);
+    EXPECT_EQ(80, pen.v);
+    // The left and top edges are in the frame, the right and bottom ones are not.
+    const FRect frame{0.0f, 0.0f, 150.0f, 200.0f};
+    EXPECT_TRUE(IsCompassLabelInFrame(frame, FPoint{0.0f, 0.0f}));
+    EXPECT_FALSE(IsCompassLabelInFrame(frame, FPoint{149.0f, 200.0f}));
+    EXPECT_FALSE(IsCompassLabelInFrame(frame, FPoint{150.0f, 199.0f}));
+    EXPECT_FALSE(IsCompassLabelInFrame(frame, FPoint{std::nanf(""), 10.0f}));
 }

@@ -4,6 +4,7 @@
 #include "horizon/scenery/tests/SceneryTestSupport.h"
 
 #include "foundation/files/LFile.h"
+#include "horizon/HorizonServices.h"
 #include "horizon/scenery/T3DHorizonDrawer.h"
 #include "horizon/scenery/TFarHorizonProfile.h"
 #include "horizon/scenery/THorizonPict.h"
@@ -244,4 +245,33 @@ TEST_F(SceneryFileTest, WithoutASceneryFolderTheMenuKeepsItsItems)
     EXPECT_EQ(nullptr, finder.GetOtherMenu());
     EXPECT_EQ(1, CountMenuItems(finder.GetSceneryMenu())); // the resource's own item
     EXPECT_EQ(nullptr, finder.FindFileByName(LStr255("Alps")));
+}
+
+TEST_F(SceneryFileTest, AResetOfThePreferencesReadsOnlyTheRestoredDefaultSceneryAgain)
+{
+    const std::string profile = "Profile : 0, 0, 0 : 0, 0, 0 : 900";
+    folders.WriteScenery("Alps.txt", Lines({profile, "Point : 10, 10"}));
+    folders.WriteScenery(Item(10068, 3) + ".txt", Lines({"FarHorizon : 0, 1, 0 : 0, 1, 0 : "}));
+    MakeSceneryFinder();
+    auto drawerOf = [](const std::string& name) {
+        auto* file = dynamic_cast<TScenery3File*>(UScenery::FindFileByName(LStr255(name.c_str()), nullptr));
+        return file != nullptr ? file->GetDrawer() : nullptr;
+    };
+    T3DHorizonDrawer* alps = drawerOf("Alps");
+    T3DHorizonDrawer* standard = drawerOf(Item(10068, 3));
+    ASSERT_NE(nullptr, alps);
+    ASSERT_NE(nullptr, standard);
+    const size_t alpsCount = alps->GetElements().size();
+    const size_t standardCount = standard->GetElements().size();
+    // Both files change on disk; the factory copy of the default one is what a reset restores.
+    folders.WriteScenery("Alps.txt", Lines({profile, "Point : 10, 10", profile, "Point : 20, 20"}));
+    folders.WriteScenery(Item(10068, 3) + ".txt",
+                         Lines({"FarHorizon : 0, 1, 0 : 0, 1, 0 : ", profile, "Point : 10, 10"}));
+    ResetSceneries(false); // nothing was restored
+    EXPECT_EQ(standardCount, standard->GetElements().size());
+    ResetSceneries(true);
+    EXPECT_EQ(standardCount + 1, standard->GetElements().size());
+    EXPECT_EQ(alpsCount, alps->GetElements().size()); // its edits are its own
+    RemoveHorizonServices();
+    EXPECT_EQ(nullptr, UScenery::GetProgramFinder());
 }
