@@ -18,6 +18,28 @@ wait_for() {
     done
 }
 
+# Usage: on_virtual_screen <width>x<height>x<depth> <command...>
+# Runs the command on a virtual X screen of its own (an Xvfb that picks a free display itself, so
+# that screen tests started at the same moment never share one, as they can when each looks for
+# a free number first) and ends the server after it; the command's status. Needs $folder.
+on_virtual_screen() {
+    geometry=$1
+    shift
+    rm -f "$folder/display"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "$geometry" 3>"$folder/display" 2>"$folder/xvfb.log" &
+    xvfb=$!
+    if ! wait_for 300 grep -qs "^[0-9]" "$folder/display"; then
+        echo "Xvfb did not start: $(cat "$folder/xvfb.log")"
+        kill "$xvfb" 2>/dev/null
+        return 1
+    fi
+    DISPLAY=:$(head -n 1 "$folder/display") "$@"
+    code=$?
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    return $code
+}
+
 # Usage: make_program_folder <name> <program> <resource file> <data folder>
 make_program_folder() {
     folder=$(mktemp -d "${TMPDIR:-/tmp}/nocturo-$1.XXXXXX") || exit 1

@@ -74,10 +74,10 @@ if [ "${1:-}" = --inside ]; then
     exit $failed
 fi
 
-for tool in xvfb-run xdotool xwd convert; do
+for tool in Xvfb xdotool xwd convert; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
 if [ ! -f "$3/Asteroids.txt" ]; then echo "no Asteroids.txt in the data folder (kstars-data, scripts/setup-deps)"; exit 1; fi
 make_program_folder ceres "$1" "$2" "$3"
-xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$folder" "$3" || failed=1
+on_virtual_screen 1280x1024x24 sh "$0" --inside "$folder" "$3" || failed=1
 exit $failed

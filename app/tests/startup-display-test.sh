@@ -225,13 +225,13 @@ if [ "${1:-}" = --inside ]; then
     exit $failed
 fi
 
-for tool in xvfb-run xdotool xwd convert timeout; do
+for tool in Xvfb xdotool xwd convert timeout; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
 make_program_folder display "$1" "$2" "$3"
 
 on_screen() {
-    xvfb-run -a -s "-screen 0 $1x24" sh "$0" --inside "$2" "$folder" || failed=1
+    on_virtual_screen $1x24 sh "$0" --inside "$2" "$folder" || failed=1
 }
 on_screen 1024x768 no_alert
 on_screen 1024x768 without_opengl
