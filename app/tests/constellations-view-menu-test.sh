@@ -215,9 +215,9 @@ if [ "${1:-}" = --inside ]; then
     exit $failed
 fi
 
-for tool in xvfb-run xdotool xwd convert openbox; do
+for tool in Xvfb xdotool xwd convert openbox; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
 make_program_folder constellation-menu "$1" "$2" "$3"
-xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$folder" || failed=1
+on_virtual_screen 1280x1024x24 sh "$0" --inside "$folder" || failed=1
 exit $failed
