@@ -132,26 +132,10 @@ choose() {
 # document <name>: Orion's region, deep sky and horizon out of the way.
 document() {
     longitude=$(awk -v a="$AZ" 'BEGIN { printf "%.3f", 360 - a }')
-    printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n' >"$folder/$1.NCF"
-    for pair in "JulianDate=2451545.5" "FlowMode=2" "Location Kind=Planet" "Location Body=Earth" \
+    write_document "$1" "JulianDate=2451545.5" "FlowMode=2" "Location Kind=Planet" "Location Body=Earth" \
         "Location Latitude=45" "Location Longitude=0" "Location Elevation=0" "Location Time Zone=0" \
         "Orientation=4805" "GazeLatitude=$ALT" "GazeLongitude=$longitude" "FieldOfView=$FIELD" \
-        "Custom4000Present=Yes" "Custom4000On=No"; do
-        printf '<Value key="%s" value="%s">\r\n' "${pair%%=*}" "${pair#*=}" >>"$folder/$1.NCF"
-    done
-    printf '</NocturoValues>\r\n' >>"$folder/$1.NCF"
-}
-
-open_document() {
-    rm -f "$folder/report"
-    "$folder/program/nocturo" "$folder/$1.NCF" >"$folder/out" 2>"$folder/err" &
-    pid=$!
-    if ! wait_for 300 running || ! wait_for 100 document_shown; then
-        echo "$1: no document window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
-        failed=1
-        close_document
-        return 1
-    fi
+        "Custom4000Present=Yes" "Custom4000On=No"
 }
 
 keep() { [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/constellations-$1.png"; }
