@@ -135,13 +135,17 @@ if [ "${1:-}" = --inside ]; then
     if ! choose_until 1 equator_drawn equator; then
         echo "5030: no equator drawn ($(count_reds) red pixels)"; failed=1
     else
-        set -- $(equator_curve)
-        columns=$1 middle=$2
         width=$((DW - 40))
         height=$((DH - BARS - 40))
         # One curve across the window, in its upper half: the equator stands 15 degrees above
-        # the view's centre in the south.
-        if [ "$columns" -lt $((width * 9 / 10)) ] || [ "$middle" -lt 0 ] || [ "$middle" -ge $((height / 2)) ]; then
+        # the view's centre in the south. It fades in: the whole curve is there once the fade ends.
+        equator_across() {
+            shoot now || return 1
+            set -- $(equator_curve)
+            columns=$1 middle=$2
+            [ "$columns" -ge $((width * 9 / 10)) ] && [ "$middle" -ge 0 ] && [ "$middle" -lt $((height / 2)) ]
+        }
+        if ! wait_for 100 equator_across; then
             echo "5030: the equator is no curve across the upper sky ($columns of $width columns, middle row $middle of $height)"
             failed=1
         elif [ "$(lower_reds)" -ge 30 ]; then
