@@ -2,6 +2,7 @@
 
 #include "skyview/scene/tests/NavigationTestSupport.h"
 
+#include "astro/TFlowingTime.h"
 #include "astro/TTime.h"
 #include "layers/framework/TLayer.h"
 #include "layers/selection/TSpotSelection.h"
@@ -260,6 +261,9 @@ TEST_F(SceneInputTest, TheAutomaticToolSelectsNearAnObjectAndGrabsElsewhere)
 TEST_F(SceneInputTest, TheWheelWithShiftMovesTheTimeByMinutesAsOneUndoStep)
 {
     StNavigationWindow sky(world.situation.get(), 400, 300);
+    // A still clock at a fixed date: only the wheel may move the time.
+    world.situation->GetCurrentTime().SetFlowMode(kFlowStopped);
+    world.situation->GetCurrentTime().SetJulianDateClamped(2460705.375);
     const double before = world.situation->GetTime().GetJulianDate();
     TMultiUndoer& undoer = *world.situation->GetUndoer();
     const int32_t actions = undoer.CountActions();
