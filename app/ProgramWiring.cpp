@@ -3,6 +3,7 @@
 #include "app/DefaultViewStore.h"
 #include "app/ProgramThemes.h"
 #include "app/TXApplication.h"
+#include "app/startup/TestReport.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/options/TOptionsDialog.h"
@@ -294,7 +295,9 @@ void InstallProgramWiring(TXApplication& application)
     InstallDataBrowserServices(application);
     InstallOptionsDialog(&application);
     // Commands 4002 and 4017 and the first-run prompt open the location dialog.
-    InstallLocationDialog();
+    // In the program's test mode the first-run prompt answers at once: its runs start on empty
+    // user folders.
+    InstallLocationDialog([] { return testreport::IsOn(); });
     application.Neighbours().openLocationDialog = [] { OpenHomeLocationDialog(); };
     TLocationDialog::SetPlacementStore(&application.GetPreferenceHub().mWindowPlacements[6 - 5]);
     // The images of the resource file are served from the start (else at the first image asked).

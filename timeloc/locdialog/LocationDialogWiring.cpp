@@ -20,7 +20,13 @@ public:
     bool IsAutomaticTimeZoneOn() const override { return UseComputerTimeZone(); }
     void HideSplashWindow() override {}
     void NotifyHomeLocation() override {}
-    int32_t RunHomeLocationPrompt(TPlanetLocation&) override { return RunHomeLocationDialog(); }
+    int32_t RunHomeLocationPrompt(TPlanetLocation&) override
+    {
+        if (answersAtOnce != nullptr && answersAtOnce())
+            return 901;
+        return RunHomeLocationDialog();
+    }
+    bool (*answersAtOnce)() = nullptr;
 };
 
 TDialogLocationApplication sApplication;
@@ -33,8 +39,9 @@ bool IsWebAddress(const LString& url)
 
 } // namespace
 
-void InstallLocationDialog()
+void InstallLocationDialog(bool (*answersFirstRunAtOnce)())
 {
+    sApplication.answersAtOnce = answersFirstRunAtOnce;
     SituationServices& situations = GetSituationServices();
     situations.locationDialogID = [] {
         const TProduct* product = GetProduct(false);

@@ -4,5 +4,7 @@
 // page opens through the program's URL opener (http and https only), and the automatic-zone
 // preference answers the location code. Remove takes it all out again (the program's end).
 
-void InstallLocationDialog();
+// answersFirstRunAtOnce: whether the first-run prompt answers 901 without showing itself (the
+// program's own test mode, whose runs start on empty user folders); null: it always shows.
+void InstallLocationDialog(bool (*answersFirstRunAtOnce)() = nullptr);
 void RemoveLocationDialog();
