@@ -20,6 +20,7 @@
 #include "skyview/scene/SceneServices.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/window/SkyWindowServices.h"
+#include "timeloc/timeview/TEditTimeView.h"
 #include "ui/toolbars/ToolbarServices.h"
 #include "app/preferences/PrefPanelServices.h"
 
@@ -361,6 +362,10 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, ToolbarServices, preferencesBroadcaster);
         WIRING_SLOT(s, ToolbarServices, logEntriesBetween);
         WIRING_SLOT(s, ToolbarServices, openLogEntry);
+    }
+    {
+        const TimeViewServices& s = GetTimeViewServices();
+        WIRING_SLOT(s, TimeViewServices, showTimeMenu);
     }
     WIRING_SLOT(GetSceneCommandServices(), SceneCommandServices, sidePanel);
     {

@@ -3,7 +3,9 @@
 #include "timeloc/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "timeloc/timeview/TEditTimeView.h"
 
 void RegisterTimeLocClasses()
 {
+    RegisterClassID(TEditTimeView::kClassID, TEditTimeView::CreateFromStream);
 }
