@@ -3,9 +3,11 @@
 #include "timeloc/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "timeloc/locdialog/LocationDialogClasses.h"
 #include "timeloc/timeview/TEditTimeView.h"
 
 void RegisterTimeLocClasses()
 {
     RegisterClassID(TEditTimeView::kClassID, TEditTimeView::CreateFromStream);
+    RegisterLocationDialogClasses();
 }
