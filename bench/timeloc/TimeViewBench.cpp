@@ -49,7 +49,7 @@ struct Sky {
         TPlanetLocation home(kEarthID);
         SetDefaultPlanetLocation(&home);
         situation = std::make_unique<TSituation>(nullptr, true);
-        window = LWindow::CreateFromResource(2000, nullptr);
+        window = LWindow::CreateFromResource(2980, nullptr);
         LView::SetDefaultView(window);
         PaneSettings pane;
         pane.width = 200;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int16_t kDateDialog = 2006;
+constexpr int16_t kDateDialog = 2986;
 uint32_t sTicks = 1000;
 uint32_t Ticks() { return sTicks; }
 
