@@ -27,7 +27,6 @@ TGoMenu* gGoMenu = nullptr;
 
 namespace {
 
-constexpr int16_t kValueListWords = 10093;
 constexpr int16_t kTranslationCategory = 19;
 constexpr int16_t kUndoTexts = 11000;
 constexpr int16_t kRedoTexts = 11001;

@@ -5,6 +5,7 @@
 
 #include "app/savedviews/TGoMenu.h"
 #include "framework/menus/LMenu.h"
+#include "framework/shell/LAction.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
 

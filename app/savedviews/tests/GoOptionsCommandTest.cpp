@@ -7,6 +7,7 @@
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
 #include "framework/menus/LMenu.h"
+#include "framework/shell/LAction.h"
 #include "layers/framework/LayerServices.h"
 #include "layers/options/OptionsRegistry.h"
 #include "layers/options/TLabelOptions.h"
