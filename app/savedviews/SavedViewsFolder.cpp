@@ -70,6 +70,31 @@ std::string ResolvedFolder(const FSSpec& spec)
 
 bool LocateGoFolder(int16_t& outVolume, int32_t& outFolderId, LString& outPath)
 {
+    // The user's copy lies at the data folder's place below the user folder.
+    int16_t volume = 0;
+    int32_t folderId = 0;
+    LStr255 userPath;
+    LStr255 dataPath;
+    GetUserFolder(volume, folderId, userPath);
+    GetDataFolder(volume, folderId, dataPath);
+    std::string data(dataPath.Chars(), dataPath.Length());
+    while (!data.empty() && data.back() == '/')
+        data.pop_back();
+    const LStr255 goName(kFolderNames, kGoFolderEntry);
+    if (userPath.Length() > 0 && !data.empty() && goName.Length() > 0) {
+        const std::string copy = std::string(userPath.Chars(), userPath.Length()) + data.substr(data.rfind('/') + 1) +
+                                 "/" + std::string(goName.Chars(), goName.Length());
+        FSSpec spec{};
+        FSItemInfo info{};
+        if (PathToFSSpec(copy.c_str(), spec) == noErr && FSpGetItemInfo(&spec, &info) == noErr && info.isFolder) {
+            try {
+                GetFolderLocation(spec, outVolume, outFolderId, outPath);
+                return true;
+            } catch (const LException&) {
+                // An unreadable copy: the shipped folder is listed.
+            }
+        }
+    }
     return LocateSubfolderRes(kDataFolder, kFolderNames, kGoFolderEntry, false, outVolume, outFolderId, outPath);
 }
 

@@ -260,8 +260,8 @@ TEST_F(GoMenu, TheLastBuildsSubMenusLeaveTheMenuBar)
 TEST_F(GoMenu, TheUsersCopyIsListedInsteadOfTheShippedFolder)
 {
     Put("Shipped.NCF");
-    fs::create_directories(mRoot / "share/Nocturo/Favourites");
-    std::ofstream(mRoot / "share/Nocturo/Favourites/Mine.NCF") << "x";
+    fs::create_directories(mRoot / "share/Nocturo/Data/Favourites");
+    std::ofstream(mRoot / "share/Nocturo/Data/Favourites/Mine.NCF") << "x";
     mMenu->Refresh();
     EXPECT_EQ((Lines{"Mine 11100"}), Items());
 }
@@ -295,9 +295,12 @@ TEST_F(GoMenu, TheWalkEndsAtLinksBackDeepLevelsAndLinksLeadingOut)
     EXPECT_EQ(0, loops);
     EXPECT_EQ(0, outside);
     EXPECT_EQ(0, deepest); // Deep is level 1 and L15 level 16, the last listed
-    EXPECT_NE(items.end(), std::find(items.begin(), items.end(), "  At 15 11114"));
+    // The files take 11100 to 11114 in their listing, the 15 levels below Deep their items' 11115
+    // to 11129 as each level is filled, then Loop's view 11130.
+    EXPECT_NE(items.end(), std::find(items.begin(), items.end(), std::string(32, ' ') + "At 15 11114"));
     EXPECT_NE(items.end(), std::find(items.begin(), items.end(), "Loop >"));
-    EXPECT_NE(items.end(), std::find(items.begin(), items.end(), "  View 11115"));
+    EXPECT_NE(items.end(), std::find(items.begin(), items.end(), "  View 11130"));
+    EXPECT_EQ(11133, gNextGoCommand); // then the top level: Deep 11131, Loop 11132
 }
 
 TEST_F(GoMenu, NoItemTakesANumberPastTheLastGoCommand)
