@@ -308,6 +308,8 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, DocumentServices, runSpaceship);
         WIRING_SLOT(s, DocumentServices, setBodySizeSwitch);
         WIRING_SLOT(s, DocumentServices, applyAllSkyDefaults);
+        WIRING_SLOT(s, DocumentServices, obeyGoCommand);
+        WIRING_SLOT(s, DocumentServices, refreshGoMenu);
     }
     {
         const auto& s = GetBodyServices();
