@@ -20,8 +20,10 @@
 #include "skyview/scene/SceneServices.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/window/SkyWindowServices.h"
+#include "timeloc/timeview/TEditTimeView.h"
 #include "ui/toolbars/ToolbarServices.h"
 #include "app/preferences/PrefPanelServices.h"
+#include "app/preferences/TPreferenceDialog.h"
 
 namespace {
 void Add(std::vector<SWiringSlot>& out, const char* name, bool filled)
@@ -306,6 +308,8 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, DocumentServices, runSpaceship);
         WIRING_SLOT(s, DocumentServices, setBodySizeSwitch);
         WIRING_SLOT(s, DocumentServices, applyAllSkyDefaults);
+        WIRING_SLOT(s, DocumentServices, obeyGoCommand);
+        WIRING_SLOT(s, DocumentServices, refreshGoMenu);
     }
     {
         const auto& s = GetBodyServices();
@@ -362,6 +366,10 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, ToolbarServices, logEntriesBetween);
         WIRING_SLOT(s, ToolbarServices, openLogEntry);
     }
+    {
+        const TimeViewServices& s = GetTimeViewServices();
+        WIRING_SLOT(s, TimeViewServices, showTimeMenu);
+    }
     WIRING_SLOT(GetSceneCommandServices(), SceneCommandServices, sidePanel);
     {
         const PrefPanelServices& s = GetPrefPanelServices();
@@ -373,11 +381,30 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, PrefPanelServices, refreshFrontWindow);
         WIRING_SLOT(s, PrefPanelServices, openURL);
         WIRING_SLOT(s, PrefPanelServices, askToClearStarCache);
+        WIRING_SLOT(s, PrefPanelServices, deleteStarCacheFiles);
         WIRING_SLOT(s, PrefPanelServices, pluginManagerExists);
         WIRING_SLOT(s, PrefPanelServices, observingLogExists);
         WIRING_SLOT(s, PrefPanelServices, sendToDomePeers);
         WIRING_SLOT(s, PrefPanelServices, closeSoundFile);
         WIRING_SLOT(s, PrefPanelServices, openSoundFile);
+        WIRING_SLOT(s, PrefPanelServices, soundAvailable);
+    }
+    {
+        const PreferenceDialogServices& s = GetPreferenceDialogServices();
+        WIRING_SLOT(s, PreferenceDialogServices, dialogID);
+        WIRING_SLOT(s, PreferenceDialogServices, superCommander);
+        WIRING_SLOT(s, PreferenceDialogServices, sendSharedDomeSettings);
+        WIRING_SLOT(s, PreferenceDialogServices, storePlacement);
+        WIRING_SLOT(s, PreferenceDialogServices, placement);
+        WIRING_SLOT(s, PreferenceDialogServices, storePanelHeight);
+        WIRING_SLOT(s, PreferenceDialogServices, savePreferences);
+        WIRING_SLOT(s, PreferenceDialogServices, currentSceneCommander);
+        WIRING_SLOT(s, PreferenceDialogServices, hasAdvancedFeatures);
+        WIRING_SLOT(s, PreferenceDialogServices, isSinglePanelEdition);
+        WIRING_SLOT(s, PreferenceDialogServices, resetUpdateSettings);
+        WIRING_SLOT(s, PreferenceDialogServices, resetPreferences);
+        WIRING_SLOT(s, PreferenceDialogServices, resetStarColours);
+        WIRING_SLOT(s, PreferenceDialogServices, refreshScenes);
     }
     {
         const ConstellationServices& s = GetConstellationServices();
