@@ -13,7 +13,8 @@ wm=""
 
 keep() { [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/readouts-$1.png"; }
 
-# Where the read-outs stand in the window's content (layout 1060): x, y, width, height.
+# Where the read-outs stand in the window's content below the menu bar (layout 1060): x, y,
+# width, height.
 LOCATION="656 32 142 26"
 GAZE="526 2 164 26"
 FIELD="694 2 104 26"
@@ -21,12 +22,23 @@ FIELD="694 2 104 26"
 # The pixels of the text area of a read-out ($1..$4 in window coordinates) in the last screen
 # read that stand out from the strip: in INK.
 ink() {
-    INK=$(convert "$folder/screen.xwd" -crop "$(($3 - 30))x$(($4 - 8))+$((DX + $1 + 8))+$((DY + $2 + 4))" +repage \
+    INK=$(convert "$folder/screen.xwd" -crop "$(($3 - 30))x$(($4 - 8))+$((DX + $1 + 8))+$((TOP + $2 + 4))" +repage \
         -colorspace Gray -fx '(u > 0.75 || u < 0.25) ? 1 : 0' -format '%[fx:int(mean * w * h)]' info:)
 }
 # A checksum of a read-out's pixels in the last screen read: in RSUM.
 readout_sum() {
-    RSUM=$(convert "$folder/screen.xwd" -crop "${3}x${4}+$((DX + $1))+$((DY + $2))" +repage rgb:- | md5sum)
+    RSUM=$(convert "$folder/screen.xwd" -crop "${3}x${4}+$((DX + $1))+$((TOP + $2))" +repage rgb:- | md5sum)
+}
+
+location_changed_from() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    readout_sum $LOCATION
+    [ "$RSUM" != "$1" ]
+}
+location_is() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    readout_sum $LOCATION
+    [ "$RSUM" = "$1" ]
 }
 
 document() {
@@ -43,6 +55,9 @@ case_readouts() {
     fi
     wait_for 50 window_still
     keep first
+    # The window found may be the content below the menu bar (under openbox).
+    window_bars || BARS=$((TOOLBAR + TIMEBAR + DIVIDER))
+    TOP=$((DY + BARS - TOOLBAR - TIMEBAR - DIVIDER))
     for readout in LOCATION GAZE FIELD; do
         eval "set -- \$$readout"
         ink "$@"
@@ -50,6 +65,27 @@ case_readouts() {
             echo "the $readout read-out shows no text (${INK:-?} pixels)"; failed=1
         fi
     done
+    # The location menu's "8 radii above": the place text names the height; one Ctrl+Z brings
+    # the first read-out back.
+    readout_sum $LOCATION
+    first=$RSUM
+    set -- $LOCATION
+    move_pointer $((DX + $1 + 20)) $((TOP + $2 + 12))
+    xdotool click 1
+    sleep 0.5
+    # The headings count as items for the keys: home, its three items, the heights, the centre,
+    # 2, 4 and 8 radii.
+    xdotool key Down Down Down Down Down Down Down Down Down Return
+    if ! wait_for 100 location_changed_from "$first"; then
+        echo "choosing 8 radii above left the location read-out as it was"; failed=1
+    fi
+    wait_for 50 window_still
+    keep high
+    xdotool key ctrl+z
+    if ! wait_for 100 location_is "$first"; then
+        echo "one Ctrl+Z did not bring back the first location read-out"; failed=1
+    fi
+    keep undone
     close_document
 }
 
