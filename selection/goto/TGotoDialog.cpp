@@ -308,6 +308,12 @@ void TGotoDialog::OnCreationComplete()
     SetFromViewCentre();
 }
 
+void TGotoDialog::Show()
+{
+    LDialogBox::Show();
+    Refresh();
+}
+
 void TGotoDialog::SetFromViewCentre()
 {
     TScene* scene = GetGotoScene();

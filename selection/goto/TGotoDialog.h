@@ -124,6 +124,8 @@ public:
 
     // The lock box and the remembered tab, then the view centre in the panel shown.
     void OnCreationComplete() override;
+    // Shown, the dialog draws itself whole at once.
+    void Show() override;
     // 900 Go, 901 Cancel, 'PanF' the centring lock; 104 closes as in every dialog.
     void ListenToMessage(TMessage& message) override;
     // Fills the panel shown with the current view centre; nothing without a current scene.
