@@ -23,6 +23,7 @@ enum : uint16_t {
     kPrefSpecial = 16,       // read by its own rule (night vision, star images)
     kPrefPositive = 32,      // a real that must be above 0
     kPrefRange = 64,         // an integer that must lie in min..max
+    kPrefNotEmpty = 128,     // a text that, empty, counts as absent
 };
 
 struct SPreferenceKey {
