@@ -12,6 +12,7 @@
 #include "skyview/ClassRegistration.h"
 #include "solarsystem/ClassRegistration.h"
 #include "stars/selection/ClassRegistration.h"
+#include "timeloc/ClassRegistration.h"
 #include "ui/ClassRegistration.h"
 #include "userdata/ClassRegistration.h"
 
@@ -20,8 +21,8 @@ void RegisterClasses()
     RegisterFrameworkClasses();
     RegisterFrameworkControlClasses();
     // Subsystem order: the astronomical core, the rendering base, the bodies, the sky view, the
-    // solar system, the stars, the guides, the frame of controls, the horizons, then the
-    // application's own.
+    // solar system, the stars, the guides, the frame of controls, the date, time and location
+    // controls, the horizons, then the application's own.
     RegisterAstroClasses();
     RegisterRenderClasses();
     RegisterBodiesClasses();
@@ -31,6 +32,7 @@ void RegisterClasses()
     RegisterUserDataClasses();
     RegisterGuidesClasses();
     RegisterUIClasses();
+    RegisterTimeLocClasses();
     RegisterHorizonClasses();
     RegisterAppClasses();
 }

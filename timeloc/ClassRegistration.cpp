@@ -1,0 +1,9 @@
+// The date, time and location controls' classes in the class registry: one line per class.
+
+#include "timeloc/ClassRegistration.h"
+
+#include "framework/resources/ClassRegistry.h"
+
+void RegisterTimeLocClasses()
+{
+}
