@@ -429,6 +429,7 @@ public:
     bool portTaken = false;
     int16_t width = 0, height = 0;
     double fieldWidth = 0.0, fieldHeight = 0.0;
+    double requestedWidth = -1.0, requestedHeight = -1.0;
     bool planisphere = false;
     bool* keepField = nullptr;
     bool keepValue = false;
@@ -445,13 +446,9 @@ private:
         // Deleting the printout deletes the placeholder, which gives the scene back.
         printout.reset();
         if (sceneLent) {
-            // The placeholder has put the scene back at its place; its size and field follow.
+            // The placeholder has put the scene back at its place; its size follows.
             mScene.SetFrameSize(width, height, false);
             mScene.Refresh();
-            mScene.SetFieldOfViewNow(fieldWidth, fieldHeight);
-            int16_t w = 0, h = 0;
-            mScene.GetFrameSize(w, h);
-            mScene.SetImageSize(w, h, false);
         }
         if (keepField != nullptr)
             *keepField = keepValue;
@@ -474,6 +471,16 @@ private:
             mWindow->ResizeContentBy(0, 1);
             mWindow->ResizeContentBy(0, -1);
             mWindow->Refresh();
+        }
+        if (sceneLent) {
+            // Last, as the relayout above refits the field to each size on the way: the
+            // projector's centre for the direction the state gave back, and the field the window
+            // asked for.
+            mScene.UpdateProjectorSizes();
+            mScene.SetFieldOfViewNow(requestedWidth, requestedHeight);
+            int16_t w = 0, h = 0;
+            mScene.GetFrameSize(w, h);
+            mScene.SetImageSize(w, h, false);
         }
     }
 
@@ -575,6 +582,8 @@ void TNocturoDoc::PrintOnePanelChart(bool askPrintJob)
 
     TProjector& projector = *scene->GetProjectorPointer();
     projector.GetFieldOfView(print.fieldWidth, print.fieldHeight, true);
+    // The window gets back the field it asked for (its fit of both angles comes out the same).
+    projector.GetRequestedFieldOfView(print.requestedWidth, print.requestedHeight);
     print.sceneLent = true;
     placeholder->InstallOccupant(scene, 0);
     if (prefs.mPrintAllSky) {

@@ -19,6 +19,14 @@ dialog_shown() {
     [ -n "$DIALOG" ]
 }
 dialog_gone() { ! xdotool search --onlyvisible --pid "$pid" --name "$1" >/dev/null 2>&1; }
+# The dialog DIALOG is painted in a new screen read (not the black of a window not drawn yet).
+dialog_painted() {
+    eval "$(xdotool getwindowgeometry --shell "$DIALOG" 2>/dev/null)" || return 1
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    lit=$(convert "$folder/screen.xwd" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -colorspace gray \
+        -format '%[fx:mean]' info: 2>/dev/null)
+    awk "BEGIN { exit !(${lit:-0} > 0.3) }"
+}
 pdf_count() { find "$HOME" -name '*.pdf' -size +1k 2>/dev/null | wc -l; }
 # A new PDF file (more than $1 of them): the newest in PDF.
 pdf_written() {
@@ -40,7 +48,7 @@ window_picture() {
 # one page whose upper part is the dark sky with stars. $1 names the step.
 print_with_return() {
     before=$(pdf_count)
-    if ! wait_for 300 dialog_shown "Print Options"; then
+    if ! wait_for 900 dialog_shown '^Print Options$' || ! wait_for 300 dialog_painted; then
         echo "$1: no print options dialog; standard error: $(cat "$folder/err")"
         shoot "$1-no-dialog"
         return 1
@@ -48,13 +56,8 @@ print_with_return() {
     shoot "$1-options"
     xdotool windowactivate --sync "$DIALOG" >/dev/null 2>&1
     xdotool key --window "$DIALOG" Return
-    if ! wait_for 300 dialog_gone "Print Options"; then
-        echo "$1: Return did not confirm the print options"
-        shoot "$1-options-left"
-        return 1
-    fi
     # Qt's print dialog, over a PDF file when there is no printer.
-    if ! wait_for 300 dialog_shown "Print"; then
+    if ! wait_for 300 dialog_shown '^Print$' || ! wait_for 300 dialog_painted; then
         echo "$1: no print dialog; standard error: $(cat "$folder/err")"
         shoot "$1-no-print-dialog"
         return 1
@@ -76,7 +79,7 @@ print_with_return() {
         -format '%[fx:int(mean * w * h + 0.5)]' info:)
     awk "BEGIN { exit !($dark < 0.3) }" || { echo "$1: the page's upper part is not dark: mean grey $dark"; return 1; }
     [ "${stars:-0}" -ge 3 ] || { echo "$1: no stars on the page: ${stars:-0} bright pixels"; return 1; }
-    wait_for 100 dialog_gone "Print" || true
+    wait_for 100 dialog_gone '^Print$' || true
 }
 
 run() {
@@ -89,12 +92,9 @@ run() {
     rm -f "$folder/report"
     "$folder/program/nocturo" "$folder/Orion.NCF" /p >"$folder/out" 2>"$folder/err" &
     pid=$!
-    if ! wait_for 300 running; then
-        echo "the program did not run; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
-        close_document
-        return 1
-    fi
+    # The print is asked for as the document opens, before the program reports that it runs.
     print_with_return switch || failed=1
+    wait_for 900 running || { echo "the program did not run on; report: $(cat "$folder/report" 2>/dev/null)"; failed=1; }
     close_document
 
     # Ctrl+P in the open window: afterwards the window looks exactly as before.

@@ -277,7 +277,7 @@ TEST_F(PreferencesTest, ThePrintSettingsReadByTheirRules)
     EXPECT_TRUE(reset.mPrintOnePanel && reset.mPrintAllSky && reset.mPrintLegend && reset.mPrintOptionsFromFile);
     EXPECT_FALSE(reset.mPrintKeepProportions);
     EXPECT_EQ(reset.mPrintFieldSize1, 1.5707963267948966);
-    EXPECT_EQ(reset.mPrintFieldSize2, 0.026179938779914945);
+    EXPECT_NEAR(reset.mPrintFieldSize2, 0.026179938779914945, 1e-17); // 1.5 * pi / 180
     EXPECT_EQ(reset.mPrintFieldSize3, 0.17453292519943295);
     EXPECT_EQ(reset.mPrintFieldName3.Length(), 0);
 
