@@ -3,7 +3,9 @@
 #include "timeloc/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "timeloc/locdialog/LocationDialogClasses.h"
 
 void RegisterTimeLocClasses()
 {
+    RegisterLocationDialogClasses();
 }
