@@ -21,6 +21,7 @@
 #include "skyview/scene/SceneServices.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/window/SkyWindowServices.h"
+#include "timeloc/timeview/TEditTimeView.h"
 #include "ui/toolbars/ToolbarServices.h"
 #include "app/preferences/PrefPanelServices.h"
 #include "app/preferences/TPreferenceDialog.h"
@@ -308,6 +309,8 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, DocumentServices, runSpaceship);
         WIRING_SLOT(s, DocumentServices, setBodySizeSwitch);
         WIRING_SLOT(s, DocumentServices, applyAllSkyDefaults);
+        WIRING_SLOT(s, DocumentServices, obeyGoCommand);
+        WIRING_SLOT(s, DocumentServices, refreshGoMenu);
     }
     {
         const auto& s = GetDocumentPrintServices();
@@ -376,6 +379,10 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, ToolbarServices, preferencesBroadcaster);
         WIRING_SLOT(s, ToolbarServices, logEntriesBetween);
         WIRING_SLOT(s, ToolbarServices, openLogEntry);
+    }
+    {
+        const TimeViewServices& s = GetTimeViewServices();
+        WIRING_SLOT(s, TimeViewServices, showTimeMenu);
     }
     WIRING_SLOT(GetSceneCommandServices(), SceneCommandServices, sidePanel);
     {

@@ -4,8 +4,10 @@
 
 #include "framework/resources/ClassRegistry.h"
 #include "timeloc/locdialog/LocationDialogClasses.h"
+#include "timeloc/timeview/TEditTimeView.h"
 
 void RegisterTimeLocClasses()
 {
+    RegisterClassID(TEditTimeView::kClassID, TEditTimeView::CreateFromStream);
     RegisterLocationDialogClasses();
 }
