@@ -118,9 +118,10 @@ bool TInfoPanel::AutoRefresh() const
 
 void TInfoPanel::LeaveScene(LayerScene* scene)
 {
-    if (mGaze != nullptr)
+    // A broadcaster that went first has already let go of the panel.
+    if (mGaze != nullptr && HasBroadcaster(mGaze))
         mGaze->RemoveListener(this);
-    if (mSituation != nullptr)
+    if (mSituation != nullptr && HasBroadcaster(mSituation))
         mSituation->RemoveListener(this);
     mGaze = nullptr;
     mSituation = nullptr;
