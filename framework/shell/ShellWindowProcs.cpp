@@ -445,6 +445,23 @@ LRESULT OnPositionChanging(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcCounted(window, message, wParam, lParam);
 }
 
+// An activated window takes the keyboard focus when the focus lies outside it (in a window that
+// closed meanwhile, such as a dialog that had it): on its target's pane, else on itself, as its
+// showing does. Without it the keys of the window that a closed dialog leaves in front go nowhere.
+void TakeFocusOnActivation(HWND window)
+{
+    if (!IsWindow(window) || GetActiveWindow() != window)
+        return;
+    HWND focus = GetFocus();
+    if (focus == window || (focus != nullptr && IsChild(window, focus)))
+        return;
+    HWND wanted = window;
+    if (auto* targetPane = dynamic_cast<LPane*>(LCommander::GetTarget()))
+        if (HWND targetWindow = targetPane->GetHWND(); targetWindow != nullptr && IsChild(window, targetWindow))
+            wanted = targetWindow;
+    SetFocus(wanted);
+}
+
 LRESULT TopLevelWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (OfferToNeighbours(window, message, wParam, lParam))
@@ -477,6 +494,8 @@ LRESULT TopLevelWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
             w->Select();
             GetWindowEnvironment().RememberActiveWindow(w);
             LCommander::SetMenusNeedUpdate(true);
+            if (HIWORD(wParam) == 0)
+                TakeFocusOnActivation(window);
         }
         return 0;
     case WM_PAINT:
