@@ -22,6 +22,7 @@
 #include "platform/quicktime/QuickDraw.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "platform/win32/WinGdi.h"
+#include "platform/win32/WinMenu.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
 
@@ -174,14 +175,17 @@ LRESULT MainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         }
         return DefWindowProcCounted(window, message, wParam, lParam);
     case kQuitRequestMessage:
-        // Inside a modal question or a host dialog (a file dialog, a message box), or during the
-        // start-up, the request waits for the event loop; the questions and dialogs end as
-        // cancelled meanwhile.
-        if (ApplicationIsRunning() && !StDialogHandler::IsAnyRunning() && !win32::IsHostDialogRunning()) {
+        // Inside a modal question, a host dialog (a file dialog, a message box) or a menu's
+        // tracking, or during the start-up, the request waits for the event loop; the questions,
+        // dialogs and menus end as cancelled meanwhile. A quit obeyed inside a menu's loop would
+        // only mark the application as quitting while the menu went on waiting for the user.
+        if (ApplicationIsRunning() && !StDialogHandler::IsAnyRunning() && !win32::IsHostDialogRunning() &&
+            !win32::IsInMenuLoop()) {
             LApplication::GetApplication()->DispatchCommand(cmd_Quit, nullptr);
         } else {
             sQuitRequested = true;
             win32::CancelHostDialogs();
+            EndMenu();
         }
         return 0;
     default:
