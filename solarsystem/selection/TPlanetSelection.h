@@ -13,6 +13,7 @@
 #include "solarsystem/layer/BodySelections.h"
 
 #include <cstdint>
+#include <vector>
 
 class TDynamicPlanet;
 class TPlanetLayer;
@@ -113,6 +114,37 @@ public:
     bool IsEclipsed(SelectionSituation* situation) const;
     bool IsInParentShadow(SelectionSituation* situation) const;
 
+    // ---- Context menu and commands (PlanetSelectionMenu.cpp, PlanetSelectionCommands.cpp) ----
+    // The base's rows, then the body's: going there (with the clicked place), the trajectory
+    // start, marking the nearest named feature, the Sun's ecliptic or any body's orbit switch, its
+    // two path switches, the Sun's glare submenu, the Moon's enlargement and printing a chart. A
+    // click on a disc over 105 pixels stores its place (3.0 m up) for the go-to. Rows that need
+    // the body in the scene's situation, or its catalogue body, are left out without it.
+    void AddContextMenuItems(LayerScene* scene, const FPoint& point, std::vector<TContextualMenuItem>& ioItems,
+                             bool outsideSkyView) override;
+    // The Sun's glare submenu (1042-1045) in place of its row 1041, built anew each time; false
+    // (inserted here) for that row, the base's answer for the others.
+    bool BuildContextMenu(void* menu, TContextPopupHelper* helper, const TContextualMenuItem& entry) override;
+    // The body's commands; every other number goes to the base.
+    bool ObeyCommand(LayerScene* scene, int32_t command) override;
+    // Puts the observer on or above the body (the context is the sky view's TScene) as one
+    // undoable change: at a clicked place 3.0 m up, at a stored point at its height, else four
+    // radii up keeping the coordinates of a place on another body. Nothing without the body.
+    void GoToObject(void* context) override;
+    // Each inverts one display switch of the body as one undoable change; nothing without the
+    // body in the scene's situation.
+    void ToggleOrbit(LayerScene* scene);
+    void ToggleHorizonPath(LayerScene* scene);
+    void ToggleSkyPath(LayerScene* scene);
+    // The situation's time at the start of a spacecraft's trajectory, plus 5 seconds.
+    void GoToTrajectoryStart(LayerScene* scene);
+    // Opens the map link (10031/26) of the stored surface point with the view's ground spans.
+    void OpenMapLink(LayerScene* scene);
+    // Mark or unmark, in the body's list every document shares, the named feature nearest the
+    // stored surface point (within 90 degrees); nothing without one.
+    void MarkNearestSurfaceFeature(LayerScene* scene);
+    void UnmarkNearestSurfaceFeature(LayerScene* scene);
+
     // ---- The surface point ----
     // The body-fixed longitude and latitude under the window point; false while the body is drawn
     // 105 pixels across or less, or the point misses it.
@@ -132,6 +164,11 @@ public:
 
 private:
     TSituation* SituationOfScene(LayerScene* scene) const;
+    // Writes the body's three switches, one of them inverted, as one undoable change.
+    void ToggleDisplaySwitch(LayerScene* scene, int32_t which);
+    // The nearest named feature to the stored surface point: its names and direction.
+    bool FindNearestFeature(TStaticPlanet& body, LString& outName, LString& outSecondName,
+                            TCartesian& outDirection) const;
     void ReadPlanetStream(LStream& stream);
     void ReadPlanetRecord(const TValueList& list, int32_t record);
     // Legacy identifiers, the name reconciliation and the final lookup of both readers.
@@ -150,6 +187,13 @@ private:
     mutable TDynamicPlanet* mCachedBody = nullptr;
     mutable int32_t mTreeSearches = 0;
 };
+
+// Fills the map template's "_lat_" and "_long_" (degrees, 6 decimals, the longitude within
+// (-180, 180]) and "_vfov_" and "_hfov_" (the ground spans seen straight down from the elevation,
+// degrees, 1 decimal; 5.0 both when a view edge passes beside the Earth), each its first
+// occurrence, the numbers always in the C locale's form.
+void FillMapLink(LString& ioTemplate, const TPolar& point, double elevationMetres, double widthAngle,
+                 double heightAngle);
 
 // The selection of the body of a situation, for the situations' and the bodies' makers; null
 // without a catalogue body.
