@@ -20,6 +20,7 @@
 #include "skyview/scene/SceneServices.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/window/SkyWindowServices.h"
+#include "timeloc/fov/FieldMenuServices.h"
 #include "timeloc/timeview/TEditTimeView.h"
 #include "ui/toolbars/ToolbarServices.h"
 #include "app/preferences/PrefPanelServices.h"
@@ -369,6 +370,11 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
     {
         const TimeViewServices& s = GetTimeViewServices();
         WIRING_SLOT(s, TimeViewServices, showTimeMenu);
+    }
+    {
+        const FieldMenuServices& s = GetFieldMenuServices();
+        WIRING_SLOT(s, FieldMenuServices, preferences);
+        WIRING_SLOT(s, FieldMenuServices, indicatorGroups);
     }
     WIRING_SLOT(GetSceneCommandServices(), SceneCommandServices, sidePanel);
     {
