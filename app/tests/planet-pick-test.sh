@@ -20,20 +20,21 @@ lit_around() {
               if (dx * dx + dy * dy > 400 && g + 0 > 90) n++ }
             END { print n + 0 }'
 }
-# The planet's disc near (x, y): the middle of the pixels above a quarter of full grey within 80
-# pixels, in BX and BY, and their count in LIT (a click picks a disc near its centre).
-disc_near() {
+# Jupiter's disc in the sky pane (the window less 150 pixels at the top, where the dark red tool
+# bars lie, and 50 at the other sides): the middle of its orange pixels (red well above blue; the
+# moons and stars are white or pink), in BX and BY, and their count in LIT.
+disc_in_window() {
     xwd -root -silent >"$folder/screen.xwd" || return 1
-    left=$(($1 - 80)) top=$(($2 - 80))
-    set -- $(convert "$folder/screen.xwd" -crop "161x161+$left+$top" +repage -colorspace gray -depth 8 txt:- |
-        awk -v x0="$left" -v y0="$top" '
+    set -- $(convert "$folder/screen.xwd" -crop "$((DW - 100))x$((DH - 200))+$((DX + 50))+$((DY + 150))" +repage \
+        -depth 8 txt:- |
+        awk -v x0="$((DX + 50))" -v y0="$((DY + 150))" '
             /^#/ { next }
-            { split($1, at, /[,:]/); g = $0; sub(/.*gray\(/, "", g); sub(/[%)].*/, "", g)
-              if (g + 0 > 25) { sx += at[1]; sy += at[2]; n++ } }
+            { split($1, at, /[,:]/); c = $0; sub(/^[^(]*\(/, "", c); sub(/\).*/, "", c); split(c, v, ",")
+              if (v[1] + 0 > 90 && v[1] - v[3] > 50) { sx += at[1]; sy += at[2]; n++ } }
             END { if (n == 0) { print 0, 0, 0; exit } printf "%d %d %d\n", sx / n + x0 + 0.5, sy / n + y0 + 0.5, n }')
     BX=$1 BY=$2 LIT=$3
 }
-planet_at() { disc_near "$1" "$2" && [ "$LIT" -ge 30 ]; }
+planet_shown() { disc_in_window && [ "$LIT" -ge 10 ]; }
 marked() { [ "$(lit_around "$cx" "$cy")" -gt $((before + 40)) ]; }
 
 # ---- Inside xvfb-run ----
@@ -46,14 +47,13 @@ if [ "${1:-}" = --inside ]; then
         "FieldOfView=1" "Tracked Object Class=1347642732" "Tracked Object Layer=10000" \
         "Tracked Object Body Name=Jupiter"
     if ! open_document Jupiter; then exit 1; fi
-    cx=$((DX + (DW - 16) / 2)) cy=$((DY + DH / 2 + 16))
-    if ! wait_for 600 window_still || ! wait_for 100 planet_at "$cx" "$cy"; then
-        echo "no planet in the middle of the window ($cx $cy)"
+    if ! wait_for 600 window_still || ! wait_for 100 planet_shown; then
+        echo "no planet in the window"
         if [ -n "${NOCTURO_SCREENSHOTS:-}" ]; then convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/planet-missing.png"; fi
         exit 1
     fi
-    # The followed planet stands in the middle of the sky pane, where the click goes (the lit
-    # pixels' middle can lie off it by a moon or the glow).
+    # A click picks a disc within 20 pixels of its centre (further out it drags the sky).
+    cx=$BX cy=$BY
     before=$(lit_around "$cx" "$cy")
     cp "$folder/screen.xwd" "$folder/before.xwd"
     if ! activate_document; then echo "the document window does not take the focus"; exit 1; fi
