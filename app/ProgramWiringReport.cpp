@@ -6,6 +6,7 @@
 
 #include "app/TXApplication.h"
 #include "app/documents/DocumentNeighbours.h"
+#include "app/documents/DocumentPrinting.h"
 #include "app/startup/StartupSteps.h"
 #include "bodies/planets/BodyServices.h"
 #include "guides/background/BackgroundServices.h"
@@ -311,6 +312,19 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, DocumentServices, applyAllSkyDefaults);
         WIRING_SLOT(s, DocumentServices, obeyGoCommand);
         WIRING_SLOT(s, DocumentServices, refreshGoMenu);
+    }
+    {
+        const auto& s = GetDocumentPrintServices();
+        WIRING_SLOT(s, DocumentPrintServices, preferences);
+        WIRING_SLOT(s, DocumentPrintServices, savePreferences);
+        WIRING_SLOT(s, DocumentPrintServices, setHorizonEditMode);
+        WIRING_SLOT(s, DocumentPrintServices, setLegendPrinted);
+        WIRING_SLOT(s, DocumentPrintServices, measureLegendHeight);
+        WIRING_SLOT(s, DocumentPrintServices, saveShownIndicators);
+        WIRING_SLOT(s, DocumentPrintServices, reloadIndicators);
+        WIRING_SLOT(s, DocumentPrintServices, fieldItems);
+        WIRING_SLOT(s, DocumentPrintServices, dialogStep);
+        WIRING_SLOT(s, DocumentPrintServices, reportPrintFailure);
     }
     {
         const auto& s = GetBodyServices();
