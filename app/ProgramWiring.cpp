@@ -61,6 +61,7 @@
 #include "ui/controls/TPaneControls.h"
 #include "ui/databrowser/DataBrowserServices.h"
 #include "ui/divider/TDividerControl.h"
+#include "ui/info/TInfoPanel.h"
 
 #include <cstdio>
 #include <iterator>
@@ -231,6 +232,9 @@ void InstallDocumentNeighbours(TXApplication& application)
     scenes.frameRatePreference = [app] { return app->GetPreferences().mFrameRate; };
     scenes.applicationExists = [] { return TXApplication::GetTXApplication() != nullptr; };
     scenes.isApplicationActive = [app] { return app->IsProgramActive(); };
+    // The sky window's refA box sets the info panels' automatic refresh, which they read.
+    scenes.setInfoPanelAutoRefresh = [app](bool on) { app->GetPreferences().mInfoPanelFlag = on; };
+    GetInfoPanelServices().autoRefresh = [app] { return app->GetPreferences().mInfoPanelFlag; };
     GetDocumentServices().storeSituationAsDefaults = [](TSituation& situation) {
         if (UOptions* options = UOptions::GetProgramOptions())
             options->StoreSituationAsDefaults(&situation);
@@ -419,6 +423,8 @@ void RemoveProgramWiring()
     scenes.applicationExists = nullptr;
     scenes.isApplicationActive = nullptr;
     scenes.frameRatePreference = nullptr;
+    scenes.setInfoPanelAutoRefresh = nullptr;
+    GetInfoPanelServices() = InfoPanelServices();
     SituationServices& situations = GetSituationServices();
     situations.exitProgram = nullptr;
     situations.isApplicationTarget = nullptr;
