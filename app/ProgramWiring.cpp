@@ -40,6 +40,7 @@
 #include "app/preferences/PrefPanelServices.h"
 #include "astro/FilledSlots.h"
 #include "astro/location/LocationServices.h"
+#include "bodies/dynamic/TDynamicPlanet.h"
 #include "foundation/FilledSlots.h"
 #include "framework/FilledSlots.h"
 #include "layers/FilledSlots.h"
@@ -49,6 +50,7 @@
 #include "render/FilledSlots.h"
 #include "ui/FilledSlots.h"
 #include "solarsystem/layer/SolarSystemServices.h"
+#include "solarsystem/selection/PlanetSelectionServices.h"
 #include "stars/appearance/TStarAppearance.h"
 #include "stars/layer/BodyStarHooks.h"
 #include "stars/layer/TStarLayer.h"
@@ -295,6 +297,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallDocumentNeighbours(application);
     InstallSavedViews(application);
     InstallSolarSystemServices();
+    InstallPlanetSelectionMakers();
     InstallBodyStarHooks();
     InstallSkyViewInput();
     InstallLocationTextures();
@@ -398,6 +401,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
         {"SetTimeLinkHost", IsTimeLinkHostFilled()},
         {"location_services::SetApplication", location_services::GetApplication() != nullptr},
         {"location_services::SetSelectionFactory", location_services::GetSelectionFactory() != nullptr},
+        {"SetBodySelectionMaker", GetBodySelectionMaker() != nullptr},
     };
     for (const auto& [name, filled] : processWide)
         out.push_back({name, filled});
@@ -425,6 +429,7 @@ void RemoveProgramWiring()
     situations.exitProgram = nullptr;
     situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
+    RemovePlanetSelectionMakers();
     RemoveSkyViewInput();
     RemoveLocationTextures();
     RemoveHorizonServices();

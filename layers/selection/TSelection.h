@@ -271,6 +271,7 @@ public:
 
 protected:
     void SetLayerID(int32_t id) { mLayerID = id; }
+    void SetDrawOrder(int32_t order) { mDrawOrder = order; }
     void SetCanAttachImage(bool on) { mCanAttachImage = on; }
 
 private:
