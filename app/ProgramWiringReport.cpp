@@ -16,6 +16,7 @@
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
 #include "layers/selection/SelectionServices.h"
+#include "ui/info/TInfoPanel.h"
 #include "skyview/scene/SceneCommandServices.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/SceneServices.h"
@@ -444,6 +445,9 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, BackgroundServices, drawLensFlares);
     }
     {
+        WIRING_SLOT(GetInfoPanelServices(), InfoPanelServices, autoRefresh);
+    }
+    {
         const SelectionServices& s = GetSelectionServices();
         WIRING_SLOT(s, SelectionServices, constellationOf);
         WIRING_SLOT(s, SelectionServices, riseTransitSet);
@@ -453,6 +457,9 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, SelectionServices, spotMenuItems);
         WIRING_SLOT(s, SelectionServices, contextMenuItems);
         WIRING_SLOT(s, SelectionServices, obeyCommand);
+        WIRING_SLOT(s, SelectionServices, addInfoFields);
+        WIRING_SLOT(s, SelectionServices, formatInfoField);
+        WIRING_SLOT(s, SelectionServices, infoFieldValue);
         WIRING_SLOT(s, SelectionServices, layerHandlerName);
         WIRING_SLOT(s, SelectionServices, addToImageLayer);
         WIRING_SLOT(s, SelectionServices, isDocumentBeingWritten);

@@ -12,6 +12,7 @@
 #include "math/TCartesian.h"
 #include "selection/NameLookUps.h"
 #include "selection/RiseSetServices.h"
+#include "selection/info/InfoFields.h"
 #include "selection/SelectionMenus.h"
 #include "selection/goto/TGotoDialog.h"
 #include "app/TXApplication.h"
@@ -62,6 +63,8 @@ void InstallSelectionServices(LCommander* application)
     InstallRiseSetServices();
     // The spot's menu on empty sky and the commands of the selections' menus.
     InstallSelectionMenus();
+    // The information rows every selection has, and their values.
+    InstallInfoFieldServices();
     // The centring lock the user sets in the find panel or the go-to dialog is the preference
     // record's pan-to-found flag, saved with the preferences.
     SetCentringLockStore([](bool on) {
@@ -91,6 +94,7 @@ void RemoveSelectionServices()
     RemoveSearchSituation();
     RemoveRiseSetServices();
     RemoveSelectionMenus();
+    RemoveInfoFieldServices();
     SetCentringLockStore(nullptr);
     SetFindZoomStore(nullptr);
     sDefaultLabelFont.reset();

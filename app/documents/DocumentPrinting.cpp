@@ -150,3 +150,82 @@ PrintFit FitSkyToPage(int16_t windowWidth, int16_t windowHeight, int32_t pageWid
     fit.ok = fit.skyWidth > 0 && fit.skyHeight > 0;
     return fit;
 }
+
+// ---- The three-panel finder chart ----
+
+namespace {
+
+int16_t Clamp16(int64_t value, int64_t lowest)
+{
+    return int16_t(std::clamp<int64_t>(value, lowest, 32767));
+}
+
+ChartRect MakeRect(int64_t left, int64_t top, int64_t width, int64_t height)
+{
+    return ChartRect{Clamp16(left, -32768), Clamp16(top, -32768), Clamp16(width, 0), Clamp16(height, 0)};
+}
+
+} // namespace
+
+ChartPage LayOutChartPage(int32_t printoutWidth, int32_t printoutHeight, int32_t legendWidth, int32_t legendHeight)
+{
+    ChartPage page;
+    const int64_t w = int64_t(printoutWidth) - 200;
+    const int64_t h = int64_t(printoutHeight) - 280;
+    const int64_t w3 = legendWidth;
+    const int64_t h3 = legendHeight;
+    page.areaWidth = Clamp16(w, 0);
+    page.areaHeight = Clamp16(h, 0);
+    const int64_t sky = h - h3;
+    page.skyHeight = Clamp16(sky, 0);
+    if (w3 > 0 || h3 > 0) {
+        const int64_t boxWidth = (w - w3) / 2;
+        page.legend[0] = MakeRect(110, h - h3 + 180, boxWidth, h3);
+        page.legend[1] = MakeRect(boxWidth + 100, h - h3 + 180, boxWidth, h3);
+        page.legend[2] = MakeRect(w - w3 + 100, h - h3 + 180, w3, h3);
+    }
+    page.panels[0] = MakeRect(100, 180, w / 2, sky / 2);
+    page.panels[1] = MakeRect(100, sky / 2 + 180, w / 2, sky / 2);
+    page.panels[2] = MakeRect(w / 2 + 100, 180, w / 2, sky);
+    page.captions[0] = MakeRect(110, 190, 0, 0);
+    page.captions[1] = MakeRect(110, sky / 2 + 190, 0, 0);
+    page.captions[2] = MakeRect(w / 2 + 110, 190, 0, 0);
+    return page;
+}
+
+int16_t ScaledTextSize(int16_t size, double pageFactor)
+{
+    const double scaled = size * pageFactor;
+    if (!std::isfinite(scaled))
+        return 0;
+    return int16_t(std::clamp(std::trunc(scaled), -32768.0, 32767.0));
+}
+
+ChartTextSize ChartCaptionSize(int32_t size, int32_t characters, int32_t extraHeight)
+{
+    const int64_t width = (int64_t(size) - 2) * characters;
+    return ChartTextSize{Clamp16(width, 1), Clamp16(int64_t(size) + extraHeight, 0)};
+}
+
+int16_t ScaleFrom300Dpi(int32_t length, int32_t resolution)
+{
+    // The resolution's ratio first, as the legend view's sizes are scaled by it.
+    const double scaled = std::trunc(double(length) * (resolution / 300.0));
+    return int16_t(std::clamp(scaled, 0.0, 32767.0));
+}
+
+std::string ChartFieldCaption(double fieldOfView)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "FOV: %.2f", fieldOfView * 180.0 / std::numbers::pi);
+    return text;
+}
+
+void ReportPrintFailure(const std::string& what)
+{
+    auto& services = GetDocumentPrintServices();
+    if (services.reportPrintFailure)
+        services.reportPrintFailure(what);
+    else
+        std::fprintf(stderr, "nocturo: printing: %s\n", what.c_str());
+}

@@ -64,15 +64,6 @@ constexpr OSType kFieldPopups[3] = {FourCC("Fov1"), FourCC("Fov2"), FourCC("Fov3
 constexpr OSType kFlipsHorizontal[3] = {FourCC("FHo1"), FourCC("FHo2"), FourCC("FHo3")};
 constexpr OSType kFlipsVertical[3] = {FourCC("FVe1"), FourCC("FVe2"), FourCC("FVe3")};
 
-void ReportOnce(const std::string& what)
-{
-    auto& services = GetDocumentPrintServices();
-    if (services.reportPrintFailure)
-        services.reportPrintFailure(what);
-    else
-        std::fprintf(stderr, "nocturo: printing: %s\n", what.c_str());
-}
-
 bool SameFile(const FSSpec& a, const FSSpec& b)
 {
     return a.volume == b.volume && a.parentFolderId == b.parentFolderId && a.name[0] == b.name[0] &&
@@ -336,10 +327,7 @@ bool TNocturoDoc::AskPrintJob()
     return true;
 }
 
-namespace {
-
-// The record's printer without a dialog: the one confirmed last, else the default destination.
-bool EnsurePrinter(HWND owner)
+bool EnsureDefaultPrinter(HWND owner)
 {
     if (gPrintDialogRecord != nullptr && gPrintDialogRecord->hDC != nullptr)
         return true;
@@ -356,7 +344,6 @@ bool EnsurePrinter(HWND owner)
     return made != FALSE;
 }
 
-} // namespace
 
 void TNocturoDoc::PrepareForPrinting()
 {
@@ -376,25 +363,6 @@ void TNocturoDoc::PrepareForPrinting()
     if (mPrintOptionsFile.name[0] != 0)
         manager->LoadDefaultsFile(mPrintOptionsFile, true);
     manager->ApplyDefaultsToSituation(mSituation.get(), true);
-}
-
-void TNocturoDoc::PrintThreePanelChart(bool askPrintJob)
-{
-    TPreferences& prefs = GetPrintPreferences();
-    StRestoreFlag keep{prefs.mPrintKeepProportions, prefs.mPrintKeepProportions};
-    if (IsKeyDown(VK_SHIFT))
-        prefs.mPrintKeepProportions = false;
-    if (askPrintJob ? !AskPrintJob() : !EnsurePrinter(mSkyWindow != nullptr ? mSkyWindow->GetOwnHWND() : nullptr))
-        return;
-    if (mSituation->GetScene() == nullptr || FindPrintScene() == nullptr)
-        return;
-    TValueList snapshot;
-    WriteDocument(&snapshot);
-    // The chart page itself is laid out by the finder chart's routine, which this build does
-    // not have: nothing is printed, and the document gets its state back.
-    ReportOnce("the three-panel finder chart cannot be printed yet");
-    prefs.mPrintKeepProportions = keep.value;
-    ApplyValueList(&snapshot, false);
 }
 
 namespace {
@@ -503,7 +471,7 @@ void TNocturoDoc::PrintOnePanelChart(bool askPrintJob)
     StRestoreFlag keep{prefs.mPrintKeepProportions, prefs.mPrintKeepProportions};
     if (IsKeyDown(VK_SHIFT))
         prefs.mPrintKeepProportions = false;
-    if (askPrintJob ? !AskPrintJob() : !EnsurePrinter(mSkyWindow != nullptr ? mSkyWindow->GetOwnHWND() : nullptr))
+    if (askPrintJob ? !AskPrintJob() : !EnsureDefaultPrinter(mSkyWindow != nullptr ? mSkyWindow->GetOwnHWND() : nullptr))
         return;
     // Without a sky view nothing is printed and nothing has changed.
     TScene* scene = FindPrintScene();
@@ -534,7 +502,7 @@ void TNocturoDoc::PrintOnePanelChart(bool askPrintJob)
     // The default destination writes a file of its own for each print.
     const std::string output = IsDefaultPrintDestination() ? DefaultPrintFilePath(name) : std::string();
     if (IsDefaultPrintDestination() && output.empty()) {
-        ReportOnce("no export folder for the printed file");
+        ReportPrintFailure("no export folder for the printed file");
         return;
     }
     DOCINFOA info{20, name.c_str(), output.empty() ? nullptr : output.c_str(), nullptr, 0};
@@ -544,7 +512,7 @@ void TNocturoDoc::PrintOnePanelChart(bool askPrintJob)
     const int pageHeight = GetCaps(dc, VERTRES);
     const int resolution = GetCaps(dc, LOGPIXELSX);
     if (pageWidth <= 0 || pageHeight <= 0 || resolution <= 0) {
-        ReportOnce("the printer reports no page");
+        ReportPrintFailure("the printer reports no page");
         return;
     }
     const double deviceFactor = resolution / 72.0;

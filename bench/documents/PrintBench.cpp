@@ -2,7 +2,8 @@
 // printed into an A4 page at 300 dpi (the printer's page image, no PDF written): the whole
 // one-panel print at most 3 s; the snapshot and the restore around it (writing the document's
 // state and applying it again) at most 50 ms; the print options dialog built, filled and
-// dismissed at most 30 ms.
+// dismissed at most 30 ms; the three-panel finder chart with its legend at most 6 s, and its two
+// extra print scenes made and deleted at most 20 ms.
 
 #include "app/TProgramDocuments.h"
 #include "app/TXApplication.h"
@@ -16,7 +17,9 @@
 #include "foundation/valuelist/TValueList.h"
 #include "framework/dialogs/StDialogHandler.h"
 #include "prefs/TPreferences.h"
+#include "skyview/scene/TScene.h"
 #include "skyview/situation/ExportFolder.h"
+#include "skyview/situation/TSituation.h"
 #include "skyview/window/TSkyWindow.h"
 #include "skyview/window/tests/SkyWindowTestSupport.h"
 #include "stars/catalogue/THTHeader.h"
@@ -133,5 +136,34 @@ void BM_OptionsDialogBuiltFilledAndDismissed(benchmark::State& state)
 }
 BENCHMARK(BM_OptionsDialogBuiltFilledAndDismissed)->Unit(benchmark::kMillisecond);
 
-} // namespace
+// The three-panel finder chart with its legend strip on the same page: at most 6 s.
+void BM_ThreePanelChartOfA4At300DpiWithLegend(benchmark::State& state)
+{
+    SPrintBench& bench = Bench();
+    TPreferences& prefs = bench.application->GetPreferences();
+    prefs.mPrintLegend = true;
+    for (auto _ : state)
+        bench.document->PrintThreePanelChart(false);
+    prefs.mPrintLegend = false;
+    state.counters["pages"] = sPages;
+}
+BENCHMARK(BM_ThreePanelChartOfA4At300DpiWithLegend)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The chart's two extra print scenes, each with a situation of its own, made and deleted: at
+// most 20 ms.
+void BM_TwoPrintScenesMadeAndDeleted(benchmark::State& state)
+{
+    SPrintBench& bench = Bench();
+    TScene& scene = *bench.document->GetSkyWindow()->GetScene();
+    for (auto _ : state) {
+        for (int i = 0; i < 2; ++i) {
+            auto situation = std::make_unique<TSituation>(nullptr, true);
+            auto copy = std::make_unique<TScene>(scene, situation.get());
+            benchmark::DoNotOptimize(copy.get());
+            copy.reset();
+        }
+    }
+}
+BENCHMARK(BM_TwoPrintScenesMadeAndDeleted)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -107,12 +107,14 @@ void TFindPanel::SetUpColumns()
     struct Column {
         uint32_t id;
         int16_t item;
+        int16_t minimum;
+        int16_t maximum;
         int16_t width;
         int16_t justification;
-    } const columns[] = {{kName, 1, 150, 0}, {kType, 2, 110, 0}, {kMagnitude, 3, 50, -1}};
+    } const columns[] = {{kName, 1, 25, 400, 100, 0}, {kType, 3, 25, 200, 100, 0}, {kMagnitude, 39, 40, 80, 50, -1}};
     for (const Column& c : columns)
-        mBrowser->AddColumn(new TColumnInfo(c.id, LStr255(kColumnTitles, c.item), LStr255(kColumnNames, c.item), 20,
-                                            400, c.width, true, c.justification, false, false, true),
+        mBrowser->AddColumn(new TColumnInfo(c.id, LStr255(kColumnTitles, c.item), LStr255(kColumnNames, c.item),
+                                            c.minimum, c.maximum, c.width, true, c.justification, false, true, true),
                             true);
     mBrowser->SetSortColumn(kName);
 }

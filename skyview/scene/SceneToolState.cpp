@@ -2,9 +2,11 @@
 
 #include "foundation/text/ModifierKeys.h"
 #include "framework/product/TProduct.h"
+#include "astro/location/TLocation.h"
 #include "framework/shell/FrameworkEvent.h"
 #include "layers/framework/TLayer.h"
 #include "layers/options/TMagnitudeOptions.h"
+#include "layers/selection/BodySelection.h"
 #include "layers/selection/TSelection.h"
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/quicktime/draw/QDDrawing.h"
@@ -85,12 +87,34 @@ uint8_t TPlainToolState::ApplyKeyRule(uint8_t tool, uint16_t modifiers, bool spa
     return tool;
 }
 
+namespace {
+
+// The body the observer stands on, drawn more than this many pixels across, is dragged with the
+// location tool by the automatic tool.
+constexpr float kLargeOwnBodyPixels = 100.0f;
+
+bool IsOwnBodyDrawnLarge(TScene& scene, const TSelection* object)
+{
+    const int32_t body = GetSelectedBodyIdentifier(object);
+    TSituation* situation = scene.GetSituation();
+    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    if (body == 0 || location == nullptr || location->GetBodyID() != body)
+        return false;
+    FPoint point;
+    float radius = 0.0f;
+    return object->GetScreenPosition(&scene, point, radius) && 2.0f * radius > kLargeOwnBodyPixels;
+}
+
+} // namespace
+
 uint8_t TPlainToolState::ResolveAutomaticTool(TScene& scene, const TPoint16& localPoint)
 {
     if (GetHorizonEditMode())
         return 2; // only horizon nodes and pictures are picked while editing
     double distance = 0.0;
     std::unique_ptr<TSelection> object(scene.FindObjectAt(FPoint{float(localPoint.v), float(localPoint.h)}, distance));
+    if (IsOwnBodyDrawnLarge(scene, object.get()))
+        return 3; // the ground underfoot, drawn large, is turned rather than picked
     if (object == nullptr || !(distance <= kAutomaticPickPixels))
         return 2;
     const OSType classID = object->GetClassID();

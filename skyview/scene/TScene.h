@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+class SceneInfoPanel;
 class LStream;
 class TDomeLink;
 class TValueList;
@@ -548,6 +549,11 @@ public:
     const FSSpec& GetMediaFile() const { return mMediaFile; }
     void SetMediaFileSpec(const FSSpec& file) { mMediaFile = file; }
 
+    // The scene's own info panel (not owned; null: none). The panel registers and withdraws
+    // itself; the scene forgets it when it goes.
+    void SetInfoPanel(SceneInfoPanel* panel) { mInfoPanel = panel; }
+    SceneInfoPanel* GetInfoPanel() const { return mInfoPanel; }
+
 private:
     // The drawer's pane: the scene's frame and its child window.
     class GLPane : public TOpenGLPane
@@ -567,6 +573,8 @@ private:
     };
 
     void ConstructMembers();
+
+    SceneInfoPanel* mInfoPanel = nullptr; // not owned
     void SetRunTimeState();
     void AttachDrawer();
     void DrawPasses(const TRect32& rect, bool interactive, bool useOpenGL);

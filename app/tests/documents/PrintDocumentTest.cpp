@@ -1,8 +1,8 @@
 // Printing a document as the program installs it, over a real sky window with the built star
 // file: the print options dialog (view 1074) and what it stores, the print commands and the one
-// print record, the preparation for paper, the one-panel chart's pixels on the printer's page
-// image (A4 at 300 dpi), the PDF written through the same path, and the window given back as
-// it was.
+// print record, the preparation for paper, the one-panel chart's and the three-panel finder
+// chart's pixels on the printer's page image (A4 at 300 dpi), the PDFs written through the same
+// path, and the window and the document given back as they were.
 
 #include "app/TProgramDocuments.h"
 #include "app/TXApplication.h"
@@ -18,10 +18,14 @@
 #include "foundation/valuelist/TValuePair.h"
 #include "framework/controls/LPopupButton.h"
 #include "framework/dialogs/StDialogHandler.h"
+#include "framework/panes/LPlaceHolder.h"
+#include "framework/windows/LPrintout.h"
 #include "framework/windows/LWindow.h"
 #include "prefs/TPreferences.h"
 #include "render/projection/TProjector.h"
+#include "skyview/ClassRegistration.h"
 #include "skyview/situation/ExportFolder.h"
+#include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/situation/TSituationOptions.h"
 #include "skyview/window/TSkyWindow.h"
@@ -30,6 +34,7 @@
 #include "stars/catalogue/THTStarsDI.h"
 #include "stars/layer/TStarLH.h"
 #include "foundation/streams/LDataStream.h"
+#include "platform/powerplant/LException.h"
 #include "platform/win32/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +132,8 @@ protected:
     void SetUp() override
     {
         window_test::EnsureSkyViewClasses();
+        // A situation finds the scene that shows it, as in the program.
+        InstallSceneFinders();
         SetProductMaker(&apptest::MakeTestProduct);
         GetProduct(true);
         LoadFileTypeExtensions();
@@ -184,6 +191,8 @@ protected:
         SetExportFolderPath("");
         RemoveProgramDocuments(*mApplication);
         GetSkyWindowServices() = SkyWindowServices();
+        GetSituationServices().currentScene = nullptr;
+        GetSituationServices().scenes = nullptr;
         windowtest::Drain();
     }
 
@@ -472,6 +481,8 @@ TEST_F(PrintDocumentTest, WithoutAnyDialogTheChartGoesToAPdfInTheExportFolder)
     const size_t pages = info.find("Pages:");
     ASSERT_NE(pages, std::string::npos) << info;
     EXPECT_EQ(std::atoi(info.c_str() + pages + 6), 1) << info;
+    if (const char* keep = std::getenv("NOCTURO_KEEP_PRINT_PDF"))
+        fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
     // A second print does not overwrite the first.
     document->PrintOnePanelChart(false);
     EXPECT_TRUE(fs::exists(fs::path(folder.Root()) / (name + " 2.pdf")));
@@ -645,4 +656,296 @@ TEST_F(PrintDocumentTest, TheKEditionShowsNoDialogAndForcesFourSettings)
     EXPECT_FALSE(prefs.mPrintOnePanel);
     EXPECT_EQ(saves, 0);
     GetDocumentPrintServices().dialogStep = nullptr;
+}
+
+// ---- The three-panel finder chart ----
+
+TEST(PrintChartPage, TheAreaTheLegendStripAndThePanels)
+{
+    // A4 at 300 dpi without a legend: the area 2280 x 3228, panels 1140 x 1614 and 1140 x 3228.
+    ChartPage page = LayOutChartPage(2480, 3508, 0, 0);
+    EXPECT_EQ(page.areaWidth, 2280);
+    EXPECT_EQ(page.areaHeight, 3228);
+    EXPECT_EQ(page.skyHeight, 3228);
+    EXPECT_EQ(page.panels[0], (ChartRect{100, 180, 1140, 1614}));
+    EXPECT_EQ(page.panels[1], (ChartRect{100, 1794, 1140, 1614}));
+    EXPECT_EQ(page.panels[2], (ChartRect{1240, 180, 1140, 3228}));
+    EXPECT_EQ(page.legend[0], ChartRect{});
+    EXPECT_EQ(page.captions[1], (ChartRect{110, 1804, 0, 0}));
+    EXPECT_EQ(page.captions[2], (ChartRect{1250, 190, 0, 0}));
+    // An area of 901 x 601: half sizes truncated.
+    page = LayOutChartPage(1101, 881, 0, 0);
+    EXPECT_EQ(page.panels[0], (ChartRect{100, 180, 450, 300}));
+    EXPECT_EQ(page.panels[1], (ChartRect{100, 480, 450, 300}));
+    EXPECT_EQ(page.panels[2], (ChartRect{550, 180, 450, 601}));
+    // An area of 4600 x 6320 with a legend view of 1200 x 600.
+    page = LayOutChartPage(4800, 6600, 1200, 600);
+    EXPECT_EQ(page.legend[0], (ChartRect{110, 5900, 1700, 600}));
+    EXPECT_EQ(page.legend[1], (ChartRect{1800, 5900, 1700, 600}));
+    EXPECT_EQ(page.legend[2], (ChartRect{3500, 5900, 1200, 600}));
+    EXPECT_EQ(page.skyHeight, 5720);
+    EXPECT_EQ(page.panels[2].height, 5720);
+    // A legend higher than the page leaves no sky rather than a negative size.
+    page = LayOutChartPage(2480, 3508, 600, 5000);
+    EXPECT_EQ(page.panels[2].height, 0);
+
+    // Texts: size times the page factor, captions ((s - 2) x n, s + extra), at least 1 wide.
+    EXPECT_EQ(ScaledTextSize(12, 4.8), 57);
+    EXPECT_EQ(ScaledTextSize(12, std::nan("")), 0);
+    EXPECT_EQ(ChartCaptionSize(57, 20, 10).width, 1100);
+    EXPECT_EQ(ChartCaptionSize(57, 20, 10).height, 67);
+    EXPECT_EQ(ChartCaptionSize(50, 10, 1).width, 480);
+    EXPECT_EQ(ChartCaptionSize(50, 10, 1).height, 51);
+    EXPECT_EQ(ChartCaptionSize(2, 10, 1).width, 1);
+    EXPECT_EQ(ChartCaptionSize(1, 10, 1).width, 1);
+    EXPECT_EQ(ChartCaptionSize(30000, 255, 1).width, 32767);
+    // The legend view laid out at 300 dpi.
+    EXPECT_EQ(ScaleFrom300Dpi(250, 360), 300);
+    EXPECT_EQ(ScaleFrom300Dpi(97, 360), 116);
+    EXPECT_EQ(ScaleFrom300Dpi(300, 55), 54);
+    EXPECT_EQ(ScaleFrom300Dpi(600, 300), 600);
+    EXPECT_EQ(ChartFieldCaption(std::numbers::pi / 3), "FOV: 60.00");
+    EXPECT_EQ(ChartFieldCaption(0.02618), "FOV: 1.50");
+    EXPECT_EQ(ChartFieldCaption(0.0), "FOV: 0.00");
+}
+
+namespace {
+
+// The chart's page as the routine built it, read just before it prints.
+struct ChartPanes {
+    std::string captions[3];
+    std::string legendTexts[2];
+    bool legendShown[3] = {};
+    std::string title;
+    int pages = 0;
+};
+
+std::string InfoText(LPrintout& printout, const char (&id)[5])
+{
+    auto* place = dynamic_cast<LPlaceHolder*>(printout.FindPaneByID(int32_t(FourCC(id))));
+    if (place == nullptr || place->GetOccupant() == nullptr)
+        return "(empty)";
+    LPane* text = place->FindPaneByID(int32_t(FourCC("Info")));
+    if (text == nullptr)
+        return "(no text)";
+    LStr255 value;
+    text->GetText(value);
+    return value.ToStdString();
+}
+
+void WatchChart(ChartPanes& panes)
+{
+    GetDocumentPrintServices().chartPageReady = [&panes](LPrintout& printout) {
+        ++panes.pages;
+        const char ids[3][5] = {"P1In", "P2In", "P3In"};
+        for (int i = 0; i < 3; ++i)
+            panes.captions[i] = InfoText(printout, ids[i]);
+        panes.legendTexts[0] = InfoText(printout, "Leg1");
+        panes.legendTexts[1] = InfoText(printout, "Leg2");
+        const char legends[3][5] = {"Leg1", "Leg2", "Leg3"};
+        for (int i = 0; i < 3; ++i) {
+            auto* place = dynamic_cast<LPlaceHolder*>(printout.FindPaneByID(int32_t(FourCC(legends[i]))));
+            panes.legendShown[i] = place != nullptr && place->GetOccupant() != nullptr;
+        }
+        panes.title = InfoText(printout, "NoCt");
+    };
+}
+
+bool Dark(const PageImage& page, int x, int y) { return page.Grey(x, y) < 128; }
+
+// The share of a's dark pixels in the rectangle that b has dark within 2 pixels of their mirror
+// image about the vertical line at (left + right) / 2.
+double MirroredShare(const PageImage& a, const PageImage& b, int left, int top, int right, int bottom)
+{
+    double dark = 0, matched = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            if (!Dark(a, x, y))
+                continue;
+            ++dark;
+            const int mirror = left + right - 1 - x;
+            bool found = false;
+            for (int dy = -2; dy <= 2 && !found; ++dy)
+                for (int dx = -2; dx <= 2 && !found; ++dx)
+                    found = Dark(b, mirror + dx, y + dy);
+            matched += found ? 1 : 0;
+        }
+    return dark > 0 ? matched / dark : 0.0;
+}
+
+} // namespace
+
+TEST_F(PrintDocumentTest, TheChartOnAnA4PageAt300DpiHasThreeSkyPanelsWithTheirCaptions)
+{
+    TPreferences& prefs = Prefs();
+    prefs.mPrintOnePanel = false;
+    prefs.mPrintFieldSize1 = 1.5707963267948966;
+    prefs.mPrintFieldSize2 = 0.026179938779914945;
+    prefs.mPrintFieldSize3 = 0.17453292519943295;
+    Gaze(DirectionOf(101.28716, -16.71612), 40 * kDegree);
+    ChartPanes panes;
+    WatchChart(panes);
+    const size_t scenes = TScene::GetSceneList().size();
+
+    document->PrintThreePanelChart(true);
+
+    ASSERT_EQ(sPage.pages, 1);
+    ASSERT_EQ(sPage.width, 2480);
+    ASSERT_EQ(sPage.height, 3508);
+    EXPECT_EQ(panes.captions[0], "FOV: 90.00");
+    EXPECT_EQ(panes.captions[1], "FOV: 1.50");
+    EXPECT_EQ(panes.captions[2], "FOV: 10.00");
+    EXPECT_EQ(panes.title, "Finder chart");
+    EXPECT_FALSE(panes.legendShown[0] || panes.legendShown[1] || panes.legendShown[2]);
+    // The sky rectangles (100, 180, 1240, 1794), (100, 1794, 1240, 3408) and (1240, 180, 2380,
+    // 3408), each framed on the paper, white around them.
+    const auto dark = [](int x, int y) { return Dark(sPage, x, y); };
+    for (const int y : {600, 2600}) {
+        EXPECT_FALSE(dark(96, y)) << y;
+        EXPECT_TRUE(dark(100, y)) << y;
+        EXPECT_TRUE(dark(1239, y)) << y;
+        EXPECT_TRUE(dark(1240, y)) << y;
+        EXPECT_TRUE(dark(2379, y)) << y;
+        EXPECT_FALSE(dark(2383, y)) << y;
+    }
+    for (const int x : {700, 1800}) {
+        EXPECT_FALSE(dark(x, 176)) << x;
+        EXPECT_TRUE(dark(x, 180)) << x;
+        EXPECT_TRUE(dark(x, 3407)) << x;
+        EXPECT_FALSE(dark(x, 3411)) << x;
+    }
+    EXPECT_TRUE(dark(700, 1793));
+    EXPECT_TRUE(dark(700, 1794));
+    // The title line in its box at (110, 110).
+    int ink = 0;
+    for (int y = 110; y < 152; ++y)
+        for (int x = 110; x < 500; ++x)
+            ink += dark(x, y) ? 1 : 0;
+    EXPECT_GT(ink, 100);
+    EXPECT_EQ(sPage.Grey(50, 50), 255);
+    EXPECT_EQ(sPage.Grey(2440, 3480), 255);
+    // The print scenes are gone, and the document's scene is out of its printing state.
+    EXPECT_EQ(TScene::GetSceneList().size(), scenes);
+    EXPECT_FALSE(Scene().HasPrintingMark());
+    EXPECT_NE(Scene().GetOwnHWND(), nullptr);
+    GetDocumentPrintServices().chartPageReady = nullptr;
+}
+
+TEST_F(PrintDocumentTest, TheEyepiecePanelIsMirroredByItsFlag)
+{
+    Prefs().mPrintFieldSize2 = 1.5 * kDegree;
+    // Sirius 0.3 degrees east of the centre, in the eyepiece panel (100, 1794, 1240, 3408); the
+    // stars below its caption, inside its frame.
+    Gaze(DirectionOf(101.28716 - 0.3, -16.71612), 40 * kDegree);
+    const int left = 110, top = 1900, right = 1230, bottom = 3300;
+    document->PrintThreePanelChart(true);
+    ASSERT_EQ(sPage.pages, 1);
+    const PageImage plain = sPage;
+    document->SetPrintFlip(2, false, true);
+    document->PrintThreePanelChart(true);
+    ASSERT_EQ(sPage.pages, 2);
+    // The stars are not where their mirror images are, and the flag puts them there.
+    EXPECT_LT(MirroredShare(plain, plain, left, top, right, bottom), 0.5);
+    EXPECT_GT(MirroredShare(plain, sPage, left, top, right, bottom), 0.95);
+    EXPECT_GT(MirroredShare(sPage, plain, left, top, right, bottom), 0.95);
+    // The other panels keep their orientation.
+    int same = 0, dark = 0;
+    for (int y = 300; y < 1780; ++y)
+        for (int x = 110; x < 1230; ++x)
+            if (Dark(plain, x, y)) {
+                ++dark;
+                same += Dark(sPage, x, y) ? 1 : 0;
+            }
+    ASSERT_GT(dark, 100);
+    EXPECT_GT(double(same) / dark, 0.95);
+}
+
+TEST_F(PrintDocumentTest, WithTheLegendThePanelsEndHigherAndTheStripHoldsThreeBoxes)
+{
+    Prefs().mPrintLegend = true;
+    ChartPanes panes;
+    WatchChart(panes);
+    document->PrintThreePanelChart(true);
+    ASSERT_EQ(sPage.pages, 1);
+    EXPECT_TRUE(panes.legendShown[0] && panes.legendShown[1] && panes.legendShown[2]);
+    // The legend view of 600 x 300 at 300 dpi: the panels end 300 pixels higher, and the
+    // naked eye's panel meets the eyepiece's at half of the rest.
+    EXPECT_TRUE(Dark(sPage, 700, 3107));
+    EXPECT_TRUE(Dark(sPage, 1800, 3107));
+    EXPECT_FALSE(Dark(sPage, 700, 3111));
+    EXPECT_FALSE(Dark(sPage, 700, 3407));
+    EXPECT_TRUE(Dark(sPage, 700, 1643));
+    EXPECT_TRUE(Dark(sPage, 700, 1644));
+    // The view's description: the place, the centre in J2000 and in the local horizon; the
+    // observer: the position, the date and the limiting magnitude.
+    const std::string& view = panes.legendTexts[0];
+    EXPECT_EQ(std::count(view.begin(), view.end(), '\n'), 2) << view;
+    EXPECT_NE(view.find("RA "), std::string::npos) << view;
+    EXPECT_NE(view.find("Az "), std::string::npos) << view;
+    const std::string& observer = panes.legendTexts[1];
+    EXPECT_EQ(observer.rfind("Longitude ", 0), 0u) << observer;
+    EXPECT_NE(observer.find("Limiting magnitude "), std::string::npos) << observer;
+    EXPECT_EQ(observer.find('@'), std::string::npos) << observer;
+    GetDocumentPrintServices().chartPageReady = nullptr;
+}
+
+TEST_F(PrintDocumentTest, AfterTheChartAndAfterAFailureOnTheWayTheDocumentIsAsBefore)
+{
+    Gaze(DirectionOf(30, 20), 50 * kDegree);
+    document->GetSituation().GetCurrentTime().SetFlowMode(3);
+    const std::string state = State();
+    const size_t scenes = TScene::GetSceneList().size();
+    double fw = 0, fh = 0;
+    Projector().GetFieldOfView(fw, fh, true);
+
+    document->PrintThreePanelChart(true);
+    ASSERT_EQ(sPage.pages, 1);
+    EXPECT_EQ(State(), state);
+    double fw2 = 0, fh2 = 0;
+    Projector().GetFieldOfView(fw2, fh2, true);
+    EXPECT_NEAR(fw2, fw, 1e-9);
+    EXPECT_NEAR(fh2, fh, 1e-9);
+    const std::vector<std::string> expected = {"save indicators", "edit off", "reload indicators"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(document->GetSituation().GetCurrentTime().GetFlowMode(), 3);
+
+    // A printout without its eyepiece panel raises nilP, and everything comes back.
+    GetDocumentPrintServices().chartPrintoutView = 2987;
+    calls.clear();
+    try {
+        document->PrintThreePanelChart(false);
+        ADD_FAILURE() << "no exception";
+    } catch (const LException& e) {
+        EXPECT_EQ(e.GetErrorCode(), err_NilPointer);
+    }
+    GetDocumentPrintServices().chartPrintoutView = 1073;
+    EXPECT_EQ(sPage.pages, 1);
+    EXPECT_EQ(State(), state);
+    EXPECT_EQ(TScene::GetSceneList().size(), scenes);
+    EXPECT_FALSE(Scene().HasPrintingMark());
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(document->GetSituation().GetCurrentTime().GetFlowMode(), 3);
+
+    // A view of no size prints nothing and changes nothing.
+    Scene().SetFrameSize(800, 0, false);
+    document->PrintThreePanelChart(false);
+    EXPECT_EQ(sPage.pages, 1);
+    EXPECT_EQ(TScene::GetSceneList().size(), scenes);
+}
+
+TEST_F(PrintDocumentTest, WithoutAnyDialogTheChartGoesToAOnePagePdf)
+{
+    ASSERT_EQ(gPrintDialogRecord, nullptr);
+    document->PrintThreePanelChart(false);
+    EXPECT_EQ(sPrintDialogs, 0);
+    EXPECT_EQ(sPage.pages, 1);
+    const std::string name = document->GetDocumentName().empty() ? "Print" : document->GetDocumentName();
+    const fs::path pdf = fs::path(folder.Root()) / (name + ".pdf");
+    ASSERT_TRUE(fs::exists(pdf)) << pdf;
+    const std::string info = RunCommand("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    const size_t pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(std::atoi(info.c_str() + pages + 6), 1) << info;
+    if (const char* keep = std::getenv("NOCTURO_KEEP_PRINT_PDF"))
+        fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
 }
