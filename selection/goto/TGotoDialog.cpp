@@ -311,7 +311,9 @@ void TGotoDialog::OnCreationComplete()
 void TGotoDialog::Show()
 {
     LDialogBox::Show();
-    Refresh();
+    TRect16 frame{};
+    if (GetFrameInPort(frame))
+        InvalidatePortRect(frame, true);
 }
 
 void TGotoDialog::SetFromViewCentre()
@@ -338,6 +340,9 @@ int32_t TGotoDialog::GoToCoordinates()
         scene->GetProjector().GetGazeVector(frame, direction); // the view centre: nothing moves
     auto* spot = new TSpotSelection(TPolar(direction), frame, -1.0, -1.0);
     Hide();
+    // The sky moves again before it glides: a frame asked for while the timers stand still is
+    // dropped, and the glide would stop after its first step.
+    mTimerSuspender.reset();
     scene->Refresh();
     // The scene takes the spot over; its question about the horizon keeps what it needs.
     scene->CentreOnObject(spot, false, GetCentringLockPreference(), false, true, true, kUndoTexts, kUndoItem);
