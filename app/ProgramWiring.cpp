@@ -1,6 +1,7 @@
 #include "app/ProgramWiring.h"
 
 #include "app/DefaultViewStore.h"
+#include "app/ProgramTimeControls.h"
 #include "app/ProgramThemes.h"
 #include "app/TXApplication.h"
 #include "app/documents/DocumentNeighbours.h"
@@ -284,6 +285,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallSolarSystemServices();
     InstallBodyStarHooks();
     InstallSkyViewInput();
+    InstallTimeControls(application);
     InstallLocationTextures();
     InstallHorizonServices();
     InstallDataBrowserServices(application);
@@ -375,6 +377,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
         {"SetPanelAnimationQuery", IsPanelAnimationQueryFilled()},
         {"SetUniformPanelWidthQuery", IsUniformPanelWidthQueryFilled()},
         {"SetTimeLinkHost", IsTimeLinkHostFilled()},
+        {"SetToolChooser", IsToolChooserFilled()},
         {"location_services::SetSelectionFactory", location_services::GetSelectionFactory() != nullptr},
     };
     for (const auto& [name, filled] : processWide)
@@ -399,6 +402,7 @@ void RemoveProgramWiring()
     situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
     RemoveSkyViewInput();
+    RemoveTimeControls();
     RemoveLocationTextures();
     RemoveHorizonServices();
     delete gStarAppearance;

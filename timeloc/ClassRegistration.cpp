@@ -3,7 +3,15 @@
 #include "timeloc/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "timeloc/timewindows/TJulianDialog.h"
+#include "timeloc/toolbar/TTimeController.h"
+#include "timeloc/toolbar/TToolPopup.h"
+#include "timeloc/toolbar/TZoomIcon.h"
 
 void RegisterTimeLocClasses()
 {
+    RegisterClassID(TTimeController::kClassID, TTimeController::CreateFromStream);
+    RegisterClassID(TZoomIcon::kClassID, TZoomIcon::CreateFromStream);
+    RegisterClassID(TToolPopup::kClassID, TToolPopup::CreateFromStream);
+    RegisterClassID(TJulianDialog::kClassID, TJulianDialog::CreateFromStream);
 }

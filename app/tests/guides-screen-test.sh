@@ -127,7 +127,7 @@ if [ "${1:-}" = --inside ]; then
     # The window found may be the content below the menu bar (under openbox): then only the
     # tool bar and the divider lie above the sky.
     shoot first || exit 1
-    window_bars || BARS=$((TOOLBAR + DIVIDER))
+    window_bars || BARS=$((TOOLBAR + TIMEBAR + DIVIDER))
     before=$(count_reds)
     if [ "$before" -ge 100 ]; then
         echo "guides before any command: $before red pixels"; failed=1

@@ -2,19 +2,21 @@
 # program has reported that it runs, whether it has ended ($pid), its document window, a
 # document written from key=value pairs and opened, and ending it.
 
-# The scene tool bar's height across the top of the window's content (layout 1060), and the
-# graph divider's below it (the graph area above it is closed).
+# The scene tool bar's height across the top of the window's content (layout 1060), the time
+# tool bar's under it (the date and time view), and the graph divider's below them (the graph
+# area above it is closed).
 TOOLBAR=30
+TIMEBAR=30
 DIVIDER=8
 
 # The rows the menu bar and the scene tool bar take at the top of the document window in the
 # last screen read ($folder/screen.xwd), in BARS: the menu's grey rows, counted at a column where
-# the bar holds no title, then the tool bar and the divider. False while no menu bar shows.
+# the bar holds no title, then the two tool bars and the divider. False while no menu bar shows.
 window_bars() {
     menu=$(convert "$folder/screen.xwd" -crop "1x60+$((DX + DW - 30))+$DY" +repage txt:- |
         awk '/^#/ { next } toupper($0) ~ /#D4D0C8/ { n++; next } { exit } END { print n + 0 }')
     [ "$menu" -gt 0 ] || return 1
-    BARS=$((menu + TOOLBAR + DIVIDER))
+    BARS=$((menu + TOOLBAR + TIMEBAR + DIVIDER))
 }
 
 running() { grep -qx running "$folder/report" 2>/dev/null; }
