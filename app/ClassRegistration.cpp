@@ -7,6 +7,7 @@
 #include "app/preferences/TPrefPanel.h"
 #include "app/preferences/TPreferenceDialog.h"
 #include "app/preferences/TSoundPopup.h"
+#include "app/preferences/TStarBrightnessDisplay.h"
 #include "app/shell/TCentreView.h"
 #include "app/shell/TDismisser.h"
 #include "app/shell/TSpinningArrowsPane.h"
@@ -21,6 +22,7 @@ void RegisterAppClasses()
     RegisterClassID(TEditNotesDialog::kClassID, kClassFamilyPane, CreatePaneFromStream<TEditNotesDialog>);
     RegisterClassID(TPreferenceDialog::kClassID, kClassFamilyPane, CreatePaneFromStream<TPreferenceDialog>);
     RegisterClassID(TPrefPanel::kClassID, kClassFamilyPane, CreatePaneFromStream<TPrefPanel>);
+    RegisterClassID(TStarBrightnessDisplay::kClassID, kClassFamilyPane, CreatePaneFromStream<TStarBrightnessDisplay>);
     RegisterClassID(TSoundPopup::kClassID, kClassFamilyPane, CreatePaneFromStream<TSoundPopup>);
     RegisterClassID(TOptionsDialog::kClassID, kClassFamilyPane, CreatePaneFromStream<TOptionsDialog>);
 }

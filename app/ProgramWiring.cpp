@@ -4,6 +4,7 @@
 #include "app/ProgramTimeControls.h"
 #include "app/ProgramThemes.h"
 #include "app/TXApplication.h"
+#include "app/startup/TestReport.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/options/TOptionsDialog.h"
@@ -32,6 +33,9 @@
 #include "skyview/trackers/SkyInputWiring.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
+#include "timeloc/locdialog/BodyMenus.h"
+#include "timeloc/locdialog/LocationDialogWiring.h"
+#include "timeloc/locdialog/TLocationDialog.h"
 #include "app/preferences/PrefPanelServices.h"
 #include "astro/FilledSlots.h"
 #include "astro/location/LocationServices.h"
@@ -182,6 +186,8 @@ void InstallStartupSteps(TXApplication& application)
 {
     SStartupSteps& steps = application.StartupNeighbours();
     // The program-wide undo and redo texts until the first menu update.
+    // The body menus of the location dialog, once the body database is read.
+    steps.buildBodyMenus = [] { BuildBodyMenus(); };
     steps.setUndoTexts = [] {
         TMultiUndoer::sLastRedoText.AssignResource(kUndoTexts, 2);
         TMultiUndoer::sLastUndoText.AssignResource(kUndoTexts, 1);
@@ -290,6 +296,12 @@ void InstallProgramWiring(TXApplication& application)
     InstallHorizonServices();
     InstallDataBrowserServices(application);
     InstallOptionsDialog(&application);
+    // Commands 4002 and 4017 and the first-run prompt open the location dialog.
+    // In the program's test mode the first-run prompt answers at once: its runs start on empty
+    // user folders.
+    InstallLocationDialog([] { return testreport::IsOn(); });
+    application.Neighbours().openLocationDialog = [] { OpenHomeLocationDialog(); };
+    TLocationDialog::SetPlacementStore(&application.GetPreferenceHub().mWindowPlacements[6 - 5]);
     // The images of the resource file are served from the start (else at the first image asked).
     InstallProgramImageProvider();
     // While the current sky view records a movie its frames take the movie's fixed duration.
@@ -378,6 +390,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
         {"SetUniformPanelWidthQuery", IsUniformPanelWidthQueryFilled()},
         {"SetTimeLinkHost", IsTimeLinkHostFilled()},
         {"SetToolChooser", IsToolChooserFilled()},
+        {"location_services::SetApplication", location_services::GetApplication() != nullptr},
         {"location_services::SetSelectionFactory", location_services::GetSelectionFactory() != nullptr},
     };
     for (const auto& [name, filled] : processWide)
@@ -391,6 +404,9 @@ void RemoveProgramWiring()
     SetColumnSettingsProvider(nullptr);
     TDividerControl::SetAnimationQuery(nullptr);
     InstallOptionsDialog(nullptr);
+    RemoveLocationDialog();
+    TLocationDialog::SetPlacementStore(nullptr);
+    DisposeBodyMenus();
     sColumnStateOwner = nullptr;
     UOptions::SetHooks(UOptions::Hooks());
     SceneServices& scenes = GetSceneServices();

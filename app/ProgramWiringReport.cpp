@@ -24,6 +24,7 @@
 #include "timeloc/toolbar/TimeToolbarServices.h"
 #include "ui/toolbars/ToolbarServices.h"
 #include "app/preferences/PrefPanelServices.h"
+#include "app/preferences/TPreferenceDialog.h"
 
 namespace {
 void Add(std::vector<SWiringSlot>& out, const char* name, bool filled)
@@ -375,11 +376,30 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, PrefPanelServices, refreshFrontWindow);
         WIRING_SLOT(s, PrefPanelServices, openURL);
         WIRING_SLOT(s, PrefPanelServices, askToClearStarCache);
+        WIRING_SLOT(s, PrefPanelServices, deleteStarCacheFiles);
         WIRING_SLOT(s, PrefPanelServices, pluginManagerExists);
         WIRING_SLOT(s, PrefPanelServices, observingLogExists);
         WIRING_SLOT(s, PrefPanelServices, sendToDomePeers);
         WIRING_SLOT(s, PrefPanelServices, closeSoundFile);
         WIRING_SLOT(s, PrefPanelServices, openSoundFile);
+        WIRING_SLOT(s, PrefPanelServices, soundAvailable);
+    }
+    {
+        const PreferenceDialogServices& s = GetPreferenceDialogServices();
+        WIRING_SLOT(s, PreferenceDialogServices, dialogID);
+        WIRING_SLOT(s, PreferenceDialogServices, superCommander);
+        WIRING_SLOT(s, PreferenceDialogServices, sendSharedDomeSettings);
+        WIRING_SLOT(s, PreferenceDialogServices, storePlacement);
+        WIRING_SLOT(s, PreferenceDialogServices, placement);
+        WIRING_SLOT(s, PreferenceDialogServices, storePanelHeight);
+        WIRING_SLOT(s, PreferenceDialogServices, savePreferences);
+        WIRING_SLOT(s, PreferenceDialogServices, currentSceneCommander);
+        WIRING_SLOT(s, PreferenceDialogServices, hasAdvancedFeatures);
+        WIRING_SLOT(s, PreferenceDialogServices, isSinglePanelEdition);
+        WIRING_SLOT(s, PreferenceDialogServices, resetUpdateSettings);
+        WIRING_SLOT(s, PreferenceDialogServices, resetPreferences);
+        WIRING_SLOT(s, PreferenceDialogServices, resetStarColours);
+        WIRING_SLOT(s, PreferenceDialogServices, refreshScenes);
     }
     {
         const ConstellationServices& s = GetConstellationServices();

@@ -62,9 +62,10 @@ constexpr uint32_t kCompressionTag = FourCC("WN32");
 constexpr int32_t kMaxCompressionBytes = 1 << 20;
 constexpr double kSaveInterval = 1.0;
 
-// The keys a dome peer may not set: the network, the file and folder names, the help templates.
+// The keys a dome peer may not set: the network, the file and folder names, the help templates,
+// the account's password.
 constexpr std::pair<int16_t, int16_t> kPeerDeniedKeys[] = {
-    {kPrefKeysB, 73},  {kPrefKeysB, 74},  {kPrefKeysB, 133}, {kPrefKeysB, 138}, {kPrefKeysB, 139},
+    {kPrefKeysB, 151}, {kPrefKeysB, 73},  {kPrefKeysB, 74},  {kPrefKeysB, 133}, {kPrefKeysB, 138}, {kPrefKeysB, 139},
     {kPrefKeysB, 106}, {kPrefKeysB, 107}, {kPrefKeysB, 108}, {kPrefKeysB, 109}, {kPrefKeysB, 110},
     {kPrefKeysB, 111}, {kPrefKeysB, 137}, {kPrefKeysB, 72},  {kPrefKeysA, 68},  {kPrefKeysA, 78},
     {kHelpKeys, 2},    {kHelpKeys, 3},    {kHelpKeys, 5}};

@@ -5,6 +5,7 @@
 
 #include "app/TQuitPeriodical.h"
 #include "app/TXApplication.h"
+#include "app/preferences/TPreferenceDialog.h"
 #include "framework/menus/TWindowMenu.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/WindowEnvironment.h"
@@ -15,8 +16,8 @@
 #include <algorithm>
 
 LWindow* gFindDialog = nullptr;
-LWindow* gPreferenceDialog = nullptr;
-LWindow* gDomePreferenceDialog = nullptr;
+TPreferenceDialog* gPreferenceDialog = nullptr;
+TPreferenceDialog* gDomePreferenceDialog = nullptr;
 
 namespace {
 
@@ -47,8 +48,10 @@ public:
         // The native window still has its title here, which finds its entry.
         if (IsInWindowMenu(window))
             GetProgramWindowMenu().RemoveWindowFromWindowMenu(window->GetWindowMenuEntry());
-        for (LWindow** single : {&gFindDialog, &gPreferenceDialog, &gDomePreferenceDialog}) {
-            if (*single == window)
+        if (gFindDialog == window)
+            gFindDialog = nullptr;
+        for (TPreferenceDialog** single : {&gPreferenceDialog, &gDomePreferenceDialog}) {
+            if (*single != nullptr && static_cast<LWindow*>(*single) == window)
                 *single = nullptr;
         }
     }

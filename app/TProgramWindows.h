@@ -6,6 +6,7 @@
 // slots.
 
 class LWindow;
+class TPreferenceDialog;
 class TWindowMenu;
 class TXApplication;
 
@@ -27,5 +28,5 @@ void AddToWindowMenu(LWindow* window);
 // The single dialogs, each null while closed: the find dialog, and the preferences dialogs of
 // this machine and of the dome peers. Their classes set them; a destroyed window is forgotten.
 extern LWindow* gFindDialog;
-extern LWindow* gPreferenceDialog;
-extern LWindow* gDomePreferenceDialog;
+extern TPreferenceDialog* gPreferenceDialog;
+extern TPreferenceDialog* gDomePreferenceDialog;

@@ -66,6 +66,11 @@ const WindowPlacement& TXApplication::GetWindowPlacement(int index) const
     return mPreferences.mWindowPlacements.at(size_t(index));
 }
 
+void TXApplication::SetWindowPlacement(int index, const WindowPlacement& placement)
+{
+    mPreferences.mWindowPlacements.at(size_t(index)) = placement;
+}
+
 void TXApplication::SetShutdownObserver(ShutdownObserver observer)
 {
     sShutdownObserver = std::move(observer);

@@ -188,6 +188,7 @@ public:
     bool GetNightPanels() const { return mNightPanels; }
     // The remembered places of floating windows and dialogs (kept with the preferences).
     const WindowPlacement& GetWindowPlacement(int index) const;
+    void SetWindowPlacement(int index, const WindowPlacement& placement);
 
     // The names of the destructor's steps, in their order; an observer (tests) hears each name
     // before the step runs and may throw to stand for a failing step.

@@ -5,6 +5,7 @@
 #include "astro/TFlowingTime.h"
 #include "astro/location/TPlanetLocation.h"
 #include "astro/location/TStationaryLocation.h"
+#include "astro/location/TViewWithLocation.h"
 #include "framework/resources/ClassCreator.h"
 
 void RegisterAstroClasses()
@@ -13,5 +14,6 @@ void RegisterAstroClasses()
                     CreateRecordFromStream<TPlanetLocation, TLocation>);
     RegisterClassID(TStationaryLocation::kClassID, kClassFamilyLocation,
                     CreateRecordFromStream<TStationaryLocation, TLocation>);
+    RegisterClassID(TViewWithLocation::kClassID, kClassFamilyPane, &TViewWithLocation::CreateFromStream);
     RegisterClassID(TFlowingTime::kClassID, kClassFamilyTime, CreateRecordFromStream<TFlowingTime, TTime>);
 }

@@ -163,7 +163,7 @@ const std::vector<SPreferenceKey>& GetPreferenceKeys()
         Number(kPrefKeysB, 64, &TPreferences::mNightVisionFactor, 0.5, 0, 0, 0),
         Text(kPrefKeysB, 72, &TPreferences::mStarImageName, 5001, 21, nullptr, kPrefSpecial | kPrefFileName),
         Text(kPrefKeysB, 150, &TPreferences::mText150, 0, 0, nullptr, 0),
-        Text(kPrefKeysB, 151, &TPreferences::mText151, 0, 0, nullptr, 0),
+        Text(kPrefKeysB, 151, &TPreferences::mText151, 0, 0, nullptr, kPrefSecret),
         Number(kPrefKeysB, 149, &TPreferences::mSavePrefsUPOption, 0, 0, 0, 0),
         Text(kPrefKeysB, 162, &TPreferences::mText162, 0, 0, nullptr, kPrefNoDefault),
         Text(kPrefKeysB, 163, &TPreferences::mText163, 0, 0, nullptr, kPrefNoDefault),

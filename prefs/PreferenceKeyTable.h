@@ -23,6 +23,8 @@ enum : uint16_t {
     kPrefSpecial = 16,       // read by its own rule (night vision, star images)
     kPrefPositive = 32,      // a real that must be above 0
     kPrefRange = 64,         // an integer that must lie in min..max
+    kPrefSecret = 128,       // kept for the run only: never written, and taken out of a list
+                             // being written (a preferences file, a list for a peer)
 };
 
 struct SPreferenceKey {

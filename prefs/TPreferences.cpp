@@ -56,7 +56,9 @@ void TPreferences::SetRemotePreferenceList(TValueList* list) { sRemoteList = lis
 void TPreferences::Write(TValueList& list) const
 {
     for (const SPreferenceKey& row : GetPreferenceKeys()) {
-        if ((row.flags & (kPrefNotWritten | kPrefInterfaceState)) == 0)
+        if ((row.flags & kPrefSecret) != 0)
+            list.RemoveValue(LStr255(row.list, row.item));
+        else if ((row.flags & (kPrefNotWritten | kPrefInterfaceState)) == 0)
             WriteRow(*this, row, list);
     }
     if (sRemoteList != nullptr && sRemoteList != &list) {

@@ -3,6 +3,7 @@
 #include "timeloc/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "timeloc/locdialog/LocationDialogClasses.h"
 #include "timeloc/timewindows/TJulianDialog.h"
 #include "timeloc/toolbar/TTimeController.h"
 #include "timeloc/toolbar/TToolPopup.h"
@@ -10,6 +11,7 @@
 
 void RegisterTimeLocClasses()
 {
+    RegisterLocationDialogClasses();
     RegisterClassID(TTimeController::kClassID, TTimeController::CreateFromStream);
     RegisterClassID(TZoomIcon::kClassID, TZoomIcon::CreateFromStream);
     RegisterClassID(TToolPopup::kClassID, TToolPopup::CreateFromStream);

@@ -5,6 +5,8 @@
 #include "app/TProgramWindows.h"
 #include "app/TXApplication.h"
 #include "app/documents/TNocturoDoc.h"
+#include "app/preferences/TDelayedPreferencesOpener.h"
+#include "app/preferences/TPreferenceCompletions.h"
 #include "app/preferences/TPreferenceDialog.h"
 #include "foundation/files/FileSpecs.h"
 #include "foundation/folders/ProgramFolders.h"
@@ -15,6 +17,7 @@
 #include "framework/product/TProduct.h"
 #include "platform/quicktime/MacResources.h"
 #include "skyview/scene/TScene.h"
+#include "stars/appearance/TStarAppearance.h"
 
 #include <string>
 
@@ -24,6 +27,8 @@ constexpr int16_t kFileNameParts = 10000;
 constexpr int16_t kSoundsFolderItem = 5;
 constexpr uint8_t kDataFolderCode = 1;
 constexpr int16_t kPreferenceDialogFallback = 4025;
+// The edition whose dialog shows its first panel for every panel command.
+constexpr char kSinglePanelEditionLetter = 'k';
 
 // A sound's name as the popup shows it names a file of the sounds folder only: no separator,
 // no parent step, nothing empty.
@@ -54,27 +59,62 @@ bool OpenSoundOfItem(TXApplication& application, const LString& itemText)
     return true;
 }
 
-// The least preferences window: made from the edition's layout and shown; the same window again
-// while it is open.
-void OpenPreferencesWindow(int32_t)
+// Commands 127 and 4518: the local dialog on the command's panel, shown and brought to the front
+// (the open one only comes to the front).
+void OpenAndShowPreferenceDialog(int32_t command)
 {
-    if (gPreferenceDialog != nullptr) {
-        gPreferenceDialog->Select();
-        return;
+    if (TPreferenceDialog* dialog = OpenPreferenceDialog(command)) {
+        dialog->Show();
+        dialog->Select();
     }
-    const TProduct* product = GetProduct(true);
-    int16_t id = product != nullptr ? product->GetPreferencesDialogID() : kPreferenceDialogFallback;
-    LWindow* window = LWindow::CreateFromResource(id, TXApplication::GetTXApplication());
-    if (window == nullptr && id != kPreferenceDialogFallback)
-        window = LWindow::CreateFromResource(kPreferenceDialogFallback, TXApplication::GetTXApplication());
-    auto* dialog = dynamic_cast<TPreferenceDialog*>(window);
-    if (dialog == nullptr) {
-        delete window;
-        return;
-    }
-    gPreferenceDialog = dialog;
-    dialog->Show();
-    dialog->Select();
+}
+
+// The item of list 10071 that holds the dialog's placement (10), as an index of the
+// application's remembered placements (items 5 to 20).
+constexpr int kDialogPlacementIndex = 10 - 5;
+
+void InstallPreferenceDialog(TXApplication& application)
+{
+    TXApplication* app = &application;
+    PreferenceDialogServices& d = GetPreferenceDialogServices();
+    d.dialogID = [] {
+        const TProduct* product = GetProduct(true);
+        return product != nullptr ? product->GetPreferencesDialogID() : kPreferenceDialogFallback;
+    };
+    d.superCommander = [app]() -> LCommander* { return app; };
+    d.placement = [app](int16_t& top, int16_t& left) {
+        const WindowPlacement& placement = app->GetWindowPlacement(kDialogPlacementIndex);
+        top = placement.mTop;
+        left = placement.mLeft;
+    };
+    d.storePlacement = [app](int16_t top, int16_t left, int16_t bottom, int16_t right) {
+        WindowPlacement placement = app->GetWindowPlacement(kDialogPlacementIndex);
+        placement.mTop = top;
+        placement.mLeft = left;
+        placement.mBottom = bottom;
+        placement.mRight = right;
+        placement.mFlag1 = false;
+        app->SetWindowPlacement(kDialogPlacementIndex, placement);
+    };
+    d.storePanelHeight = [app](int16_t height) { app->GetPreferences().mPrefB60 = height; };
+    d.savePreferences = [app] { app->SavePreferences(); };
+    d.currentSceneCommander = []() -> LCommander* { return TScene::GetCurrentScene(); };
+    d.hasAdvancedFeatures = [] {
+        const TProduct* product = GetProduct(true);
+        return product != nullptr && product->HasAdvancedFeatures();
+    };
+    d.isSinglePanelEdition = [] {
+        const TProduct* product = GetProduct(true);
+        return product != nullptr && product->GetEditionLetter() == kSinglePanelEditionLetter;
+    };
+    d.resetPreferences = [app] { app->ResetPreferences(true); };
+    d.resetStarColours = [] {
+        if (gStarAppearance != nullptr) {
+            gStarAppearance->SetDefaults();
+            gStarAppearance->BuildColourTable();
+        }
+    };
+    d.refreshScenes = [] { TScene::RedrawAllScenes(false); };
 }
 
 } // namespace
@@ -120,5 +160,20 @@ void InstallPreferencePanel(TXApplication& application)
         app->SetSoundResources(0);
     };
     s.openSoundFile = [app](const LString& itemText) { return OpenSoundOfItem(*app, itemText); };
-    app->Neighbours().openPreferencesDialog = &OpenPreferencesWindow;
+    s.soundAvailable = [app] { return app->HasSoundFiles(); };
+    s.askToClearStarCache = [](LWindow* window) { TClearStarCacheCompletion::Ask(window); };
+    InstallPreferenceDialog(application);
+    app->Neighbours().openPreferencesDialog = &OpenAndShowPreferenceDialog;
+    // The peer dialog: its opener waits for the dome transport's request sender (command 4055
+    // stays disabled until the dome server fills startPeerPreferencesOpener).
+    TPreferenceDialog::SetPendingPeerListSource(&TakeParkedPeerPreferences);
+    app->Neighbours().showPeerPreferencesWindow = [] {
+        if (gDomePreferenceDialog == nullptr)
+            return false;
+        gDomePreferenceDialog->Show();
+        gDomePreferenceDialog->Select();
+        return true;
+    };
+    app->Neighbours().peerPreferencesOpenerWaiting = [] { return TDelayedPreferencesOpener::GetPending() != nullptr; };
+    GetPeerPreferencesServices().placement = GetPreferenceDialogServices().placement;
 }

@@ -26,6 +26,8 @@ struct PrefPanelServices {
     std::function<void(const LString& url)> openURL;
     // Asks whether to clear the star cache, over the window.
     std::function<void(LWindow* window)> askToClearStarCache;
+    // Deletes the star catalogue's cache files (the answer OK to that question).
+    std::function<void()> deleteStarCacheFiles;
     std::function<bool()> pluginManagerExists;
     std::function<bool()> observingLogExists;
     // Sends a change list to the dome peers (absent: the change is dropped).
@@ -33,6 +35,8 @@ struct PrefPanelServices {
     // Switches the ambient sound: closes an open sound file, opens the item's file of the sounds
     // folder; false when none was opened.
     std::function<void()> closeSoundFile;
+    // Whether the sounds folder holds a sound (absent: the sound popup is shown).
+    std::function<bool()> soundAvailable;
     std::function<bool(const LString& itemText)> openSoundFile;
 };
 

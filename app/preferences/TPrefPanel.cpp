@@ -47,6 +47,11 @@ void TPrefPanel::ListenToMessage(TMessage& message)
         changes.SetBoolRes(B, 112, prefs != nullptr && prefs->mNightVision, false);
     }
     ApplyChanges(changes);
+    // The home-zoom switch tells the record's listeners (the tool bar's zoom slider) once the
+    // program holds the new value.
+    if (code == C("Zoom") && mDialog != nullptr && mDialog == gPreferenceDialog)
+        if (TPreferences* prefs = Record())
+            prefs->SetHomeZoomOption(prefs->mHomeZoomOption);
     // The panes that show adopted values draw again once the program holds them.
     if (code == C("StCo") && mDemo != nullptr)
         mDemo->Draw(nullptr);
@@ -65,6 +70,8 @@ void TPrefPanel::ApplyChanges(TValueList& changes)
         if (services.applyPreferences)
             services.applyPreferences(changes, EPreferenceOrigin::Dialog);
     } else if (dialog != nullptr && dialog == gDomePreferenceDialog) {
+        // The account's password never leaves this machine.
+        changes.RemoveValue(LStr255(kPrefKeysB, 151));
         TValueList request(true, 2);
         request.SetString(LStr255(10193, 6), LStr255(10194, 1), false);
         if (services.sendToDomePeers)

@@ -3,6 +3,7 @@
 // set-up raises no change.
 #include "app/preferences/TPrefPanel.h"
 
+#include "app/preferences/PrefPanelBindings.h"
 #include "app/preferences/PrefPanelReactions.h"
 #include "app/preferences/PrefPanelServices.h"
 #include "foundation/strings/LString.h"
@@ -48,12 +49,6 @@ bool IsSlider(Read read)
 {
     return read == Read::SenderSlider || read == Read::PaneSlider || read == Read::PaneSliderWhole ||
            read == Read::PaneSliderHundred || read == Read::SliderClamp01;
-}
-
-TPreferences* Record()
-{
-    const PrefPanelServices& services = GetPrefPanelServices();
-    return services.preferences ? services.preferences() : nullptr;
 }
 
 } // namespace
@@ -123,19 +118,12 @@ void Listen(TPrefPanel& panel, int32_t id)
 // The rows whose routine does the reading: what their controls show.
 void ShowSpecialRow(TPrefPanel& panel, const Reaction& row, const TValueList& working)
 {
-    const TPreferences* prefs = Record();
     LPane* pane = panel.FindPaneByID(row.code);
     auto* control = dynamic_cast<LControl*>(pane);
     auto* slider = dynamic_cast<TNeoSlider*>(pane);
-    bool b = false;
-    int32_t n = 0;
     double d = 0.0;
     LStr255 text;
     switch (row.code) {
-    case C("Soun"):
-        if (control != nullptr && prefs != nullptr)
-            control->SetValue(prefs->mSoundChoice);
-        break;
     case C("StIm"):
         if (auto* popup = dynamic_cast<LPopupButton*>(pane); popup != nullptr && working.GetStringRes(B, 72, text))
             for (int16_t item = 1; item <= popup->CountItems(); ++item) {
@@ -145,24 +133,9 @@ void ShowSpecialRow(TPrefPanel& panel, const Reaction& row, const TValueList& wo
                     popup->SetValue(item);
             }
         break;
-    case C("SiPW"):
-        if (control != nullptr && prefs != nullptr)
-            control->SetValue(prefs->mPrefB102 ? 0 : 1);
-        break;
     case C("InHe"):
         if (control != nullptr)
             control->SetValue(GetHelpSettings().useOnlineHelp ? 1 : 0);
-        break;
-    case C("Live"):
-        if (control != nullptr && working.GetBoolRes(A, 47, b))
-            control->SetValue(b ? 1 : 0);
-        break;
-    case C("sFis"):
-    case C("AltF"):
-        if (slider != nullptr && working.GetDoubleRes(B, row.code == C("sFis") ? 114 : 117, d))
-            slider->SetRealValue(d, true);
-        if (slider != nullptr && row.code == C("sFis") && working.GetBoolRes(B, 90, b) && !b)
-            slider->Disable();
         break;
     case C("ElSt"):
         if (slider != nullptr && working.GetDoubleRes(A, 42, d))
@@ -181,18 +154,6 @@ void ShowSpecialRow(TPrefPanel& panel, const Reaction& row, const TValueList& wo
                 slider->SetRealValue(d, true);
         }
         break;
-    case 20545:
-        if (slider != nullptr && working.GetLongRes(10105, 17, n))
-            slider->SetRealValue(double(n) / 65538.0, true);
-        break;
-    case 20559:
-        if (control != nullptr) {
-            bool all = true;
-            for (int16_t item : {14, 15, 16})
-                all = working.GetBoolRes(10105, item, b) && b && all;
-            control->SetValue(all ? 1 : 0);
-        }
-        break;
     default:
         break;
     }
@@ -202,12 +163,13 @@ void ShowSpecialRow(TPrefPanel& panel, const Reaction& row, const TValueList& wo
 
 void TPrefPanel::SetUpControls(TValueList& working)
 {
+    // The controls of the binding table, then the other earlier panes.
+    prefpanel::LoadBindings(*this, working);
     int count = 0;
     const prefpanel::Reaction* rows = prefpanel::Reactions(count);
-    // The earlier panes.
     for (int i = 0; i < count; ++i) {
         const prefpanel::Reaction& row = rows[i];
-        if (IsLaterStep(row.code) || row.code == C("MiMa"))
+        if (IsLaterStep(row.code) || row.code == C("MiMa") || prefpanel::FindBinding(row.code) != nullptr)
             continue;
         if (IsEditField(row.read) || row.code == C("Undo") || row.code == C("CHst")) {
             // The edit fields are listened to first and filled afterwards.
@@ -237,19 +199,11 @@ void TPrefPanel::SetUpControls(TValueList& working)
             prefpanel::ShowRow(*this, row, working);
         Listen(*this, row.code);
     }
-    bool on = false;
-    if (LPane* update = FindPaneByID(C("UpdD")); update != nullptr && working.GetBoolRes(B, 26, on)) {
-        if (on)
-            update->Enable();
-        else
-            update->Disable();
-    }
     const PrefPanelServices& services = GetPrefPanelServices();
     if (!(services.observingLogExists && services.observingLogExists()))
         for (int32_t id : {C("BEdi"), C("Mrkr")})
             if (LPane* box = FindPaneByID(id))
                 box->Disable();
-    Listen(*this, C("MiMa"));
 
     // The overlay, fading, view direction and night-vision controls, in their order.
     const auto step = [&](int32_t id) {

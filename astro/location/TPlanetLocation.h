@@ -113,6 +113,8 @@ public:
     void UpdateSurfacePosition(uint8_t mode, const TCartesian* anchor);
     void SetSurfaceMode(uint8_t mode);
     uint8_t GetSurfaceMode() const { return mSurfaceMode; }
+    // The direction the observer hovers in (surface mode 2), in the body-and-parent frame.
+    const TCartesian& GetHoverDirection() const { return mAnchor; }
 
     // Geometry.
     double GetLightTimeEpoch();

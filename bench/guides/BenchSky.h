@@ -1,5 +1,5 @@
 #pragma once
-// A sky view for the guides' frame benchmarks: a document window of the test layout 2000 holding
+// A sky view for the guides' frame benchmarks: a document window of the test layout 2980 holding
 // one scene of the situation, shown, at the given size. The window owns the scene.
 
 #include "framework/panes/ViewResources.h"
@@ -13,7 +13,7 @@ struct BenchSky {
     TScene* scene;
     BenchSky(TSituation* situation, int16_t width, int16_t height)
     {
-        window = LWindow::CreateFromResource(2000, nullptr);
+        window = LWindow::CreateFromResource(2980, nullptr);
         window->ResizeContentTo(width, height);
         LView::SetDefaultView(window);
         PaneSettings pane;

@@ -101,7 +101,7 @@ void BM_DrawGroundAndHorizonPlainWithLabels(benchmark::State& state)
     }
     world.horizon->SetHorizonKind(THorizonOptions::kPlainGround);
     world.horizon->SetLabelsShown(true);
-    LWindow* window = LWindow::CreateFromResource(2000, nullptr);
+    LWindow* window = LWindow::CreateFromResource(2980, nullptr);
     window->ResizeContentTo(1024, 768);
     LView::SetDefaultView(window);
     PaneSettings pane;

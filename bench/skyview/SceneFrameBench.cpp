@@ -51,7 +51,7 @@ struct Sky {
     Sky(int16_t width, int16_t height)
     {
         World& world = World::Get(); // the resource file first
-        window = LWindow::CreateFromResource(2000, nullptr); // the test document window
+        window = LWindow::CreateFromResource(2980, nullptr); // the test document window
         window->ResizeContentTo(width, height);
         LView::SetDefaultView(window);
         PaneSettings pane;

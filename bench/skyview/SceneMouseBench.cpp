@@ -89,7 +89,7 @@ struct Sky {
     Sky()
     {
         World& world = World::Get();
-        window = LWindow::CreateFromResource(2000, nullptr);
+        window = LWindow::CreateFromResource(2980, nullptr);
         window->ResizeContentTo(1024, 768);
         LView::SetDefaultView(window);
         PaneSettings pane;

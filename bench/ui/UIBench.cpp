@@ -72,7 +72,7 @@ struct SkyOfTheToolbar {
         SetDefaultPlanetLocation(&home);
         situation = std::make_unique<TSituation>(nullptr, true);
         situation->GetCurrentTime().SetJulianDate(situation->GetCurrentTime().GetJulianDate() - 1.0);
-        window = LWindow::CreateFromResource(2000, nullptr);
+        window = LWindow::CreateFromResource(2980, nullptr);
         LView::SetDefaultView(window);
         PaneSettings pane;
         pane.width = 200;

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr CommandT kHandledCommand = 4500;
-constexpr int16_t kDocumentWindow = 2000;
+constexpr int16_t kDocumentWindow = 2980;
 
 class HandlingApplication : public LApplication {
 public:

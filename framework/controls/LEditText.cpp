@@ -2,6 +2,7 @@
 
 #include "framework/controls/LEditText.h"
 
+
 #include "foundation/streams/LStream.h"
 #include "framework/panes/LView.h"
 #include "framework/resources/FontCache.h"
@@ -9,6 +10,7 @@
 #include "framework/shell/LApplication.h"
 #include "platform/quicktime/Menus.h"
 #include "platform/quicktime/QuickDraw.h"
+#include "platform/win32/WinEditStyles.h"
 #include "platform/win32/WinUser.h"
 
 #include <string>
@@ -55,6 +57,8 @@ uint8_t DefaultKeyFilter(const FrameworkEvent& event)
         return kKeyActionInsert;
     return kKeyActionPassUp;
 }
+
+constexpr uint8_t kPasswordAttribute = 0x10;
 
 uint8_t MultiLineKeyFilter(const FrameworkEvent& event)
 {
@@ -107,6 +111,9 @@ void LEditText::CreateNativeWindow()
             style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
         else if (mAttributes & kAutoScroll)
             style |= ES_AUTOHSCROLL;
+        // Attribute 0x10: a password, shown masked and never copied.
+        if (!multi && (mAttributes & kPasswordAttribute))
+            style |= ES_PASSWORD | ES_AUTOHSCROLL;
         if (mEnabled != TriState::On)
             style |= WS_DISABLED;
         TPoint16 at;

@@ -10,6 +10,8 @@
 #include "framework/panes/ThemePrimitive.h"
 #include "framework/resources/TextTraits.h"
 
+#include <algorithm>
+
 // ---- LTabsControl ----
 
 LTabsControl::LTabsControl(LStream* stream) : LControl(stream)
@@ -39,10 +41,33 @@ TRect16 LTabsControl::GetTabRect(int16_t tab) const
     return TRect16{frame.top, left, frame.bottom, int16_t(left + width)};
 }
 
+void LTabsControl::SetTabEnabled(int16_t tab, bool enabled)
+{
+    if (tab < 1 || tab > GetTabCount() || IsTabEnabled(tab) == enabled)
+        return;
+    if (enabled) {
+        mDisabledTabs.erase(std::find(mDisabledTabs.begin(), mDisabledTabs.end(), tab));
+    } else {
+        mDisabledTabs.push_back(tab);
+        if (mValue == tab)
+            for (int16_t other = 1; other <= GetTabCount(); ++other)
+                if (IsTabEnabled(other)) {
+                    SetValue(other);
+                    break;
+                }
+    }
+    Refresh();
+}
+
+bool LTabsControl::IsTabEnabled(int16_t tab) const
+{
+    return std::find(mDisabledTabs.begin(), mDisabledTabs.end(), tab) == mDisabledTabs.end();
+}
+
 int16_t LTabsControl::FindHotSpot(const TPoint16& localPoint) const
 {
     for (int16_t tab = 1; tab <= GetTabCount(); ++tab)
-        if (GetTabRect(tab).Contains(localPoint))
+        if (IsTabEnabled(tab) && GetTabRect(tab).Contains(localPoint))
             return tab;
     return 0;
 }
@@ -62,11 +87,13 @@ void LTabsControl::DrawSelf()
     TCorvaneGDI& port = TCorvaneGDI::Instance();
     for (int16_t tab = 1; tab <= GetTabCount(); ++tab) {
         const TRect16 rect = GetTabRect(tab);
+        port.SetForeColour(RGBColor{0, 0, 0});
         port.FrameRect(FRect(rect));
         if (tab == mValue)
             port.FrameRect(FRect(rect.top + 1, rect.left + 1, rect.bottom - 1, rect.right - 1));
         LStr255 title;
         title.AssignIndexedString(mTitlesListID, tab);
+        port.SetForeColour(IsTabEnabled(tab) ? RGBColor{0, 0, 0} : RGBColor{0x8000, 0x8000, 0x8000});
         DrawTextBox(reinterpret_cast<const char*>(title.ConstTextPtr() + 1), title.Length(), rect,
                     justification, false);
     }

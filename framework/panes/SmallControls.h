@@ -23,10 +23,15 @@ public:
     // The local rectangle of tab i (from 1).
     TRect16 GetTabRect(int16_t tab) const;
     int16_t GetTabCount() const { return int16_t(mMaxValue); }
+    // A disabled tab is drawn grey and cannot be clicked; when it is the current tab the value
+    // moves to the first enabled one. Tabs outside the count change nothing.
+    void SetTabEnabled(int16_t tab, bool enabled);
+    bool IsTabEnabled(int16_t tab) const;
 
 private:
     int16_t mTextTraitsID = 0;
     int16_t mTitlesListID = 0;
+    std::vector<int16_t> mDisabledTabs;
 };
 
 class LDisclosureTriangle : public LControl {

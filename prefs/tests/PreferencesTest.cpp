@@ -131,13 +131,33 @@ TEST_F(PreferencesTest, EveryKeyComesBackThroughTheTextForm)
     read.mOverlayText = written.mOverlayText;
     read.mOverlayBackColour = written.mOverlayBackColour;
     read.mOverlayTextColour = written.mOverlayTextColour;
+    // Kept for the run only: the account's password.
+    read.mText151 = written.mText151;
     ResetPrefColours();
     ReadPreferences(read, *parsed, nullptr);
     EXPECT_TRUE(read.SameStoredValues(written)) << DifferentKeys(read, written);
     EXPECT_EQ(GetPrefColours()[3], (RGBColor{1, 2, 3}));
     for (const SPreferenceKey& row : GetPreferenceKeys())
-        EXPECT_EQ(parsed->FindPair(LStr255(row.list, row.item)) != nullptr, (row.flags & kPrefNotWritten) == 0)
+        EXPECT_EQ(parsed->FindPair(LStr255(row.list, row.item)) != nullptr,
+                  (row.flags & (kPrefNotWritten | kPrefSecret)) == 0)
             << row.list << "/" << row.item;
+}
+
+TEST_F(PreferencesTest, ThePasswordIsReadButNeverWrittenAndLeavesAListBeingWritten)
+{
+    // A file written by an older program holds it: read once, then written without it.
+    TValueList file;
+    file.SetStringRes(kPrefKeysB, 151, LStr255("secret"), false);
+    file.SetStringRes(kPrefKeysB, 150, LStr255("alice"), false);
+    TPreferences record = ResetRecord();
+    ReadPreferences(record, file, nullptr);
+    EXPECT_EQ(record.mText151.ToStdString(), "secret");
+    record.Write(file);
+    LStr255 value;
+    EXPECT_FALSE(file.GetStringRes(kPrefKeysB, 151, value));
+    EXPECT_TRUE(file.GetStringRes(kPrefKeysB, 150, value));
+    EXPECT_EQ(value.ToStdString(), "alice");
+    EXPECT_EQ(WrittenText(file).find("secret"), std::string::npos);
 }
 
 TEST_F(PreferencesTest, TheResetGivesTheDefaultsTable)

@@ -306,4 +306,46 @@ TEST_F(RiseTransitSetTest, TheNightTestFollowsTheSun)
     EXPECT_EQ(sky->GetCurrentTime().GetJulianDate(), 2460665.916667);
 }
 
+TEST_F(RiseTransitSetTest, TheHourAngleIsZeroAtTransitAndGrowsWithTheSiderealDay)
+{
+    // At the reference transits (topocentric, within their 10 s) the hour angle is 0; a quarter
+    // and a half of a sidereal day later it is a quarter turn west and then the wrap to -pi.
+    const double tolerance = 12.0 * 2.0 * M_PI / 86164.1;
+    const double siderealDay = 0.99726957;
+    struct Row {
+        const char* what;
+        Place place;
+        double transit;
+        const FixedStar* star;
+    };
+    const Row rows[] = {
+        {"Sirius, 52N", kCambridge, 2460325.462936, &kSirius},
+        {"Sirius, equator", kGulfOfGuinea, 2460325.462936, &kSirius},
+        {"Betelgeuse, 40N 75W", kPhiladelphia, 2460325.636256, &kBetelgeuse},
+        {"Vega, 52N", kCambridge, 2460324.958411, &kVega},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        double hourAngle = 99.0;
+        Put(row.place, row.transit);
+        ASSERT_TRUE(row.star->GetHourAngle(sky.get(), hourAngle));
+        EXPECT_NEAR(hourAngle, 0.0, tolerance);
+        Put(row.place, row.transit + 0.25 * siderealDay);
+        ASSERT_TRUE(row.star->GetHourAngle(sky.get(), hourAngle));
+        EXPECT_NEAR(hourAngle, M_PI / 2.0, tolerance);
+        Put(row.place, row.transit - 0.25 * siderealDay);
+        ASSERT_TRUE(row.star->GetHourAngle(sky.get(), hourAngle));
+        EXPECT_NEAR(hourAngle, -M_PI / 2.0, tolerance);
+        Put(row.place, row.transit + 0.5 * siderealDay);
+        ASSERT_TRUE(row.star->GetHourAngle(sky.get(), hourAngle));
+        EXPECT_GE(hourAngle, -M_PI);
+        EXPECT_LT(hourAngle, M_PI);
+        EXPECT_NEAR(std::abs(hourAngle), M_PI, tolerance);
+    }
+    // Without a situation: false, the value untouched.
+    double untouched = 99.0;
+    EXPECT_FALSE(kSirius.GetHourAngle(nullptr, untouched));
+    EXPECT_EQ(untouched, 99.0);
+}
+
 } // namespace

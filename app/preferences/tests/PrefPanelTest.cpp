@@ -73,7 +73,7 @@ protected:
     }
     void Open(bool asThisMachine = true)
     {
-        LWindow* window = LWindow::CreateFromResource(4025, nullptr);
+        LWindow* window = LWindow::CreateFromResource(2094, nullptr);
         dialog = dynamic_cast<TPreferenceDialog*>(window);
         ASSERT_NE(dialog, nullptr);
         if (asThisMachine)

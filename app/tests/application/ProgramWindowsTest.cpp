@@ -2,9 +2,11 @@
 // becomes active first, and the program quits after the last; a window gone meanwhile is skipped.
 // The application's window slots over the Window menu of a real bar and the single dialogs.
 
+#include "app/ClassRegistration.h"
 #include "app/TProgramWindows.h"
 #include "app/TQuitPeriodical.h"
 #include "app/TXApplication.h"
+#include "app/preferences/TPreferenceDialog.h"
 #include "app/tests/application/ApplicationFakes.h"
 #include "framework/product/TProduct.h"
 #include "framework/menus/LMenu.h"
@@ -199,7 +201,9 @@ TEST_F(WindowSlotsOverRealWindows, WindowMenuCommandsComeFromTheApplicationAndFi
 
 TEST_F(WindowSlotsOverRealWindows, TheSingleDialogsAreAskedToCloseAndForgottenWhenGone)
 {
-    gPreferenceDialog = OpenTitled("Preferences");
+    RegisterClasses();
+    gPreferenceDialog = dynamic_cast<TPreferenceDialog*>(LWindow::CreateFromResource(2095, mApplication.get()));
+    ASSERT_NE(gPreferenceDialog, nullptr);
     gFindDialog = OpenTitled("Find");
     LWindow* document = OpenTitled("Document");
     mApplication->Neighbours().closePreferencesDialogs();

@@ -27,7 +27,7 @@ using namespace scene_test;
 
 namespace {
 
-constexpr int16_t kWindowWithPanes = 2005;
+constexpr int16_t kWindowWithPanes = 2985;
 constexpr double kDegree = std::numbers::pi / 180.0;
 
 // The calls the fakes hear, in order.

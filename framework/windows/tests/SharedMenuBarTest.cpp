@@ -41,7 +41,7 @@ TEST_F(SharedMenuBar, AWindowCarriesTheBarAndGivesItBackWhenDestroyed)
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(GetSharedMenuBar(), shared);
 
-    LWindow* window = Make(2000);
+    LWindow* window = Make(2980);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(GetMenu(window->GetOwnHWND()), shared);
 
@@ -49,7 +49,7 @@ TEST_F(SharedMenuBar, AWindowCarriesTheBarAndGivesItBackWhenDestroyed)
     Drain();
     EXPECT_GT(GetMenuItemCount(shared), 0) << "the bar was destroyed with the window";
 
-    LWindow* second = Make(2000);
+    LWindow* second = Make(2980);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(GetMenu(second->GetOwnHWND()), shared);
     delete second;
@@ -62,8 +62,8 @@ TEST_F(SharedMenuBar, TheWindowMenuFindsOpenWindowsByTheirLiteralTitles)
 {
     TWindowMenu menu;
     menu.RecordFixedItems();
-    LWindow* research = Make(2000);
-    LWindow* sky = Make(2000);
+    LWindow* research = Make(2980);
+    LWindow* sky = Make(2980);
     ASSERT_NE(research, nullptr);
     ASSERT_NE(sky, nullptr);
     research->SetText(LStr255("R&D -(1)"));

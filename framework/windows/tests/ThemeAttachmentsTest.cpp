@@ -19,7 +19,7 @@ using namespace windowtest;
 
 namespace {
 
-constexpr int16_t kThemedWindow = 2004;
+constexpr int16_t kThemedWindow = 2984;
 
 bool sAlternate = false;
 bool sOpenGL = false;
@@ -156,7 +156,7 @@ TEST_F(ThemeAttachments, AWindowTakesItsBrushesAndLetsGoOfTheAttachment)
 
 TEST_F(ThemeAttachments, APaneIsErasedBeforeEachDrawingAndKeepsItsAttachment)
 {
-    LWindow* w = LWindow::CreateFromResource(2000, application);
+    LWindow* w = LWindow::CreateFromResource(2980, application);
     ASSERT_NE(w, nullptr);
     auto* pane = new ErasedPane(PaneAt(5, 40, 30, 10, 10));
     pane->PutInside(w);
@@ -174,7 +174,7 @@ TEST_F(ThemeAttachments, APaneIsErasedBeforeEachDrawingAndKeepsItsAttachment)
 
 TEST_F(ThemeAttachments, TheThemePictureCoversThePaneAndFollowsTheTheme)
 {
-    LWindow* w = LWindow::CreateFromResource(2000, application);
+    LWindow* w = LWindow::CreateFromResource(2980, application);
     ASSERT_NE(w, nullptr);
     auto* pane = new ErasedPane(PaneAt(5, 60, 20, 0, 0));
     pane->PutInside(w);
@@ -208,7 +208,7 @@ TEST_F(ThemeAttachments, TheThemePictureCoversThePaneAndFollowsTheTheme)
 
 TEST_F(ThemeAttachments, AnEmptyNameOrNoThemeFolderDrawsNothing)
 {
-    LWindow* w = LWindow::CreateFromResource(2000, application);
+    LWindow* w = LWindow::CreateFromResource(2980, application);
     ASSERT_NE(w, nullptr);
     auto* pane = new ErasedPane(PaneAt(5, 60, 20, 0, 0));
     pane->PutInside(w);

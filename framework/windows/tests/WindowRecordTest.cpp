@@ -223,7 +223,7 @@ TEST_F(WindowRecords, ReferenceOneElevenMakesAMovableModalDialogWithoutMenu)
 {
     static HMENU sBar = reinterpret_cast<HMENU>(uintptr_t(0x4242));
     SetSharedMenuBarProvider([] { return sBar; });
-    LWindow* w = new LWindow(2003, kWindowRegularLayer | kWindowEnabled, application);
+    LWindow* w = new LWindow(2983, kWindowRegularLayer | kWindowEnabled, application);
     char cls[32] = {};
     GetClassNameA(w->GetOwnHWND(), cls, sizeof cls);
     EXPECT_STREQ(cls, "LDialogClass");

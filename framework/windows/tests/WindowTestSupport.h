@@ -22,9 +22,9 @@
 namespace windowtest {
 
 // Template and view ids of the test windows (resources/WIND, resources/PPob).
-constexpr int16_t kDocument = 2000;
-constexpr int16_t kPalette = 2001;
-constexpr int16_t kDialog = 2002;
+constexpr int16_t kDocument = 2980;
+constexpr int16_t kPalette = 2981;
+constexpr int16_t kDialog = 2982;
 
 inline void EnsureFramework()
 {

@@ -5,6 +5,7 @@
 // sends EN_UPDATE then EN_CHANGE; so does WM_SETTEXT of a single-line control. Pastes come from the
 // clipboard's CF_TEXT; a single-line paste stops at the first line break.
 
+#include "platform/win32/WinEditStyles.h"
 #include "platform/win32/ui/ControlSupport.h"
 #include "platform/win32/ui/WindowImpl.h"
 
@@ -78,6 +79,16 @@ int Width(HDC dc, const std::string& text, size_t from, size_t to)
     GetTextExtentPoint32A(dc, text.data() + from, int(to - from), &size);
     return int(size.cx);
 }
+
+// The text as the control shows and measures it: a password's characters are all asterisks.
+std::string ShownText(HWND hwnd, const std::string& text)
+{
+    if (!IsMulti(hwnd) && (StyleOf(hwnd) & ES_PASSWORD) != 0)
+        return std::string(text.size(), '*');
+    return text;
+}
+
+bool IsPassword(HWND hwnd) { return !IsMulti(hwnd) && (StyleOf(hwnd) & ES_PASSWORD) != 0; }
 
 struct VisualLine {
     size_t start, end; // the characters shown, without the line end
@@ -163,15 +174,16 @@ size_t OffsetAtX(HDC dc, const std::string& text, const VisualLine& line, int x)
 void Reveal(HWND hwnd, EditState& s)
 {
     MeasureDC dc(hwnd);
-    const auto lines = Lines(hwnd, dc.get(), s.text);
+    const std::string shown = ShownText(hwnd, s.text);
+    const auto lines = Lines(hwnd, dc.get(), shown);
     const size_t line = LineOf(lines, s.caret);
     const int width = ClientWidth(hwnd) - 2 * kMargin;
-    const int x = Width(dc.get(), s.text, lines[line].start, s.caret);
+    const int x = Width(dc.get(), shown, lines[line].start, s.caret);
     if (x - s.scrollX > width)
         s.scrollX = x - width + width / 3;
     if (x < s.scrollX)
         s.scrollX = std::max(0, x - width / 3);
-    if (!IsMulti(hwnd) && Width(dc.get(), s.text, 0, s.text.size()) <= width)
+    if (!IsMulti(hwnd) && Width(dc.get(), shown, 0, shown.size()) <= width)
         s.scrollX = 0;
     if (IsMulti(hwnd)) {
         const int visible = std::max(1, (ClientHeight(hwnd) - 2 * kMargin) / LineHeight(dc.get()));
@@ -477,10 +489,11 @@ void Char(HWND hwnd, EditState& s, unsigned char c)
 size_t OffsetAtPoint(HWND hwnd, const EditState& s, POINT p)
 {
     MeasureDC dc(hwnd);
-    const auto lines = Lines(hwnd, dc.get(), s.text);
+    const std::string shown = ShownText(hwnd, s.text);
+    const auto lines = Lines(hwnd, dc.get(), shown);
     int line = IsMulti(hwnd) ? s.firstLine + (p.y - kMargin) / LineHeight(dc.get()) : 0;
     line = std::clamp(line, 0, int(lines.size()) - 1);
-    return OffsetAtX(dc.get(), s.text, lines[size_t(line)], p.x - kMargin + s.scrollX);
+    return OffsetAtX(dc.get(), shown, lines[size_t(line)], p.x - kMargin + s.scrollX);
 }
 
 void Paint(HWND hwnd, EditState& s)
@@ -495,7 +508,8 @@ void Paint(HWND hwnd, EditState& s)
     FillSys(dc, client, enabled ? COLOR_WINDOW : COLOR_BTNFACE);
     HGDIOBJ oldFont = SelectObject(dc, FontOf(hwnd));
     const int lineHeight = LineHeight(dc);
-    const auto lines = Lines(hwnd, dc, s.text);
+    const std::string shown = ShownText(hwnd, s.text);
+    const auto lines = Lines(hwnd, dc, shown);
     const size_t selStart = SelStart(s), selEnd = SelEnd(s);
     IntersectClipRect(dc, client.left + 1, client.top, client.right - 1, client.bottom);
     int y = IsMulti(hwnd) ? kMargin : std::max(0, (client.bottom - lineHeight) / 2);
@@ -507,19 +521,19 @@ void Paint(HWND hwnd, EditState& s)
         const size_t b = s.focused ? std::clamp(selEnd, line.start, line.end) : line.end;
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-        TextOutA(dc, x0, y, s.text.data() + line.start, int(a - line.start));
+        TextOutA(dc, x0, y, shown.data() + line.start, int(a - line.start));
         if (b > a) {
-            const int xa = x0 + Width(dc, s.text, line.start, a);
-            RECT sel{xa, y, xa + Width(dc, s.text, a, b), y + lineHeight};
+            const int xa = x0 + Width(dc, shown, line.start, a);
+            RECT sel{xa, y, xa + Width(dc, shown, a, b), y + lineHeight};
             FillSys(dc, sel, COLOR_HIGHLIGHT);
             SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-            TextOutA(dc, xa, y, s.text.data() + a, int(b - a));
+            TextOutA(dc, xa, y, shown.data() + a, int(b - a));
             SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
         }
         if (line.end > b)
-            TextOutA(dc, x0 + Width(dc, s.text, line.start, b), y, s.text.data() + b, int(line.end - b));
+            TextOutA(dc, x0 + Width(dc, shown, line.start, b), y, shown.data() + b, int(line.end - b));
         if (s.focused && s.caretOn && LineOf(lines, s.caret) == l) {
-            const int xc = x0 + Width(dc, s.text, line.start, s.caret);
+            const int xc = x0 + Width(dc, shown, line.start, s.caret);
             Line(dc, xc, y, xc, y + lineHeight, GetSysColor(COLOR_WINDOWTEXT));
         }
     }
@@ -709,9 +723,12 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         Undo(hwnd, States()[hwnd]);
         return TRUE;
     case WM_COPY:
-        CopySelection(hwnd, States()[hwnd]);
+        if (!IsPassword(hwnd))
+            CopySelection(hwnd, States()[hwnd]);
         return 0;
     case WM_CUT: {
+        if (IsPassword(hwnd))
+            return 0;
         EditState& s = States()[hwnd];
         CopySelection(hwnd, s);
         if (SelStart(s) != SelEnd(s))

@@ -33,7 +33,7 @@ public:
     int16_t GetStringListID() const override { return 10000; }
     bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const override
     {
-        outWindowID = outSecondID = 2000;
+        outWindowID = outSecondID = 2980;
         return false;
     }
     char GetEditionLetter() const override { return mLetter; }

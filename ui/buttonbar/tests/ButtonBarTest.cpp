@@ -28,7 +28,7 @@ public:
     int16_t GetStringListID() const override { return 10000; }
     bool GetDocumentWindowIDs(int16_t& a, int16_t& b) const override
     {
-        a = b = 2000;
+        a = b = 2980;
         return false;
     }
     char GetEditionLetter() const override { return 'f'; }

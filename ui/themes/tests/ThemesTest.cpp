@@ -178,7 +178,7 @@ TEST_F(ThemesTest, NormalAndAlternateFormsFollowNightVisionAndTheTheme)
     public:
         ThemeEdition() : TProduct(false) {}
         int16_t GetStringListID() const override { return 10000; }
-        bool GetDocumentWindowIDs(int16_t& a, int16_t& b) const override { a = b = 2000; return false; }
+        bool GetDocumentWindowIDs(int16_t& a, int16_t& b) const override { a = b = 2980; return false; }
         char GetEditionLetter() const override { return 'f'; }
         double GetFirstJulianDate() const override { return 0.0; }
         double GetLastJulianDate() const override { return 3000000.0; }

@@ -1,0 +1,101 @@
+#!/bin/sh
+# The location dialog as a new user meets it, on a virtual X screen with a window manager
+# (openbox, xdotool, xwd and ImageMagick). A document whose time stands still opens at 45 N, 0 E;
+# Options > Viewing Location... opens the dialog; 48.85 typed as the latitude and 2.35 E as the
+# longitude, then Return (OK), close the dialog and give another sky. Every wait is a bounded poll.
+# Usage: location-dialog-test.sh <program> <resource file> <data folder>
+set -u
+. "$(dirname "$0")/program-folder.sh"
+. "$(dirname "$0")/sky-window.sh"
+failed=0
+pid=""
+wm=""
+
+keep() { [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/location-$1.png"; }
+
+# The program's visible windows other than the document's: the dialog, in DLG (its place in
+# LX, LY).
+dialog_shown() {
+    DLG=""
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$id" = "$WID" ] && continue
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 200 ]; then
+            DLG=$id LX=$X LY=$Y
+            return 0
+        fi
+    done
+    return 1
+}
+dialog_gone() { ! dialog_shown; }
+
+# Options > Viewing Location... (the menu's first item), then waits for the dialog.
+open_location_dialog() {
+    activate_document || xdotool windowfocus "$WID"
+    xdotool key --clearmodifiers alt+o
+    sleep 0.5
+    xdotool key Return
+    wait_for 100 dialog_shown
+}
+
+# Replaces the text of the field whose centre lies at $1, $2 of the dialog's content with $3.
+type_into() {
+    xdotool mousemove --window "$DLG" "$1" "$2" click 1
+    sleep 0.2
+    xdotool key End
+    xdotool key --repeat 40 BackSpace
+    xdotool type --delay 30 "$3"
+}
+
+document() {
+    write_document "$1" "JulianDate=2451545.5" "FlowMode=2" "Location Kind=Planet" "Location Body=Earth" \
+        "Location Latitude=45" "Location Longitude=0" "Location Elevation=0" "Location Time Zone=0" \
+        "Orientation=4805" "GazeLatitude=30" "GazeLongitude=180" "FieldOfView=90"
+}
+
+case_dialog() {
+    document Still
+    open_document Still || return
+    if ! wait_for 100 sky_painted; then
+        echo "the first sky is not drawn"; failed=1; close_document; return
+    fi
+    wait_for 50 window_still
+    FIRST=$SUM
+    keep first
+    if ! open_location_dialog; then
+        echo "Options > Viewing Location... shows no dialog"; failed=1; close_document; return
+    fi
+    xwd -root -silent >"$folder/screen.xwd"; keep dialog
+    # The latitude and longitude fields of the position tab (panel at 70, tab view at 30).
+    type_into 166 123 "48.85"
+    type_into 166 151 "2.35 E"
+    xwd -root -silent >"$folder/screen.xwd"; keep typed
+    xdotool key Return
+    if ! wait_for 100 dialog_gone; then
+        echo "OK leaves the dialog open"; failed=1
+    fi
+    if ! wait_for 200 window_changed_from "$FIRST"; then
+        echo "the sky did not change after OK"; failed=1
+    fi
+    wait_for 100 window_still
+    SECOND=$SUM
+    keep second
+    [ "$SECOND" != "$FIRST" ] || { echo "the second sky is the first"; failed=1; }
+    close_document
+}
+
+# ---- Inside xvfb-run ----
+if [ "${1:-}" = --inside ]; then
+    folder=$2
+    trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi; if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi' EXIT
+    start_openbox
+    case_dialog
+    exit $failed
+fi
+
+for tool in Xvfb xdotool xwd convert openbox; do
+    if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
+done
+make_program_folder location-dialog "$1" "$2" "$3"
+on_virtual_screen 1280x1024x24 sh "$0" --inside "$folder" || failed=1
+exit $failed

@@ -1,0 +1,93 @@
+#!/bin/sh
+# The preferences dialog as a user opens it, on a virtual X screen (openbox for the keyboard
+# focus): File > Preferences... (Ctrl+Shift+P, command 127) opens the dialog on its first panel,
+# the window the general panel's size plus the strip of the chooser and buttons; clicking "Next"
+# five times walks to the stars panel, and the window takes that panel's size. Every wait is a
+# poll with a bound.
+# Usage: preferences-dialog-test.sh <program> <resource file> <data folder>
+set -u
+. "$(dirname "$0")/program-folder.sh"
+. "$(dirname "$0")/sky-window.sh"
+failed=0
+pid=""
+wm=""
+NOCTURO_EDITION=l
+export NOCTURO_EDITION
+
+shoot() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    if [ -n "${NOCTURO_SHOTS:-}" ]; then convert "$folder/screen.xwd" "$NOCTURO_SHOTS/preferences-$1.png"; fi
+}
+# The dialog's window: the program's visible window titled "Preferences"; its id, size and place
+# in PWID, PW, PH, PX and PY.
+dialog_shown() {
+    for id in $(xdotool search --onlyvisible --name '^Preferences$' 2>/dev/null); do
+        # The content's place on the screen (xwininfo's absolute corner; the frame lies around).
+        info=$(xwininfo -id "$id" 2>/dev/null) || continue
+        PWID=$id
+        PX=$(echo "$info" | sed -n 's/^ *Absolute upper-left X: *//p')
+        PY=$(echo "$info" | sed -n 's/^ *Absolute upper-left Y: *//p')
+        PW=$(echo "$info" | sed -n 's/^ *Width: *//p')
+        PH=$(echo "$info" | sed -n 's/^ *Height: *//p')
+        return 0
+    done
+    return 1
+}
+dialog_gone() { ! dialog_shown; }
+# The dialog's size is W x H.
+dialog_size_is() { dialog_shown && [ "$PW" = "$1" ] && [ "$PH" = "$2" ]; }
+# Clicks the point ($1, $2) of the dialog's content.
+click_dialog() {
+    xdotool mousemove "$((PX + $1))" "$((PY + $2))" click 1
+    sleep 0.3
+}
+open_preferences() {
+    activate_document
+    xdotool key --clearmodifiers ctrl+shift+p
+    wait_for 100 dialog_shown
+}
+# Panel sizes (content width x height) from the layouts: the general panel and the stars panel,
+# each with the 50 rows of the chooser and buttons below.
+layout_size() {
+    sed -n "s/^    pane $1 \([0-9]*\) \([0-9]*\) .*/\1 \2/p" "$(dirname "$0")/../../resources/PPob/$1-"*.txt
+}
+# ---- Inside the virtual screen ----
+if [ "${1:-}" = --inside ]; then
+    folder=$2
+    trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi; if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi' EXIT
+    start_openbox || { echo "openbox did not start"; exit 1; }
+    write_document Sky "JulianDate=2461395.5" "FlowMode=2" "Location Kind=Planet" "Location Body=Earth" \
+        "Location Latitude=45" "Location Longitude=0" "Location Elevation=0" "Location Time Zone=0" \
+        "Orientation=4805" "GazeLatitude=30" "GazeLongitude=180" "FieldOfView=60"
+    open_document Sky || exit 1
+    sleep 2
+    set -- $(layout_size 4101)
+    W1=$1 H1=$(($2 + 50))
+    set -- $(layout_size 4106)
+    W6=$1 H6=$(($2 + 50))
+    if ! open_preferences; then
+        echo "Ctrl+Shift+P opened no preferences dialog"; close_document; exit 1
+    fi
+    shoot first
+    if ! wait_for 50 dialog_size_is "$W1" "$H1"; then
+        echo "the dialog is ${PW}x$PH, not the general panel's ${W1}x$H1"; failed=1
+    fi
+    # Next stands 258 pixels right of the content's left edge, 35 above its bottom.
+    for step in 2 3 4 5 6; do
+        click_dialog 298 "$((PH - 25))"
+        sleep 0.5
+        dialog_shown
+    done
+    if ! wait_for 50 dialog_size_is "$W6" "$H6"; then
+        echo "after five Next: ${PW}x$PH, not the stars panel's ${W6}x$H6"; failed=1
+    fi
+    close_document
+    exit $failed
+fi
+
+for tool in Xvfb xdotool xwd xwininfo convert openbox; do
+    if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
+done
+make_program_folder preferences "$1" "$2" "$3"
+on_virtual_screen 1280x1024x24 sh ${NOCTURO_TRACE:+-x} "$0" --inside "$folder" || failed=1
+exit $failed

@@ -1,0 +1,17 @@
+// The location dialog's classes in the class registry: one line per class.
+
+#include "timeloc/locdialog/LocationDialogClasses.h"
+
+#include "framework/resources/ClassRegistry.h"
+#include "timeloc/locdialog/TLocationDialog.h"
+#include "timeloc/locdialog/TPlanetPopup.h"
+#include "timeloc/location/TLDPlanetFields.h"
+#include "timeloc/location/TLDStationaryFields.h"
+
+void RegisterLocationDialogClasses()
+{
+    RegisterClassID(TLocationDialog::kClassID, kClassFamilyPane, &TLocationDialog::CreateFromStream);
+    RegisterClassID(TPlanetPopup::kClassID, kClassFamilyPane, &TPlanetPopup::CreateFromStream);
+    RegisterClassID(TLDPlanetFields::kClassID, kClassFamilyPane, &TLDPlanetFields::CreateFromStream);
+    RegisterClassID(TLDStationaryFields::kClassID, kClassFamilyPane, &TLDStationaryFields::CreateFromStream);
+}
