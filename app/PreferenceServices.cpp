@@ -4,6 +4,7 @@
 
 #include "astro/TimeFlowServices.h"
 #include "prefs/TPreferences.h"
+#include "render/gl/TOpenGLDrawer.h"
 #include "skyview/scene/SceneCommandServices.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/SceneServices.h"
@@ -17,6 +18,8 @@ void PublishPreferences(const TPreferences& p)
     SScenePreferences& scene = GetSceneServices().preferences;
     scene.frameRate = p.mFrameRate;
     scene.backgroundRateFactor = p.mPrefB59;
+    // The run's choice, not the record's: a change in the record waits for the next start.
+    scene.useOpenGL = IsOpenGLDrawingOn();
     scene.startInFisheye = p.mAntialiasFisheye;
     scene.flipCommand = p.mPrefA38;
     scene.preferredTool = p.mSceneMode;

@@ -8,6 +8,7 @@
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/options/TOptionsDialog.h"
+#include "app/savedviews/SavedViewsWiring.h"
 #include "foundation/files/LFile.h"
 #include "guides/info/TInfoOptions.h"
 #include "foundation/files/TFileDialog.h"
@@ -288,6 +289,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallProgramThemes(application);
     InstallPreferencePanel(application);
     InstallDocumentNeighbours(application);
+    InstallSavedViews(application);
     InstallSolarSystemServices();
     InstallBodyStarHooks();
     InstallSkyViewInput();

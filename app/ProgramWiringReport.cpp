@@ -22,6 +22,7 @@
 #include "skyview/situation/SituationServices.h"
 #include "skyview/window/SkyWindowServices.h"
 #include "timeloc/toolbar/TimeToolbarServices.h"
+#include "timeloc/timeview/TEditTimeView.h"
 #include "ui/toolbars/ToolbarServices.h"
 #include "app/preferences/PrefPanelServices.h"
 #include "app/preferences/TPreferenceDialog.h"
@@ -309,6 +310,8 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, DocumentServices, runSpaceship);
         WIRING_SLOT(s, DocumentServices, setBodySizeSwitch);
         WIRING_SLOT(s, DocumentServices, applyAllSkyDefaults);
+        WIRING_SLOT(s, DocumentServices, obeyGoCommand);
+        WIRING_SLOT(s, DocumentServices, refreshGoMenu);
     }
     {
         const auto& s = GetBodyServices();
@@ -364,6 +367,10 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, ToolbarServices, preferencesBroadcaster);
         WIRING_SLOT(s, ToolbarServices, logEntriesBetween);
         WIRING_SLOT(s, ToolbarServices, openLogEntry);
+    }
+    {
+        const TimeViewServices& s = GetTimeViewServices();
+        WIRING_SLOT(s, TimeViewServices, showTimeMenu);
     }
     WIRING_SLOT(GetSceneCommandServices(), SceneCommandServices, sidePanel);
     {

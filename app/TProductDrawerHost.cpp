@@ -9,6 +9,12 @@ namespace {
 
 const TPreferences* sStarRecord = nullptr;
 
+TProductDrawerHost& InstalledHost()
+{
+    static TProductDrawerHost sHost;
+    return sHost;
+}
+
 // The star-image set of the record (10108/72); empty gives the drawer's default set.
 void StarImageSetName(LString& outName)
 {
@@ -61,9 +67,15 @@ bool TProductDrawerHost::IsSubPixelTextOn() const
 
 void TProductDrawerHost::Install(const TPreferences* record)
 {
-    static TProductDrawerHost sHost;
-    sHost.SetRecord(record);
-    SetOpenGLDrawerHost(&sHost);
+    TProductDrawerHost& host = InstalledHost();
+    host.SetRecord(record);
+    host.mOpenGLDrawing = true;
+    SetOpenGLDrawerHost(&host);
     sStarRecord = record;
     SetStarImageSetNameHook(record != nullptr ? &StarImageSetName : nullptr);
+}
+
+void TProductDrawerHost::SetOpenGLDrawingForRun(bool on)
+{
+    InstalledHost().mOpenGLDrawing = on;
 }

@@ -5,6 +5,7 @@
 #include "app/TXApplication.h"
 
 #include "app/DDEService.h"
+#include "app/savedviews/SavedViewsWiring.h"
 #include "app/startup/StartupTranslator.h"
 #include "app/startup/TCalendarStartupThread.h"
 #include "app/TProductDrawerHost.h"
@@ -131,6 +132,8 @@ TXApplication::~TXApplication()
             delete sub;
         }
     });
+    // The Go menu and its records (the menu bar frees its own menus).
+    RunShutdownStep("delete Go menu", [] { DeleteGoMenu(); });
     // 9. The layer-handler list is forgotten, not deleted: the application main deletes it.
     RunShutdownStep("forget layer handlers", [this] { mLayerHandlers = nullptr; });
     // 11. Calendars still loading stop after their current step; their thread is joined.

@@ -53,6 +53,8 @@
 #include "platform/powerplant/LException.h"
 #include "platform/quicktime/Files.h"
 #include "platform/win32/WinGdi.h"
+#include "render/gl/TOpenGLDrawer.h"
+#include "skyview/scene/SceneServices.h"
 #include "solarsystem/layer/TPlanetLH.h"
 #include "stars/layer/TStarLH.h"
 #include "userdata/converter/UConverter.h"
@@ -244,6 +246,10 @@ void TXApplication::RunStartUp()
         mPreferences.ReadInterfaceState(record.get());
         mPreferences.StartSaveTimer();
         mPreferencesLoaded = true;
+        // The user's use-OpenGL choice holds from here to the end of the run: the OpenGL probe,
+        // the splash's drawer and the sky windows all see it.
+        TProductDrawerHost::SetOpenGLDrawingForRun(mPreferences.GetRecord().mUseOpenGL);
+        GetSceneServices().preferences.useOpenGL = IsOpenGLDrawingOn();
     };
     steps.hasOpenGLProbePane = [] {
         return gSplashWindow != nullptr && gSplashWindow->FindPaneByID(int32_t(FourCC("OpGL"))) != nullptr;
@@ -254,7 +260,7 @@ void TXApplication::RunStartUp()
             probe();
             probeRan = true;
         };
-    steps.warnAboutOpenGL = [&probeRan] { WarnAboutOpenGL(probeRan, true); };
+    steps.warnAboutOpenGL = [&probeRan] { WarnAboutOpenGL(probeRan, IsOpenGLDrawingOn()); };
     steps.drawSplash = [] { DrawWholeSplashWindow(gSplashWindow); };
     // 9.
     // The handler list from the data folder; without the planet data file the scan alerts and

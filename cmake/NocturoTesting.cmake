@@ -84,6 +84,24 @@ function(nc_add_test name)
     endif()
 endfunction()
 
+# nc_add_folder_tests(<prefix> <library> [NO_RESOURCES]): for a library made of sub-folders, each
+# sub-folder's tests/*Test.cpp become one test program, <prefix>_<folder>_tests, linked with
+# <library>. Unless NO_RESOURCES is given, the programs wait for the built resource file.
+function(nc_add_folder_tests prefix library)
+    cmake_parse_arguments(ARG "NO_RESOURCES" "" "" ${ARGN})
+    file(GLOB folders LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    foreach(folder IN LISTS folders)
+        get_filename_component(sub ${folder} NAME)
+        file(GLOB sub_tests CONFIGURE_DEPENDS ${folder}/tests/*Test.cpp)
+        if(sub_tests)
+            nc_add_test(${prefix}_${sub}_tests SOURCES ${sub_tests} LIBS ${library})
+            if(NOT ARG_NO_RESOURCES)
+                add_dependencies(${prefix}_${sub}_tests nc_resources)
+            endif()
+        endif()
+    endforeach()
+endfunction()
+
 # Test programs whose cases each need a fresh process: their cases share one OpenGL context's
 # state when run together.
 set(NC_TESTS_EACH_CASE render_gl_tests)

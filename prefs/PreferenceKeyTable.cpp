@@ -134,6 +134,7 @@ const std::vector<SPreferenceKey>& GetPreferenceKeys()
         Number(kPrefKeysB, 34, &TPreferences::mGConOption, 1, 0, 0, 0),
         Number(kPrefKeysB, 156, &TPreferences::mShadows, 0, 0, 0, 0),
         Number(kPrefKeysB, 165, &TPreferences::mAllSkyShading, 0, 0, 0, 0),
+        Number(kPrefKeysB, 167, &TPreferences::mUseOpenGL, 1, 0, 0, 0),
         Number(kPrefKeysB, 160, &TPreferences::mPolygonOption, 0, 0, 0, 0),
         Number(kPrefKeysB, 63, &TPreferences::mFastOption, 0, 0, 0, 0),
         Number(kPrefKeysB, 105, &TPreferences::mPerformanceCritical, 0, 0, 0, 0),

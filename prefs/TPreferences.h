@@ -204,6 +204,8 @@ public:
     bool mFullFrameRate = true;
     bool mShadows = false;
     bool mAllSkyShading = false;
+    // Draw the sky views with OpenGL (10108/167); the run takes it at start-up.
+    bool mUseOpenGL = true;
     bool mPolygonOption = false;
     bool mFastOption = false;
     bool mPerformanceCritical = false;

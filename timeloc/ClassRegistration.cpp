@@ -8,9 +8,11 @@
 #include "timeloc/toolbar/TTimeController.h"
 #include "timeloc/toolbar/TToolPopup.h"
 #include "timeloc/toolbar/TZoomIcon.h"
+#include "timeloc/timeview/TEditTimeView.h"
 
 void RegisterTimeLocClasses()
 {
+    RegisterClassID(TEditTimeView::kClassID, TEditTimeView::CreateFromStream);
     RegisterLocationDialogClasses();
     RegisterClassID(TTimeController::kClassID, TTimeController::CreateFromStream);
     RegisterClassID(TZoomIcon::kClassID, TZoomIcon::CreateFromStream);

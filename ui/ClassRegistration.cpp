@@ -24,6 +24,7 @@
 #include "ui/controls/TTextureButton.h"
 #include "ui/controls/TTextureCheckbox.h"
 #include "ui/controls/ZBasicTextButton.h"
+#include "ui/dateview/TEditDateView.h"
 #include "ui/panels/MultiPanelViews.h"
 #include "ui/panels/TPanel.h"
 #include "ui/panels/TPanelView.h"
@@ -55,6 +56,7 @@ void RegisterUIClasses()
     RegisterClassID(TSceneGraphDivider::kClassID, TSceneGraphDivider::CreateFromStream);
     RegisterClassID(TRightView::kClassID, TRightView::CreateFromStream);
     RegisterClassID(TNeoSlider::kClassID, TNeoSlider::CreateFromStream);
+    RegisterClassID(TEditDateView::kClassID, TEditDateView::CreateFromStream);
     RegisterClassID(TCircularSlider::kClassID, TCircularSlider::CreateFromStream);
     RegisterClassID(TClusteredCheckBox::kClassID, TClusteredCheckBox::CreateFromStream);
     RegisterClassID(TClusteredPopup::kClassID, TClusteredPopup::CreateFromStream);

@@ -75,6 +75,8 @@ public:
     virtual void AddFolder() = 0;
     // Saves the document as a favourite (asking whether to replace one of its name).
     virtual void SaveFavourite(TNocturoDoc& document) = 0;
+    // Lists its folder again (the Go menu was refreshed).
+    virtual void ShowFolderAgain() {}
 };
 
 // A graph view attached to a sky view.
@@ -240,6 +242,10 @@ struct DocumentServices {
     // The all-sky image handler's defaults for a new document's user-image layers; empty:
     // nothing.
     std::function<void(TSituation&)> applyAllSkyDefaults;
+    // The Go menu: a Go command (11100 to 11498) opens its saved view or options file in the
+    // document, and 7916 builds the menu again. Empty: the commands do nothing.
+    std::function<void(CommandT command, TNocturoDoc& document)> obeyGoCommand;
+    std::function<void()> refreshGoMenu;
 };
 
 DocumentServices& GetDocumentServices();

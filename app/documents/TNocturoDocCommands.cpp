@@ -116,11 +116,19 @@ bool TNocturoDoc::DoCommand(CommandT command, void* ioParam)
             mFavourites->SaveFavourite(*this);
         return true;
     case cmd_NewCalendarEvent:
+        return true; // no calendar-event dialog is linked to the document
     case cmd_RefreshFavourites:
-        return true; // no calendar-event dialog or Go menu is linked to the document
+        if (services.refreshGoMenu)
+            services.refreshGoMenu();
+        if (mFavourites != nullptr)
+            mFavourites->ShowFolderAgain();
+        return true;
     default:
-        if (command >= cmd_FirstSavedView && command <= cmd_LastSavedView)
+        if (command >= cmd_FirstSavedView && command <= cmd_LastSavedView) {
+            if (services.obeyGoCommand)
+                services.obeyGoCommand(command, *this);
             return true;
+        }
         return LSingleDoc::DoCommand(command, ioParam);
     }
 }

@@ -139,6 +139,11 @@ void TNocturoDoc::MakeWindow(bool spaceDocument, const std::optional<TRect16>& b
         if (LCommander* commander = toolBar->GetCommander())
             commander->SetSuperCommander(last);
     }
+    // The time tool bar joins the chain as the tool bar does, so that the commands its fields
+    // pass on (Undo among them) reach the sky view and the situation.
+    if (TDocumentPane* timeBar = FindLaterPane(*window, FourCC("Topp")))
+        if (LCommander* commander = timeBar->GetCommander())
+            commander->SetSuperCommander(last);
     if (TDocumentPane* multiPanel = FindLaterPane(*window, FourCC("Mult")))
         multiPanel->SetScene(scene);
 

@@ -290,6 +290,7 @@ const Reaction kReactions[] = {
     {C("Snap"), Read::BoxIs1, B, 7, kNoEffect, 0, nullptr},
     {C("FaSt"), Read::BoxIs1, B, 63, kRedraw, 0, nullptr},
     {C("PolY"), Read::BoxIs1, B, 160, kEnableDependent | kRedraw, C("FaSt"), nullptr},
+    {C("UsGL"), Read::BoxIs1, B, 167, kNoEffect, 0, nullptr},
     {C("PeCr"), Read::BoxIs1, B, 105, kRedraw, 0, nullptr},
     {C("Shad"), Read::BoxIs1, B, 156, kNoEffect, 0, RunShadows},
     {C("AISh"), Read::BoxIs1, B, 165, kRedraw, 0, nullptr},

@@ -8,6 +8,7 @@
 #include "framework/product/TProduct.h"
 #include "platform/quicktime/MacResources.h"
 #include "prefs/TPreferences.h"
+#include "render/gl/TOpenGLDrawer.h"
 #include "render/texture/StarTextures.h"
 #include "cmake/TestPaths.h"
 
@@ -111,6 +112,31 @@ TEST_F(ProductDrawerHostTest, AnswersFromThePreferenceRecordAsItChanges)
     TProductDrawerHost::Install(nullptr);
     EXPECT_FALSE(GetOpenGLDrawerHost().IsPolygonSmoothingOn());
     EXPECT_TRUE(GetOpenGLDrawerHost().IsSubPixelTextOn());
+}
+
+// Use-OpenGL is the run's choice: set once from the record by the start-up, not followed when the
+// record changes later (a drawer that attached keeps its window, one that did not never attaches).
+TEST_F(ProductDrawerHostTest, UseOpenGLHoldsForTheRunFromTheStartUpsChoice)
+{
+    TPreferences record;
+    EXPECT_TRUE(record.mUseOpenGL) << "on by default";
+    TProductDrawerHost::Install(&record);
+    const TOpenGLDrawerHost& host = GetOpenGLDrawerHost();
+    EXPECT_TRUE(host.IsOpenGLDrawingOn());
+    EXPECT_TRUE(IsOpenGLDrawingOn());
+
+    record.mUseOpenGL = false;
+    EXPECT_TRUE(host.IsOpenGLDrawingOn()) << "a change in the record waits for the next start";
+    TProductDrawerHost::SetOpenGLDrawingForRun(record.mUseOpenGL);
+    EXPECT_FALSE(host.IsOpenGLDrawingOn());
+    EXPECT_FALSE(IsOpenGLDrawingOn());
+    EXPECT_FALSE(IsOpenGLReady());
+    record.mUseOpenGL = true;
+    EXPECT_FALSE(host.IsOpenGLDrawingOn());
+
+    // A new install (a new run) starts from on.
+    TProductDrawerHost::Install(&record);
+    EXPECT_TRUE(GetOpenGLDrawerHost().IsOpenGLDrawingOn());
 }
 
 } // namespace

@@ -51,11 +51,11 @@ open_view_constellations() {
     wait_for 50 submenu_shown
 }
 
-# Starts the program, polls for its running state and its window; false with a message when
-# either is missing.
+# Starts the program (on the document $2 when given), polls for its running state and its window;
+# false with a message when either is missing.
 start() {
     rm -f "$folder/report"
-    "$folder/program/nocturo" >"$folder/out" 2>"$folder/err" &
+    "$folder/program/nocturo" ${2:+"$2"} >"$folder/out" 2>"$folder/err" &
     pid=$!
     if ! wait_for 300 running || ! wait_for 100 document_shown; then
         echo "$1: not running with a window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
@@ -103,7 +103,11 @@ figure_pixels() {
 figures_drawn() { figure_pixels && [ "$BLUE" -ge 1000 ]; }
 
 case_standard() {
-    start standard || return
+    # A winter midnight with the clock stopped: the figures' blue stands on a black sky whatever
+    # the hour of the run.
+    write_document Night "JulianDate=2451545.5" "FlowMode=2" "Location Kind=Planet" "Location Body=Earth" \
+        "Location Latitude=45" "Location Longitude=0" "Location Elevation=0" "Location Time Zone=0"
+    start standard "$folder/Night.NCF" || return
     check_report standard
     if grep -q "constellations" "$folder/err"; then
         echo "standard: standard error speaks of the constellations: $(cat "$folder/err")"; failed=1

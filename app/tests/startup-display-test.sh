@@ -8,6 +8,8 @@
 #   its progress pane; Return answers, the run reaches its running state and the splash is gone;
 # - on a machine whose OpenGL cannot be set up (no EGL vendor library) the program says so, and
 #   the first document's window shows the sky all the same, its stars drawn by the processor;
+# - with the use-OpenGL preference switched off, the next start tries no OpenGL and shows the sky
+#   drawn by the processor;
 # - on 1023 x 768 the screen-size alert appears: Escape goes on to the running state, Return in
 #   a second run ends the program with 1.
 # A run that reaches its running state ends with SIGTERM and exit code 0. Every wait is a poll
@@ -196,6 +198,36 @@ case_without_opengl() {
     finish "without OpenGL"
 }
 
+# The use-OpenGL preference switched off (10108/167) and the program started again: no OpenGL
+# set-up is tried (no set-up failure), the not-ready warning is answered if it waits, and the
+# first document's window shows the sky with its stars drawn by the processor. The preference is
+# switched back on for the later cases.
+use_opengl() {
+    prefs=$(find "$XDG_DATA_HOME/Nocturo" -name Preferences.txt | head -n 1)
+    [ -n "$prefs" ] || { echo "use-OpenGL $1: no preferences file"; failed=1; return 1; }
+    if grep -q 'key="Use OpenGL"' "$prefs"; then
+        sed -i "s/key=\"Use OpenGL\" value=\"[A-Za-z]*\"/key=\"Use OpenGL\" value=\"$1\"/" "$prefs"
+    else
+        sed -i "s|</NocturoValues>|<Value key=\"Use OpenGL\" value=\"$1\">\r\n</NocturoValues>|" "$prefs"
+    fi
+    grep -q "key=\"Use OpenGL\" value=\"$1\"" "$prefs" || { echo "use-OpenGL $1: not written"; failed=1; return 1; }
+}
+case_preference_off() {
+    use_opengl No || return
+    start
+    wait_for 300 running || { find_alert && answer Return; }
+    wait_for 300 running
+    if ! running; then echo "use-OpenGL off: no running state; report: $(cat "$folder/report" 2>/dev/null)"; failed=1; fi
+    if grep -q '^alert .*could not' "$folder/report"; then
+        echo "use-OpenGL off: an OpenGL set-up was tried: $(grep '^alert ' "$folder/report")"; failed=1
+    fi
+    check_document "use-OpenGL off"
+    # For a look by eye: NOCTURO_SHOTS names a folder that keeps the screen of this case.
+    if [ -n "${NOCTURO_SHOTS:-}" ]; then convert "$folder/sky.xwd" "$NOCTURO_SHOTS/use-opengl-off.png"; fi
+    finish "use-OpenGL off"
+    use_opengl Yes
+}
+
 # 1023 x 768: the size alert; Escape goes on, Return ends the program with 1.
 case_small_screen() {
     start
@@ -235,6 +267,7 @@ on_screen() {
 }
 on_screen 1024x768 no_alert
 on_screen 1024x768 without_opengl
+on_screen 1024x768 preference_off
 on_screen 1280x1024 shader_question
 on_screen 1023x768 small_screen
 exit $failed

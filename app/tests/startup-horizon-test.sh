@@ -13,11 +13,12 @@ failed=0
 pid=""
 wm=""
 
-# The colours of a strip 30 pixels high near the bottom of the sky pane, clear of the scroll
-# bars: their number in COLOURS and the first of them in GROUND.
+# The colours of a strip 30 pixels high near the bottom of the sky pane, in its left half (clear
+# of the compass labels on the horizon and of the scroll bars): their number in COLOURS and the
+# first of them in GROUND.
 measure() {
     xwd -root -silent >"$folder/screen.xwd" || return 1
-    crop="$((DW - 40))x30+$((DX + 10))+$((DY + DH - 75))"
+    crop="$((DW / 2 - 80))x30+$((DX + 60))+$((DY + DH - 75))"
     convert "$folder/screen.xwd" -crop "$crop" +repage "$folder/strip.png" || return 1
     COLOURS=$(convert "$folder/strip.png" -unique-colors -format '%w' info:)
     GROUND=$(convert "$folder/strip.png" -crop 1x1+0+0 -depth 8 -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:)

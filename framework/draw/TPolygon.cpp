@@ -10,11 +10,64 @@
 #include <bit>
 #include <cmath>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // A corner no real point equals.
 const FPoint kNoPoint{std::bit_cast<float>(0x78257841u), std::bit_cast<float>(0x26B48118u)};
+
+// Port coordinates are whole 16-bit numbers (32-bit for GDI, whose lines still step in 16 bits on
+// many devices). A corner beyond them, as a projected point far outside the view often is, would
+// be cut to the limit and tilt its edges; the polygon is clipped to this square first, in double
+// precision, so that every edge keeps its line inside it.
+constexpr double kGuard = 32000.0;
+
+// The polygon clipped to one side of the guard square (Sutherland-Hodgman): `axis` 0 is v, 1 h;
+// `sign` +1 keeps coordinates up to +kGuard, -1 those down to -kGuard.
+void ClipToGuardSide(const std::vector<FPoint>& in, std::vector<FPoint>& out, int axis, double sign)
+{
+    out.clear();
+    const size_t n = in.size();
+    auto coordinate = [axis](const FPoint& p) { return double(axis == 0 ? p.v : p.h); };
+    auto inside = [&](const FPoint& p) { return sign * coordinate(p) <= kGuard; };
+    for (size_t i = 0; i < n; ++i) {
+        const FPoint& a = in[i];
+        const FPoint& b = in[(i + 1) % n];
+        const bool aIn = inside(a);
+        const bool bIn = inside(b);
+        if (aIn)
+            out.push_back(a);
+        if (aIn != bIn) {
+            const double ca = coordinate(a);
+            const double cb = coordinate(b);
+            const double t = (sign * kGuard - ca) / (cb - ca);
+            const double v = double(a.v) + t * (double(b.v) - double(a.v));
+            const double h = double(a.h) + t * (double(b.h) - double(a.h));
+            out.push_back(axis == 0 ? FPoint{float(sign * kGuard), float(h)} : FPoint{float(v), float(sign * kGuard)});
+        }
+    }
+}
+
+// The points clipped to the guard square; the same points when none lies beyond it.
+std::vector<FPoint> ClippedToGuard(const std::vector<FPoint>& points)
+{
+    bool beyond = false;
+    for (const FPoint& p : points)
+        beyond = beyond || std::fabs(double(p.v)) > kGuard || std::fabs(double(p.h)) > kGuard;
+    if (!beyond)
+        return points;
+    std::vector<FPoint> a = points;
+    std::vector<FPoint> b;
+    for (const auto& [axis, sign] : {std::pair{0, 1.0}, std::pair{0, -1.0}, std::pair{1, 1.0}, std::pair{1, -1.0}}) {
+        ClipToGuardSide(a, b, axis, sign);
+        a.swap(b);
+        if (a.size() < 3)
+            return {};
+    }
+    return a;
+}
 
 } // namespace
 
@@ -68,10 +121,16 @@ void TPolygon::Fill(const FColour& colour)
         renderer->FillPolygonsTessellated(&self, 1);
         return;
     }
+    // The GDI paths take the polygon cut to whole port coordinates (the points are restored after).
+    std::vector<FPoint> clipped = ClippedToGuard(mPoints);
+    if (clipped.size() < 3)
+        return;
+    mPoints.swap(clipped);
     if (port.GetPatternsAsSolid())
         FillThroughGDI(colour);
     else
         FillThroughMediaLayer(colour);
+    mPoints.swap(clipped);
 }
 
 void TPolygon::FillThroughGDI(const FColour& colour)

@@ -159,6 +159,15 @@ void DrawThemeStripFrame(TButtonImage* image, const LString& name, const TRect16
     PlaceFrame(*image, FRect(rect), true, frame, frameWidth, transferMode);
 }
 
+void DrawImageStripCell(TButtonImage* image, const LString& name, int16_t cell, int16_t cellWidth,
+                        const TPoint16& topLeft, int16_t transferMode)
+{
+    if (cell < 0 || cellWidth <= 0)
+        return;
+    const TRect16 bounds{topLeft.v, topLeft.h, topLeft.v, Sum16(topLeft.h, cellWidth)};
+    DrawThemeStripFrame(image, name, bounds, transferMode, cell, cellWidth, true);
+}
+
 void DrawThemeThreePartImage(TButtonImage* image, const LString& name, const TRect16& bounds,
                              int16_t transferMode, int16_t capWidth, bool)
 {

@@ -35,6 +35,11 @@ void DrawThemeImageFrame(TButtonImage* image, const LString& name, const TRect16
 void DrawThemeStripFrame(TButtonImage* image, const LString& name, const TRect16& bounds,
                          int16_t transferMode, int16_t frame, int16_t frameWidth,
                          bool naturalWidth);
+// Cell `cell` of a strip of equal cells `cellWidth` pixels wide (counted from the left), drawn
+// with its top-left corner at the point, the picture's height and the cell's width. A null
+// image, or a cell past the strip's end, draws nothing of what lies outside the picture.
+void DrawImageStripCell(TButtonImage* image, const LString& name, int16_t cell, int16_t cellWidth,
+                        const TPoint16& topLeft, int16_t transferMode);
 void DrawThemeThreePartImage(TButtonImage* image, const LString& name, const TRect16& bounds,
                              int16_t transferMode, int16_t capWidth, bool horizontal);
 void DrawThemeSlicedFrame(TButtonImage* image, const LString& name, const TRect16& bounds,

@@ -267,6 +267,21 @@ void TScreenEnvironment::LockForDrawing()
         return;
     LockPixels(mPixMap);
     mPixelBase = reinterpret_cast<uint8_t*>(GetPixBaseAddr(mPixMap));
+    // The framework focuses the world as it focuses a window (SetOrigin moves the port rectangle
+    // to the pane's local coordinates). The pixel map's bounds follow the port rectangle, so that
+    // the pixel access, the raster and the media layer's drawing put a local point on one pixel.
+    if (mWorld != nullptr) {
+        Rect& bounds = (*mPixMap)->bounds;
+        const Rect& port = mWorld->portRect;
+        const int32_t dv = int32_t(port.top) - bounds.top;
+        const int32_t dh = int32_t(port.left) - bounds.left;
+        if (dv != 0 || dh != 0) {
+            bounds.top = int16_t(bounds.top + dv);
+            bounds.bottom = int16_t(bounds.bottom + dv);
+            bounds.left = int16_t(bounds.left + dh);
+            bounds.right = int16_t(bounds.right + dh);
+        }
+    }
     mLeft = (*mPixMap)->bounds.left;
     mTop = (*mPixMap)->bounds.top;
     UpdateDepthShift();

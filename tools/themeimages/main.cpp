@@ -422,6 +422,39 @@ Image LogIcon()
     return image;
 }
 
+// The date and time view's menu button: a face with a dark left edge and a downward arrow.
+Image TimeMenuButton(uint32_t ink)
+{
+    Image image(18, 24, kFace);
+    image.Fill(0, 0, 1, 24, kShadow);
+    const Image arrow = Triangle(9, Direction::down, ink);
+    for (int y = 0; y < arrow.height; ++y)
+        for (int x = 0; x < arrow.width; ++x)
+            if ((arrow.pixels[size_t(y) * arrow.width + x] >> 24) != 0)
+                image.Set(5 + x, 8 + y, ink);
+    return image;
+}
+
+// The daylight-saving box: a small framed box, with a sun in it when checked.
+Image DaylightSavingBox(bool on)
+{
+    Image image(15, 18);
+    image.Fill(1, 3, 14, 16, kWhite);
+    image.Fill(1, 3, 14, 4, kDarkShadow);
+    image.Fill(1, 15, 14, 16, kDarkShadow);
+    image.Fill(1, 3, 2, 16, kDarkShadow);
+    image.Fill(13, 3, 14, 16, kDarkShadow);
+    if (on) {
+        const uint32_t sun = 0xFFE0A000u;
+        image.Fill(5, 7, 10, 12, sun);
+        for (int i = 0; i < 2; ++i) {
+            image.Set(7, 5 + i * 8, sun);
+            image.Set(3 + i * 8, 9, sun);
+        }
+    }
+    return image;
+}
+
 int WriteThemes(const std::string& texturesFolder)
 {
     // The folder walk lists the themes in the byte order of their names: the dark Twilight
@@ -475,6 +508,10 @@ int main(int argc, char** argv)
         {"DialFace.png", DialFace()},
         {"SliderTrack.png", SliderTrack()},
         {"SliderTrackThumb.png", SliderThumb(9, 12, 0)},
+        {"TimeMenuButton.png", TimeMenuButton(kBlack)},
+        {"TimeMenuButtonInactive.png", TimeMenuButton(kInactive)},
+        {"DaylightSavingOn.png", DaylightSavingBox(true)},
+        {"DaylightSavingOff.png", DaylightSavingBox(false)},
     };
     for (const auto& entry : images)
         if (!entry.image.Write(folder + "/" + entry.name)) {

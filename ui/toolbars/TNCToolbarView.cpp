@@ -18,11 +18,13 @@
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituation.h"
+#include "ui/controls/TFieldView.h"
 #include "ui/controls/TNeoSlider.h"
 #include "ui/toolbars/TReadoutSource.h"
 #include "ui/toolbars/ToolbarServices.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr int16_t kHelpList = 3010;
@@ -60,6 +62,12 @@ constexpr SetupRow kSetupRows[] = {
     {"gazD", 8, false, false}, {"fovD", 9, false, false},  {"Hand", 18, false, false},
     {"Midn", 38, true, true},
 };
+// The help text of the fields of the field views among them.
+struct FieldHelpRow {
+    const char* id;
+    int16_t help;
+};
+constexpr FieldHelpRow kFieldHelpRows[] = {{"TSte", 15}, {"EdTi", 5}};
 // The panes whose messages the tool bar hears besides: the graph tool's range buttons.
 constexpr const char* kRangeButtons[] = {"Ran-", "Ran+"};
 
@@ -148,6 +156,10 @@ void TNCToolbarView::OnCreationComplete()
         if (row.id[0] == 'Z' && row.id[1] == 'o')
             pane->Show();
         pane->SetHelpText(kHelpList, row.help);
+        if (auto* fields = dynamic_cast<TFieldView*>(pane))
+            for (const FieldHelpRow& fieldRow : kFieldHelpRows)
+                if (std::strncmp(fieldRow.id, row.id, 4) == 0)
+                    fields->SetFieldsHelpText(kHelpList, fieldRow.help);
         if (row.listens)
             if (auto* broadcaster = dynamic_cast<LBroadcaster*>(pane))
                 broadcaster->AddListener(this);

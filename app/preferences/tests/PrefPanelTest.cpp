@@ -121,7 +121,7 @@ TEST_F(PrefPanelTest, TheLayoutHoldsEveryControlInItsClass)
     Open();
     int count = 0;
     const prefpanel::Reaction* rows = prefpanel::Reactions(count);
-    EXPECT_EQ(count, 111);
+    EXPECT_EQ(count, 112);
     for (int i = 0; i < count; ++i)
         EXPECT_NE(panel->FindPaneByID(rows[i].code), nullptr) << std::hex << rows[i].code;
     for (const char* id : {"MiMa", "Rang", "Blen", "StCo", "xFad", "AltD", "NviF", "sFis", "ElSt", "ZoSt"})
@@ -177,6 +177,7 @@ TEST_F(PrefPanelTest, BoxesStoreTheirRowsRule)
         {"Zoom", 1, A, 40, true}, {"Zoom", 2, A, 40, false}, {"AniP", 0, A, 71, true}, {"AniP", 2, A, 71, false},
         {"Dist", 2, A, 65, true}, {"Dist", 1, A, 65, false}, {"rotL", 1, B, 92, false}, {"rotL", 0, B, 92, true},
         {"PrPr", 1, A, 69, true}, {"PrCu", 1, A, 69, false}, {"FiPa", 1, A, 35, false},
+        {"UsGL", 0, B, 167, false}, {"UsGL", 1, B, 167, true},
     };
     for (const auto& c : cases) {
         Send(Id(c.id), c.value);

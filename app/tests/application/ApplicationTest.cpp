@@ -138,7 +138,7 @@ TEST_F(ApplicationTest, TheShutdownRunsItsStepsInOrderAndAFailingStepDoesNotStop
     }
     const std::vector<std::string> expected = {
         "night vision off", "end DDE service", "close floating windows", "windows closed", "no target",
-        "save state",       "delete sub-commanders",  "forget layer handlers",
+        "save state",       "delete sub-commanders",  "delete Go menu", "forget layer handlers",
         "stop calendar loading", "release grid tables", "release theme images", "close keyed file",
         "release members"};
     EXPECT_EQ(sLog, expected);

@@ -285,8 +285,9 @@ TEST_F(OrbitDrawing, TheSizeAndViewRulesDecideWhetherAnOrbitGetsADrawer)
         projector.SetScale(c.scale);
         Prepared(*body);
         ASSERT_EQ(body->GetOrbitDrawer() != nullptr, c.drawer);
-        if (c.drawer)
+        if (c.drawer) {
             EXPECT_EQ(body->GetOrbitDrawer()->AreMarksOn(), c.marks);
+        }
         situation.Body(kSun)->ReleaseChildOrbitDrawers();
     }
 }

@@ -103,3 +103,39 @@ TEST_F(PortTest, PolygonFillsIntoTheMediaLayersWorldOtherwise)
     DisposeGWorld(world);
     ::SetPort(&mPort);
 }
+
+// A corner far beyond the port's whole coordinates (a sky point projected far outside the view)
+// keeps its edges' lines: a triangle from (0, 0) and (40, 0) to (4000000, 1000000) has the edge
+// h = v / 4, in the media layer's world and through GDI alike.
+TEST_F(PortTest, FarCornersKeepTheirEdgesOnEveryGDIPath)
+{
+    const FPoint corners[] = {FPoint{0, 0}, FPoint{40, 0}, FPoint{4000000, 1000000}};
+    auto fill = [&](const FColour& colour) {
+        TPolygon polygon;
+        polygon.StopRecording();
+        for (FPoint p : corners)
+            polygon.AppendPoint(p);
+        polygon.Fill(colour);
+        EXPECT_EQ(polygon.GetPoint(3).v, 4000000.0f) << "the polygon keeps its own points";
+    };
+    GWorldPtr world = nullptr;
+    const Rect bounds{0, 0, 40, 40};
+    ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+    SetGWorld(world, nullptr);
+    fill(FColour{1, 0, 0, 1});
+    const auto* pixels = reinterpret_cast<const uint32_t*>(world->portPixMap.baseAddr);
+    for (int v : {8, 20, 36}) {
+        EXPECT_EQ(pixels[v * 40 + v / 4 - 2] & 0xFFFFFF, 0xFF0000u) << v;
+        EXPECT_EQ(pixels[v * 40 + v / 4 + 2] & 0xFFFFFF, 0xFFFFFFu) << v;
+    }
+    DisposeGWorld(world);
+    ::SetPort(&mPort);
+
+    port().SetPatternsAsSolid(true);
+    port().SetPenPattern(qd.black);
+    fill(FColour{0, 0, 1, 1});
+    for (int v : {8, 20, 36}) {
+        EXPECT_EQ(mCanvas.At(v / 4 - 2, v), RGB(0, 0, 255)) << v;
+        EXPECT_EQ(mCanvas.At(v / 4 + 2, v), RGB(255, 255, 255)) << v;
+    }
+}

@@ -21,7 +21,9 @@
 #include "layers/options/UOptions.h"
 #include "math/TPolar.h"
 #include "render/projection/TProjector.h"
+#include "render/offscreen/TScreenEnvironment.h"
 #include "skyview/scene/tests/SceneTestSupport.h"
+#include "solarsystem/layer/SolarSystemServices.h"
 #include "solarsystem/layer/TPlanetLayer.h"
 #include "solarsystem/layer/tests/SolarSystemTestSupport.h"
 
@@ -474,4 +476,35 @@ TEST(HorizonLabels, TheTurnThePenAndTheFrameEdges)
     EXPECT_FALSE(IsCompassLabelInFrame(frame, FPoint{149.0f, 200.0f}));
     EXPECT_FALSE(IsCompassLabelInFrame(frame, FPoint{150.0f, 199.0f}));
     EXPECT_FALSE(IsCompassLabelInFrame(frame, FPoint{std::nanf(""), 10.0f}));
+}
+
+// Without OpenGL the ground is filled into the scene's off-screen image at the projector's
+// horizon, as with OpenGL, also when the window does not stand at the screen's top-left corner
+// (the off-screen world's pixels follow the pane's local coordinates).
+TEST_F(HorizonGroundTest, WithoutOpenGLTheGroundFillsBelowTheProjectedHorizon)
+{
+    GetSceneServices().preferences.useOpenGL = false;
+    InstallSolarSystemServices();
+    world.horizon->SetHorizonKind(THorizonOptions::kPlainGround);
+    world.horizon->SetLabelsShown(false);
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    ASSERT_FALSE(sky.scene->IsOpenGLReady());
+    LookSouth(*sky.scene);
+    auto image = sky.scene->CaptureOffscreen();
+    RemoveSolarSystemServices();
+    GetSceneServices().preferences.useOpenGL = true;
+    ASSERT_NE(nullptr, image);
+    const float horizon = HorizonRow(*sky.scene);
+    ASSERT_GT(horizon, 10.0f);
+    ASSERT_LT(horizon, kHeight - 20.0f);
+    const Pixel ground = At(*image, kWidth / 2, kHeight - 3);
+    EXPECT_GT(ground.red + ground.green + ground.blue, 0);
+    for (int32_t v = int32_t(horizon) + 3; v < kHeight; v += 4) {
+        const Pixel p = At(*image, kWidth / 2, v);
+        EXPECT_EQ(ground.red + ground.green * 256 + ground.blue * 65536, p.red + p.green * 256 + p.blue * 65536) << v;
+    }
+    for (int32_t v = 0; v < int32_t(horizon) - 3; v += 4) {
+        const Pixel p = At(*image, kWidth / 2, v);
+        EXPECT_NE(ground.red + ground.green * 256 + ground.blue * 65536, p.red + p.green * 256 + p.blue * 65536) << v;
+    }
 }

@@ -1,5 +1,6 @@
-// wglUseFontBitmapsA: each character of the DC's font is drawn by the GDI text code into a memory
-// bitmap and becomes a display list of one glBitmap that advances by the character's width.
+// wglUseFontBitmapsA: each character of the DC's font is drawn, unsmoothed, by the GDI text code
+// into a memory bitmap and becomes a display list of one glBitmap that advances by the
+// character's width.
 #include "platform/win32/gl/GlInternal.h"
 
 #include "platform/win32/WinFile.h"
@@ -98,7 +99,25 @@ BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase)
     const int width = int(metrics.tmMaxCharWidth) + 2 * margin;
     const int height = int(metrics.tmHeight) + 2 * margin;
     const int baseline = margin + int(metrics.tmAscent);
-    GlyphCanvas canvas(dc, GetCurrentObject(dc, OBJ_FONT), width, height);
+    // Glyph bitmaps are one bit deep: the glyphs are drawn without smoothing, as a monochrome
+    // bitmap holds them. Smoothed glyphs cut at half coverage lose the thin strokes of small
+    // sizes (the "i" and "r" of a 9-pixel label).
+    HGDIOBJ dcFont = GetCurrentObject(dc, OBJ_FONT);
+    LOGFONTA plain{};
+    HFONT monochrome = nullptr;
+    if (GetObjectA(dcFont, int(sizeof plain), &plain) == int(sizeof plain)) {
+        plain.lfQuality = NONANTIALIASED_QUALITY;
+        monochrome = CreateFontIndirectA(&plain);
+    }
+    struct FontRelease {
+        HFONT font;
+        ~FontRelease()
+        {
+            if (font != nullptr)
+                DeleteObject(font);
+        }
+    } release{monochrome};
+    GlyphCanvas canvas(dc, monochrome != nullptr ? monochrome : dcFont, width, height);
     if (!canvas.ok()) {
         SetLastError(ERROR_NO_SYSTEM_RESOURCES);
         return FALSE;
@@ -113,7 +132,8 @@ BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase)
         if (code <= 0xFF) {
             const char ch = char(code);
             SIZE extent{};
-            if (GetTextExtentPoint32A(canvas.dc(), &ch, 1, &extent))
+            // The advance is the DC's own font's, the one text is measured with.
+            if (GetTextExtentPoint32A(dc, &ch, 1, &extent))
                 advance = GLfloat(extent.cx);
             canvas.Clear();
             TextOutA(canvas.dc(), margin, margin, &ch, 1);

@@ -71,7 +71,20 @@ std::set<std::pair<int, int>> GdiText(const char* face, int size, int style, con
     SIZE extent{};
     GetTextExtentPoint32A(dc, text, int(std::strlen(text)), &extent);
     outWidth = extent.cx;
-    TextOutA(dc, x, y, text, int(std::strlen(text)));
+    // The glyphs as a one-bit glyph bitmap holds them (unsmoothed), each at the advance of the
+    // smoothed font that measures the text.
+    LOGFONTA plainFont = logFont;
+    plainFont.lfQuality = NONANTIALIASED_QUALITY;
+    HFONT plain = CreateFontIndirectA(&plainFont);
+    for (size_t i = 0; text[i] != '\0'; ++i) {
+        SIZE before{};
+        SelectObject(dc, font);
+        GetTextExtentPoint32A(dc, text, int(i), &before);
+        SelectObject(dc, plain);
+        TextOutA(dc, x + int(before.cx), y, text + i, 1);
+    }
+    SelectObject(dc, font);
+    DeleteObject(plain);
     std::set<std::pair<int, int>> lit;
     const auto* pixels = static_cast<const uint32_t*>(bits);
     for (int v = 0; v < kHeight; ++v)

@@ -12,12 +12,13 @@ using namespace gltest;
 
 namespace {
 
-HFONT MakeFont(const char* face, int pixelHeight, int weight = 400, bool italic = false)
+HFONT MakeFont(const char* face, int pixelHeight, int weight = 400, bool italic = false, BYTE quality = 0)
 {
     LOGFONTA lf{};
     lf.lfHeight = -pixelHeight;
     lf.lfWeight = weight;
     lf.lfItalic = italic;
+    lf.lfQuality = quality;
     std::strncpy(lf.lfFaceName, face, sizeof lf.lfFaceName - 1);
     return CreateFontIndirectA(&lf);
 }
@@ -109,13 +110,19 @@ TEST(GlFontBitmaps, GlyphsMatchWhatTextOutDraws)
         for (int x = 0; x < kWidth; ++x)
             gl.push_back(w.Shown(x, y) == RGB(255, 255, 255));
 
-    // GDI: the same text at the same baseline, white on black.
+    // GDI: the same text at the same baseline, white on black, its glyphs unsmoothed as a glyph
+    // bitmap holds them and each at the advance of the DC's font.
+    SIZE first{};
+    ASSERT_TRUE(GetTextExtentPoint32A(w.dc, "T", 1, &first));
+    HFONT monochrome = MakeFont("Arial", 16, 400, false, NONANTIALIASED_QUALITY);
+    SelectObject(w.dc, monochrome);
     RECT all{0, 0, kWidth, kHeight};
     FillRect(w.dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     SetTextColor(w.dc, RGB(255, 255, 255));
     SetBkMode(w.dc, TRANSPARENT);
     SetTextAlign(w.dc, TA_LEFT | TA_BASELINE);
-    TextOutA(w.dc, 4, kHeight - 30, "Tg", 2);
+    TextOutA(w.dc, 4, kHeight - 30, "T", 1);
+    TextOutA(w.dc, 4 + int(first.cx), kHeight - 30, "g", 1);
     int same = 0, lit = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
@@ -127,6 +134,38 @@ TEST(GlFontBitmaps, GlyphsMatchWhatTextOutDraws)
         }
     EXPECT_GT(lit, 20);
     EXPECT_EQ(same, lit);
+    SelectObject(w.dc, old);
+    DeleteObject(monochrome);
+    DeleteObject(font);
+}
+
+TEST(GlFontBitmaps, ThinStrokesOfSmallTextKeepTheirPixels)
+{
+    // A 9-pixel label: the stems of "i", "l" and "r" are thinner than a pixel once smoothed, and
+    // a glyph cut at half coverage would lose them.
+    GlWindow w;
+    HFONT font = MakeFont("Arial", 9);
+    HGDIOBJ old = SelectObject(w.dc, font);
+    const GLuint base = glGenLists(256);
+    ASSERT_TRUE(wglUseFontBitmapsA(w.dc, 0, 256, base));
+    for (const char* letter : {"i", "l", "r", "I"}) {
+        PixelProjection();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColor3f(1, 1, 1);
+        glRasterPos2i(4, 30);
+        glListBase(base);
+        glCallLists(1, GL_UNSIGNED_BYTE, letter);
+        SwapBuffers(w.dc);
+        int rows = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            bool any = false;
+            for (int x = 0; x < kWidth && !any; ++x)
+                any = w.Shown(x, y) == RGB(255, 255, 255);
+            rows += any ? 1 : 0;
+        }
+        EXPECT_GE(rows, 4) << "\"" << letter << "\" keeps its stem";
+    }
     SelectObject(w.dc, old);
     DeleteObject(font);
 }
