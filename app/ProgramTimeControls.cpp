@@ -7,16 +7,21 @@
 #include "framework/shell/ShellWindowProcs.h"
 #include "skyview/scene/TSceneTimeLink.h"
 #include "skyview/scene/TTools.h"
+#include "timeloc/timestep/TTimeUnitDialog.h"
 #include "timeloc/timestep/TimeUnits.h"
+#include "timeloc/timeview/TEditTimeView.h"
+#include "timeloc/timeview/TTimePopupHelper.h"
 #include "timeloc/timewindows/TJulianDialog.h"
 #include "timeloc/toolbar/TimeToolbarServices.h"
 #include "timeloc/toolbar/ZoomLevels.h"
 
 namespace {
 
-// Where the Julian-date dialog's place is kept in the preferences.
-constexpr int16_t kPlacementKeys = 10071;
+// The application's remembered window places (items of list 10071, from 5 on) that the
+// Julian-date dialog and the time-unit dialogs use.
+constexpr int16_t kFirstPlacementItem = 5;
 constexpr int16_t kJulianDialogPlacement = 9;
+constexpr int16_t kTimeUnitDialogPlacement = 15;
 
 void ChooseTool(int16_t tool)
 {
@@ -30,27 +35,31 @@ void InstallTimeControls(TXApplication& application)
     SetToolChooser(ChooseTool);
     // The windows' linked time (the time menu's shared time) switches the sky views' situations.
     SetTimeLinkHost(&TSceneTimeLink::Get());
+    auto& places = application.GetPreferenceHub().mWindowPlacements;
+    SetJulianDialogPlacementStore(&places[kJulianDialogPlacement - kFirstPlacementItem]);
+    SetTimeUnitDialogPlacementStore(&places[kTimeUnitDialogPlacement - kFirstPlacementItem]);
     application.Neighbours().selectPreviousTool = [] { TTools::GetTools().PreviousTool(); };
     application.Neighbours().selectNextTool = [] { TTools::GetTools().NextTool(); };
     GetTimeToolbarServices().playSound = [](int16_t soundId) { TXApplication::PlaySoundResource(soundId); };
+    // The date and time view's button: now, the Julian date, the shared time and the Sun's and
+    // the Moon's rise, transit and set.
+    GetTimeViewServices().showTimeMenu = TTimePopupHelper::ShowFor;
     // The time units and the zoom levels travel with every preference list applied or written;
-    // a factory reset puts the built-in lists back.
+    // a factory reset puts the built-in lists back. (The dialogs' places are the application's
+    // window records, which it reads and writes itself.)
     SPreferenceParticipant& lists = application.GetPreferenceHub().GetParticipants().Slot(EPreferenceSlot::ToolBarControls);
     lists.read = [](const TValueList& preferences) {
         LoadTimeUnits(&preferences);
         LoadZoomLevels(preferences);
-        gJulianDialogPlacement.ReadValue(preferences, kPlacementKeys, kJulianDialogPlacement);
     };
     lists.write = [](TValueList& preferences) {
         SaveTimeUnits(&preferences);
         SaveZoomLevels(preferences);
-        gJulianDialogPlacement.WriteValue(preferences, kPlacementKeys, kJulianDialogPlacement);
     };
     lists.reset = [](bool) {
         gTimeUnitList.clear();
         gZoomLevels.clear();
         gShowEquipmentInFieldMenu = true;
-        gJulianDialogPlacement = WindowPlacement();
         const TValueList none;
         LoadTimeUnits(&none);
         LoadZoomLevels(none);
@@ -61,5 +70,8 @@ void RemoveTimeControls()
 {
     SetToolChooser(nullptr);
     SetTimeLinkHost(nullptr);
+    SetJulianDialogPlacementStore(nullptr);
+    SetTimeUnitDialogPlacementStore(nullptr);
     GetTimeToolbarServices().playSound = nullptr;
+    GetTimeViewServices().showTimeMenu = nullptr;
 }

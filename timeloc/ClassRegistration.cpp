@@ -4,7 +4,10 @@
 
 #include "framework/resources/ClassRegistry.h"
 #include "timeloc/locdialog/LocationDialogClasses.h"
+#include "timeloc/timestep/TTimeStepControl.h"
+#include "timeloc/timestep/TTimeUnitDialog.h"
 #include "timeloc/timewindows/TJulianDialog.h"
+#include "timeloc/timewindows/TTimeWindow.h"
 #include "timeloc/toolbar/TTimeController.h"
 #include "timeloc/toolbar/TToolPopup.h"
 #include "timeloc/toolbar/TZoomIcon.h"
@@ -18,4 +21,9 @@ void RegisterTimeLocClasses()
     RegisterClassID(TZoomIcon::kClassID, TZoomIcon::CreateFromStream);
     RegisterClassID(TToolPopup::kClassID, TToolPopup::CreateFromStream);
     RegisterClassID(TJulianDialog::kClassID, TJulianDialog::CreateFromStream);
+    RegisterClassID(TTimeWindow::kClassID, TTimeWindow::CreateFromStream);
+    RegisterClassID(TTimeStepControl::kClassID, TTimeStepControl::CreateFromStream);
+    RegisterClassID(TDiscreetOnlyTimeStepControl::kClassID, TDiscreetOnlyTimeStepControl::CreateFromStream);
+    RegisterClassID(TTimeUnitDialog::kClassID, TTimeUnitDialog::CreateFromStream);
+    RegisterClassID(TEditTimeUnitDialog::kClassID, TEditTimeUnitDialog::CreateFromStream);
 }

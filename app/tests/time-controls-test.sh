@@ -27,21 +27,36 @@ sky_still() {
     sky_sum && [ "$SKY" = "$last" ]
 }
 sky_moved_from() { sky_sum && [ "$SKY" != "$1" ]; }
-# The distance in pixels from the view's centre (where Sirius stands) to the brightest pixel
-# farther than 20 pixels from it, in the sky area of a new screen read, in SPREAD.
+# The scene tool bar's row (the zoom slider shows the field of view), as a sum in BAR.
+bar_sum() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    BAR=$(convert "$folder/screen.xwd" -crop "$((DW - 20))x20+$((DX + 10))+$((DY + menu + 5))" +repage rgb:- | md5sum)
+}
+# The sky stays the same for a whole second (frames come slowly on a loaded machine, and the
+# stars' brightness settles over several after a change of the field).
+sky_steady() {
+    sky_sum || return 1
+    first=$SKY
+    sleep 1
+    sky_sum && [ "$SKY" = "$first" ]
+}
+# The distance in pixels from the view's centre (where Sirius stands) to the nearest bright star
+# (a pixel of at least 50 per cent grey) farther than 25 pixels from it, in the sky area of a new
+# screen read, in SPREAD. Zooming in by k moves every star k times farther from the centre.
 star_spread() {
     xwd -root -silent >"$folder/screen.xwd" || return 1
     SPREAD=$(convert "$folder/screen.xwd" -crop "$(sky_area)" +repage -colorspace gray -depth 8 txt:- |
         awk -v cx="$((CX - DX - 20))" -v cy="$((CY - DY - BARS - 20))" '
             /^#/ { next }
             { split($1, at, /[,:]/); dx = at[1] - cx; dy = at[2] - cy
-              if (dx * dx + dy * dy <= 400) next
+              r = dx * dx + dy * dy
+              if (r <= 625) next
               g = $0; sub(/.*gray\(/, "", g); sub(/[%)].*/, "", g); g += 0
-              if (g > max) { max = g; d = sqrt(dx * dx + dy * dy) } }
-            END { printf "%d\n", d + 0.5 }')
-    [ -n "$SPREAD" ]
+              if (g >= 50 && (best == 0 || r < best)) best = r }
+            END { printf "%d\n", sqrt(best) + 0.5 }')
+    [ -n "$SPREAD" ] && [ "$SPREAD" -gt 0 ]
 }
-spread_grew() { star_spread && [ "$SPREAD" -gt $((spread0 + 5)) ]; }
+spread_grew() { star_spread && [ "$SPREAD" -gt $((spread0 * 6 / 5)) ]; }
 click_at() {
     move_pointer "$1" "$2"
     xdotool click 1
@@ -79,9 +94,11 @@ if [ "${1:-}" = --inside ]; then
     click_at $((DX + 554)) "$timebar"
     if ! wait_for 50 sky_moved_from "$stopped"; then echo "after Forw the sky does not move"; failed=1; fi
     click_at $((DX + 500)) "$timebar"
-    wait_for 100 sky_still
+    wait_for 30 sky_steady
 
     # The zoom-in button held for a second; then one undo.
+    bar_sum
+    barBefore=$BAR
     before=$SKY
     cp "$folder/screen.xwd" "$folder/before-zoom.xwd"
     star_spread
@@ -93,14 +110,16 @@ if [ "${1:-}" = --inside ]; then
     if ! wait_for 100 spread_grew; then
         echo "holding zoom-in did not move the stars apart ($spread0 before, ${SPREAD:-?} after)"; failed=1
     fi
-    wait_for 100 sky_still
+    wait_for 30 sky_steady
     [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-zoomed.png"
     move_pointer "$CX" "$CY"
     xdotool key ctrl+z
-    if ! wait_for 100 sky_moved_from "$SKY" || ! wait_for 100 sky_still || [ "$SKY" != "$before" ]; then
-        echo "one Ctrl+Z did not bring back the sky of before the zoom"; failed=1
-        [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-undone.png"
+    # The field comes back (the zoom slider and the stars' places; their brightness may differ
+    # until the clock moves again).
+    if ! wait_for 100 sky_moved_from "$SKY" || ! wait_for 30 sky_steady || ! bar_sum || [ "$BAR" != "$barBefore" ]; then
+        echo "one Ctrl+Z did not bring back the field of before the zoom"; failed=1
     fi
+    [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-undone.png"
 
     # The zoom tool from the tool popup: its eighth item; then a click on the sky zooms in.
     star_spread

@@ -10,11 +10,16 @@
 WindowPlacement gJulianDialogPlacement;
 
 namespace {
+WindowPlacement* sPlacementStore = nullptr; // not owned
 
 constexpr MessageT msg_OK = 900;
 constexpr MessageT msg_Cancel = 901;
 
 } // namespace
+
+WindowPlacement& JulianDialogPlacement() { return sPlacementStore != nullptr ? *sPlacementStore : gJulianDialogPlacement; }
+
+void SetJulianDialogPlacementStore(WindowPlacement* store) { sPlacementStore = store; }
 
 TJulianDialog::TJulianDialog(LStream* stream) : LDialogBox(stream) {}
 
@@ -37,7 +42,7 @@ TJulianDialog* TJulianDialog::Open(TScene* scene)
     LinkListenerToBroadcasters(dialog, dialog, kViewID);
     dialog->SetOwnerWindow(scene->GetOwnerWindow());
     dialog->SetScene(scene);
-    dialog->MoveWindowTo(gJulianDialogPlacement.mTop, gJulianDialogPlacement.mLeft);
+    dialog->MoveWindowTo(JulianDialogPlacement().mTop, JulianDialogPlacement().mLeft);
     dialog->Show();
     if (dialog->mJulianField != nullptr) {
         LCommander::SwitchTarget(dialog->mJulianField);
@@ -84,10 +89,11 @@ void TJulianDialog::ReceiveMessage(TMessage& message)
 void TJulianDialog::RememberPlaceAndClose()
 {
     const TRect16 place = GetContainerScreenRect();
-    gJulianDialogPlacement.mTop = place.top;
-    gJulianDialogPlacement.mLeft = place.left;
-    gJulianDialogPlacement.mBottom = place.bottom;
-    gJulianDialogPlacement.mRight = place.right;
-    gJulianDialogPlacement.mFlag1 = false;
+    WindowPlacement& placement = JulianDialogPlacement();
+    placement.mTop = place.top;
+    placement.mLeft = place.left;
+    placement.mBottom = place.bottom;
+    placement.mRight = place.right;
+    placement.mFlag1 = false;
     AttemptClose(); // deletes the dialog: nothing follows
 }

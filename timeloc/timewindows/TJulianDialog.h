@@ -12,8 +12,11 @@ class TFloatField;
 class TScene;
 class TSituation;
 
-// Where the last Julian-date dialog stood (top -999: never placed).
+// Where the last Julian-date dialog stood (top -999: never placed): the record the program
+// keeps with its preferences once it has installed it, else one of the dialog's own.
 extern WindowPlacement gJulianDialogPlacement;
+WindowPlacement& JulianDialogPlacement();
+void SetJulianDialogPlacementStore(WindowPlacement* store);
 
 class TJulianDialog : public LDialogBox, public TSceneAssociationMixin
 {

@@ -1,10 +1,10 @@
 #pragma once
 // The tool bar's zoom buttons ('ZooI'): user value 1 zooms in, any other value out. A click zooms
-// one step; held, the view zooms on (TScenePushButton's timing) with the field-of-view read-out
-// 'fovD' beside the button following. Each press, however long, is one undoable step of the sky
-// view's zoom run (presses that follow each other with nothing between join one run, as the
-// wheel's notches do); its undo brings back the field and the gaze of the run's start. Messages 10500/10501
-// disable and enable the zoom-out button, 10502/10503 the zoom-in button.
+// one step; held, the view zooms on (TScenePushButton's timing, a step every 2 ticks whatever the
+// drawing's pace) with the field-of-view read-out 'fovD' beside the button following. Each press,
+// however long, is one undoable step; its undo brings back the field, the gaze and the object
+// followed of the press. Messages 10500/10501 disable and enable the zoom-out button, 10502/10503
+// the zoom-in button.
 
 #include "platform/powerplant/LListener.h"
 #include "timeloc/toolbar/TScenePushButton.h"
@@ -29,6 +29,8 @@ public:
     void ListenToMessage(TMessage& message) override;
 
     bool ZoomsIn() const { return mZoomIn; }
+    // The amount of one step for the scene's zoom at the frame time: the zoom rate over 2 ticks.
+    static double StepAmount(double frameSeconds);
 
 protected:
     void PerformAction() override;

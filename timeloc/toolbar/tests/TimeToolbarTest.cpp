@@ -16,6 +16,7 @@
 #include "framework/menus/LMenu.h"
 #include "platform/win32/WinUser.h"
 #include "render/projection/TProjector.h"
+#include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/TTools.h"
 #include "skyview/undo/TMultiUndoer.h"
 
@@ -227,12 +228,42 @@ TEST_F(TimeToolbarTest, AClickZoomsOnceAndAHoldZoomsOnAsOneUndoStep)
     ASSERT_GE(ZoomPress::sSteps.size(), size_t(zoomIn->GetActionCount()));
     for (size_t i = 1; i < size_t(zoomIn->GetActionCount()); ++i)
         EXPECT_GE(ZoomPress::sSteps[i] - ZoomPress::sSteps[i - 1], 2u) << "held steps come 2 ticks apart at least";
-    EXPECT_EQ(undoer.CountActions(), actions + 1) << "the hold joins the click's zoom run: no new step";
+    EXPECT_EQ(undoer.CountActions(), actions + 2) << "each press is one undo step";
     EXPECT_EQ(sky->scene->GetPortUpdateMode(), 1);
     undoer.DoUndo();
     double width3 = 0, height3 = 0;
     FieldOfView(width3, height3);
-    EXPECT_NEAR(width3, width0, 1e-9) << "one undo brings back the field of the run's start";
+    EXPECT_NEAR(width3, width1, 1e-9) << "one undo brings back the field of the press";
+    undoer.DoUndo();
+    FieldOfView(width3, height3);
+    EXPECT_NEAR(width3, width0, 1e-9);
+}
+
+TEST_F(TimeToolbarTest, AHeldStepZoomsByTheZoomRateOverTwoTicksWhateverTheFrameTime)
+{
+    // The scene's step is its speed x the average frame time x the amount; the button's amount
+    // makes it the zoom rate (10070/50) over 2 ticks, so 30 held steps zoom by (1 + 16 rate /
+    // 30)^30 a second however slowly frames come (a slow frame once made a held second x245).
+    SNavigationPreferences& preferences = GetSceneNavigationServices().preferences;
+    const SNavigationPreferences saved = preferences;
+    preferences.zoomRate = 0.12;
+    const double frame = sky->scene->GetFrameSeconds();
+    ASSERT_GT(frame, 0.0);
+    for (double speed : {1.0, 3.0}) {
+        preferences.zoomSpeed = speed;
+        // Below a radian, where the step is not damped for wide fields.
+        sky->scene->SetFieldOfViewNow(0.3, 0.225);
+        double width0 = 0, height0 = 0, width1 = 0, height1 = 0;
+        FieldOfView(width0, height0);
+        sky->scene->ZoomByFactor(true, TZoomIcon::StepAmount(frame), false);
+        FieldOfView(width1, height1);
+        EXPECT_NEAR(width0 / width1, 1.0 + 0.12 * 16.0 / 30.0, 1e-3) << speed;
+    }
+    preferences.zoomSpeed = 1.0;
+    EXPECT_NEAR(TZoomIcon::StepAmount(0.25) * 0.25, 0.12 / 30.0, 1e-12);
+    EXPECT_EQ(TZoomIcon::StepAmount(0.0), 1.0);
+    EXPECT_EQ(TZoomIcon::StepAmount(std::nan("")), 1.0);
+    preferences = saved;
 }
 
 TEST_F(TimeToolbarTest, AHeldZoomWhoseReleaseNeverArrivesEndsWhenTheCaptureIsLost)
