@@ -11,7 +11,7 @@
 
 #include "astro/location/HomeLocation.h"
 #include "astro/location/TPlanetLocation.h"
-#include "bench/guides/BenchSky.h"
+#include "bench/skyview/BenchSky.h"
 #include "framework/draw/TDrawingPort.h"
 #include "framework/panes/ViewResources.h"
 #include "framework/shell/ShellGlobals.h"
@@ -303,17 +303,27 @@ void ShowConstellations(TConstellationLayer& layer, bool on)
     options.GetLabelsSwitch().SetImmediately(on);
 }
 
+// The world's constellation layer with every drawing switched on or off, or null (and the
+// benchmark skipped) when the world has none.
+TConstellationLayer* ShownLayer(benchmark::State& state, bool on)
+{
+    TConstellationLayer* layer = ConstellationWorld::Get().Layer();
+    if (layer == nullptr) {
+        state.SkipWithError("no constellation layer");
+        return nullptr;
+    }
+    ShowConstellations(*layer, on);
+    return layer;
+}
+
 void ConstellationFrames(benchmark::State& state, bool on)
 {
     if (!UseResources(state))
         return;
     AllSky sky;
-    TConstellationLayer* layer = ConstellationWorld::Get().Layer();
-    if (layer == nullptr) {
-        state.SkipWithError("no constellation layer");
+    TConstellationLayer* layer = ShownLayer(state, on);
+    if (layer == nullptr)
         return;
-    }
-    ShowConstellations(*layer, on);
     for (auto _ : state) {
         sky.scene->ForceRedraw();
         sky.scene->DrawNow();
@@ -353,12 +363,9 @@ void BM_ConstellationLayerWork(benchmark::State& state)
     if (!UseResources(state))
         return;
     AllSky sky;
-    TConstellationLayer* layer = ConstellationWorld::Get().Layer();
-    if (layer == nullptr) {
-        state.SkipWithError("no constellation layer");
+    TConstellationLayer* layer = ShownLayer(state, true);
+    if (layer == nullptr)
         return;
-    }
-    ShowConstellations(*layer, true);
     // Argument 1: boundaries only; 2: figures only.
     if (state.range(0) == 2)
         layer->GetConstellationOptions().mBoundaries.SetImmediately(false);

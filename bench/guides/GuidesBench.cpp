@@ -7,7 +7,7 @@
 // them (target at most 2 ms more); and the segment drawer on a canvas that only counts lines,
 // with segments spanning the window (target at least 50,000 segments a second).
 #include "astro/TLocalizer.h"
-#include "bench/guides/BenchSky.h"
+#include "bench/skyview/BenchSky.h"
 #include "astro/location/HomeLocation.h"
 #include "astro/location/TPlanetLocation.h"
 #include "astro/location/TStationaryLocation.h"

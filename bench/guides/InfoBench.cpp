@@ -3,7 +3,7 @@
 // difference is the layer's cost; target at most 2 ms, glFinish included), and the print
 // measuring of the block on a printed page (target at most 1 ms).
 #include "astro/location/HomeLocation.h"
-#include "bench/guides/BenchSky.h"
+#include "bench/skyview/BenchSky.h"
 #include "astro/location/TPlanetLocation.h"
 #include "cmake/TestPaths.h"
 #include "framework/panes/ViewResources.h"

@@ -2,6 +2,7 @@
 // pane (the swap included, ended by glFinish), and the read-back of a 1920 x 1080 frame.
 #include "astro/location/HomeLocation.h"
 #include "astro/location/TPlanetLocation.h"
+#include "bench/skyview/BenchSky.h"
 #include "framework/panes/ViewResources.h"
 #include "framework/shell/ShellGlobals.h"
 #include "framework/shell/WinMain.h"
@@ -45,33 +46,10 @@ struct World {
     }
 };
 
-struct Sky {
-    LWindow* window;
-    TScene* scene;
-    Sky(int16_t width, int16_t height)
-    {
-        World& world = World::Get(); // the resource file first
-        window = LWindow::CreateFromResource(2980, nullptr); // the test document window
-        window->ResizeContentTo(width, height);
-        LView::SetDefaultView(window);
-        PaneSettings pane;
-        pane.width = width;
-        pane.height = height;
-        pane.visible = true;
-        pane.enabled = true;
-        pane.superView = -1;
-        scene = new TScene(pane, ViewSettings{}, world.situation.get(), 0, 0, -1, -1, true);
-        LView::SetDefaultView(nullptr);
-        window->Show();
-        if (window->IsVisible())
-            scene->OnSuperShown();
-    }
-    ~Sky() { delete window; }
-};
-
 void BM_EmptyFrameOfFortyLayers(benchmark::State& state)
 {
-    Sky sky(1024, 768);
+    World& world = World::Get(); // the resource file first
+    BenchSky sky(world.situation.get(), 1024, 768);
     for (auto _ : state) {
         sky.scene->ForceRedraw();
         sky.scene->DrawNow();
@@ -82,7 +60,8 @@ BENCHMARK(BM_EmptyFrameOfFortyLayers)->Unit(benchmark::kMillisecond);
 
 void BM_CaptureOffscreenFullHD(benchmark::State& state)
 {
-    Sky sky(1920, 1080);
+    World& world = World::Get();
+    BenchSky sky(world.situation.get(), 1920, 1080);
     for (auto _ : state) {
         std::unique_ptr<TCapturedImage> image = sky.scene->CaptureOffscreen();
         benchmark::DoNotOptimize(image);

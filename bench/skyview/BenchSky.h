@@ -1,6 +1,6 @@
 #pragma once
-// A sky view for the guides' frame benchmarks: a document window of the test layout 2980 holding
-// one scene of the situation, shown, at the given size. The window owns the scene.
+// A sky view for the frame benchmarks: a document window of the test layout 2980 holding one
+// scene of the situation, shown, at the given size. The window owns the scene.
 
 #include "framework/panes/ViewResources.h"
 #include "framework/windows/LWindow.h"
