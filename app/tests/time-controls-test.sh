@@ -4,7 +4,7 @@
 # its time running:
 # - after Stop the window stands still for two seconds; after Forw the sky moves;
 # - holding the zoom-in button for a second moves the stars apart from the view's centre, and one
-#   Ctrl+Z brings back the sky of before;
+#   Ctrl+Z brings back the field of before (the zoom slider, the stars' places);
 # - the zoom tool chosen in the tool popup (its menu worked with the keys: popups are not painted
 #   on a plain virtual screen) makes a click on the sky zoom in.
 # Every wait is a poll with a bound; a missing tool fails.
@@ -40,23 +40,28 @@ sky_steady() {
     sleep 1
     sky_sum && [ "$SKY" = "$first" ]
 }
-# The distance in pixels from the view's centre (where Sirius stands) to the nearest bright star
-# (a pixel of at least 50 per cent grey) farther than 25 pixels from it, in the sky area of a new
-# screen read, in SPREAD. Zooming in by k moves every star k times farther from the centre.
+# The distance in pixels from Sirius (the brightest pixel within 80 pixels of the view's centre,
+# the nearest to it among equals) to the nearest other bright star (a pixel of at least 50 per
+# cent grey farther than 45 pixels from it, clear of its glow), in the sky area of a new screen
+# read, in SPREAD. Zooming in by k moves every star k times farther from the others.
 star_spread() {
     xwd -root -silent >"$folder/screen.xwd" || return 1
     SPREAD=$(convert "$folder/screen.xwd" -crop "$(sky_area)" +repage -colorspace gray -depth 8 txt:- |
         awk -v cx="$((CX - DX - 20))" -v cy="$((CY - DY - BARS - 20))" '
             /^#/ { next }
-            { split($1, at, /[,:]/); dx = at[1] - cx; dy = at[2] - cy
-              r = dx * dx + dy * dy
-              if (r <= 625) next
-              g = $0; sub(/.*gray\(/, "", g); sub(/[%)].*/, "", g); g += 0
-              if (g >= 50 && (best == 0 || r < best)) best = r }
-            END { printf "%d\n", sqrt(best) + 0.5 }')
+            { g = $0; sub(/.*gray\(/, "", g); sub(/[%)].*/, "", g); g += 0
+              if (g < 50) next
+              split($1, at, /[,:]/); n++; x[n] = at[1]; y[n] = at[2]
+              c = (at[1] - cx) ^ 2 + (at[2] - cy) ^ 2
+              if (c <= 6400 && (g > max || (g == max && c < near))) { max = g; near = c; sx = at[1]; sy = at[2] } }
+            END { if (max == 0) exit
+                  for (i = 1; i <= n; i++) { r = (x[i] - sx) ^ 2 + (y[i] - sy) ^ 2
+                                             if (r > 2025 && (best == 0 || r < best)) best = r }
+                  printf "%d\n", sqrt(best) + 0.5 }')
     [ -n "$SPREAD" ] && [ "$SPREAD" -gt 0 ]
 }
 spread_grew() { star_spread && [ "$SPREAD" -gt $((spread0 * 6 / 5)) ]; }
+bar_changed() { bar_sum && [ "$BAR" != "$barBefore" ]; }
 click_at() {
     move_pointer "$1" "$2"
     xdotool click 1
@@ -121,16 +126,17 @@ if [ "${1:-}" = --inside ]; then
     fi
     [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-undone.png"
 
-    # The zoom tool from the tool popup: its eighth item; then a click on the sky zooms in.
-    star_spread
-    spread0=$SPREAD
+    # The zoom tool from the tool popup: its eighth item; then a click on the sky zooms in (the
+    # zoom slider moves; the stars' brightness after the undo above is not yet settled).
+    bar_sum
+    barBefore=$BAR
     click_at $((DX + 588)) "$toolbar"
     sleep 0.5
     xdotool key Down Down Down Down Down Down Down Down Return
     sleep 0.5
     click_at "$CX" "$CY"
-    if ! wait_for 100 spread_grew; then
-        echo "a click with the zoom tool did not zoom in ($spread0 before, ${SPREAD:-?} after)"; failed=1
+    if ! wait_for 100 bar_changed; then
+        echo "a click with the zoom tool did not zoom in (the zoom slider stayed)"; failed=1
     fi
     [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-zoom-tool.png"
     exit $failed

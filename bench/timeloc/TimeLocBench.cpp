@@ -26,6 +26,7 @@
 #include "skyview/scene/TTools.h"
 #include "skyview/situation/TSituation.h"
 #include "timeloc/timestep/TimeUnits.h"
+#include "timeloc/toolbar/TZoomIcon.h"
 #include "timeloc/toolbar/ZoomLevels.h"
 
 #include <GL/gl.h>
@@ -106,15 +107,16 @@ struct Sky {
     ~Sky() { delete window; }
 };
 
-// One step of a held zoom button: the step, then the scene drawn at once in the quick mode. The
-// field goes back and forth between zooming in and out so that it stays near 60 degrees.
+// One step of a held zoom button (the button's amount: the zoom rate over 2 ticks): the step, then
+// the scene drawn at once in the quick mode. The field goes back and forth between zooming in and
+// out so that it stays near 60 degrees.
 void BM_HeldZoomStepWithFrame(benchmark::State& state)
 {
     Sky sky;
     int step = 0;
     for (auto _ : state) {
         const bool zoomIn = (step++ / 10) % 2 == 0;
-        sky.scene->ZoomByFactor(zoomIn, 1.0, true);
+        sky.scene->ZoomByFactor(zoomIn, TZoomIcon::StepAmount(sky.scene->GetFrameSeconds()), true);
         sky.scene->SetPortUpdateMode(2);
         sky.scene->Draw(nullptr, true, true);
         glFinish();
