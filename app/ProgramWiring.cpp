@@ -34,6 +34,7 @@
 #include "skyview/trackers/SkyInputWiring.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
+#include "timeloc/fov/FieldMenuServices.h"
 #include "timeloc/locdialog/BodyMenus.h"
 #include "timeloc/locdialog/LocationDialogWiring.h"
 #include "timeloc/locdialog/TLocationDialog.h"
@@ -303,6 +304,8 @@ void InstallProgramWiring(TXApplication& application)
     // user folders.
     InstallLocationDialog([] { return testreport::IsOn(); });
     application.Neighbours().openLocationDialog = [] { OpenHomeLocationDialog(); };
+    // The field-of-view menu reads the widest field and the unlimited-field switch of the record.
+    GetFieldMenuServices().preferences = [app = &application] { return &app->GetPreferences(); };
     TLocationDialog::SetPlacementStore(&application.GetPreferenceHub().mWindowPlacements[6 - 5]);
     // The images of the resource file are served from the start (else at the first image asked).
     InstallProgramImageProvider();

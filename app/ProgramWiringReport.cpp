@@ -22,6 +22,7 @@
 #include "skyview/situation/SituationServices.h"
 #include "skyview/window/SkyWindowServices.h"
 #include "timeloc/toolbar/TimeToolbarServices.h"
+#include "timeloc/fov/FieldMenuServices.h"
 #include "timeloc/timeview/TEditTimeView.h"
 #include "ui/toolbars/ToolbarServices.h"
 #include "app/preferences/PrefPanelServices.h"
@@ -371,6 +372,11 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
     {
         const TimeViewServices& s = GetTimeViewServices();
         WIRING_SLOT(s, TimeViewServices, showTimeMenu);
+    }
+    {
+        const FieldMenuServices& s = GetFieldMenuServices();
+        WIRING_SLOT(s, FieldMenuServices, preferences);
+        WIRING_SLOT(s, FieldMenuServices, indicatorGroups);
     }
     WIRING_SLOT(GetSceneCommandServices(), SceneCommandServices, sidePanel);
     {

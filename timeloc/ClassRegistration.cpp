@@ -11,6 +11,10 @@
 #include "timeloc/toolbar/TTimeController.h"
 #include "timeloc/toolbar/TToolPopup.h"
 #include "timeloc/toolbar/TZoomIcon.h"
+#include "timeloc/readouts/TFOVDisplay.h"
+#include "timeloc/readouts/TGazeDirectionDisplay.h"
+#include "timeloc/readouts/TLCDDisplay.h"
+#include "timeloc/readouts/TLocationDisplay.h"
 #include "timeloc/timeview/TEditTimeView.h"
 
 void RegisterTimeLocClasses()
@@ -26,4 +30,8 @@ void RegisterTimeLocClasses()
     RegisterClassID(TDiscreetOnlyTimeStepControl::kClassID, TDiscreetOnlyTimeStepControl::CreateFromStream);
     RegisterClassID(TTimeUnitDialog::kClassID, TTimeUnitDialog::CreateFromStream);
     RegisterClassID(TEditTimeUnitDialog::kClassID, TEditTimeUnitDialog::CreateFromStream);
+    RegisterClassID(TLCDDisplay::kClassID, TLCDDisplay::CreateFromStream);
+    RegisterClassID(TGazeDirectionDisplay::kClassID, TGazeDirectionDisplay::CreateFromStream);
+    RegisterClassID(TLocationDisplay::kClassID, TLocationDisplay::CreateFromStream);
+    RegisterClassID(TFOVDisplay::kClassID, TFOVDisplay::CreateFromStream);
 }

@@ -43,11 +43,14 @@ project() {
 }
 
 # The sky pane's centre, in CX and CY: across, the window less the vertical scroll bar; down,
-# from the first of eight dark rows below the bars (read in a column near the right edge) to the
-# first three light grey rows of the horizontal scroll bar.
+# from the first of eight dark rows below the bars (read in a column near the right edge, from
+# below the menu bar and the tool bars, whose read-outs are dark too) to the first three light
+# grey rows of the horizontal scroll bar.
 sky_centre() {
-    set -- $(convert "$folder/screen.xwd" -crop "1x$DH+$((DX + DW - 30))+$DY" +repage -depth 8 txt:- |
-        awk -v y0="$DY" '/^#/ { next }
+    window_bars || BARS=$((TOOLBAR + TIMEBAR + DIVIDER))
+    set -- $(convert "$folder/screen.xwd" -crop "1x$((DH - BARS))+$((DX + DW - 30))+$((DY + BARS))" +repage \
+        -depth 8 txt:- |
+        awk -v y0="$((DY + BARS))" '/^#/ { next }
             { split($1, at, /[,:]/); c = $0; sub(/^[^(]*\(/, "", c); sub(/\).*/, "", c); split(c, v, ",")
               y = at[2] + y0; dark = v[1] + v[2] + v[3] < 60; light = v[1] > 150 && v[2] > 150 && v[3] > 150
               if (top == "") { if (dark) { if (++d == 8) top = y - 7 } else d = 0; next }

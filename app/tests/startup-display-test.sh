@@ -104,6 +104,13 @@ sky_shown() {
         -scale 1x1! -depth 8 -format '%[fx:int(255*r+0.5)] %[fx:int(255*b+0.5)]' info:)
     [ "${2:-0}" -ge $((${1:-0} + 10)) ]
 }
+# The sky reaches the bottom of its pane: a strip 10 pixels high just above the horizontal
+# scroll bar (from the last sky read) holds almost no white, the colour of a pane left unpainted.
+bottom_painted() {
+    white=$(convert "$folder/sky.xwd" -crop "$((DW - 40))x10+$((DX + 10))+$((DY + DH - 40))" +repage txt:- |
+        awk '/^#/ { next } { n++ } toupper($0) ~ /#FFFFFF/ { w++ } END { print (n > 0 ? int(100 * w / n) : 100) }')
+    [ "$white" -lt 5 ]
+}
 # The first document's window stands on the screen with pixels of its own and shows the sky. A
 # slower build (the sanitizers) maps the window well before it paints it, so the pixels are
 # polled. $1 names the case in the messages.
@@ -222,6 +229,7 @@ case_preference_off() {
         echo "use-OpenGL off: an OpenGL set-up was tried: $(grep '^alert ' "$folder/report")"; failed=1
     fi
     check_document "use-OpenGL off"
+    if ! bottom_painted; then echo "use-OpenGL off: the sky stops short of its pane's bottom (${white}% white)"; failed=1; fi
     # For a look by eye: NOCTURO_SHOTS names a folder that keeps the screen of this case.
     if [ -n "${NOCTURO_SHOTS:-}" ]; then convert "$folder/sky.xwd" "$NOCTURO_SHOTS/use-opengl-off.png"; fi
     finish "use-OpenGL off"

@@ -87,7 +87,7 @@ if [ "${1:-}" = --inside ]; then
     CX=$((DX + 20 + (DW - 60) / 2)) CY=$((DY + BARS + (DH - BARS - 16) / 2))
 
     # Stop: nothing moves for two seconds.
-    click_at $((DX + 500)) "$timebar"
+    click_at $((DX + 440)) "$timebar"
     if ! wait_for 100 sky_still; then echo "after Stop the sky does not stand still"; failed=1; fi
     stopped=$SKY
     sleep 2
@@ -96,9 +96,9 @@ if [ "${1:-}" = --inside ]; then
     [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-stopped.png"
 
     # Forw: the sky moves again.
-    click_at $((DX + 554)) "$timebar"
+    click_at $((DX + 474)) "$timebar"
     if ! wait_for 50 sky_moved_from "$stopped"; then echo "after Forw the sky does not move"; failed=1; fi
-    click_at $((DX + 500)) "$timebar"
+    click_at $((DX + 440)) "$timebar"
     wait_for 30 sky_steady
 
     # The zoom-in button held for a second; then one undo.
@@ -108,7 +108,7 @@ if [ "${1:-}" = --inside ]; then
     cp "$folder/screen.xwd" "$folder/before-zoom.xwd"
     star_spread
     spread0=$SPREAD
-    move_pointer $((DX + 543)) "$toolbar"
+    move_pointer $((DX + 223)) "$toolbar"
     xdotool mousedown 1
     sleep 1
     xdotool mouseup 1
@@ -130,7 +130,7 @@ if [ "${1:-}" = --inside ]; then
     # zoom slider moves; the stars' brightness after the undo above is not yet settled).
     bar_sum
     barBefore=$BAR
-    click_at $((DX + 588)) "$toolbar"
+    click_at $((DX + 262)) "$toolbar"
     sleep 0.5
     xdotool key Down Down Down Down Down Down Down Down Return
     sleep 0.5

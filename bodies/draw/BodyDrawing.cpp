@@ -236,10 +236,18 @@ void TDynamicPlanet::DrawAsPoint(int32_t magnitudeOffset)
     const double r = StarLikeRadius(scene, colour, m / 100.0, a / 100.0, kind == kBodySun);
     const auto& drawStar = GetBodyServices().drawStarDisc;
     TOpenGLDrawer* drawer = scene.FindOpenGLDrawer();
-    if (drawStar)
+    TScreenEnvironment* image = drawer == nullptr ? scene.GetScreenEnvironment() : nullptr;
+    if (drawStar) {
         drawStar(scene, mWindowPoint, r, colour, scale);
-    else if (drawer != nullptr)
+    } else if (drawer != nullptr) {
         FillPoint(*drawer, mWindowPoint, r * scale, colour);
+    } else if (image != nullptr && image->HasOffscreen() && !overSun) {
+        // Without OpenGL the point goes into the off-screen image as a star of its diameter
+        // (positions and sizes in 1/256 pixel; the saturating helper keeps far points in range).
+        const double size = std::clamp(2.0 * r * scale, 0.0, 1000.0) * 256.0;
+        image->DrawStar(int32_t(size), SaturatingWindowInt(double(mWindowPoint.v) * 256.0),
+                        SaturatingWindowInt(double(mWindowPoint.h) * 256.0), &colour);
+    }
     if (overSun && drawer != nullptr)
         FillPoint(*drawer, mWindowPoint, std::clamp(0.75 * r, 1.0, 100.0),
                   TGLColour(0.0f, 0.0f, 0.0f, 1.0f));

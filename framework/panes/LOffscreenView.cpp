@@ -1,6 +1,7 @@
 #include "framework/panes/LOffscreenView.h"
 
 #include "framework/draw/TCorvaneGDI.h"
+#include "framework/panes/OffscreenOrigin.h"
 #include "math/TTimer.h"
 #include "platform/powerplant/LException.h"
 #include "platform/quicktime/draw/QDDrawing.h"
@@ -8,6 +9,9 @@
 namespace {
 OffscreenBufferMaker gBufferMaker = nullptr;
 LOffscreenView::BlitReporter gBlitReporter = nullptr;
+// The world being drawn into, and the port point of its first pixel.
+HDC sWorldDC = nullptr;
+TPoint16 sWorldPortPoint{0, 0};
 } // namespace
 
 void SetOffscreenBufferMaker(OffscreenBufferMaker maker)
@@ -26,6 +30,17 @@ void LOffscreenView::SetBlitReporter(BlitReporter reporter)
 }
 
 LOffscreenView::LOffscreenView(const PaneSettings& pane, const ViewSettings& view) : LView(pane, view) {}
+
+void SetOffscreenDrawingOrigin(HDC world, TPoint16 portPointOfFirstPixel)
+{
+    sWorldDC = world;
+    sWorldPortPoint = world != nullptr ? portPointOfFirstPixel : TPoint16{0, 0};
+}
+
+TPoint16 GetOffscreenDrawingShift(HDC dc)
+{
+    return dc != nullptr && dc == sWorldDC ? sWorldPortPoint : TPoint16{0, 0};
+}
 
 LOffscreenView::LOffscreenView(LStream* stream) : LView(stream) {}
 
@@ -123,6 +138,10 @@ void LOffscreenView::DrawOffscreen(RgnHandle updateRegion, bool withSubPanes)
             mOffscreenDC = mOffscreenEnvironment->GetBufferDC();
             mHasSavedWorld = true;
             mDrawingOffscreen = true;
+            // The world's first pixel is the top-left of the bounds, a point of the port.
+            TPoint16 firstPixel{bounds.left, bounds.top};
+            LocalToPortPoint(firstPixel);
+            SetOffscreenDrawingOrigin(mOffscreenDC, firstPixel);
             try {
                 ForgetFocus(nullptr);
                 PrepareDrawing(nullptr);
@@ -135,12 +154,14 @@ void LOffscreenView::DrawOffscreen(RgnHandle updateRegion, bool withSubPanes)
                 if (withSubPanes)
                     DrawSubPanes();
             } catch (...) {
+                SetOffscreenDrawingOrigin(nullptr, TPoint16{0, 0});
                 mDrawingOffscreen = false;
                 ForgetFocus(nullptr);
                 mOffscreenEnvironment->EndDraw();
                 releaseWorld();
                 throw;
             }
+            SetOffscreenDrawingOrigin(nullptr, TPoint16{0, 0});
             mDrawingOffscreen = false;
             ForgetFocus(nullptr);
             mOffscreenEnvironment->EndDraw();

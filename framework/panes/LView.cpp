@@ -7,6 +7,7 @@
 #include "foundation/strings/LString.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/draw/TPortRenderer.h"
+#include "framework/panes/OffscreenOrigin.h"
 #include "framework/panes/PaneArithmetic.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "platform/win32/WinUser.h"
@@ -526,7 +527,8 @@ bool LView::PrepareDrawing(LPane*)
     if (sFocusView == this) {
         port.SetPortToPane(this);
     } else if (SelectAsPort()) {
-        SetOrigin(mPortOrigin.h, mPortOrigin.v);
+        const TPoint16 shift = GetOffscreenDrawingShift(port.GetDC());
+        SetOrigin(int16_t(mPortOrigin.h + shift.h), int16_t(mPortOrigin.v + shift.v));
         TRect16 clip = mRevealedRect;
         PortToLocalRect(clip);
         const Rect r{clip.top, clip.left, clip.bottom, clip.right};

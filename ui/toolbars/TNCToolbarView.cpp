@@ -372,7 +372,7 @@ void TNCToolbarView::ListenToMessage(TMessage& message)
     case 6143: JumpToSunEvent(2); return;
     case 6144: JumpToNextMidnight(); return;
     case 9501: LocationReplaced(); return;
-    case 9601: case 9602: case 9603: case 9604: case 10021:
+    case 9600: case 9601: case 9602: case 9603: case 9604: case 9710: case 10021:
         RefreshLocationDisplay(true);
         return;
     case 9701: RefreshStatusText(); return;

@@ -315,6 +315,35 @@ TEST_F(BodyPixelFixture, WithoutOpenGLTheLitGlobeIsDrawnIntoTheImage)
     scene.environment = nullptr;
 }
 
+// Without OpenGL a body too small for a disc is a star-like point in the off-screen image.
+TEST_F(BodyPixelFixture, WithoutOpenGLAPointBodyLightsTheImageAtItsPlace)
+{
+    TScreenEnvironment image;
+    PixMap format;
+    format.pixelFormat = kBGRAPixelFormat;
+    format.pixelSize = 32;
+    ASSERT_TRUE(image.Configure(TScreenEnvironment::kOffscreen,
+                                Rect{0, 0, int16_t(height), int16_t(width)}, Point{0, 0}, &format));
+    image.BeginDraw();
+    image.FillBlack();
+    scene.drawer = nullptr;
+    scene.environment = &image;
+    situation.SetDate(2451545.0);
+    Aim(kJupiter, 0.05);
+    TDynamicPlanet& jupiter = Body(kJupiter);
+    jupiter.SetDisplayDiameter(3.0, false);
+    ++scene.frameNumber;
+    EXPECT_FALSE(jupiter.Draw(scene)); // a point, not a disc
+    const FPoint p = jupiter.GetWindowPoint();
+    RGBColor rgb;
+    image.GetPixelColour(int16_t(p.h), int16_t(p.v), rgb);
+    EXPECT_GT((rgb.red + rgb.green + rgb.blue) / (3.0 * 65535.0), 0.25);
+    image.GetPixelColour(int16_t(p.h + 10), int16_t(p.v), rgb);
+    EXPECT_EQ(rgb.red + rgb.green + rgb.blue, 0);
+    image.EndDraw();
+    scene.environment = nullptr;
+}
+
 TEST_F(BodyPixelFixture, FourPixelsIsAPointAndJustAboveADisc)
 {
     situation.SetDate(2451545.0);

@@ -1,10 +1,12 @@
 // The off-screen view: each draw makes and disposes its own buffer unless one is kept, a hidden
-// view or an update region outside it draws nothing, and a failing draw gets one more attempt.
+// view or an update region outside it draws nothing, a failing draw gets one more attempt, and a
+// view away from its window's corner draws its local coordinates onto the buffer's pixels.
 
 #include "framework/panes/LOffscreenView.h"
 #include "framework/panes/tests/PaneTestSupport.h"
 #include "platform/powerplant/LException.h"
 #include "platform/quicktime/draw/QDDrawing.h"
+#include "platform/win32/WinGdi.h"
 
 #include <memory>
 
@@ -37,8 +39,10 @@ public:
     }
     void BeginDraw() override {}
     void EndDraw() override {}
-    HDC GetBufferDC() const override { return nullptr; }
+    HDC GetBufferDC() const override { return dc; }
     void BlitToPort() override { ++gLog.blits; }
+
+    HDC dc = nullptr;
 
 private:
     bool mHas = false;
@@ -59,14 +63,24 @@ public:
     void DrawSelf() override
     {
         ++draws;
+        GrafPtr port = nullptr;
+        GetPort(&port);
+        origin = TPoint16{port->portRect.left, port->portRect.top};
         if (failures > 0) {
             --failures;
             ThrowError(err_AssertFailed, "drawing failed");
         }
     }
     // Keeps a lasting buffer of its own, as the sky view does.
-    void KeepBuffer() { mOffscreenEnvironment = new CountingBuffer; }
+    CountingBuffer* KeepBuffer()
+    {
+        auto* buffer = new CountingBuffer;
+        mOffscreenEnvironment = buffer;
+        return buffer;
+    }
     ~DrawCountingView() override { delete mOffscreenEnvironment; }
+    // The local point at the drawing port's top-left while the view last drew.
+    TPoint16 origin{-1, -1};
     int draws = 0;
     int failures = 0;
 };
@@ -137,6 +151,35 @@ TEST_F(OffscreenViewTest, AFailedDrawIsTriedOnceMoreAndASecondFailureGoesOn)
     EXPECT_THROW(view->Draw(nullptr), LException);
     EXPECT_FALSE(view->IsDrawingOffscreen());
     EXPECT_EQ(gLog.made, gLog.deleted);
+}
+
+// The view stands 10 pixels from its window's corner. Its buffer is made for the update
+// region's bounds, so the buffer's first pixel is the region's top-left: the view draws with
+// that local point at the port's top-left, and the blit puts the pixels back where they belong.
+TEST_F(OffscreenViewTest, TheBuffersFirstPixelIsTheTopLeftOfTheRegionDrawn)
+{
+    CountingBuffer* buffer = view->KeepBuffer();
+    buffer->dc = CreateCompatibleDC(nullptr);
+    ASSERT_NE(buffer->dc, nullptr);
+    view->Draw(nullptr);
+    EXPECT_EQ(view->origin.h, 0);
+    EXPECT_EQ(view->origin.v, 0);
+    RgnHandle region = NewRgn();
+    SetRectRgn(region, 30, 25, 45, 35); // port coordinates: local (20, 15) to (35, 25)
+    view->Draw(region);
+    DisposeRgn(region);
+    EXPECT_EQ(view->origin.h, 20);
+    EXPECT_EQ(view->origin.v, 15);
+    // Drawn to the window again, the view has its own origin back.
+    view->PrepareDrawing(nullptr);
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    TPoint16 own;
+    view->GetPortOrigin(own);
+    EXPECT_EQ(port->portRect.left, own.h);
+    EXPECT_EQ(port->portRect.top, own.v);
+    DeleteDC(buffer->dc);
+    buffer->dc = nullptr;
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "timeloc/fov/FieldMenuServices.h"
+
+FieldMenuServices& GetFieldMenuServices()
+{
+    static FieldMenuServices services;
+    return services;
+}
