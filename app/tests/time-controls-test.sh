@@ -108,7 +108,7 @@ if [ "${1:-}" = --inside ]; then
     cp "$folder/screen.xwd" "$folder/before-zoom.xwd"
     star_spread
     spread0=$SPREAD
-    move_pointer $((DX + 223)) "$toolbar"
+    move_pointer $((DX + 201)) "$toolbar"
     xdotool mousedown 1
     sleep 1
     xdotool mouseup 1
@@ -130,7 +130,7 @@ if [ "${1:-}" = --inside ]; then
     # zoom slider moves; the stars' brightness after the undo above is not yet settled).
     bar_sum
     barBefore=$BAR
-    click_at $((DX + 262)) "$toolbar"
+    click_at $((DX + 236)) "$toolbar"
     sleep 0.5
     xdotool key Down Down Down Down Down Down Down Down Return
     sleep 0.5
