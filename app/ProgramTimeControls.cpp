@@ -3,10 +3,15 @@
 
 #include "app/TPreferenceParticipants.h"
 #include "app/TXApplication.h"
+#include "astro/location/TLocation.h"
 #include "foundation/valuelist/TValueList.h"
 #include "framework/shell/ShellWindowProcs.h"
+#include "layers/selection/BodySelection.h"
+#include "layers/selection/TSelection.h"
+#include "skyview/scene/TScene.h"
 #include "skyview/scene/TSceneTimeLink.h"
 #include "skyview/scene/TTools.h"
+#include "skyview/situation/TSituation.h"
 #include "timeloc/timestep/TTimeUnitDialog.h"
 #include "timeloc/timestep/TimeUnits.h"
 #include "timeloc/timeview/TEditTimeView.h"
@@ -23,9 +28,25 @@ constexpr int16_t kFirstPlacementItem = 5;
 constexpr int16_t kJulianDialogPlacement = 9;
 constexpr int16_t kTimeUnitDialogPlacement = 15;
 
+// The body the observer stands on, drawn more than this many pixels across, is dragged with the
+// location tool by the automatic tool.
+constexpr float kLargeOwnBodyPixels = 100.0f;
+
 void ChooseTool(int16_t tool)
 {
     TTools::GetTools().SetTool(uint8_t(tool));
+}
+
+bool IsOwnBodyDrawnLarge(TScene& scene, TSelection& object)
+{
+    const int32_t body = GetSelectedBodyIdentifier(&object);
+    TSituation* situation = scene.GetSituation();
+    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    if (body == 0 || location == nullptr || location->GetBodyID() != body)
+        return false;
+    FPoint point;
+    float radius = 0.0f;
+    return object.GetScreenPosition(&scene, point, radius) && 2.0f * radius > kLargeOwnBodyPixels;
 }
 
 } // namespace
@@ -33,6 +54,8 @@ void ChooseTool(int16_t tool)
 void InstallTimeControls(TXApplication& application)
 {
     SetToolChooser(ChooseTool);
+    // The automatic tool turns the ground underfoot when the observer's own body is drawn large.
+    GetToolStateServices().isLargeObserverBody = IsOwnBodyDrawnLarge;
     // The windows' linked time (the time menu's shared time) switches the sky views' situations.
     SetTimeLinkHost(&TSceneTimeLink::Get());
     auto& places = application.GetPreferenceHub().mWindowPlacements;
@@ -69,6 +92,7 @@ void InstallTimeControls(TXApplication& application)
 void RemoveTimeControls()
 {
     SetToolChooser(nullptr);
+    GetToolStateServices().isLargeObserverBody = nullptr;
     SetTimeLinkHost(nullptr);
     SetJulianDialogPlacementStore(nullptr);
     SetTimeUnitDialogPlacementStore(nullptr);

@@ -41,6 +41,7 @@
 #include "app/preferences/PrefPanelServices.h"
 #include "astro/FilledSlots.h"
 #include "astro/location/LocationServices.h"
+#include "bodies/dynamic/TDynamicPlanet.h"
 #include "foundation/FilledSlots.h"
 #include "framework/FilledSlots.h"
 #include "layers/FilledSlots.h"
@@ -50,6 +51,7 @@
 #include "render/FilledSlots.h"
 #include "ui/FilledSlots.h"
 #include "solarsystem/layer/SolarSystemServices.h"
+#include "solarsystem/selection/PlanetSelectionServices.h"
 #include "stars/appearance/TStarAppearance.h"
 #include "stars/layer/BodyStarHooks.h"
 #include "stars/layer/TStarLayer.h"
@@ -60,6 +62,7 @@
 #include "ui/controls/TPaneControls.h"
 #include "ui/databrowser/DataBrowserServices.h"
 #include "ui/divider/TDividerControl.h"
+#include "ui/info/TInfoPanel.h"
 
 #include <cstdio>
 #include <iterator>
@@ -230,6 +233,9 @@ void InstallDocumentNeighbours(TXApplication& application)
     scenes.frameRatePreference = [app] { return app->GetPreferences().mFrameRate; };
     scenes.applicationExists = [] { return TXApplication::GetTXApplication() != nullptr; };
     scenes.isApplicationActive = [app] { return app->IsProgramActive(); };
+    // The sky window's refA box sets the info panels' automatic refresh, which they read.
+    scenes.setInfoPanelAutoRefresh = [app](bool on) { app->GetPreferences().mInfoPanelFlag = on; };
+    GetInfoPanelServices().autoRefresh = [app] { return app->GetPreferences().mInfoPanelFlag; };
     GetDocumentServices().storeSituationAsDefaults = [](TSituation& situation) {
         if (UOptions* options = UOptions::GetProgramOptions())
             options->StoreSituationAsDefaults(&situation);
@@ -292,6 +298,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallDocumentNeighbours(application);
     InstallSavedViews(application);
     InstallSolarSystemServices();
+    InstallPlanetSelectionMakers();
     InstallBodyStarHooks();
     InstallSkyViewInput();
     InstallTimeControls(application);
@@ -397,6 +404,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
         {"SetToolChooser", IsToolChooserFilled()},
         {"location_services::SetApplication", location_services::GetApplication() != nullptr},
         {"location_services::SetSelectionFactory", location_services::GetSelectionFactory() != nullptr},
+        {"SetBodySelectionMaker", GetBodySelectionMaker() != nullptr},
     };
     for (const auto& [name, filled] : processWide)
         out.push_back({name, filled});
@@ -418,10 +426,13 @@ void RemoveProgramWiring()
     scenes.applicationExists = nullptr;
     scenes.isApplicationActive = nullptr;
     scenes.frameRatePreference = nullptr;
+    scenes.setInfoPanelAutoRefresh = nullptr;
+    GetInfoPanelServices() = InfoPanelServices();
     SituationServices& situations = GetSituationServices();
     situations.exitProgram = nullptr;
     situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
+    RemovePlanetSelectionMakers();
     RemoveSkyViewInput();
     RemoveTimeControls();
     RemoveLocationTextures();

@@ -6,6 +6,7 @@
 
 #include "app/TXApplication.h"
 #include "app/documents/DocumentNeighbours.h"
+#include "app/documents/DocumentPrinting.h"
 #include "app/startup/StartupSteps.h"
 #include "bodies/planets/BodyServices.h"
 #include "guides/background/BackgroundServices.h"
@@ -15,6 +16,7 @@
 #include "layers/handlers/TDataFolderScan.h"
 #include "layers/options/UOptions.h"
 #include "layers/selection/SelectionServices.h"
+#include "ui/info/TInfoPanel.h"
 #include "skyview/scene/SceneCommandServices.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/SceneServices.h"
@@ -315,6 +317,19 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, DocumentServices, refreshGoMenu);
     }
     {
+        const auto& s = GetDocumentPrintServices();
+        WIRING_SLOT(s, DocumentPrintServices, preferences);
+        WIRING_SLOT(s, DocumentPrintServices, savePreferences);
+        WIRING_SLOT(s, DocumentPrintServices, setHorizonEditMode);
+        WIRING_SLOT(s, DocumentPrintServices, setLegendPrinted);
+        WIRING_SLOT(s, DocumentPrintServices, measureLegendHeight);
+        WIRING_SLOT(s, DocumentPrintServices, saveShownIndicators);
+        WIRING_SLOT(s, DocumentPrintServices, reloadIndicators);
+        WIRING_SLOT(s, DocumentPrintServices, fieldItems);
+        WIRING_SLOT(s, DocumentPrintServices, dialogStep);
+        WIRING_SLOT(s, DocumentPrintServices, reportPrintFailure);
+    }
+    {
         const auto& s = GetBodyServices();
         WIRING_SLOT(s, TBodyServices, dynamicFactory);
         WIRING_SLOT(s, TBodyServices, situations);
@@ -432,6 +447,9 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, BackgroundServices, drawLensFlares);
     }
     {
+        WIRING_SLOT(GetInfoPanelServices(), InfoPanelServices, autoRefresh);
+    }
+    {
         const SelectionServices& s = GetSelectionServices();
         WIRING_SLOT(s, SelectionServices, constellationOf);
         WIRING_SLOT(s, SelectionServices, riseTransitSet);
@@ -441,6 +459,9 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, SelectionServices, spotMenuItems);
         WIRING_SLOT(s, SelectionServices, contextMenuItems);
         WIRING_SLOT(s, SelectionServices, obeyCommand);
+        WIRING_SLOT(s, SelectionServices, addInfoFields);
+        WIRING_SLOT(s, SelectionServices, formatInfoField);
+        WIRING_SLOT(s, SelectionServices, infoFieldValue);
         WIRING_SLOT(s, SelectionServices, layerHandlerName);
         WIRING_SLOT(s, SelectionServices, addToImageLayer);
         WIRING_SLOT(s, SelectionServices, isDocumentBeingWritten);

@@ -12,6 +12,7 @@
 #include "math/TCartesian.h"
 #include "selection/NameLookUps.h"
 #include "selection/RiseSetServices.h"
+#include "selection/info/InfoFields.h"
 #include "selection/SelectionMenus.h"
 #include "layers/selection/TSearchQuery.h"
 #include "platform/win32/WinShell.h"
@@ -58,6 +59,8 @@ void InstallSelectionServices(LCommander* application)
     InstallRiseSetServices();
     // The spot's menu on empty sky and the commands of the selections' menus.
     InstallSelectionMenus();
+    // The information rows every selection has, and their values.
+    InstallInfoFieldServices();
 }
 
 void RemoveSelectionServices()
@@ -68,5 +71,6 @@ void RemoveSelectionServices()
     RemoveSearchSituation();
     RemoveRiseSetServices();
     RemoveSelectionMenus();
+    RemoveInfoFieldServices();
     sDefaultLabelFont.reset();
 }

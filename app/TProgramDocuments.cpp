@@ -5,6 +5,7 @@
 #include "app/ProgramPanes.h"
 
 #include "app/TXApplication.h"
+#include "app/documents/DocumentPrinting.h"
 #include "app/documents/TConfirmCloseCompletion.h"
 #include "app/documents/TDocumentList.h"
 #include "app/documents/TNocturoDoc.h"
@@ -18,9 +19,14 @@
 #include "framework/dialogs/TCompletionObject.h"
 #include "framework/product/TProduct.h"
 #include "framework/shell/LDocument.h"
+#include "guides/info/TInfoLayer.h"
+#include "horizon/scenery/HorizonEditMode.h"
 #include "skyview/scene/SceneCommandServices.h"
+#include "skyview/scene/TScene.h"
+#include "skyview/situation/TSituation.h"
 #include "skyview/window/TSkyWindow.h"
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -34,6 +40,7 @@ constexpr int16_t kFileButtonTitle = 41;
 constexpr int16_t kDataSubfolders = 5001;
 constexpr int16_t kDefaultsFolder = 7;
 constexpr int16_t kSpaceViewFile = 9;
+constexpr int32_t kInfoLayerID = 60000;
 
 std::unique_ptr<TDocumentList> sDocumentList;
 
@@ -159,6 +166,43 @@ void InstallProgramDocuments(TXApplication& application)
     services.graphOf = [](TDocumentView* view) { return DocumentGraphOf(view); };
     // The scene's panel commands (4003, 4004, 4046, 4500, ...) reach its window's side-panel tabs.
     GetSceneCommandServices().sidePanel = [](TScene& scene) { return SceneSidePanelOf(scene); };
+
+    // Printing: the application's print preferences, horizon editing, and the information
+    // layer printed as the legend.
+    auto& printing = GetDocumentPrintServices();
+    printing.preferences = [app]() -> TPreferences& { return app->GetPreferences(); };
+    printing.savePreferences = [app] { app->SavePreferences(); };
+    printing.setHorizonEditMode = [](TSituation& situation, bool on) { SetHorizonEditMode(&situation, on); };
+    printing.setLegendPrinted = [](TScene& scene, bool printed) {
+        TSituation* situation = scene.GetSituation();
+        auto* info = situation != nullptr ? dynamic_cast<TInfoLayer*>(situation->FindLayerById(kInfoLayerID)) : nullptr;
+        if (info == nullptr)
+            return false;
+        info->SetPrintText(printed);
+        return true;
+    };
+    printing.measureLegendHeight = [](TScene& scene) -> int16_t {
+        TSituation* situation = scene.GetSituation();
+        auto* info = situation != nullptr ? dynamic_cast<TInfoLayer*>(situation->FindLayerById(kInfoLayerID)) : nullptr;
+        if (info == nullptr)
+            return int16_t(0);
+        // Measured as it will print: the scene in its printing state for the call.
+        const double device = scene.GetPrintScale(), page = scene.GetLabelPrintScale();
+        scene.SetPrintingState(true, device);
+        scene.SetPrintFactors(device, page);
+        int16_t height = 0;
+        try {
+            height = info->LayerDrawWrapper(&scene);
+        } catch (...) {
+            scene.SetPrintingState(false, 1.0);
+            scene.SetPrintFactors(device, page);
+            throw;
+        }
+        scene.SetPrintingState(false, 1.0);
+        scene.SetPrintFactors(device, page);
+        return height;
+    };
+    printing.reportPrintFailure = [](const std::string& what) { std::fprintf(stderr, "nocturo: printing: %s\n", what.c_str()); };
 }
 
 void RemoveProgramDocuments(TXApplication& application)
@@ -169,4 +213,5 @@ void RemoveProgramDocuments(TXApplication& application)
     sDocumentList.reset();
     LDocument::AskSaveFileHook() = nullptr;
     GetDocumentServices() = DocumentServices();
+    GetDocumentPrintServices() = DocumentPrintServices();
 }

@@ -25,6 +25,7 @@ enum : uint16_t {
     kPrefRange = 64,         // an integer that must lie in min..max
     kPrefSecret = 128,       // kept for the run only: never written, and taken out of a list
                              // being written (a preferences file, a list for a peer)
+    kPrefNotEmpty = 256,     // a text that, empty, counts as absent
 };
 
 struct SPreferenceKey {

@@ -72,6 +72,8 @@ bool ReadRow(TPreferences& prefs, const SPreferenceKey& row, const TValueList& l
                 LStr255 text;
                 if (!list.GetString(key, text))
                     return false;
+                if ((row.flags & kPrefNotEmpty) != 0 && text.Length() == 0)
+                    return false;
                 if ((row.flags & kPrefFileName) != 0 && !IsPlainFileName(text))
                     return false;
                 field = text;
@@ -193,9 +195,9 @@ int FindFailedPreferenceCheck(const TPreferences& prefs)
     if (!(prefs.mSoundChoice >= -500 && prefs.mSoundChoice <= 500))
         return 7;
     // A flag's byte may hold another value only when the record was filled another way.
-    uint8_t printFieldPanel = 0;
-    std::memcpy(&printFieldPanel, &prefs.mPrintFieldPanel, 1);
-    if (printFieldPanel > 1)
+    uint8_t keepProportions = 0;
+    std::memcpy(&keepProportions, &prefs.mPrintKeepProportions, 1);
+    if (keepProportions > 1)
         return 8;
     return 0;
 }
@@ -212,7 +214,7 @@ void RefuseFailedPreferenceChecks(TPreferences& prefs, const TPreferences& befor
         case 5: prefs.mDefaultAltitude = before.mDefaultAltitude; break;
         case 6: prefs.mPrefA25 = before.mPrefA25; break;
         case 7: prefs.mSoundChoice = before.mSoundChoice; break;
-        default: prefs.mPrintFieldPanel = before.mPrintFieldPanel; break;
+        default: prefs.mPrintKeepProportions = before.mPrintKeepProportions; break;
         }
     }
 }

@@ -132,18 +132,25 @@ public:
     bool mAnimateInSpace = true;
     double mGoToSpeed = 1.0;
     double mPrefB28 = 0.7;
-    bool mPrintOption83 = true;
-    bool mPrintOption84 = true;
-    LStr255 mText89;
-    LStr255 mText90;
-    LStr255 mText91;
-    // Fields of view of the three printed panels, radians.
-    double mPrintValue86 = 1.5707963267948966;
-    double mPrintValue87 = 0.02617993877991494;
-    double mPrintValue88 = 0.17453292519943295;
-    bool mPrintFieldPanel = false;
-    bool mPrintOption69 = true;
-    bool mPrintOption85 = true;
+    // ---- Printing ----
+    // The chart's layout: one panel (else the three-panel finder chart).
+    bool mPrintOnePanel = true;
+    // The one-panel chart shows the whole sky around the zenith.
+    bool mPrintAllSky = true;
+    // The menu texts of the field-of-view items chosen for the three panels (only the print
+    // options dialog reads them).
+    LStr255 mPrintFieldName1;
+    LStr255 mPrintFieldName2;
+    LStr255 mPrintFieldName3;
+    // Fields of view of the three printed panels, radians (square fields).
+    double mPrintFieldSize1 = 1.5707963267948966;
+    double mPrintFieldSize2 = 0.02617993877991494;
+    double mPrintFieldSize3 = 0.17453292519943295;
+    // The one-panel chart keeps the sky window's proportions instead of filling the page.
+    bool mPrintKeepProportions = false;
+    // Printed with the document's options file (else with the current options).
+    bool mPrintOptionsFromFile = true;
+    bool mPrintLegend = true;
     LStr255 mFileName68;
     LStr255 mFileName78;
     bool mSnapOption = false;

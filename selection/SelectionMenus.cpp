@@ -1,5 +1,7 @@
 #include "selection/SelectionMenus.h"
 
+#include "skyview/scene/SceneInfoPanel.h"
+
 #include "astro/TFlowingTime.h"
 #include "framework/product/TProduct.h"
 #include "layers/framework/TLayer.h"
@@ -30,6 +32,7 @@ constexpr int32_t kDeselectCommand = 1001;
 constexpr int32_t kCentreCommand = 1003;
 constexpr int32_t kConstellationCommand = 1004;
 constexpr int32_t kCentreAndZoomCommand = 1005;
+constexpr int32_t kShowInfoCommand = 1006;
 constexpr int32_t kRiseCommand = 1025;
 constexpr int32_t kTransitCommand = 1026;
 constexpr int32_t kSetCommand = 1027;
@@ -241,6 +244,11 @@ bool ObeySelectionCommand(TSelection& object, LayerScene* scene, int32_t command
         return true;
     case kCentreAndZoomCommand:
         sky->CentreOnObject(object.Clone(), true, true, false, true, true, kUndoTexts, kCentreUndoItem);
+        return true;
+    case kShowInfoCommand:
+        // The sky view's own info panel shows (a copy of) the object and comes to the front.
+        if (SceneInfoPanel* panel = sky->GetInfoPanel())
+            panel->ShowSelection(&object, true);
         return true;
     case kRiseCommand:
     case kTransitCommand:

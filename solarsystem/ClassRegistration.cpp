@@ -9,6 +9,7 @@
 #include "solarsystem/missions/TSpaceMissionOptions.h"
 #include "solarsystem/options/TCometOptions.h"
 #include "solarsystem/options/TPlanetOptions.h"
+#include "solarsystem/selection/TPlanetSelection.h"
 
 #include <new>
 
@@ -32,4 +33,5 @@ void RegisterSolarSystemClasses()
     RegisterOptions<TSatelliteOptions>();
     RegisterOptions<TAsteroidOptions>();
     RegisterOptions<TSpaceMissionOptions>();
+    TPlanetSelection::RegisterClass();
 }

@@ -25,6 +25,8 @@
 #include "ui/controls/TTextureCheckbox.h"
 #include "ui/controls/ZBasicTextButton.h"
 #include "ui/dateview/TEditDateView.h"
+#include "ui/info/TInfoBrowser.h"
+#include "ui/info/TInfoPanel.h"
 #include "ui/panels/MultiPanelViews.h"
 #include "ui/panels/TPanel.h"
 #include "ui/panels/TPanelView.h"
@@ -50,6 +52,8 @@ void RegisterUIClasses()
     RegisterClassID(TMultiPanelViewAssociatedWithScene::kClassID,
                     TMultiPanelViewAssociatedWithScene::CreateFromStream);
     RegisterClassID(TDataBrowser::kClassID, TDataBrowser::CreateFromStream);
+    RegisterClassID(TInfoBrowser::kClassID, TInfoBrowser::CreateFromStream);
+    RegisterClassID(TInfoPanel::kClassID, TInfoPanel::CreateFromStream);
     RegisterClassID(TInlineEditTextImp::kClassID, kClassFamilyControlImplementation,
                     TInlineEditTextImp::CreateFromStream);
     RegisterClassID(TDividerControl::kClassID, TDividerControl::CreateFromStream);

@@ -170,6 +170,39 @@ public:
     // The dome buttons of the tool bar, the close value message and the time's notices.
     void ListenToMessage(TMessage& message) override;
 
+    // ---- Printing ----
+    // The sky window's flip command for a panel's two flags: both 5811, horizontal 5809,
+    // vertical 5810, none 5812.
+    virtual CommandT GetFlipCommand(bool horizontal, bool vertical) const;
+    // The print options dialog (view 1074): true when confirmed, with every choice stored and
+    // the preferences saved. On the 'k' edition no dialog: whole sky, kept proportions, legend
+    // and current options, and true.
+    virtual bool AskPrintOptions();
+    // Print in a fixed layout, always asking for the print job.
+    virtual void HandlePrintThreePanel();
+    virtual void HandlePrintOnePanel();
+    // The system print dialog over the run's one print record: true when confirmed. False
+    // without a sky window or a record.
+    virtual bool AskPrintJob();
+    virtual void PrintThreePanelChart(bool askPrintJob);
+    // The window's sky view on the page, scaled to it or as a planisphere around the zenith,
+    // with the information block as a legend below; afterwards the window, its field of view,
+    // its state and its indicators are as before.
+    virtual void PrintOnePanelChart(bool askPrintJob);
+    // Time stands still and horizon editing ends; under the print options source (or with
+    // Control held) the options file becomes the default options and every layer takes them.
+    void PrepareForPrinting();
+    // Commands 109 and 117: the options dialog, then the chosen routine, the other windows
+    // disabled meanwhile.
+    void RunPrintCommand();
+    // The document's own print choices (never saved).
+    bool GetPrintFlip(int panel, bool vertical) const;
+    void SetPrintFlip(int panel, bool vertical, bool on);
+    const FSSpec& GetPrintOptionsFile() const { return mPrintOptionsFile; }
+    void SetPrintOptionsFile(const FSSpec& file) { mPrintOptionsFile = file; }
+    // The sky view a print shows: the window's 'SkyV' pane; null without one.
+    TScene* FindPrintScene() const;
+
     // ---- TSituationDocument ----
     void ApplyValueList(TValueList& values, bool reset) override { ApplyValueList(&values, reset); }
     void ReadStateStream(LStream& stream, int32_t version) override { ReadStream(stream, version); }
@@ -223,6 +256,14 @@ private:
     bool mSpaceDocument = false;
     std::shared_ptr<TDocumentQuestion> mPendingQuestion;
     TDocumentFavourites* mFavourites = nullptr; // not owned
+    // The print choices, in the order of the panels.
+    bool mPrintFlipHorizontal1 = false;
+    bool mPrintFlipVertical1 = false;
+    bool mPrintFlipHorizontal2 = false;
+    bool mPrintFlipVertical2 = false;
+    bool mPrintFlipHorizontal3 = false;
+    bool mPrintFlipVertical3 = false;
+    FSSpec mPrintOptionsFile{}; // an empty name: none
 };
 
 // A state to the dome peer as part 2 (only for a view in a sky window), requests as part 1.

@@ -83,9 +83,12 @@ bool TNocturoDoc::DoCommand(CommandT command, void* ioParam)
         Revert();
         return true;
     case cmd_PageSetup:
+        AskPrintJob();
+        return true;
     case cmd_Print:
     case cmd_PrintOne:
-        return true; // no print operations are installed: the commands are disabled
+        RunPrintCommand();
+        return true;
     case cmd_WhiteSky:
         ToggleWhiteSky();
         return true;
@@ -154,6 +157,8 @@ void TNocturoDoc::GetCommandStatus(CommandT command, bool& outEnabled, bool& out
     case cmd_PageSetup:
     case cmd_Print:
     case cmd_PrintOne:
+        outEnabled = true;
+        return;
     case cmd_NewCalendarEvent:
         return;
     case cmd_WhiteSky:

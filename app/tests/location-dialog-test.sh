@@ -2,7 +2,8 @@
 # The location dialog as a new user meets it, on a virtual X screen with a window manager
 # (openbox, xdotool, xwd and ImageMagick). A document whose time stands still opens at 45 N, 0 E;
 # Options > Viewing Location... opens the dialog; 48.85 typed as the latitude and 2.35 E as the
-# longitude, then Return (OK), close the dialog and give another sky. Every wait is a bounded poll.
+# longitude, then Return (OK), close the dialog and give another sky; Ctrl+Z then brings back the
+# first sky and the menu opens the dialog again. Every wait is a bounded poll.
 # Usage: location-dialog-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -28,6 +29,8 @@ dialog_shown() {
     return 1
 }
 dialog_gone() { ! dialog_shown; }
+# The document window shows the picture of checksum $1 (a new screen read).
+window_shows() { window_sum && [ "$SUM" = "$1" ]; }
 
 # Options > Viewing Location... (the menu's first item), then waits for the dialog.
 open_location_dialog() {
@@ -81,6 +84,20 @@ case_dialog() {
     SECOND=$SUM
     keep second
     [ "$SECOND" != "$FIRST" ] || { echo "the second sky is the first"; failed=1; }
+    # The keys reach the document again: Ctrl+Z (Edit > Undo) puts the first place back and
+    # with it the first sky, and a second Options > Viewing Location... shows the dialog.
+    xdotool key --clearmodifiers ctrl+z
+    if ! wait_for 200 window_shows "$FIRST"; then
+        echo "Ctrl+Z after the dialog did not bring back the first sky"; failed=1
+    fi
+    keep undone
+    if open_location_dialog; then
+        xwd -root -silent >"$folder/screen.xwd"; keep again
+        xdotool key Escape
+        wait_for 100 dialog_gone || { echo "Escape leaves the second dialog open"; failed=1; }
+    else
+        echo "a second Options > Viewing Location... shows no dialog"; failed=1
+    fi
     close_document
 }
 

@@ -2,8 +2,8 @@
 # The preferences dialog as a user opens it, on a virtual X screen (openbox for the keyboard
 # focus): File > Preferences... (Ctrl+Shift+P, command 127) opens the dialog on its first panel,
 # the window the general panel's size plus the strip of the chooser and buttons; clicking "Next"
-# five times walks to the stars panel, and the window takes that panel's size. Every wait is a
-# poll with a bound.
+# five times walks to the stars panel, and the window takes that panel's size; its star-brightness
+# preview shows sample stars on black. Every wait is a poll with a bound.
 # Usage: preferences-dialog-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -36,6 +36,17 @@ dialog_shown() {
 dialog_gone() { ! dialog_shown; }
 # The dialog's size is W x H.
 dialog_size_is() { dialog_shown && [ "$PW" = "$1" ] && [ "$PH" = "$2" ]; }
+# The stars panel's preview in a new screen read: at least half of its pixels black (its ground;
+# the dialog's own is dark red) and some lit (its samples), counted in DARK and LIT.
+preview_drawn() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    set -- $(convert "$folder/screen.xwd" -crop "240x120+$((PX + 12))+$((PY + 198))" +repage -depth 8 txt:- |
+        awk '/^#/ { next } { c = $0; sub(/^[^(]*\(/, "", c); sub(/\).*/, "", c); split(c, v, ",")
+            if (v[1] + v[2] + v[3] < 6) d++; else if (v[1] > 100 || v[2] > 100 || v[3] > 100) l++ }
+            END { print d + 0, l + 0 }')
+    DARK=$1 LIT=$2
+    [ "$DARK" -ge 14400 ] && [ "$LIT" -ge 20 ]
+}
 # Clicks the point ($1, $2) of the dialog's content.
 click_dialog() {
     xdotool mousemove "$((PX + $1))" "$((PY + $2))" click 1
@@ -81,6 +92,11 @@ if [ "${1:-}" = --inside ]; then
     if ! wait_for 50 dialog_size_is "$W6" "$H6"; then
         echo "after five Next: ${PW}x$PH, not the stars panel's ${W6}x$H6"; failed=1
     fi
+    # The star-brightness preview (240 x 120 at 12, 198 of the panel): sample stars on black.
+    if ! wait_for 50 preview_drawn; then
+        echo "the star-brightness preview shows $DARK dark and $LIT lit pixels of 28800"; failed=1
+    fi
+    shoot stars
     close_document
     exit $failed
 fi

@@ -3,8 +3,8 @@
 # on a virtual X screen (openbox, xdotool, xwd and ImageMagick), in a document aimed at Sirius with
 # its time running:
 # - after Stop the window stands still for two seconds; after Forw the sky moves;
-# - holding the zoom-in button for a second moves the stars apart from the view's centre, and one
-#   Ctrl+Z brings back the field of before (the zoom slider, the stars' places);
+# - holding the zoom-in button for a second narrows the field that the field-of-view read-out
+#   shows, and one Ctrl+Z brings back the field of before (the read-out's text, the zoom slider);
 # - the zoom tool chosen in the tool popup (its menu worked with the keys: popups are not painted
 #   on a plain virtual screen) makes a click on the sky zoom in.
 # Every wait is a poll with a bound; a missing tool fails.
@@ -40,27 +40,17 @@ sky_steady() {
     sleep 1
     sky_sum && [ "$SKY" = "$first" ]
 }
-# The distance in pixels from Sirius (the brightest pixel within 80 pixels of the view's centre,
-# the nearest to it among equals) to the nearest other bright star (a pixel of at least 50 per
-# cent grey farther than 45 pixels from it, clear of its glow), in the sky area of a new screen
-# read, in SPREAD. Zooming in by k moves every star k times farther from the others.
-star_spread() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
-    SPREAD=$(convert "$folder/screen.xwd" -crop "$(sky_area)" +repage -colorspace gray -depth 8 txt:- |
-        awk -v cx="$((CX - DX - 20))" -v cy="$((CY - DY - BARS - 20))" '
-            /^#/ { next }
-            { g = $0; sub(/.*gray\(/, "", g); sub(/[%)].*/, "", g); g += 0
-              if (g < 50) next
-              split($1, at, /[,:]/); n++; x[n] = at[1]; y[n] = at[2]
-              c = (at[1] - cx) ^ 2 + (at[2] - cy) ^ 2
-              if (c <= 6400 && (g > max || (g == max && c < near))) { max = g; near = c; sx = at[1]; sy = at[2] } }
-            END { if (max == 0) exit
-                  for (i = 1; i <= n; i++) { r = (x[i] - sx) ^ 2 + (y[i] - sy) ^ 2
-                                             if (r > 2025 && (best == 0 || r < best)) best = r }
-                  printf "%d\n", sqrt(best) + 0.5 }')
-    [ -n "$SPREAD" ] && [ "$SPREAD" -gt 0 ]
+# The field-of-view read-out's text as the program last wrote it to its test report ("readout
+# fovD 30° × 19°"), in FIELD, and its first angle's whole number, in ACROSS (the field is shown
+# in its largest whole units: degrees here).
+field_text() {
+    FIELD=$(LC_ALL=C sed -n 's/^readout fovD //p' "$folder/report" 2>/dev/null | tail -n 1)
+    ACROSS=$(printf '%s\n' "$FIELD" | LC_ALL=C sed -n 's/^\([0-9][0-9]*\).*/\1/p')
+    [ -n "$ACROSS" ]
 }
-spread_grew() { star_spread && [ "$SPREAD" -gt $((spread0 * 6 / 5)) ]; }
+# Zooming in by k makes the field k times narrower: at least a third narrower than before.
+field_narrowed() { field_text && [ "$ACROSS" -lt $((across0 * 2 / 3)) ]; }
+field_is() { field_text && [ "$FIELD" = "$1" ]; }
 bar_changed() { bar_sum && [ "$BAR" != "$barBefore" ]; }
 click_at() {
     move_pointer "$1" "$2"
@@ -104,39 +94,42 @@ if [ "${1:-}" = --inside ]; then
     # The zoom-in button held for a second; then one undo.
     bar_sum
     barBefore=$BAR
-    before=$SKY
-    cp "$folder/screen.xwd" "$folder/before-zoom.xwd"
-    star_spread
-    spread0=$SPREAD
+    if ! wait_for 50 field_text; then echo "the field-of-view read-out shows no field"; failed=1; fi
+    field0=$FIELD across0=${ACROSS:-0}
     move_pointer $((DX + 201)) "$toolbar"
     xdotool mousedown 1
     sleep 1
     xdotool mouseup 1
-    if ! wait_for 100 spread_grew; then
-        echo "holding zoom-in did not move the stars apart ($spread0 before, ${SPREAD:-?} after)"; failed=1
+    if ! wait_for 100 field_narrowed; then
+        echo "holding zoom-in did not narrow the field ($field0 before, ${FIELD:-?} after)"; failed=1
     fi
     wait_for 30 sky_steady
     [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-zoomed.png"
     move_pointer "$CX" "$CY"
     xdotool key ctrl+z
-    # The field comes back (the zoom slider and the stars' places; their brightness may differ
-    # until the clock moves again).
-    if ! wait_for 100 sky_moved_from "$SKY" || ! wait_for 30 sky_steady || ! bar_sum || [ "$BAR" != "$barBefore" ]; then
-        echo "one Ctrl+Z did not bring back the field of before the zoom"; failed=1
+    # The field comes back (the read-out's text and the zoom slider; the stars' brightness may
+    # differ until the clock moves again).
+    if ! wait_for 100 field_is "$field0"; then
+        echo "one Ctrl+Z did not bring back the field of before the zoom ($field0 before, ${FIELD:-?} after)"; failed=1
+    fi
+    if ! wait_for 30 sky_steady || ! bar_sum || [ "$BAR" != "$barBefore" ]; then
+        echo "one Ctrl+Z did not bring the zoom slider back"; failed=1
     fi
     [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-undone.png"
 
     # The zoom tool from the tool popup: its eighth item; then a click on the sky zooms in (the
-    # zoom slider moves; the stars' brightness after the undo above is not yet settled).
+    # read-out's field narrows and the zoom slider moves).
     bar_sum
     barBefore=$BAR
+    field_text
+    across0=${ACROSS:-0}
     click_at $((DX + 236)) "$toolbar"
     sleep 0.5
     xdotool key Down Down Down Down Down Down Down Down Return
     sleep 0.5
     click_at "$CX" "$CY"
-    if ! wait_for 100 bar_changed; then
-        echo "a click with the zoom tool did not zoom in (the zoom slider stayed)"; failed=1
+    if ! wait_for 100 field_narrowed || ! wait_for 50 bar_changed; then
+        echo "a click with the zoom tool did not zoom in (${FIELD:-?}; the zoom slider moved: $([ "${BAR:-}" != "$barBefore" ] && echo yes || echo no))"; failed=1
     fi
     [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-zoom-tool.png"
     exit $failed

@@ -14,3 +14,13 @@ void TInfoAtom::GetLabel(LString& outLabel) const { outLabel = mLabel; }
 void TInfoAtom::GetValueText(LString&) {}
 
 bool TInfoAtom::IsLive() const { return false; }
+
+void DeleteInfoAtoms(TArray<TInfoAtom*>& rows)
+{
+    for (ArrayIndexT index = ArrayIndexT(rows.GetCount()); index >= 1; --index) {
+        TInfoAtom* row = nullptr;
+        if (rows.FetchItemAt(index, row))
+            delete row;
+    }
+    rows.RemoveAllItems();
+}

@@ -1,8 +1,11 @@
 #pragma once
 // One row of an information browser: a row code (the browser sorts by it), the section it
-// belongs to and a label; the value text comes from the subclass.
+// belongs to and a label; the value text comes from the subclass. The status is the rise and set
+// status of a rise, transit or set row (0 until its value is asked), the label width what the
+// hover block measured (pixels). DeleteInfoAtoms empties a list of rows.
 
 #include "foundation/strings/LString.h"
+#include "platform/powerplant/TArray.h"
 
 #include <cstdint>
 
@@ -21,8 +24,18 @@ public:
     // Whether the value is read again at every refresh (rows of a live object).
     virtual bool IsLive() const;
 
+    int32_t GetStatus() const { return mStatus; }
+    void SetStatus(int32_t status) { mStatus = status; }
+    int32_t GetLabelWidth() const { return mLabelWidth; }
+    void SetLabelWidth(int32_t width) { mLabelWidth = width; }
+
 private:
+    int32_t mStatus = 0;
+    int32_t mLabelWidth = 0;
     int32_t mCode;
     int32_t mGroup;
     LStr255 mLabel;
 };
+
+// Deletes every row of the list, from the last to the first, and leaves the list empty.
+void DeleteInfoAtoms(TArray<TInfoAtom*>& rows);

@@ -68,10 +68,12 @@ TDynamicPlanet::TDynamicPlanet(TStaticPlanet* description, int32_t identifier,
     mSizeFactor = 1.0;
     mPositionUnavailable = false;
     mDisplayList = 0;
+    AdvanceBodyTreeGeneration();
 }
 
 TDynamicPlanet::~TDynamicPlanet()
 {
+    AdvanceBodyTreeGeneration();
     TPlanetMessage message(msg_BodyDestroying, this);
     BroadcastMessage(message);
     if (mSituation != nullptr && mSituation->GetSolarSystemRoot() == this)
@@ -283,10 +285,24 @@ void TDynamicPlanet::GetOrientationAt(TMatrix& out, double time)
     out = mOrientationMatrix;
 }
 
+namespace {
+
+uint64_t gBodyTreeGeneration = 1;
+TBodySelectionMaker gBodySelectionMaker = nullptr;
+
+} // namespace
+
+uint64_t GetBodyTreeGeneration() { return gBodyTreeGeneration; }
+
+void AdvanceBodyTreeGeneration() { ++gBodyTreeGeneration; }
+
+void SetBodySelectionMaker(TBodySelectionMaker maker) { gBodySelectionMaker = maker; }
+
+TBodySelectionMaker GetBodySelectionMaker() { return gBodySelectionMaker; }
+
 TPlanetSelection* TDynamicPlanet::NewSelection()
 {
-    // Selections belong to the selection work; until it exists there is none to make.
-    return nullptr;
+    return gBodySelectionMaker != nullptr ? gBodySelectionMaker(*this) : nullptr;
 }
 
 void TDynamicPlanet::ApplyFlattening(TCartesian& ioVector)

@@ -85,6 +85,19 @@ constexpr double kMetresPerAU = 149597870660.0;
 // 100 AU the light time of 100 AU.
 double GetLightTime(double distance, bool galaxyAtlasEdition = false);
 
+// The program-wide generation of the situations' body trees: it moves on whenever a body of a
+// situation is made or destroyed and whenever a situation takes up or gives up a tree, so a body
+// pointer remembered with the generation it was found in is still valid while that generation
+// is current (and a situation made again at a freed address never matches an old one).
+uint64_t GetBodyTreeGeneration();
+void AdvanceBodyTreeGeneration();
+
+// The maker of a body's selection (the solar system's planet selection installs it); null
+// leaves NewSelection without one.
+using TBodySelectionMaker = TPlanetSelection* (*)(TDynamicPlanet& body);
+void SetBodySelectionMaker(TBodySelectionMaker maker);
+TBodySelectionMaker GetBodySelectionMaker();
+
 class TDynamicPlanet : public TFamilyObject,
                        public LListener,
                        public LBroadcaster,
@@ -138,6 +151,7 @@ public:
     bool GetDistance(int32_t stamp, double& outDistance) const;
     void GetOrbitPlanePosition(TPolar& out, double time);
     void GetOrientationAt(TMatrix& out, double time);
+    // A new selection of the body (the caller's); null without the installed maker.
     TPlanetSelection* NewSelection();
 
     // ---- Position update ----

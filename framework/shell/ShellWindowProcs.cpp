@@ -22,6 +22,7 @@
 #include "platform/quicktime/QuickDraw.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "platform/win32/WinGdi.h"
+#include "platform/win32/WinMenu.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/win32/WinUser.h"
 
@@ -174,14 +175,17 @@ LRESULT MainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         }
         return DefWindowProcCounted(window, message, wParam, lParam);
     case kQuitRequestMessage:
-        // Inside a modal question or a host dialog (a file dialog, a message box), or during the
-        // start-up, the request waits for the event loop; the questions and dialogs end as
-        // cancelled meanwhile.
-        if (ApplicationIsRunning() && !StDialogHandler::IsAnyRunning() && !win32::IsHostDialogRunning()) {
+        // Inside a modal question, a host dialog (a file dialog, a message box) or a menu's
+        // tracking, or during the start-up, the request waits for the event loop; the questions,
+        // dialogs and menus end as cancelled meanwhile. A quit obeyed inside a menu's loop would
+        // only mark the application as quitting while the menu went on waiting for the user.
+        if (ApplicationIsRunning() && !StDialogHandler::IsAnyRunning() && !win32::IsHostDialogRunning() &&
+            !win32::IsInMenuLoop()) {
             LApplication::GetApplication()->DispatchCommand(cmd_Quit, nullptr);
         } else {
             sQuitRequested = true;
             win32::CancelHostDialogs();
+            EndMenu();
         }
         return 0;
     default:
@@ -445,6 +449,23 @@ LRESULT OnPositionChanging(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcCounted(window, message, wParam, lParam);
 }
 
+// An activated window takes the keyboard focus when the focus lies outside it (in a window that
+// closed meanwhile, such as a dialog that had it): on its target's pane, else on itself, as its
+// showing does. Without it the keys of the window that a closed dialog leaves in front go nowhere.
+void TakeFocusOnActivation(HWND window)
+{
+    if (!IsWindow(window) || GetActiveWindow() != window)
+        return;
+    HWND focus = GetFocus();
+    if (focus == window || (focus != nullptr && IsChild(window, focus)))
+        return;
+    HWND wanted = window;
+    if (auto* targetPane = dynamic_cast<LPane*>(LCommander::GetTarget()))
+        if (HWND targetWindow = targetPane->GetHWND(); targetWindow != nullptr && IsChild(window, targetWindow))
+            wanted = targetWindow;
+    SetFocus(wanted);
+}
+
 LRESULT TopLevelWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (OfferToNeighbours(window, message, wParam, lParam))
@@ -477,6 +498,8 @@ LRESULT TopLevelWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
             w->Select();
             GetWindowEnvironment().RememberActiveWindow(w);
             LCommander::SetMenusNeedUpdate(true);
+            if (HIWORD(wParam) == 0)
+                TakeFocusOnActivation(window);
         }
         return 0;
     case WM_PAINT:

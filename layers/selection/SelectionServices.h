@@ -4,6 +4,8 @@
 // computation, layer handler names, the image layer, the default label font and the label-marker
 // preference, the plug-in description record and the object link. Main thread.
 
+#include "platform/powerplant/TArray.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -12,6 +14,7 @@ class LayerScene;
 class LString;
 class SelectionSituation;
 class TFontFace;
+class TInfoAtom;
 class TLanguageTranslator;
 class TSelection;
 struct SRiseTransitSet;
@@ -47,6 +50,19 @@ struct SelectionServices {
                        bool outsideSkyView)>
         contextMenuItems;
     std::function<bool(TSelection& object, LayerScene* scene, int32_t command)> obeyCommand;
+    // The base bodies of the information rows: every field of the base list asked through the
+    // object's own FormatInfoField, the base row of one field id, and the base value text of one
+    // field (the text comes emptied). Without them a selection has no rows and no values.
+    std::function<void(TSelection& object, SelectionSituation* situation, TArray<TInfoAtom*>& rows)> addInfoFields;
+    std::function<void(TSelection& object, uint16_t fieldID, SelectionSituation* situation, TArray<TInfoAtom*>& rows)>
+        formatInfoField;
+    std::function<void(const TSelection& object, int32_t fieldID, SelectionSituation* situation, LString& outText,
+                       TInfoAtom* row)>
+        infoFieldValue;
+    // Whether the observing log is in use, and how many of its records name the object (0 without
+    // it).
+    std::function<bool()> observingLogExists;
+    std::function<int32_t(const TSelection& object, SelectionSituation* situation)> logEnclosures;
     // The display name of the layer handler with that id; false when there is none.
     std::function<bool(int32_t handlerID, LString& outName)> layerHandlerName;
     // Asks the image layer for an image of the object.

@@ -242,3 +242,13 @@ void SetWebAddressOpener(WebAddressOpener opener)
 {
     sOpener = std::move(opener);
 }
+
+bool HasWebAddressOpener()
+{
+    return static_cast<bool>(sOpener);
+}
+
+bool OpenWebAddress(const LString& address)
+{
+    return sOpener && IsWebAddress(address) && sOpener(address);
+}

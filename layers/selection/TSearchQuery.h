@@ -106,3 +106,7 @@ void SetSearchSituationClock(SearchSituationClock clock);
 // nothing opens). True when it was handed over.
 using WebAddressOpener = std::function<bool(const LString& address)>;
 void SetWebAddressOpener(WebAddressOpener opener);
+bool HasWebAddressOpener();
+// Hands an http or https address (with a host, no blank or control character) to the opener;
+// false for any other text or without an opener.
+bool OpenWebAddress(const LString& address);

@@ -4,6 +4,9 @@
 #include "layers/selection/SelectionServices.h"
 #include "layers/selection/TSelectionMessage.h"
 
+#include "foundation/files/NamedTextFiles.h"
+#include "foundation/folders/LocalizedFiles.h"
+#include "foundation/folders/ProgramFolders.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TLanguageTranslator.h"
 #include "math/TCartesian.h"
@@ -16,6 +19,10 @@ namespace {
 constexpr int16_t kCategoryList = 10107;
 constexpr int16_t kNameCategoryItem = 54;
 constexpr int16_t kTypeCategoryItem = 53;
+constexpr int16_t kDataSubfolders = 5001;
+constexpr int16_t kMediaSubfolderItem = 28;
+constexpr int16_t kMediaEndingItem = 30;
+constexpr int16_t kFileNotFound = -43;
 
 std::unique_ptr<unsigned char[]> CopyName(const LString& name)
 {
@@ -39,6 +46,12 @@ bool TranslateInCategory(LString& ioText, int16_t categoryItem)
     return true;
 }
 
+uint64_t NextSerialNumber()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 SelectionServices& GetSelectionServices()
@@ -48,13 +61,13 @@ SelectionServices& GetSelectionServices()
 }
 
 TSelection::TSelection(int16_t kindCode, int32_t layerID, int32_t drawOrder)
-    : mKindCode(kindCode), mDrawOrder(drawOrder), mLayerID(layerID)
+    : mSerialNumber(NextSerialNumber()), mKindCode(kindCode), mDrawOrder(drawOrder), mLayerID(layerID)
 {
     mFade.SetImmediately(false);
 }
 
 TSelection::TSelection(const TSelection& other)
-    : LBroadcaster(), TMenuBuilderMixin(), mCanAttachImage(other.mCanAttachImage), mKindCode(other.mKindCode),
+    : LBroadcaster(), TMenuBuilderMixin(), mSerialNumber(NextSerialNumber()), mCanAttachImage(other.mCanAttachImage), mKindCode(other.mKindCode),
       mHitDistance(other.mHitDistance), mDrawOrder(other.mDrawOrder), mLayerID(other.mLayerID)
 {
     // A fresh switch that takes the other's state at once, mid-fade or not.
@@ -106,11 +119,29 @@ bool TSelection::DrawMarker(LayerScene*, const FPoint&, float, double)
     return false;
 }
 
-void TSelection::FormatInfoField(uint16_t, SelectionSituation*, std::vector<TSelectionAtom>&) const {}
+// ---- Information rows (the selection code installs their bodies) ----
 
-void TSelection::GetInfoFieldLabel(uint16_t, SelectionSituation*, LString& outText, bool) const
+void TSelection::AddInfoFields(SelectionSituation* situation, TArray<TInfoAtom*>& rows)
+{
+    const SelectionServices& services = GetSelectionServices();
+    if (services.addInfoFields)
+        services.addInfoFields(*this, situation, rows);
+}
+
+void TSelection::FormatInfoField(uint16_t fieldID, SelectionSituation* situation, TArray<TInfoAtom*>& rows)
+{
+    const SelectionServices& services = GetSelectionServices();
+    if (services.formatInfoField)
+        services.formatInfoField(*this, fieldID, situation, rows);
+}
+
+void TSelection::GetInfoFieldValue(int32_t fieldID, SelectionSituation* situation, LString& outText,
+                                   TInfoAtom* row) const
 {
     outText.AssignCString("");
+    const SelectionServices& services = GetSelectionServices();
+    if (services.infoFieldValue)
+        services.infoFieldValue(*this, fieldID, situation, outText, row);
 }
 
 void TSelection::AddContextMenuItems(LayerScene* scene, const FPoint&, std::vector<TContextualMenuItem>& ioItems,
@@ -139,36 +170,109 @@ void TSelection::AddToImageLayer(void*)
         services.addToImageLayer(*this);
 }
 
-bool TSelection::HasDescription(SelectionSituation*)
+// ---- Descriptions and named files ----
+
+void TSelection::GetFileBaseName(SelectionSituation* situation, LString& outName) const
 {
-    return false;
+    GetCatalogueDesignation(outName);
+    if (outName.Length() == 0)
+        GetObjectName(outName, situation);
 }
 
-void TSelection::GetDescriptionText(SelectionSituation*, const char16_t*& outText, int32_t& outLength, bool)
+bool TSelection::HasDescription(SelectionSituation* situation)
 {
-    outText = nullptr;
-    outLength = 0;
+    const char16_t* text = nullptr;
+    int32_t length = 0;
+    GetDescriptionText(situation, text, length, false);
+    return length > 0;
 }
 
-void TSelection::GetDescriptionTextC(SelectionSituation*, const char*& outText, int32_t& outLength)
+void TSelection::GetDescriptionText(SelectionSituation* situation, const char16_t*& outText, int32_t& outLength,
+                                    bool preferLong)
 {
-    outText = nullptr;
-    outLength = 0;
+    if (!mDescriptionLookedUp) {
+        // Looked up once, also when nothing is found or the file cannot be read.
+        mDescriptionLookedUp = true;
+        LStr255 name;
+        GetFileBaseName(situation, name);
+        ReadWideTextFile(name, mDescription, mDescriptionLength, preferLong);
+        if (mDescriptionLength == 0) {
+            mDescription.reset();
+            GetObjectName(name, situation);
+            ReadWideTextFile(name, mDescription, mDescriptionLength, preferLong);
+            if (mDescriptionLength == 0)
+                mDescription.reset();
+        }
+    }
+    outText = mDescription.get();
+    outLength = mDescriptionLength;
 }
 
-bool TSelection::HasNamedFile(SelectionSituation*)
+void TSelection::GetDescriptionTextC(SelectionSituation* situation, const char*& outText, int32_t& outLength)
 {
-    return false;
+    if (!mDescriptionC) {
+        const char16_t* text = nullptr;
+        int32_t length = 0;
+        GetDescriptionText(situation, text, length, false);
+        if (length > 0)
+            mDescriptionC = WideToAnsi(text, length, mDescriptionLengthC);
+    }
+    outText = mDescriptionC.get();
+    outLength = mDescriptionC ? mDescriptionLengthC : 0;
 }
 
-int16_t TSelection::FindNamedFile(FSSpec&, SelectionSituation*)
+void TSelection::AppendDescription(const char16_t* text, int32_t textLength, const char16_t* heading,
+                                   int32_t headingLength)
 {
-    return -43;
+    textLength = text != nullptr ? std::max(textLength, 0) : 0;
+    headingLength = heading != nullptr ? std::max(headingLength, 0) : 0;
+    const int32_t oldLength = mDescription ? mDescriptionLength : 0;
+    const int64_t total = int64_t(oldLength) + headingLength + textLength;
+    if (total > kNamedTextFileLimit)
+        return; // more than any description file may hold
+    auto joined = std::unique_ptr<char16_t[]>(new char16_t[size_t(total) + 1]);
+    char16_t* end = joined.get();
+    if (oldLength > 0)
+        end = std::copy(mDescription.get(), mDescription.get() + oldLength, end);
+    if (headingLength > 0)
+        end = std::copy(heading, heading + headingLength, end);
+    if (textLength > 0)
+        std::copy(text, text + textLength, end);
+    mDescription = std::move(joined);
+    mDescriptionLength = int32_t(total);
+    mDescriptionC.reset(); // the narrow copy follows the new text
+    mDescriptionLengthC = 0;
 }
 
-int32_t TSelection::QueryLogEnclosures(SelectionSituation*) const
+bool TSelection::HasNamedFile(SelectionSituation* situation)
 {
-    return 0;
+    FSSpec file{};
+    return FindNamedFile(file, situation) == 0;
+}
+
+int16_t TSelection::FindNamedFile(FSSpec& outFile, SelectionSituation* situation)
+{
+    const LStr255 subfolder(kDataSubfolders, kMediaSubfolderItem);
+    const LStr255 ending(kDataSubfolders, kMediaEndingItem);
+    auto search = [&](const LString& name) -> int16_t {
+        if (!IsSafeDataFileName(name))
+            return kFileNotFound;
+        return FindLocalizedFile(kDataFolder, subfolder, name, ending, outFile, false, false);
+    };
+    LStr255 name;
+    GetFileBaseName(situation, name);
+    int16_t result = search(name);
+    if (result == kFileNotFound) {
+        GetObjectName(name, situation);
+        result = search(name);
+    }
+    return result;
+}
+
+int32_t TSelection::QueryLogEnclosures(SelectionSituation* situation) const
+{
+    const SelectionServices& services = GetSelectionServices();
+    return services.logEnclosures ? services.logEnclosures(*this, situation) : 0;
 }
 
 bool TSelection::HasSurfaceFeatures(LayerScene*) const

@@ -12,6 +12,7 @@
 #include "layers/selection/TMenuBuilderMixin.h"
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/powerplant/LBroadcaster.h"
+#include "platform/powerplant/TArray.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,7 @@ class LStream;
 class LString;
 class SelectionSituation;
 class TFontFace;
+class TInfoAtom;
 class TLayer;
 class TNameList;
 class TValueList;
@@ -31,9 +33,6 @@ struct FSSpec;
 struct RGBColor;
 struct TCartesian;
 struct TPolar;
-
-// One row of an information field: its label and its value (the info panel's rows).
-struct TSelectionAtom;
 
 // The rise, transit and set of an object for a situation's place and date (Julian dates; status
 // 0 rises and sets, 1 no meaningful answer, 2 always up, 3 never rises, 4 rises only, 5 sets only).
@@ -85,8 +84,18 @@ public:
     // ---- Drawing and information (their owners give them bodies) ----
     virtual bool DrawInfoBlock(LayerScene* scene, const FPoint& point, int32_t corner, bool docked, double opacity);
     virtual bool DrawMarker(LayerScene* scene, const FPoint& point, float size, double opacity);
-    virtual void FormatInfoField(uint16_t fieldID, SelectionSituation* situation, std::vector<TSelectionAtom>& rows) const;
-    virtual void GetInfoFieldLabel(uint16_t fieldID, SelectionSituation* situation, LString& outText, bool flag) const;
+    // The object's information rows for the situation, appended to the list in the order of the
+    // calls to FormatInfoField (the base list, then a subclass's own ids). The caller owns the rows
+    // (DeleteInfoAtoms) and deletes them before the selection.
+    virtual void AddInfoFields(SelectionSituation* situation, TArray<TInfoAtom*>& rows);
+    // Appends at most one row for the field id; an id no class in the chain knows appends nothing.
+    // An override answers its own ids and hands every other one to its base.
+    virtual void FormatInfoField(uint16_t fieldID, SelectionSituation* situation, TArray<TInfoAtom*>& rows);
+    // The value text of a field for the situation, computed now (the text is emptied first; an id
+    // no class knows leaves it empty). Only a rise, transit or set row given as the caller gets its
+    // status written.
+    virtual void GetInfoFieldValue(int32_t fieldID, SelectionSituation* situation, LString& outText,
+                                   TInfoAtom* row) const;
 
     // ---- Labels and window place ----
     // Offers the object's name to the scene's label pass as a one-name list.
@@ -184,14 +193,21 @@ public:
     virtual bool HasBodyCount(LayerScene* scene) const;
     virtual bool IsEqual(const TSelection& other) const = 0;
 
-    // ---- Descriptions and named files (their owner gives them bodies) ----
+    // ---- Descriptions and named files ----
+    // The description is the text file of the data folder's description sub-folder named after the
+    // catalogue designation, else the object name; then after the object name. Looked up once (a
+    // copy looks up again); a name that cannot name a file finds none.
     virtual bool HasDescription(SelectionSituation* situation);
     virtual void GetDescriptionText(SelectionSituation* situation, const char16_t*& outText, int32_t& outLength,
                                     bool preferLong);
     virtual void GetDescriptionTextC(SelectionSituation* situation, const char*& outText, int32_t& outLength);
     virtual bool HasNamedFile(SelectionSituation* situation);
-    // An OS result code; -43 (no such file) in the base.
+    // The media file of the data folder's media sub-folder named as the description is: 0 found,
+    // -43 not found (then the object name is tried), another code for a failed search.
     virtual int16_t FindNamedFile(FSSpec& outFile, SelectionSituation* situation);
+    // Appends the heading, then the text (UTF-16 units), to the description (the narrow copy is
+    // made again). A description above the file limit is left as it was.
+    void AppendDescription(const char16_t* text, int32_t textLength, const char16_t* heading, int32_t headingLength);
 
     // ---- Rise, transit and set ----
     // Fills the template's "*" and "@1"-"@6" with the name and the rise, transit and set dates
@@ -230,6 +246,9 @@ public:
     // The name as text (GetName for the situation).
     std::string GetNameText(SelectionSituation* situation = nullptr) const;
 
+    // A number no other selection of this run has had (a copy gets its own): caches keyed by an
+    // object use it, since a new object may take a dead one's address.
+    uint64_t GetSerialNumber() const { return mSerialNumber; }
     int32_t GetLayerID() const { return mLayerID; }
     int32_t GetDrawOrder() const { return mDrawOrder; }
     double GetHitDistance() const { return mHitDistance; }
@@ -252,13 +271,17 @@ public:
 
 protected:
     void SetLayerID(int32_t id) { mLayerID = id; }
+    void SetDrawOrder(int32_t order) { mDrawOrder = order; }
     void SetCanAttachImage(bool on) { mCanAttachImage = on; }
 
 private:
     void ReadBaseStream(LStream& stream);
+    // The first name of a description or media file: the designation, else the object name.
+    void GetFileBaseName(SelectionSituation* situation, LString& outName) const;
     void ReadBaseRecord(const TValueList& list, int32_t record);
 
     TFadingBoolean mFade;
+    uint64_t mSerialNumber;
     bool mKeepCentred = false;
     bool mLocked = false;
     bool mNoFollow = false;

@@ -8,6 +8,7 @@
 #include "platform/win32/WinGdi.h"
 #include "platform/win32/WinUser.h"
 
+#include <cstdint>
 #include <string>
 
 // ---- The print dialog ----
@@ -46,6 +47,8 @@ constexpr DWORD PD_NOPAGENUMS = 0x00000008;
 constexpr DWORD PD_COLLATE = 0x00000010;
 constexpr DWORD PD_PRINTTOFILE = 0x00000020;
 constexpr DWORD PD_RETURNDC = 0x00000100;
+// No dialog: the default destination is answered at once (see SetDefaultPrintFile).
+constexpr DWORD PD_RETURNDEFAULT = 0x00000400;
 
 constexpr DWORD PDERR_NODEFAULTPRN = 0x1008;
 constexpr DWORD PDERR_CREATEICFAILURE = 0x100A;
@@ -53,6 +56,9 @@ constexpr DWORD PDERR_CREATEICFAILURE = 0x100A;
 // TRUE when the user chose to print: the page range (PD_PAGENUMS with nFromPage and nToPage),
 // the copies, and with PD_RETURNDC a printer device context in hDC (the caller deletes it with
 // DeleteDC). FALSE when cancelled (CommDlgExtendedError 0) or when no printer could be made.
+// With PD_RETURNDEFAULT no dialog is shown (nor the hook asked): the answer is the default
+// destination, an A4 PDF file of the default print file's name, never a physical printer; FALSE
+// with PDERR_NODEFAULTPRN when no default print file is set.
 BOOL PrintDlgA(PRINTDLGA* ioRecord);
 
 // ---- Print jobs on a printer device context ----
@@ -112,6 +118,16 @@ struct PrintDialogAnswer {
 // False for cancel.
 using PrintDialogHook = bool (*)(const PrintDialogRequest& request, PrintDialogAnswer& outAnswer);
 void SetPrintDialogHook(PrintDialogHook hook);
+
+// The PDF file the print dialog proposes when the user prints to a file, and the default
+// destination of PD_RETURNDEFAULT (empty: none). Main thread.
+void SetDefaultPrintFile(const std::string& pdfPath);
+const std::string& GetDefaultPrintFile();
+
+// For tests: called by every EndPage of a printer DC with the page image (32-bit 0xAARRGGBB
+// pixels, rows of `rowPixels`), before it goes to the printer; null removes it.
+using PrinterPageHook = void (*)(HDC dc, const uint32_t* pixels, int width, int height, int rowPixels);
+void SetPrinterPageHook(PrinterPageHook hook);
 
 // For tests: the pages a printer DC has ended in its current or last job; and a printer that
 // refuses every EndPage after the first `pages` of a job (a negative count lifts the limit).

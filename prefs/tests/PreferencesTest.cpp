@@ -165,8 +165,8 @@ TEST_F(PreferencesTest, TheResetGivesTheDefaultsTable)
     TPreferences prefs;
     ChangeEveryField(prefs);
     ResetBuiltInPreferences(prefs, 20, 1, 0);
-    EXPECT_EQ(prefs.mPrintValue86, 1.5707963267948966);
-    EXPECT_EQ(prefs.mPrintValue87, 0.02617993877991494);
+    EXPECT_EQ(prefs.mPrintFieldSize1, 1.5707963267948966);
+    EXPECT_EQ(prefs.mPrintFieldSize2, 0.02617993877991494);
     EXPECT_EQ(prefs.mPrefA25, 1.7453292519943295);
     EXPECT_EQ(prefs.mFrameRate, 60.0);
     EXPECT_EQ(prefs.mElasticity, 1.0);
@@ -184,7 +184,7 @@ TEST_F(PreferencesTest, TheResetGivesTheDefaultsTable)
     EXPECT_EQ(Text(prefs.mServerHost), "127.0.0.1");
     EXPECT_EQ(Text(prefs.mStarImageName), Text(LStr255(5001, 21)));
     EXPECT_EQ(Text(prefs.mFileName78), Text(LStr255(5000, 12)));
-    EXPECT_TRUE(prefs.mText89.Length() == 0);
+    EXPECT_TRUE(prefs.mPrintFieldName1.Length() == 0);
     EXPECT_EQ(prefs.mTimeStep.mMultiplier, 3.0);
     EXPECT_EQ(prefs.mTimeStep.mUnitValue, 1.0 / 1440.0);
     EXPECT_EQ(Text(prefs.mTimeStep.mUnitName), Text(LStr255(10021, 7)));
@@ -287,6 +287,37 @@ TEST_F(PreferencesTest, AValueThatFailsItsCheckLeavesItsField)
         ReadPreferences(prefs, *ListOf({{LStr255(c.list, c.item), c.text}}), nullptr);
         EXPECT_FALSE(prefs.SameStoredValues(reset)) << c.list << "/" << c.item << " = " << c.text;
     }
+}
+
+TEST_F(PreferencesTest, ThePrintSettingsReadByTheirRules)
+{
+    const TPreferences reset = ResetRecord();
+    // A first start: one panel, the whole sky, a legend, options from a file, filling the page,
+    // fields of 90, 1.5 and 10 degrees, no names.
+    EXPECT_TRUE(reset.mPrintOnePanel && reset.mPrintAllSky && reset.mPrintLegend && reset.mPrintOptionsFromFile);
+    EXPECT_FALSE(reset.mPrintKeepProportions);
+    EXPECT_EQ(reset.mPrintFieldSize1, 1.5707963267948966);
+    EXPECT_NEAR(reset.mPrintFieldSize2, 0.026179938779914945, 1e-17); // 1.5 * pi / 180
+    EXPECT_EQ(reset.mPrintFieldSize3, 0.17453292519943295);
+    EXPECT_EQ(reset.mPrintFieldName3.Length(), 0);
+
+    // Only "Yes" is true; a size that is not a number reads 0; a non-finite one and an empty
+    // name count as absent; a partial list leaves the other settings.
+    TPreferences prefs = reset;
+    prefs.mPrintFieldName2 = LStr255("Finder");
+    ReadPreferences(prefs,
+                    *ListOf({{LStr255(kPrefKeysA, 83), "yes"}, {LStr255(kPrefKeysA, 35), "Yes"},
+                             {LStr255(kPrefKeysA, 86), "wide"}, {LStr255(kPrefKeysA, 87), "inf"},
+                             {LStr255(kPrefKeysA, 89), "Naked eye"}, {LStr255(kPrefKeysA, 90), ""}}),
+                    nullptr);
+    EXPECT_FALSE(prefs.mPrintOnePanel);
+    EXPECT_TRUE(prefs.mPrintKeepProportions);
+    EXPECT_EQ(prefs.mPrintFieldSize1, 0.0);
+    EXPECT_EQ(prefs.mPrintFieldSize2, reset.mPrintFieldSize2);
+    EXPECT_EQ(Text(prefs.mPrintFieldName1), "Naked eye");
+    EXPECT_EQ(Text(prefs.mPrintFieldName2), "Finder");
+    EXPECT_TRUE(prefs.mPrintAllSky && prefs.mPrintLegend && prefs.mPrintOptionsFromFile);
+    EXPECT_EQ(prefs.mPrintFieldSize3, reset.mPrintFieldSize3);
 }
 
 TEST_F(PreferencesTest, TheEightChecks)

@@ -2,6 +2,9 @@
 #include "render/texture/TMipMappedTiledImageArray.h"
 
 #include "foundation/files/SafeReplace.h"
+#include "foundation/images/ImageExport.h"
+#include "foundation/images/PictureFiles.h"
+#include "platform/quicktime/draw/QDImport.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +16,8 @@ namespace {
 constexpr int16_t kTileNames = 10165;
 constexpr int16_t kIndexEnding = 4;
 constexpr int16_t kGroupMarker = 5;
+constexpr uint32_t kClipboardPictureQuality = 768;
+constexpr OSErr kNoClipboardImage = -102; // the clipboard holds nothing of the type asked for
 TMipMappedTiledImageArray* sLibrary = nullptr;
 
 std::string Text(const LString& s) { return std::string(s.Chars(), s.Length()); }
@@ -130,41 +135,71 @@ TMipMappedTiledImage* TMipMappedTiledImageArray::FindImage(const LString& name) 
     return nullptr;
 }
 
-OSErr TMipMappedTiledImageArray::AddImageFromFile(const FSSpec& source, const LString& name)
+OSErr TMipMappedTiledImageArray::MakeImageFilePath(const LString& name, std::string& outPath) const
 {
     const std::string fileName = Text(name);
     if (!mHasFolder || fileName.empty() || fileName == "." || fileName == ".." ||
         fileName.find_first_of("/\\:") != std::string::npos)
         return paramErr;
-    const std::string target = Text(mFolderPath) + "/" + fileName;
-    FSSpec targetSpec{};
-    OSErr result = NativePathNameToFSSpec(target.c_str(), &targetSpec, true);
-    if (result != noErr)
-        return result;
-    // The new file first: a failed copy loses nothing.
-    result = CopyFileReplacing(source, targetSpec);
-    if (result != noErr)
-        return result;
-    auto image = std::make_unique<TMipMappedTiledImage>(targetSpec, false, false, nullptr);
+    outPath = Text(mFolderPath) + "/" + fileName;
+    return noErr;
+}
+
+void TMipMappedTiledImageArray::AddWrittenImage(const FSSpec& file)
+{
+    const std::string written = Path(file);
+    auto image = std::make_unique<TMipMappedTiledImage>(file, false, false, nullptr);
     // The old image of that name leaves the array; its file goes only when it is another file.
     const auto at = std::find_if(mImages.begin(), mImages.end(), [&](const auto& held) {
         return TMipMappedTiledImageComparator().CompareToKey(held.get(), image->GetName()) == 0;
     });
     if (at != mImages.end() && (*at)->GetLevelCount() == 1) {
         FSSpec oldFile{};
-        if ((*at)->GetImageFileSpec(oldFile) == noErr && Path(oldFile) != target) {
+        if ((*at)->GetImageFileSpec(oldFile) == noErr && Path(oldFile) != written) {
             std::error_code error;
             std::filesystem::remove(Path(oldFile), error);
         }
         mImages.erase(at);
     }
     Insert(std::move(image));
+}
+
+OSErr TMipMappedTiledImageArray::AddImageFromFile(const FSSpec& source, const LString& name)
+{
+    std::string target;
+    OSErr result = MakeImageFilePath(name, target);
+    if (result != noErr)
+        return result;
+    FSSpec targetSpec{};
+    result = NativePathNameToFSSpec(target.c_str(), &targetSpec, true);
+    if (result != noErr)
+        return result;
+    // The new file first: a failed copy loses nothing.
+    result = CopyFileReplacing(source, targetSpec);
+    if (result != noErr)
+        return result;
+    AddWrittenImage(targetSpec);
     return noErr;
 }
 
-OSErr TMipMappedTiledImageArray::AddImageFromClipboard(const LString&)
+OSErr TMipMappedTiledImageArray::AddImageFromClipboard(const LString& name)
 {
-    return paramErr;
+    std::string target;
+    OSErr result = MakeImageFilePath(name, target);
+    if (result != noErr)
+        return result;
+    FSSpec targetSpec{};
+    result = NativePathNameToFSSpec(target.c_str(), &targetSpec, true);
+    if (result != noErr)
+        return result;
+    PicHandle picture = GetClipboardPicture();
+    if (picture == nullptr)
+        return kNoClipboardImage; // nothing written, nothing removed
+    // The picture file replaces the old one only once it is whole; a failed write has alerted.
+    if (!ExportImageFile(&targetSpec, &picture, kClipboardPictureQuality, kQTFileTypePicture))
+        return ioErr;
+    AddWrittenImage(targetSpec);
+    return noErr;
 }
 
 void TMipMappedTiledImageArray::RemoveImage(const LString& name)

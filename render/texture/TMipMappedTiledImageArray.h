@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TTexture;
@@ -28,7 +29,9 @@ public:
     // Copies the file into the home folder under the name and adds it. The old image of that
     // name, and its file when the new one is named otherwise, go only once the copy succeeded.
     OSErr AddImageFromFile(const FSSpec& source, const LString& name);
-    // Pictures of the clipboard do not exist yet: nothing is added and nothing removed (-50).
+    // Writes the clipboard's image into the home folder as a picture file of that name and adds
+    // it, replacing an image of that name as AddImageFromFile does. A bad name gives -50 and a
+    // clipboard without an image -102; neither writes or removes anything.
     OSErr AddImageFromClipboard(const LString& name);
     // Only an image of exactly one level: out of the array, its file deleted, its levels and
     // tiles released.
@@ -37,6 +40,11 @@ public:
     TMipMappedTiledImage* GetAt(int32_t index) const { return mImages[size_t(index)].get(); }
 
 private:
+    // The path of the file of that name in the home folder; -50 without a home folder or for a
+    // name that is empty, "." or "..", or holds a separator.
+    OSErr MakeImageFilePath(const LString& name, std::string& outPath) const;
+    // Adds the image of a file just written into the home folder in place of one of its name.
+    void AddWrittenImage(const FSSpec& file);
     bool ScanGroupFolder(const FSSpec& folder, bool preload);
     void Insert(std::unique_ptr<TMipMappedTiledImage> image);
     void Sort();

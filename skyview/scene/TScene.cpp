@@ -232,8 +232,9 @@ TScene::TScene(TScene& source, TSituation* copySituation)
 
     mFrameNumber = kFirstFrameNumber;
     mNeedsFullRedraw = source.mNeedsFullRedraw;
-    mOverlayScale = source.mOverlayScale;
-    mLabelScale = source.mLabelScale;
+    mDeviceFactor = source.mDeviceFactor;
+    mPageFactor = source.mPageFactor;
+    mPrintingMark = source.mPrintingMark;
     mAverageFrameCost = source.mAverageFrameCost;
     mLastRenderTime = source.mLastRenderTime;
     mLastFrameInterval = source.mLastFrameInterval;
@@ -292,8 +293,8 @@ void TScene::SetRunTimeState()
     mFadeTexture = 0;
     mFadeRect = TRect32();
     mNeedsFullRedraw = true;
-    mOverlayScale = 1.0;
-    mLabelScale = 1.0;
+    mDeviceFactor = 1.0;
+    mPageFactor = 1.0;
     mAverageFrameCost = 50.0;
     mLastRenderTime = 0.0;
     mLastFrameInterval = 0.0;

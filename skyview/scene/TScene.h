@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+class SceneInfoPanel;
 class LStream;
 class TDomeLink;
 class TValueList;
@@ -345,7 +346,7 @@ public:
     void RefreshPane() override { Refresh(); }
     TSituation* GetSituation() const override { return mSituation; }
     SelectionSituation* GetSelectionSituation() const override;
-    double GetDrawingScale() const override { return mLabelScale; }
+    double GetDrawingScale() const override { return mPageFactor; }
     void StartCrossFade(double seconds) override;
     void ResetView() override;
     void ReadViewValues(TValueList& values) override { ReadState(values); }
@@ -473,12 +474,21 @@ public:
     void DrawDropHighlight();
     // Lets go of the mark and watermark images every scene shares (looked up again at next use).
     static void ReleaseOverlayImages();
+    // True while the scene draws a printed page.
     bool IsPrinting() const override { return mRenderingCapture; }
-    // The printer's scales (1.0 on the screen): the pen's, and the labels' text.
-    double GetPrintScale() const { return mOverlayScale; }
-    double GetLabelPrintScale() const { return mLabelScale; }
+    // The printing mark: set by a document from the moment it prepares its view for paper until
+    // the print is over. Meanwhile the scene draws no frames of its own on the screen.
+    void SetPrintingMark(bool on) { mPrintingMark = on; }
+    bool HasPrintingMark() const { return mPrintingMark; }
+    // The printer's factors (1.0 on the screen): the device factor, printer pixels per point
+    // (pens, point sizes), and the page factor, page pixels per window pixel (window-sized
+    // things, the labels' text). Screen frames drawn without the printing mark set both back.
+    double GetPrintScale() const { return mDeviceFactor; }
+    double GetLabelPrintScale() const { return mPageFactor; }
+    // Non-finite or non-positive factors are taken as 1.0.
+    void SetPrintFactors(double device, double page);
     // The print layout's state around a printed page: the printing flag and the printer's scale
-    // (device pixels per point) for the pen and the labels; off gives the screen's 1.0 back.
+    // (device pixels per point) for both factors; off gives the screen's 1.0 back.
     void SetPrintingState(bool printing, double scale);
     bool IsDrawingOnDemand() const;
     bool IsColourPort() const;
@@ -539,6 +549,11 @@ public:
     const FSSpec& GetMediaFile() const { return mMediaFile; }
     void SetMediaFileSpec(const FSSpec& file) { mMediaFile = file; }
 
+    // The scene's own info panel (not owned; null: none). The panel registers and withdraws
+    // itself; the scene forgets it when it goes.
+    void SetInfoPanel(SceneInfoPanel* panel) { mInfoPanel = panel; }
+    SceneInfoPanel* GetInfoPanel() const { return mInfoPanel; }
+
 private:
     // The drawer's pane: the scene's frame and its child window.
     class GLPane : public TOpenGLPane
@@ -558,6 +573,8 @@ private:
     };
 
     void ConstructMembers();
+
+    SceneInfoPanel* mInfoPanel = nullptr; // not owned
     void SetRunTimeState();
     void AttachDrawer();
     void DrawPasses(const TRect32& rect, bool interactive, bool useOpenGL);
@@ -589,8 +606,9 @@ private:
     TOpenGLDrawer mDrawer;
     bool mCollectingNames = false;
     TTimer mTimer;
-    double mOverlayScale = 1.0;
-    double mLabelScale = 1.0;
+    double mDeviceFactor = 1.0;
+    double mPageFactor = 1.0;
+    bool mPrintingMark = false;
     bool mDrawing = false;
     bool mAnotherFrameWanted = false;
     int32_t mFlipCommand = 5812;

@@ -201,9 +201,9 @@ void TScene::PrintPanelSelf(uint32_t, uint32_t)
     TCorvaneGDI& port = TCorvaneGDI::Instance();
     HDC dc = port.GetDC();
     const int saved = dc != nullptr ? SaveDC(dc) : 0;
-    if (dc != nullptr) {
-        TRect32 frame;
-        GetLocalFrame32(frame);
+    // The clip is in the device's coordinates: the frame where the pane stands on the page.
+    TRect16 frame;
+    if (dc != nullptr && GetFrameInPort(frame)) {
         HRGN clip = CreateRectRgn(frame.left, frame.top, frame.right, frame.bottom);
         if (clip != nullptr) {
             SelectClipRgn(dc, clip);

@@ -68,7 +68,8 @@ int32_t HandlerOrder(const TLayer* layer)
 void TScene::SpendTime(const FrameworkEvent&)
 {
     LWindow* window = GetOwnerWindow();
-    if ((window != nullptr && window->IsMinimised()) || mRenderingCapture || OutsideDrawingBlocked())
+    if ((window != nullptr && window->IsMinimised()) || mRenderingCapture || mPrintingMark ||
+        OutsideDrawingBlocked())
         return;
     if (ModalWindowUp())
         return;
@@ -185,8 +186,8 @@ void TScene::DrawLayers(const TRect32& rect, uint8_t mode)
     TTimer drawTimer;
     const bool useOpenGL = !mRenderingCapture && IsOpenGLReady();
     if (!mRenderingCapture) {
-        mOverlayScale = 1.0;
-        mLabelScale = 1.0;
+        mDeviceFactor = 1.0;
+        mPageFactor = 1.0;
         TScreenEnvironment* environment = GetScreenEnvironment();
         if ((environment == nullptr || !environment->HasOffscreen()) && !useOpenGL)
             return;

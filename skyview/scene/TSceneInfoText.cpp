@@ -5,6 +5,8 @@
 #include "skyview/situation/TSituation.h"
 #include "skyview/window/TBaseWindow.h"
 
+#include <cmath>
+
 void TScene::GetTextRect(TRect16& outRect) const
 {
     GetLocalFrame16(outRect);
@@ -22,9 +24,16 @@ TSelection* TScene::GetShownSelection() const
     return mSituation != nullptr ? mSituation->GetSoleSelection() : nullptr;
 }
 
+void TScene::SetPrintFactors(double device, double page)
+{
+    const auto factor = [](double value) { return std::isfinite(value) && value > 0.0 ? value : 1.0; };
+    mDeviceFactor = factor(device);
+    mPageFactor = factor(page);
+}
+
 void TScene::SetPrintingState(bool printing, double scale)
 {
     mRenderingCapture = printing;
-    mOverlayScale = printing && scale > 0.0 ? scale : 1.0;
-    mLabelScale = mOverlayScale;
+    const double factor = printing ? scale : 1.0;
+    SetPrintFactors(factor, factor);
 }

@@ -173,7 +173,7 @@ void TScene::DrawOverlays(const TRect32& rect)
     }
     if (mRenderingCapture) {
         TCorvaneGDI& port = TCorvaneGDI::Instance();
-        const float pen = float(mOverlayScale);
+        const float pen = float(mDeviceFactor);
         port.SetPenSize(FPoint{pen, pen});
         port.SetForeColour(RGBColor{0, 0, 0});
         port.FrameRect(FRect{float(frame.top), float(frame.left), float(frame.bottom),

@@ -649,6 +649,7 @@ void TSituation::SetRootBody(TDynamicPlanet* root)
     mRootBodySelection.reset();
     mBody5Selection.reset();
     delete old;
+    AdvanceBodyTreeGeneration(); // the selections' remembered bodies of this tree are gone
     mBodies->IncrementChangeStamp();
 }
 
@@ -658,6 +659,7 @@ TDynamicPlanet* TSituation::ReleaseRootBody()
     mRootBody = nullptr;
     mRootBodySelection.reset();
     mBody5Selection.reset();
+    AdvanceBodyTreeGeneration();
     mBodies->IncrementChangeStamp();
     return root;
 }

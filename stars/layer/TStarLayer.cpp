@@ -11,6 +11,7 @@
 #include "stars/exoplanets/TExtraSolarPlanetsData.h"
 
 #include "astro/ApparentPlace.h"
+#include "bodies/draw/BodyScene.h"
 #include "layers/catalogue/TMetaChunkedDI.h"
 #include "layers/scene/LayerScene.h"
 #include "layers/selection/SelectionPicking.h"
@@ -124,7 +125,11 @@ bool TStarLayer::IsVisible(bool printing) const
 void TStarLayer::SetScene(LayerScene* scene, bool interactive)
 {
     TChunkedLayer::SetScene(scene, interactive);
-    mPrinting = false; // the flag is the drag's (interactive), not a print's
+    // The flag is the drag's (interactive); a print is the scene's own state.
+    const auto* body = dynamic_cast<const TBodyScene*>(scene);
+    mPrinting = body != nullptr && body->IsPrinting();
+    if (mPrinting)
+        mPrintScale = body->GetLineScale();
     mDrawnCount = mOutsideCount = 0;
     mPendingRecords = 0;
     mLabelLimit = 2147483647;

@@ -5,6 +5,7 @@
 #include "stars/layer/GLStarCanvas.h"
 #include "stars/layer/TStarOptions.h"
 
+#include "bodies/draw/BodyScene.h"
 #include "framework/draw/TFontFace.h"
 #include "layers/scene/LayerScene.h"
 #include "render/labels/TNameList.h"
@@ -52,9 +53,11 @@ void TStarLayer::Draw(LayerScene* scene, const TRect32& area, bool printing)
 {
     // A canvas given from outside stays; otherwise each draw takes the scene's for its duration.
     // The flag says the frame is drawn during a drag: it goes to the screen like any other frame.
+    // A printing scene draws through the drawing port onto the page.
     std::unique_ptr<StarCanvas> frameCanvas;
     if (mCanvas == nullptr) {
-        frameCanvas = MakeSceneStarCanvas(scene, false);
+        const auto* body = dynamic_cast<const TBodyScene*>(scene);
+        frameCanvas = MakeSceneStarCanvas(scene, body != nullptr && body->IsPrinting());
         mCanvas = frameCanvas.get();
     }
     struct Forget {

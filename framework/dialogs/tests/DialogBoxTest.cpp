@@ -227,6 +227,29 @@ TEST_F(DialogOwnerTest, TheOwnerIsBusyWhileItsDialogShows)
     delete owner;
 }
 
+TEST_F(DialogOwnerTest, TheWindowInFrontAfterADialogClosesTakesTheKeyboardFocus)
+{
+    LWindow* owner = Make(windowtest::kDocument);
+    owner->Show();
+    owner->Select();
+    windowtest::Drain();
+    auto* dialog = dynamic_cast<LDialogBox*>(Make(kQuestion));
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetOwnerWindow(owner);
+    dialog->Show();
+    dialog->Select();
+    windowtest::Drain();
+    ASSERT_EQ(GetActiveWindow(), dialog->GetOwnHWND());
+    ASSERT_TRUE(IsChild(dialog->GetOwnHWND(), GetFocus())) << "the dialog's button has the keys";
+    delete dialog;
+    windowtest::Drain();
+    EXPECT_EQ(GetActiveWindow(), owner->GetOwnHWND());
+    const HWND focus = GetFocus();
+    EXPECT_TRUE(focus == owner->GetOwnHWND() || IsChild(owner->GetOwnHWND(), focus))
+        << "without the focus no key of the window reaches its target";
+    delete owner;
+}
+
 TEST_F(DialogOwnerTest, NothingDanglesWhenTheOwnerGoesFirst)
 {
     for (bool shownWhenOwnerDies : {true, false}) {

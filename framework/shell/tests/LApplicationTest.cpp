@@ -6,10 +6,12 @@
 
 #include "foundation/strings/LString.h"
 #include "framework/shell/LPeriodical.h"
+#include "framework/shell/LTimerTask.h"
 #include "framework/shell/ShellWindowProcs.h"
 #include "framework/shell/tests/ShellTestSupport.h"
 #include "platform/quicktime/Files.h"
 #include "platform/quicktime/MacResources.h"
+#include "platform/win32/WinMenu.h"
 #include "platform/win32/WinProcess.h"
 #include "cmake/TestPaths.h"
 
@@ -96,6 +98,49 @@ TEST(Application, AnExceptionInsideALoopStepDoesNotEndTheLoop)
     application.Run();
     EXPECT_EQ(counter.mSteps, 3);
     EXPECT_EQ(application.GetState(), LApplication::kQuitting);
+}
+
+// The first loop step opens a popup menu whose loop meets a request to end the process (the
+// signal's message) first; a guard ends a menu that outlives the request.
+class MenuOpener : public LPeriodical {
+public:
+    void SpendTime(const FrameworkEvent&) override
+    {
+        if (mOpened)
+            return;
+        mOpened = true;
+        HMENU menu = CreatePopupMenu();
+        AppendMenuA(menu, MF_STRING, 1001, "Item");
+        PostMessageA(MainWindow, kQuitRequestMessage, 0, 0);
+        static bool sOutlived;
+        sOutlived = false;
+        LTimerTaskFunctor guard(MainWindow, 2.0, 2.0, [](LTimerTaskFunctor*) {
+            if (win32::IsInMenuLoop()) {
+                sOutlived = true;
+                EndMenu();
+            }
+        });
+        TrackPopupMenu(menu, 0, 10, 10, 0, MainWindow, nullptr);
+        mMenuOutlivedTheRequest = sOutlived;
+        DestroyMenu(menu);
+    }
+    bool mOpened = false;
+    bool mMenuOutlivedTheRequest = false;
+};
+
+TEST(Application, ARequestToEndDuringAMenuEndsTheMenuAndThenTheProgram)
+{
+    EnsureMainWindow();
+    TestApplication application;
+    MenuOpener opener;
+    opener.AddToIdlers();
+    PostMessageA(MainWindow, WM_NULL, 0, 0);
+    application.Run();
+    opener.RemoveFromIdlers();
+    EXPECT_TRUE(opener.mOpened);
+    EXPECT_FALSE(opener.mMenuOutlivedTheRequest) << "the menu waited on after the request";
+    EXPECT_EQ(application.GetState(), LApplication::kQuitting);
+    EXPECT_FALSE(IsQuitRequested()) << "the event loop took the request";
 }
 
 TEST(Application, QuitAsksTheChainAndAboutAndQuitAreAlwaysEnabled)

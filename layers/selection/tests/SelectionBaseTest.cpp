@@ -3,6 +3,7 @@
 #include "layers/selection/tests/SelectionTestSupport.h"
 
 #include "layers/selection/TSelectionMessage.h"
+#include "layers/tests/LayerFakes.h"
 
 #include "foundation/strings/LString.h"
 #include "platform/quicktime/Files.h"
@@ -56,8 +57,12 @@ TEST(SelectionBase, ASubclassOfTheFourPureOperationsGivesTheBaseAnswers)
     text = "x";
     EXPECT_FALSE(s.GetLabelName(text, nullptr, true));
     EXPECT_EQ(text.Length(), 0);
-    FSSpec file{};
-    EXPECT_EQ(s.FindNamedFile(file, nullptr), -43);
+    {
+        // The media folder's name and ending come from the resource file.
+        layer_test::StProgramResources resources;
+        FSSpec file{};
+        EXPECT_EQ(s.FindNamedFile(file, nullptr), -43);
+    }
     EXPECT_FALSE(s.ObeyCommand(nullptr, 1000));
 }
 

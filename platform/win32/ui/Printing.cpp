@@ -60,6 +60,8 @@ PrinterJob* FindJob(HDC dc)
 }
 
 std::atomic<win32::PrintDialogHook> sHook{nullptr};
+std::atomic<win32::PrinterPageHook> sPageHook{nullptr};
+std::string sDefaultPrintFile;
 int sNextJobNumber = 1;
 
 int PixelsFor(double millimetres, int dpi) { return int(std::lround(millimetres / 25.4 * dpi)); }
@@ -153,10 +155,19 @@ void RunPrintDialog(void* context)
     call->accepted = dialog.exec() == QDialog::Accepted;
 }
 
-// Asks the hook (for a PDF file) or, on a display, Qt's print dialog.
+// Asks the hook (for a PDF file) or, on a display, Qt's print dialog. The default destination
+// asks neither.
 std::unique_ptr<QPrinter> AskPrinter(const win32::PrintDialogRequest& request,
                                      win32::PrintDialogAnswer& outAnswer)
 {
+    if ((request.flags & PD_RETURNDEFAULT) != 0) {
+        if (sDefaultPrintFile.empty())
+            return nullptr;
+        outAnswer = win32::PrintDialogAnswer();
+        outAnswer.pdfPath = sDefaultPrintFile;
+        win32::EnsureQtApplication();
+        return PdfPrinter(outAnswer);
+    }
     if (win32::PrintDialogHook hook = sHook.load()) {
         if (!hook(request, outAnswer))
             return nullptr;
@@ -167,6 +178,9 @@ std::unique_ptr<QPrinter> AskPrinter(const win32::PrintDialogRequest& request,
     if (win32::IsHeadless() || !win32::IsMainThread())
         return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // Printing to a file proposes the default print file.
+    if (!sDefaultPrintFile.empty())
+        printer->setOutputFileName(QFile::decodeName(sDefaultPrintFile.c_str()));
     DialogCall call;
     call.request = request;
     call.printer = printer.get();
@@ -215,8 +229,11 @@ BOOL PrintDlgA(PRINTDLGA* record)
                                             record->nMinPage, record->nMaxPage, record->nCopies};
     win32::PrintDialogAnswer answer;
     std::unique_ptr<QPrinter> printer = AskPrinter(request, answer);
-    if (printer == nullptr)
+    if (printer == nullptr) {
+        if ((record->Flags & PD_RETURNDEFAULT) != 0)
+            win32::SetCommonDialogError(PDERR_NODEFAULTPRN);
         return FALSE;
+    }
     record->Flags &= ~(PD_PAGENUMS | PD_SELECTION | PD_COLLATE);
     if (answer.pageRange) {
         record->Flags |= PD_PAGENUMS;
@@ -286,6 +303,11 @@ int EndPage(HDC dc)
         return SP_ERROR;
     if (job->pagesEnded > 0 && !job->printer->newPage())
         return SP_ERROR;
+    if (win32::PrinterPageHook hook = sPageHook.load()) {
+        const QImage& image = job->page->Image();
+        hook(dc, reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height(),
+             int(image.bytesPerLine() / 4));
+    }
     job->painter->drawImage(QRect(0, 0, job->printable.width(), job->printable.height()),
                             job->page->Image());
     ++job->pagesEnded;
@@ -316,6 +338,12 @@ int AbortDoc(HDC dc)
 namespace win32 {
 
 void SetPrintDialogHook(PrintDialogHook hook) { sHook = hook; }
+
+void SetDefaultPrintFile(const std::string& pdfPath) { sDefaultPrintFile = pdfPath; }
+
+const std::string& GetDefaultPrintFile() { return sDefaultPrintFile; }
+
+void SetPrinterPageHook(PrinterPageHook hook) { sPageHook = hook; }
 
 int PrinterPagesEnded(HDC dc)
 {

@@ -1,17 +1,33 @@
 #include "render/texture/TMipMappedTiledImageArray.h"
 
 #include "foundation/files/tests/FilesTestSupport.h"
+#include "foundation/images/PictureFiles.h"
 #include "platform/quicktime/draw/QDImport.h"
+#include "platform/win32/WinControls.h"
 #include "render/texture/TTexture.h"
 #include "render/texture/tests/TextureTestSupport.h"
 
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace {
 
 std::string Text(const LString& s) { return std::string(s.Chars(), s.Length()); }
+
+// A packed 24-bit DIB of that size, every pixel grey, in a movable block for the clipboard.
+HGLOBAL SmallDIB(int32_t width, int32_t height)
+{
+    const uint32_t rowBytes = (uint32_t(width) * 3 + 3) & ~3u;
+    HGLOBAL dib = GlobalAlloc(GMEM_MOVEABLE, 40 + rowBytes * uint32_t(height));
+    auto* bytes = static_cast<uint8_t*>(GlobalLock(dib));
+    const uint32_t header[] = {40, uint32_t(width), uint32_t(height), 0x00180001, 0, 0, 0, 0, 0, 0};
+    std::memcpy(bytes, header, sizeof header);
+    std::memset(bytes + 40, 0x80, rowBytes * uint32_t(height));
+    GlobalUnlock(dib);
+    return dib;
+}
 
 FSSpec Spec(const std::string& path)
 {
@@ -201,7 +217,41 @@ TEST_F(TiledImages, LibraryGroupsAddingAndRemoving)
     EXPECT_TRUE(std::filesystem::exists(mFolder.Path("Lib/Venus.jpg")));
     EXPECT_EQ(library.GetCount(), 4);
     EXPECT_EQ(library.AddImageFromFile(Spec(mFolder.Path("new.jpg")), LStr255("../x.jpg")), paramErr);
-    EXPECT_EQ(library.AddImageFromClipboard(LStr255("Clip")), paramErr);
+
+    // The clipboard's image: none gives -102 and writes nothing; a bad name is refused; an image
+    // becomes the picture file of that name in the home folder, and a second one replaces it.
+    const auto putOnClipboard = [](HGLOBAL dib) {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        if (dib != nullptr)
+            SetClipboardData(CF_DIB, dib);
+        CloseClipboard();
+    };
+    putOnClipboard(nullptr);
+    EXPECT_EQ(library.AddImageFromClipboard(LStr255("Clip")), -102);
+    EXPECT_FALSE(std::filesystem::exists(mFolder.Path("Lib/Clip")));
+    putOnClipboard(SmallDIB(2, 1));
+    EXPECT_EQ(library.AddImageFromClipboard(LStr255("../Clip")), paramErr);
+    EXPECT_FALSE(std::filesystem::exists(mFolder.Path("Clip")));
+    EXPECT_EQ(library.AddImageFromClipboard(LStr255("Clip")), noErr);
+    ASSERT_NE(library.FindImage(LStr255("Clip")), nullptr);
+    EXPECT_EQ(library.GetCount(), 5);
+    const auto pictureSize = [&] {
+        const FSSpec file = Spec(mFolder.Path("Lib/Clip"));
+        PicHandle picture = ReadPictureFile(&file);
+        const Rect frame = picture != nullptr ? GetPictureFrame(picture) : Rect{};
+        if (picture != nullptr)
+            KillPicture(picture);
+        return std::pair<int, int>(frame.right - frame.left, frame.bottom - frame.top);
+    };
+    EXPECT_EQ(pictureSize(), (std::pair<int, int>(2, 1)));
+    putOnClipboard(SmallDIB(3, 2));
+    EXPECT_EQ(library.AddImageFromClipboard(LStr255("Clip")), noErr);
+    EXPECT_EQ(library.GetCount(), 5) << "the image of that name is replaced";
+    EXPECT_EQ(pictureSize(), (std::pair<int, int>(3, 2)));
+    putOnClipboard(nullptr);
+    library.RemoveImage(LStr255("Clip"));
+    EXPECT_FALSE(std::filesystem::exists(mFolder.Path("Lib/Clip")));
 
     // Two levels: RemoveImage changes nothing. One level: gone with its file.
     library.RemoveImage(LStr255("Mars"));

@@ -10,6 +10,7 @@
 #include "skyview/scene/tests/SceneTestSupport.h"
 #include "skyview/undo/TMultiUndoer.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 

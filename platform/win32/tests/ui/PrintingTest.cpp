@@ -230,3 +230,55 @@ TEST_F(PrintingTest, PageCallsOutsideAJobFailAndTheDCGoesWithDeleteDC)
     mRecord.hDC = nullptr;
     EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 0);
 }
+
+namespace {
+int sHookedPages = 0;
+QImage sHookedPage;
+void KeepPage(HDC, const uint32_t* pixels, int width, int height, int rowPixels)
+{
+    ++sHookedPages;
+    sHookedPage = QImage(reinterpret_cast<const uchar*>(pixels), width, height, rowPixels * 4,
+                         QImage::Format_RGB32).copy();
+}
+} // namespace
+
+TEST_F(PrintingTest, TheDefaultDestinationIsTheDefaultFileWithoutADialogAndTheHookSeesEachPage)
+{
+    win32::SetPrintDialogHook(AnswerCancel); // never asked
+    PRINTDLGA record{};
+    record.lStructSize = sizeof(PRINTDLGA);
+    record.Flags = PD_RETURNDC | PD_RETURNDEFAULT;
+    record.nCopies = 1;
+    // Without a default file there is no destination: never a printer the user did not choose.
+    win32::SetDefaultPrintFile("");
+    EXPECT_FALSE(PrintDlgA(&record));
+    EXPECT_EQ(CommDlgExtendedError(), PDERR_NODEFAULTPRN);
+    EXPECT_EQ(record.hDC, nullptr);
+
+    const fs::path pdf = mFolder / "Default.pdf";
+    win32::SetDefaultPrintFile(pdf.string());
+    ASSERT_TRUE(PrintDlgA(&record));
+    mRecord = record; // deleted at the end
+    HDC dc = record.hDC;
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALWIDTH), 2480); // A4 at 300 dpi
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALHEIGHT), 3508);
+    win32::SetPrinterPageHook(KeepPage);
+    sHookedPages = 0;
+    DOCINFOA info{sizeof(DOCINFOA), "Default", nullptr, nullptr, 0};
+    ASSERT_GT(StartDocA(dc, &info), 0);
+    ASSERT_GT(StartPage(dc), 0);
+    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+    const RECT box{10, 20, 40, 60};
+    FillRect(dc, &box, black);
+    DeleteObject(black);
+    EXPECT_GT(EndPage(dc), 0);
+    EXPECT_GT(EndDoc(dc), 0);
+    win32::SetPrinterPageHook(nullptr);
+    win32::SetDefaultPrintFile("");
+    EXPECT_EQ(sHookedPages, 1);
+    ASSERT_EQ(sHookedPage.width(), GetDeviceCaps(dc, HORZRES));
+    EXPECT_EQ(sHookedPage.height(), GetDeviceCaps(dc, VERTRES));
+    EXPECT_EQ(qGray(sHookedPage.pixel(20, 30)), 0);
+    EXPECT_EQ(qGray(sHookedPage.pixel(45, 30)), 255);
+    EXPECT_EQ(PdfPages(pdf), 1);
+}
