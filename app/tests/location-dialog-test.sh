@@ -3,7 +3,8 @@
 # (openbox, xdotool, xwd and ImageMagick). A document whose time stands still opens at 45 N, 0 E;
 # Options > Viewing Location... opens the dialog; 48.85 typed as the latitude and 2.35 E as the
 # longitude, then Return (OK), close the dialog and give another sky; Ctrl+Z then brings back the
-# first sky and the menu opens the dialog again. Every wait is a bounded poll.
+# first sky and the menu opens the dialog again; in the window widened to 1100 x 800 the dialog
+# lies wholly inside the sky and is painted there. Every wait is a bounded poll.
 # Usage: location-dialog-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -22,13 +23,22 @@ dialog_shown() {
         [ "$id" = "$WID" ] && continue
         eval "$(xdotool getwindowgeometry --shell "$id")"
         if [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 200 ]; then
-            DLG=$id LX=$X LY=$Y
+            DLG=$id LX=$X LY=$Y LW=$WIDTH LH=$HEIGHT
             return 0
         fi
     done
     return 1
 }
 dialog_gone() { ! dialog_shown; }
+# The dialog's content in a new screen read is painted: its lightest pixels are light (the
+# fields) and it is not one dark colour.
+dialog_painted() {
+    read_screen || return 1
+    set -- $(convert "$folder/screen.xwd" -crop "${LW}x${LH}+${LX}+${LY}" +repage -colorspace gray \
+        -format '%[fx:int(maxima * 255)] %[fx:int(mean * 255)]' info:)
+    LIGHTEST=$1 MEAN=$2
+    [ "$LIGHTEST" -ge 200 ] && [ "$MEAN" -ge 15 ]
+}
 # The document window shows the picture of checksum $1 (a new screen read).
 window_shows() { window_sum && [ "$SUM" = "$1" ]; }
 
@@ -68,11 +78,11 @@ case_dialog() {
     if ! open_location_dialog; then
         echo "Options > Viewing Location... shows no dialog"; failed=1; close_document; return
     fi
-    xwd -root -silent >"$folder/screen.xwd"; keep dialog
+    read_screen; keep dialog
     # The latitude and longitude fields of the position tab (panel at 70, tab view at 30).
     type_into 166 123 "48.85"
     type_into 166 151 "2.35 E"
-    xwd -root -silent >"$folder/screen.xwd"; keep typed
+    read_screen; keep typed
     xdotool key Return
     if ! wait_for 100 dialog_gone; then
         echo "OK leaves the dialog open"; failed=1
@@ -92,11 +102,27 @@ case_dialog() {
     fi
     keep undone
     if open_location_dialog; then
-        xwd -root -silent >"$folder/screen.xwd"; keep again
+        read_screen; keep again
         xdotool key Escape
         wait_for 100 dialog_gone || { echo "Escape leaves the second dialog open"; failed=1; }
     else
         echo "a second Options > Viewing Location... shows no dialog"; failed=1
+    fi
+    # In a window widened to 1100 x 800 the dialog lies wholly inside the sky, and shows there.
+    xdotool windowsize "$WID" 1100 800
+    wait_for 50 document_shown
+    if open_location_dialog; then
+        if [ "$LX" -lt "$DX" ] || [ "$LY" -lt "$DY" ] || [ $((LX + LW)) -gt $((DX + DW)) ] ||
+            [ $((LY + LH)) -gt $((DY + DH)) ]; then
+            echo "the dialog at $LX,$LY is not inside the widened window ($DX,$DY ${DW}x$DH)"; failed=1
+        elif ! wait_for 50 dialog_painted; then
+            echo "the dialog inside the widened window is not painted (lightest $LIGHTEST, mean $MEAN)"; failed=1
+        fi
+        keep inside
+        xdotool key Escape
+        wait_for 100 dialog_gone || { echo "Escape leaves the third dialog open"; failed=1; }
+    else
+        echo "Options > Viewing Location... in the widened window shows no dialog"; failed=1
     fi
     close_document
 }

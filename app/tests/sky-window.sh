@@ -19,6 +19,11 @@ window_bars() {
     BARS=$((menu + TOOLBAR + TIMEBAR + DIVIDER))
 }
 
+# Reads the whole screen into $folder/screen.xwd as the server holds it: one plain read of the
+# root window. (`xwd -root` builds its picture window by window when the screen has more than
+# one visual, and then shows a window of ours that lies wholly inside another as black.)
+read_screen() { import -silent -window root "xwd:$folder/screen.xwd"; }
+
 running() { grep -qx running "$folder/report" 2>/dev/null; }
 dead() { ! kill -0 "$pid" 2>/dev/null; }
 
@@ -46,7 +51,7 @@ close_document() {
 # Stars are drawn in the window's middle in a new screen read: at least $1 pixels (3 unless told)
 # of grey above 40 % in the window less a margin of 60 pixels.
 sky_painted() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
+    read_screen || return 1
     bright=$(convert "$folder/screen.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
         -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
     [ "${bright:-0}" -ge "${1:-3}" ]
@@ -78,7 +83,7 @@ move_pointer() {
 
 # The document window's picture in a new screen read, as a checksum, in SUM.
 window_sum() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
+    read_screen || return 1
     SUM=$(convert "$folder/screen.xwd" -crop "${DW}x${DH}+${DX}+${DY}" +repage rgb:- | md5sum)
 }
 # The window shows the picture of the last read again (the frames have caught up and nothing
