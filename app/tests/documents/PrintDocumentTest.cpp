@@ -218,6 +218,23 @@ protected:
         }
         return text;
     }
+    // The default destination's file for the document, with the suffix a later print adds.
+    fs::path DefaultPdf(const std::string& suffix) const
+    {
+        const std::string name = document->GetDocumentName().empty() ? "Print" : document->GetDocumentName();
+        return fs::path(folder.Root()) / (name + suffix + ".pdf");
+    }
+    // The printed file holds one page; NOCTURO_KEEP_PRINT_PDF names a copy to keep for a look.
+    static void ExpectOnePagePdf(const fs::path& pdf)
+    {
+        ASSERT_TRUE(fs::exists(pdf)) << pdf;
+        const std::string info = RunCommand("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+        const size_t pages = info.find("Pages:");
+        ASSERT_NE(pages, std::string::npos) << info;
+        EXPECT_EQ(std::atoi(info.c_str() + pages + 6), 1) << info;
+        if (const char* keep = std::getenv("NOCTURO_KEEP_PRINT_PDF"))
+            fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
+    }
     // The bounds of the pixels darker than the threshold in the page's first column, down.
     int SkyBottom(int x, int threshold = 128) const
     {
@@ -473,19 +490,10 @@ TEST_F(PrintDocumentTest, WithoutAnyDialogTheChartGoesToAPdfInTheExportFolder)
     document->PrintOnePanelChart(false);
     EXPECT_EQ(sPrintDialogs, 0);
     EXPECT_EQ(sPage.pages, 1);
-    const std::string name = document->GetDocumentName().empty() ? "Print" : document->GetDocumentName();
-    const fs::path pdf = fs::path(folder.Root()) / (name + ".pdf");
-    ASSERT_TRUE(fs::exists(pdf)) << pdf;
-    // One page, the dark sky area in its upper part.
-    const std::string info = RunCommand("pdfinfo '" + pdf.string() + "' 2>/dev/null");
-    const size_t pages = info.find("Pages:");
-    ASSERT_NE(pages, std::string::npos) << info;
-    EXPECT_EQ(std::atoi(info.c_str() + pages + 6), 1) << info;
-    if (const char* keep = std::getenv("NOCTURO_KEEP_PRINT_PDF"))
-        fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
+    ExpectOnePagePdf(DefaultPdf(""));
     // A second print does not overwrite the first.
     document->PrintOnePanelChart(false);
-    EXPECT_TRUE(fs::exists(fs::path(folder.Root()) / (name + " 2.pdf")));
+    EXPECT_TRUE(fs::exists(DefaultPdf(" 2")));
 }
 
 TEST_F(PrintDocumentTest, TheOnePanelChartOnAnA4PageAt300Dpi)
@@ -939,13 +947,5 @@ TEST_F(PrintDocumentTest, WithoutAnyDialogTheChartGoesToAOnePagePdf)
     document->PrintThreePanelChart(false);
     EXPECT_EQ(sPrintDialogs, 0);
     EXPECT_EQ(sPage.pages, 1);
-    const std::string name = document->GetDocumentName().empty() ? "Print" : document->GetDocumentName();
-    const fs::path pdf = fs::path(folder.Root()) / (name + ".pdf");
-    ASSERT_TRUE(fs::exists(pdf)) << pdf;
-    const std::string info = RunCommand("pdfinfo '" + pdf.string() + "' 2>/dev/null");
-    const size_t pages = info.find("Pages:");
-    ASSERT_NE(pages, std::string::npos) << info;
-    EXPECT_EQ(std::atoi(info.c_str() + pages + 6), 1) << info;
-    if (const char* keep = std::getenv("NOCTURO_KEEP_PRINT_PDF"))
-        fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
+    ExpectOnePagePdf(DefaultPdf(""));
 }
