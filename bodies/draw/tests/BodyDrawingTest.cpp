@@ -347,6 +347,26 @@ protected:
         EXPECT_TRUE(D().ReadPixel(h, v, c));
         return c;
     }
+    // Points the scene at a black off-screen image of the window's size, as when OpenGL is off.
+    bool DrawWithoutOpenGLInto(TScreenEnvironment& image)
+    {
+        PixMap format;
+        format.pixelFormat = kBGRAPixelFormat;
+        format.pixelSize = 32;
+        if (!image.Configure(TScreenEnvironment::kOffscreen,
+                             Rect{0, 0, int16_t(height), int16_t(width)}, Point{0, 0}, &format))
+            return false;
+        image.BeginDraw();
+        image.FillBlack();
+        scene.drawer = nullptr;
+        scene.environment = &image;
+        return true;
+    }
+    void EndDrawingWithoutOpenGL(TScreenEnvironment& image)
+    {
+        image.EndDraw();
+        scene.environment = nullptr;
+    }
     // Draws Venus near greatest elongation (2020-03-24), about half lit, and gives the points 0.6
     // of its radius toward the Sun and away from it.
     void DrawHalfLitVenus(FPoint& outLit, FPoint& outDark)
@@ -385,15 +405,7 @@ TEST_F(BodyPixelFixture, ALitDiscShowsItsPhaseTowardTheSun)
 TEST_F(BodyPixelFixture, WithoutOpenGLTheLitGlobeIsDrawnIntoTheImage)
 {
     TScreenEnvironment image;
-    PixMap format;
-    format.pixelFormat = kBGRAPixelFormat;
-    format.pixelSize = 32;
-    ASSERT_TRUE(image.Configure(TScreenEnvironment::kOffscreen,
-                                Rect{0, 0, int16_t(height), int16_t(width)}, Point{0, 0}, &format));
-    image.BeginDraw();
-    image.FillBlack();
-    scene.drawer = nullptr;
-    scene.environment = &image;
+    ASSERT_TRUE(DrawWithoutOpenGLInto(image));
     FPoint lit, dark;
     DrawHalfLitVenus(lit, dark);
     auto brightness = [&](const FPoint& p) {
@@ -403,23 +415,14 @@ TEST_F(BodyPixelFixture, WithoutOpenGLTheLitGlobeIsDrawnIntoTheImage)
     };
     EXPECT_GT(brightness(lit), 0.25);
     EXPECT_LT(brightness(dark), 0.05);
-    image.EndDraw();
-    scene.environment = nullptr;
+    EndDrawingWithoutOpenGL(image);
 }
 
 // Without OpenGL a body too small for a disc is a star-like point in the off-screen image.
 TEST_F(BodyPixelFixture, WithoutOpenGLAPointBodyLightsTheImageAtItsPlace)
 {
     TScreenEnvironment image;
-    PixMap format;
-    format.pixelFormat = kBGRAPixelFormat;
-    format.pixelSize = 32;
-    ASSERT_TRUE(image.Configure(TScreenEnvironment::kOffscreen,
-                                Rect{0, 0, int16_t(height), int16_t(width)}, Point{0, 0}, &format));
-    image.BeginDraw();
-    image.FillBlack();
-    scene.drawer = nullptr;
-    scene.environment = &image;
+    ASSERT_TRUE(DrawWithoutOpenGLInto(image));
     situation.SetDate(2451545.0);
     Aim(kJupiter, 0.05);
     TDynamicPlanet& jupiter = Body(kJupiter);
@@ -432,8 +435,7 @@ TEST_F(BodyPixelFixture, WithoutOpenGLAPointBodyLightsTheImageAtItsPlace)
     EXPECT_GT((rgb.red + rgb.green + rgb.blue) / (3.0 * 65535.0), 0.25);
     image.GetPixelColour(int16_t(p.h + 10), int16_t(p.v), rgb);
     EXPECT_EQ(rgb.red + rgb.green + rgb.blue, 0);
-    image.EndDraw();
-    scene.environment = nullptr;
+    EndDrawingWithoutOpenGL(image);
 }
 
 TEST_F(BodyPixelFixture, FourPixelsIsAPointAndJustAboveADisc)
