@@ -178,7 +178,9 @@ void Install(LPlaceHolder& place, LPane* pane)
     }
 }
 
-// A box's text pane takes the size the box's placeholder gives it.
+// A box's text pane takes the size the box's placeholder gave the box. Only after the box is
+// installed: a text pane sized first grows again with the box it is bound to, and then its line
+// stands below the box, where nothing of it is drawn.
 void FitTextPane(LStaticText& text, int16_t width, int16_t height)
 {
     text.MoveToInSuperImage(0, 0, false);
@@ -341,8 +343,8 @@ void TNocturoDoc::PrintThreePanelChart(bool askPrintJob)
     const ChartTextSize titleFrame = ChartCaptionSize(titleSize, titleText.Length(), 10);
     titlePlace.SetFrameSize(titleFrame.width, titleFrame.height, false);
     title.SetText(titleText);
-    FitTextPane(title, titleFrame.width, titleFrame.height);
     Install(titlePlace, box);
+    FitTextPane(title, titleFrame.width, titleFrame.height);
 
     // The legend strip.
     int32_t legendWidth = 0, legendHeight = 0;
@@ -374,8 +376,8 @@ void TNocturoDoc::PrintThreePanelChart(bool askPrintJob)
             text.SetText(legendText);
             int16_t size = 0;
             text.SetTextTraits(ScaledTraits(kTitleTraits, pageFactor, size));
-            FitTextPane(text, r.width, r.height);
             Install(boxPlace, box);
+            FitTextPane(text, r.width, r.height);
         }
     }
 
@@ -404,8 +406,8 @@ void TNocturoDoc::PrintThreePanelChart(bool askPrintJob)
         const ChartTextSize frame = ChartCaptionSize(size, text.Length(), 1);
         captionPlace.SetFrameSize(frame.width, frame.height, false);
         caption.SetText(text);
-        FitTextPane(caption, frame.width, frame.height);
         Install(captionPlace, box);
+        FitTextPane(caption, frame.width, frame.height);
     }
     if (services.chartPageReady)
         services.chartPageReady(printout);
