@@ -1,6 +1,7 @@
 #include "app/ProgramWiring.h"
 
 #include "app/DefaultViewStore.h"
+#include "app/ProgramTimeControls.h"
 #include "app/ProgramThemes.h"
 #include "app/TXApplication.h"
 #include "app/startup/TestReport.h"
@@ -300,6 +301,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallPlanetSelectionMakers();
     InstallBodyStarHooks();
     InstallSkyViewInput();
+    InstallTimeControls(application);
     InstallLocationTextures();
     InstallHorizonServices();
     InstallDataBrowserServices(application);
@@ -399,6 +401,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
         {"SetPanelAnimationQuery", IsPanelAnimationQueryFilled()},
         {"SetUniformPanelWidthQuery", IsUniformPanelWidthQueryFilled()},
         {"SetTimeLinkHost", IsTimeLinkHostFilled()},
+        {"SetToolChooser", IsToolChooserFilled()},
         {"location_services::SetApplication", location_services::GetApplication() != nullptr},
         {"location_services::SetSelectionFactory", location_services::GetSelectionFactory() != nullptr},
         {"SetBodySelectionMaker", GetBodySelectionMaker() != nullptr},
@@ -431,6 +434,7 @@ void RemoveProgramWiring()
     RemoveSolarSystemServices();
     RemovePlanetSelectionMakers();
     RemoveSkyViewInput();
+    RemoveTimeControls();
     RemoveLocationTextures();
     RemoveHorizonServices();
     delete gStarAppearance;

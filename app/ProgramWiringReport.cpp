@@ -20,8 +20,10 @@
 #include "skyview/scene/SceneCommandServices.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/SceneServices.h"
+#include "skyview/scene/TTools.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/window/SkyWindowServices.h"
+#include "timeloc/toolbar/TimeToolbarServices.h"
 #include "timeloc/fov/FieldMenuServices.h"
 #include "timeloc/timeview/TEditTimeView.h"
 #include "ui/toolbars/ToolbarServices.h"
@@ -465,6 +467,16 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, SelectionServices, isDocumentBeingWritten);
         WIRING_SLOT(s, SelectionServices, buildObjectLink);
         WIRING_SLOT(s, SelectionServices, buildObjectLinkQuery);
+    }
+    {
+        const ToolStateServices& s = GetToolStateServices();
+        WIRING_SLOT(s, ToolStateServices, indicatorAt);
+        WIRING_SLOT(s, ToolStateServices, isLargeObserverBody);
+        WIRING_SLOT(s, ToolStateServices, pluginsAdjustCursor);
+    }
+    {
+        const TimeToolbarServices& s = GetTimeToolbarServices();
+        WIRING_SLOT(s, TimeToolbarServices, playSound);
     }
     return out;
 }

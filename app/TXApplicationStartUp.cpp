@@ -324,6 +324,7 @@ void TXApplication::RunStartUp()
     if (GetTarget() == nullptr)
         SwitchTarget(this);
     testreport::Running();
+    testreport::WatchReadouts();
     if (testreport::IsOn()) {
         for (const SWiringSlot& slot : DescribeWiring(*this))
             testreport::Line("slot " + slot.name + (slot.filled ? " filled" : " empty"));

@@ -120,6 +120,8 @@ public:
     virtual std::vector<TFlowingTime*> SwitchSceneTimes(bool linked) = 0;
 };
 void SetTimeLinkHost(TTimeLinkHost* host);
+// The program-wide shared time (null while no host is installed).
+TFlowingTime* FindSharedFlowingTime();
 bool AreTimesLinked();
 // Links or unlinks the times of all windows (nothing when already so).
 void SetTimesLinked(bool linked);

@@ -252,6 +252,11 @@ void SetTimeLinkHost(TTimeLinkHost* host)
 }
 bool IsTimeLinkHostFilled() { return sLinkHost != nullptr; }
 
+TFlowingTime* FindSharedFlowingTime()
+{
+    return sLinkHost != nullptr ? &sLinkHost->GetSharedFlowingTime() : nullptr;
+}
+
 
 bool AreTimesLinked()
 {

@@ -8,6 +8,7 @@ bool IsThemeHooksFilled();
 bool IsInterfaceImageProviderFilled();
 bool IsPaletteHooksFilled();
 bool IsSkyViewKeyHooksFilled();
+bool IsToolChooserFilled();
 bool IsSharedMenuBarProviderFilled();
 bool IsThemeTextColourQueryFilled();
 bool IsTooltipsAllowedQueryFilled();

@@ -4,10 +4,14 @@
 
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/LString.h"
+#include "framework/shell/LPeriodical.h"
 #include "framework/windows/LWindow.h"
+#include "platform/powerplant/FourCharCode.h"
 #include "platform/win32/WinFile.h"
 
+#include <array>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -43,6 +47,41 @@ std::string AnswerText(OSType answer)
         code[size_t(i)] = char((answer >> (24 - 8 * i)) & 0xFF);
     return code;
 }
+// Writes a read-out's text to the report when it differs from the one last written.
+class TReadoutReporter : public LPeriodical
+{
+public:
+    void SpendTime(const FrameworkEvent&) override
+    {
+        struct SReadout {
+            const char* name;
+            FourCharCode id;
+        };
+        static constexpr std::array<SReadout, 3> kReadouts = {
+            {{"fovD", FourCC("fovD")}, {"gazD", FourCC("gazD")}, {"EleS", FourCC("EleS")}}};
+        for (LWindow* window : LWindow::GetWindowList()) {
+            if (window == nullptr || !window->IsVisible())
+                continue;
+            for (const SReadout& readout : kReadouts) {
+                const char* id = readout.name;
+                LPane* pane = window->FindPaneByID(int32_t(readout.id));
+                if (pane == nullptr)
+                    continue;
+                LStr255 text;
+                pane->GetText(text);
+                std::string& last = mLast[id];
+                if (Text(text) != last) {
+                    last = Text(text);
+                    testreport::Line(std::string("readout ") + id + " " + last);
+                }
+            }
+        }
+    }
+
+private:
+    std::map<std::string, std::string> mLast;
+};
+
 } // namespace
 
 namespace testreport {
@@ -75,6 +114,20 @@ void Line(const std::string& line)
 {
     if (IsOn())
         win32::AppendPrivateLine(Settings().path.c_str(), line);
+}
+
+void WatchReadouts()
+{
+    if (!IsOn())
+        return;
+    // Kept for the whole run (never destroyed, so that it never leaves the repeaters' list
+    // after that list has gone at exit).
+    static TReadoutReporter* reporter = [] {
+        auto* made = new TReadoutReporter();
+        made->AddToRepeaters();
+        return made;
+    }();
+    (void)reporter;
 }
 
 void Status(const LString& text)

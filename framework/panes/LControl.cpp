@@ -7,6 +7,7 @@
 #include "platform/powerplant/LException.h"
 #include "platform/quicktime/QuickDraw.h"
 #include "platform/win32/WinProcess.h"
+#include "platform/win32/WinUser.h"
 
 namespace {
 
@@ -89,6 +90,13 @@ bool LControl::TrackHotSpot(int16_t hotSpot, const TPoint16&, uint16_t)
 {
     TWindowsOS::SetPaneMouseLocation(PaneMouseLocation);
     ShowHotSpotFeedback(hotSpot, true, false);
+    // The press keeps the mouse: when another window takes the capture, or the window hides or
+    // goes, the release may never arrive, so the press ends there as a release outside would.
+    HWND window = GetParentHWND();
+    const bool shownAtStart = window != nullptr && IsWindowVisible(window);
+    if (window != nullptr && GetCapture() != window)
+        SetCapture(window);
+    const bool captured = window != nullptr && GetCapture() == window;
     bool inside = true;
     for (;;) {
         TPoint16 mouse;
@@ -97,11 +105,18 @@ bool LControl::TrackHotSpot(int16_t hotSpot, const TPoint16&, uint16_t)
         gOS.PollMouse(this, mouse, result);
         if (result != kMouseStillDown)
             break;
+        if (window != nullptr && (!IsWindow(window) || (shownAtStart && !IsWindowVisible(window)) ||
+                                  (captured && GetCapture() != window))) {
+            inside = false;
+            break;
+        }
         const bool before = inside;
         inside = PointInHotSpot(mouse, hotSpot);
         ShowHotSpotFeedback(hotSpot, inside, before);
         Sleep(1); // a step a millisecond, not a spinning core
     }
+    if (captured && IsWindow(window) && GetCapture() == window)
+        ReleaseCapture();
     return inside;
 }
 

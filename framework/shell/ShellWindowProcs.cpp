@@ -814,6 +814,11 @@ void SetToolChooser(void (*choose)(int16_t tool))
     sToolChooser = choose;
 }
 
+bool IsToolChooserFilled()
+{
+    return sToolChooser != nullptr;
+}
+
 void SetSkyViewKeyHooks(const SkyViewKeyHooks& hooks)
 {
     sSkyHooks = hooks;

@@ -1,13 +1,14 @@
 #pragma once
 // The program-wide mouse tool of the sky views, as the scene's input asks for it: the current
-// tool, the tool a mouse-down means with the keys held, and the tool's cursor. The tool-state
-// code installs its own; until then a plain one keeps the tool number and applies the key rule.
+// tool, the tool a mouse-down means with the keys held, and the tool's cursor. TTools
+// (skyview/scene/TTools.h) is the one tool state; tests may install another.
 //
 // Tools: 0 select objects, 1 select constellations, 2 grab, 3 drag the location, 4 zoom,
 // 5 measure, 6 picture rectangle, 7 movie rectangle, 8 none, 9 chosen per click, 10 look around,
 // 11 rotate a field-of-view indicator.
 
 #include "platform/powerplant/LBroadcaster.h"
+#include "platform/powerplant/TMessage.h"
 
 #include <cstdint>
 
@@ -17,15 +18,27 @@ struct TPoint16;
 
 constexpr MessageT msg_ToolChanged = 4495;
 
+// Message 4495: the tool just set, or the effective tool of a cursor update. Both data words
+// are 0; listeners read the tool.
+class TToolMessage : public TMessage
+{
+public:
+    explicit TToolMessage(uint8_t tool) : TMessage(msg_ToolChanged, 0, nullptr), mTool(tool) {}
+    ~TToolMessage() override = default;
+    uint8_t GetTool() const { return mTool; }
+
+private:
+    uint8_t mTool;
+};
+
 class SceneToolState : public LBroadcaster
 {
 public:
     ~SceneToolState() override = default;
     virtual uint8_t GetTool() = 0;
-    // The tool a mouse-down with the event's keys means (scene: the one under the pointer, or
-    // null).
+    // The tool a mouse-down means (scene: the one under the pointer, or null).
     virtual uint8_t GetEffectiveTool(const FrameworkEvent& event, TScene* scene) = 0;
-    // Makes the tool current (8 is ignored) and broadcasts 4495.
+    // Makes the tool current (8 and values above 11 are refused) and broadcasts 4495.
     virtual void SetTool(uint8_t tool) = 0;
     // Makes the application's preferred tool current.
     virtual void RestoreDefaultTool() = 0;
@@ -33,38 +46,10 @@ public:
     virtual void AdjustCursor(const FrameworkEvent& event, TScene* scene) = 0;
 };
 
-// The one tool state: the installed one, else the plain one (made on first use).
+// The one tool state: the installed one, else the program's TTools.
 SceneToolState& GetSceneToolState();
-// Installs the tool state (not owned; null restores the plain one).
+// Installs a tool state (not owned; null puts TTools back).
 void SetSceneToolState(SceneToolState* state);
-
-// The plain tool state: one tool number (2, then the preferred tool on first use), the automatic
-// tool resolved by what lies under the pointer, the key rule of the mouse-down and the edition's
-// adjustment.
-class TPlainToolState : public SceneToolState
-{
-public:
-    TPlainToolState();
-    uint8_t GetTool() override { return mTool; }
-    uint8_t GetEffectiveTool(const FrameworkEvent& event, TScene* scene) override;
-    void SetTool(uint8_t tool) override;
-    void RestoreDefaultTool() override;
-    void AdjustCursor(const FrameworkEvent& event, TScene* scene) override;
-
-    // The key rule alone: the tool that the current tool and the modifier bits (Shift 0x200,
-    // Control 0x1000) and the space bar give, on an edition of the letter.
-    static uint8_t ApplyKeyRule(uint8_t tool, uint16_t modifiers, bool space, char editionLetter,
-                                bool allowsHoldToMeasure);
-    // The cursor resource of a tool (0: the arrow).
-    static int16_t CursorOfTool(uint8_t tool, uint16_t modifiers);
-    // What the automatic tool (9) means at a point of the scene (local coordinates): 0 (select)
-    // within 2 pixels of an object, unless that is a star less than 1.5 magnitudes brighter than
-    // the scene's automatic limit, else 2 (grab); 2 everywhere while the horizon is edited.
-    static uint8_t ResolveAutomaticTool(TScene& scene, const TPoint16& localPoint);
-
-private:
-    uint8_t mTool = 2;
-};
 
 // The cursor resource as the mouse cursor (0 or a missing resource: the arrow).
 void SetSkyCursor(int16_t resourceId);

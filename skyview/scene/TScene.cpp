@@ -19,6 +19,7 @@
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/TQTVRProjector.h"
 #include "framework/shell/LTimerTask.h"
+#include "skyview/scene/SceneToolState.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/SceneStarQuery.h"
 #include "skyview/scene/TDomeLink.h"
@@ -429,7 +430,12 @@ void TScene::SetCurrentScene(TScene* scene)
         return;
     if (scene == sCurrentScene || (scene != nullptr && scene->mSceneKind == 4))
         return;
+    // The mouse tool is the program's; each view keeps the one it had while another is current.
+    if (sCurrentScene != nullptr)
+        sCurrentScene->mSavedTool = GetSceneToolState().GetTool();
     sCurrentScene = scene;
+    if (scene != nullptr && scene->mSavedTool != 8)
+        GetSceneToolState().SetTool(scene->mSavedTool);
 }
 
 TScene* TScene::FindSceneAtPoint(const TPoint16& globalPoint, TPoint16& outLocalPoint)

@@ -6,32 +6,23 @@
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/SceneToolState.h"
+#include "skyview/scene/TTools.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/trackers/TTracker.h"
 
-#include <array>
-
 namespace {
 
-// The tools the keys step through, in order.
-constexpr std::array<uint8_t, 10> kToolCycle{0, 1, 2, 3, 4, 5, 6, 7, 10, 11};
-
+// The function keys step the program's tool forward or back, and the view under the pointer
+// shows the new tool's cursor.
 void CycleTool(TScene& scene, bool next, const FrameworkEvent& event)
 {
-    SceneToolState& tools = GetSceneToolState();
-    const uint8_t current = tools.GetTool();
-    std::size_t at = 0;
-    while (at < kToolCycle.size() && kToolCycle[at] != current)
-        ++at;
-    if (at == kToolCycle.size())
-        at = 0;
-    else if (next)
-        at = (at + 1) % kToolCycle.size();
+    TTools& tools = TTools::GetTools();
+    if (next)
+        tools.NextTool();
     else
-        at = (at + kToolCycle.size() - 1) % kToolCycle.size();
-    tools.SetTool(kToolCycle[at]);
-    tools.AdjustCursor(event, &scene);
+        tools.PreviousTool();
+    GetSceneToolState().AdjustCursor(event, &scene);
 }
 
 // One step of the observer's elevation (not in a spaceship), from the ground up.

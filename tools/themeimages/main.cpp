@@ -435,6 +435,54 @@ Image TimeMenuButton(uint32_t ink)
     return image;
 }
 
+// The tool bars' push-button glyphs: two 16 x 14 frames side by side (normal, then pressed or
+// on), each a simple mark in the ink.
+enum class Glyph { minus, plus, stepBack, back, stop, forward, stepAhead };
+Image ButtonGlyph(Glyph glyph)
+{
+    constexpr int kCell = 16;
+    constexpr int kHigh = 14;
+    Image image(kCell * 2, kHigh);
+    const uint32_t inks[2] = {Rgb(32, 32, 32), Rgb(176, 24, 16)};
+    // A triangle 8 wide and 11 high with its point at x (pointing left when `left`).
+    auto arrow = [&](int x0, int x, bool left, uint32_t ink) {
+        for (int i = 0; i < 8; ++i) {
+            const int half = left ? i * 5 / 7 : (7 - i) * 5 / 7;
+            for (int y = 6 - half; y <= 6 + half; ++y)
+                image.Set(x0 + (left ? x + i : x - 7 + i), y + 1, ink);
+        }
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        const int x0 = frame * kCell;
+        const uint32_t ink = inks[frame];
+        switch (glyph) {
+        case Glyph::minus: image.Fill(x0 + 3, 6, x0 + 13, 8, ink); break;
+        case Glyph::plus:
+            image.Fill(x0 + 3, 6, x0 + 13, 8, ink);
+            image.Fill(x0 + 7, 2, x0 + 9, 12, ink);
+            break;
+        case Glyph::stepBack:
+            image.Fill(x0 + 3, 2, x0 + 5, 13, ink);
+            arrow(x0, 5, true, ink);
+            break;
+        case Glyph::back:
+            arrow(x0, 1, true, ink);
+            arrow(x0, 7, true, ink);
+            break;
+        case Glyph::stop: image.Fill(x0 + 3, 2, x0 + 13, 12, ink); break;
+        case Glyph::forward:
+            arrow(x0, 8, false, ink);
+            arrow(x0, 14, false, ink);
+            break;
+        case Glyph::stepAhead:
+            arrow(x0, 10, false, ink);
+            image.Fill(x0 + 11, 2, x0 + 13, 13, ink);
+            break;
+        }
+    }
+    return image;
+}
+
 // The daylight-saving box: a small framed box, with a sun in it when checked.
 Image DaylightSavingBox(bool on)
 {
@@ -512,6 +560,13 @@ int main(int argc, char** argv)
         {"TimeMenuButtonInactive.png", TimeMenuButton(kInactive)},
         {"DaylightSavingOn.png", DaylightSavingBox(true)},
         {"DaylightSavingOff.png", DaylightSavingBox(false)},
+        {"ZoomOutButton.png", ButtonGlyph(Glyph::minus)},
+        {"ZoomInButton.png", ButtonGlyph(Glyph::plus)},
+        {"StepBackButton.png", ButtonGlyph(Glyph::stepBack)},
+        {"BackwardsButton.png", ButtonGlyph(Glyph::back)},
+        {"StopButton.png", ButtonGlyph(Glyph::stop)},
+        {"ForwardsButton.png", ButtonGlyph(Glyph::forward)},
+        {"StepAheadButton.png", ButtonGlyph(Glyph::stepAhead)},
     };
     for (const auto& entry : images)
         if (!entry.image.Write(folder + "/" + entry.name)) {

@@ -48,13 +48,14 @@ void TFloatField::SetFloatValue(double value)
 
 double TFloatField::GetFloatValue()
 {
+    // A text that is no finite number ("1e999" reads as infinity) brings back the last value.
     double value = ReadText(0.0);
-    if (std::isnan(value)) {
+    if (!std::isfinite(value)) {
         SysBeep(1);
         SetFloatValue(mLastGood);
         value = ReadText(0.0);
     }
-    return std::isnan(value) ? 0.0 : value;
+    return std::isfinite(value) ? value : 0.0;
 }
 
 void TFloatField::RememberValue() { mLastGood = GetFloatValue(); }

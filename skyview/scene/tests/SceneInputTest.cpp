@@ -4,15 +4,18 @@
 
 #include "astro/TFlowingTime.h"
 #include "astro/TTime.h"
+#include "framework/shell/FrameworkEvent.h"
 #include "layers/framework/TLayer.h"
 #include "layers/selection/TSpotSelection.h"
+#include "platform/powerplant/LListener.h"
 #include "skyview/scene/HorizonEditMode.h"
-#include "skyview/scene/SceneToolState.h"
+#include "skyview/scene/TTools.h"
 #include "skyview/selection/TSelectionList.h"
 #include "skyview/undo/TMultiUndoer.h"
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 using namespace nav_test;
 using namespace scene_test;
@@ -252,10 +255,57 @@ TEST_F(SceneInputTest, TheAutomaticToolSelectsNearAnObjectAndGrabsElsewhere)
         Answers()[kPickLayerA] = SPickAnswer{c.present, c.pixels, 5.0, FourCC("Gxxx"), "galaxy"};
         StoreHorizonEditMode(c.editingHorizon);
         h += 20; // far enough from the last search to miss the frame's cache
-        EXPECT_EQ(TPlainToolState::ResolveAutomaticTool(scene, TPoint16{100, h}), c.expected)
+        EXPECT_EQ(TTools::ResolveAutomaticTool(scene, TPoint16{100, h}), c.expected)
             << c.pixels << (c.editingHorizon ? " editing" : "");
     }
     StoreHorizonEditMode(false);
+}
+
+// The automatic tool's rules for the neighbours above the sky view: over a field-of-view
+// indicator it rotates it (even beside an object), over the observer's own large body it moves
+// the observer (even over an indicator).
+TEST_F(SceneInputTest, TheAutomaticToolRotatesIndicatorsAndMovesOverTheObserversBody)
+{
+    StNavigationWindow sky(world.situation.get(), 400, 300);
+    TScene& scene = *sky.scene;
+    ToolStateServices& services = GetToolStateServices();
+    struct Case {
+        bool object, indicator, ownBody;
+        uint8_t expected;
+    };
+    const Case cases[] = {
+        {false, true, false, 11}, {true, true, false, 11}, {true, false, true, 3},
+        {true, true, true, 3},    {false, false, true, 2}, {true, false, false, 0},
+    };
+    int16_t h = 10;
+    for (const Case& c : cases) {
+        Answers()[kPickLayerA] = SPickAnswer{c.object, 1.0, 5.0, FourCC("Gxxx"), "body"};
+        services.indicatorAt = [&](TScene&, const TPoint16&) { return c.indicator; };
+        services.isLargeObserverBody = [&](TScene&, TSelection&) { return c.ownBody; };
+        h += 20;
+        EXPECT_EQ(TTools::ResolveAutomaticTool(scene, TPoint16{100, h}), c.expected)
+            << c.object << c.indicator << c.ownBody;
+    }
+    services = ToolStateServices();
+}
+
+TEST_F(SceneInputTest, EachViewGetsItsToolBackWhenItBecomesCurrentAgain)
+{
+    StNavigationWindow first(world.situation.get(), 200, 100);
+    StNavigationWindow second(world.situation.get(), 200, 100);
+    SceneToolState& tools = GetSceneToolState();
+    TScene::SetCurrentScene(first.scene);
+    tools.SetTool(4);
+    TScene::SetCurrentScene(second.scene);
+    tools.SetTool(5);
+    TScene::SetCurrentScene(first.scene);
+    EXPECT_EQ(tools.GetTool(), 4);
+    TScene::SetCurrentScene(second.scene);
+    EXPECT_EQ(tools.GetTool(), 5);
+    first.scene->SetSavedTool(8); // a view that remembers no tool changes nothing
+    TScene::SetCurrentScene(first.scene);
+    EXPECT_EQ(tools.GetTool(), 5);
+    TScene::SetCurrentScene(nullptr);
 }
 
 TEST_F(SceneInputTest, TheWheelWithShiftMovesTheTimeByMinutesAsOneUndoStep)
@@ -326,25 +376,96 @@ TEST_F(SceneInputTest, ATrackedObjectKeepsTheZoomAboutTheCentreAndASpotIsDropped
     EXPECT_EQ(scene.GetTrackedObject(), nullptr);
 }
 
+struct ToolListener : LListener {
+    std::vector<int> tools;
+    void ListenToMessage(TMessage& message) override
+    {
+        if (auto* tool = dynamic_cast<TToolMessage*>(&message); tool != nullptr && message.GetMessage() == 4495)
+            tools.push_back(tool->GetTool());
+    }
+};
+
+TEST(Tools, TheCycleFollowsThePopupsOrderAndEveryOtherToolGoesToAutomatic)
+{
+    const int next[][3] = {{0, 1, 5},  {1, 2, 0},  {2, 10, 1}, {3, 4, 10}, {4, 9, 3}, {5, 0, 9}, {9, 5, 4},
+                           {10, 3, 2}, {6, 9, 9},  {7, 9, 9},  {8, 9, 9},  {11, 9, 9}, {200, 9, 9}};
+    for (const auto& row : next) {
+        EXPECT_EQ(TTools::NextToolOf(uint8_t(row[0])), row[1]) << row[0];
+        EXPECT_EQ(TTools::PreviousToolOf(uint8_t(row[0])), row[2]) << row[0];
+    }
+}
+
+TEST(Tools, SettingAToolTellsTheListenersAndNoToolOrAnUnknownOneIsRefused)
+{
+    TTools tools;
+    ToolListener listener;
+    tools.AddListener(&listener);
+    tools.SetTool(4);
+    tools.SetTool(4); // the same tool again is told again
+    tools.SetTool(8);
+    tools.SetTool(12); // a document's stray tool byte
+    tools.SetTool(255);
+    EXPECT_EQ(tools.GetTool(), 4);
+    EXPECT_EQ(listener.tools, (std::vector<int>{4, 4}));
+    tools.NextTool();
+    tools.PreviousTool();
+    tools.PreviousTool();
+    EXPECT_EQ(listener.tools, (std::vector<int>{4, 4, 9, 4, 3}));
+}
+
+TEST(Tools, TheLookAroundToolIgnoresEverythingAndPlugInsMayTakeTheCursor)
+{
+    TTools tools;
+    ToolListener listener;
+    tools.AddListener(&listener);
+    tools.SetTool(10);
+    FrameworkEvent event{};
+    EXPECT_EQ(tools.GetEffectiveTool(event, nullptr), 10);
+    tools.AdjustCursor(event, nullptr);
+    GetToolStateServices().pluginsAdjustCursor = [](const FrameworkEvent&) { return true; };
+    tools.AdjustCursor(event, nullptr);
+    GetToolStateServices() = ToolStateServices();
+    EXPECT_EQ(listener.tools, (std::vector<int>{10, 10})) << "the plug-in's cursor sends nothing";
+}
+
+TEST(Tools, EachToolHasItsCursor)
+{
+    struct Case {
+        uint8_t effective, inForce;
+        bool control;
+        char letter;
+        int16_t cursor; // 0 the theme's, -1 unchanged
+    };
+    const Case cases[] = {
+        {0, 0, false, 'l', 0},    {0, 0, false, 'i', 315},  {1, 1, false, 'l', 311}, {2, 2, false, 'l', 303},
+        {3, 3, false, 'l', 310},  {4, 4, false, 'l', 300},  {4, 4, true, 'l', 301},  {4, 0, true, 'l', 300},
+        {5, 5, false, 'l', 304},  {6, 6, false, 'l', 302},  {7, 7, false, 'l', 302}, {8, 8, false, 'l', -1},
+        {9, 9, false, 'l', 303},  {10, 10, false, 'l', 1146}, {11, 9, false, 'l', -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TTools::CursorOfTool(c.effective, c.inForce, c.control, nullptr, c.letter), c.cursor)
+            << int(c.effective);
+}
+
 TEST(SceneToolKeys, TheKeysTurnTheCurrentToolIntoAnother)
 {
     struct Case {
         uint8_t tool;
-        uint16_t modifiers;
-        bool space;
+        bool shift, control, space;
         char letter;
-        bool measure;
         uint8_t expected;
     };
     const Case cases[] = {
-        {0, 0x200, true, 'l', true, 3},  {0, 0x1200, false, 'l', true, 4}, {0, 0x200, false, 'l', true, 0},
-        {2, 0x200, false, 'l', true, 3}, {4, 0x1000, false, 'l', true, 4}, {2, 0x1000, false, 'l', true, 0},
-        {0, 0, true, 'l', true, 2},      {0, 0, true, 'k', true, 0},       {5, 0, false, 'l', false, 5},
-        {0, 0, false, 'l', true, 0},     {10, 0x200, true, 'l', true, 10}, {9, 0, false, 'l', true, 9},
+        {0, true, false, true, 'l', 3},   {0, true, true, false, 'l', 4},   {0, true, false, false, 'l', 0},
+        {1, true, false, false, 'l', 1},  {2, true, false, false, 'l', 3},  {9, true, false, false, 'l', 3},
+        {4, false, true, false, 'l', 4},  {2, false, true, false, 'l', 0},  {4, false, true, true, 'l', 2},
+        {0, false, false, true, 'l', 2},  {0, false, false, true, 'k', 0},  {2, true, true, true, 'k', 2},
+        {0, false, false, false, 'l', 0}, {10, true, true, true, 'l', 10}, {9, false, false, false, 'l', 9},
+        {5, false, false, false, 'l', 5},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TPlainToolState::ApplyKeyRule(c.tool, c.modifiers, c.space, c.letter, c.measure), c.expected)
-            << int(c.tool) << " " << c.modifiers << " " << c.space;
+        EXPECT_EQ(TTools::ApplyModifierKeys(c.tool, c.shift, c.control, c.space, c.letter), c.expected)
+            << int(c.tool) << " " << c.shift << c.control << c.space << " " << c.letter;
 }
 
 } // namespace

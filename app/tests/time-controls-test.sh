@@ -1,0 +1,143 @@
+#!/bin/sh
+# The time tool bar and the scene tool bar's zoom and tool controls, used as a new user uses them
+# on a virtual X screen (openbox, xdotool, xwd and ImageMagick), in a document aimed at Sirius with
+# its time running:
+# - after Stop the window stands still for two seconds; after Forw the sky moves;
+# - holding the zoom-in button for a second narrows the field that the field-of-view read-out
+#   shows, and one Ctrl+Z brings back the field of before (the read-out's text, the zoom slider);
+# - the zoom tool chosen in the tool popup (its menu worked with the keys: popups are not painted
+#   on a plain virtual screen) makes a click on the sky zoom in.
+# Every wait is a poll with a bound; a missing tool fails.
+# Usage: time-controls-test.sh <program> <resource file> <data folder>
+set -u
+. "$(dirname "$0")/program-folder.sh"
+. "$(dirname "$0")/sky-window.sh"
+failed=0
+pid=""
+wm=""
+
+# The sky's part of the window (below the bars, inside the scroll bars' margin), as a crop.
+sky_area() { echo "$((DW - 60))x$((DH - BARS - 60))+$((DX + 20))+$((DY + BARS + 20))"; }
+sky_sum() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    SKY=$(convert "$folder/screen.xwd" -crop "$(sky_area)" +repage rgb:- | md5sum)
+}
+sky_still() {
+    last=${SKY:-}
+    sky_sum && [ "$SKY" = "$last" ]
+}
+sky_moved_from() { sky_sum && [ "$SKY" != "$1" ]; }
+# The scene tool bar's row (the zoom slider shows the field of view), as a sum in BAR.
+bar_sum() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    BAR=$(convert "$folder/screen.xwd" -crop "$((DW - 20))x20+$((DX + 10))+$((DY + menu + 5))" +repage rgb:- | md5sum)
+}
+# The sky stays the same for a whole second (frames come slowly on a loaded machine, and the
+# stars' brightness settles over several after a change of the field).
+sky_steady() {
+    sky_sum || return 1
+    first=$SKY
+    sleep 1
+    sky_sum && [ "$SKY" = "$first" ]
+}
+# The field-of-view read-out's text as the program last wrote it to its test report ("readout
+# fovD 30° × 19°"), in FIELD, and its first angle's whole number, in ACROSS (the field is shown
+# in its largest whole units: degrees here).
+field_text() {
+    FIELD=$(LC_ALL=C sed -n 's/^readout fovD //p' "$folder/report" 2>/dev/null | tail -n 1)
+    ACROSS=$(printf '%s\n' "$FIELD" | LC_ALL=C sed -n 's/^\([0-9][0-9]*\).*/\1/p')
+    [ -n "$ACROSS" ]
+}
+# Zooming in by k makes the field k times narrower: at least a third narrower than before.
+field_narrowed() { field_text && [ "$ACROSS" -lt $((across0 * 2 / 3)) ]; }
+field_is() { field_text && [ "$FIELD" = "$1" ]; }
+bar_changed() { bar_sum && [ "$BAR" != "$barBefore" ]; }
+click_at() {
+    move_pointer "$1" "$2"
+    xdotool click 1
+}
+
+if [ "${1:-}" = --inside ]; then
+    folder=$2
+    trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi; if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi' EXIT
+    if ! start_openbox; then echo "openbox did not start"; exit 1; fi
+    write_document Sirius "JulianDate=2460705.375" "FlowMode=3" "Location Kind=Planet" "Location Body=Earth" \
+        "Location Latitude=45" "Location Longitude=0" "Location Elevation=0" "Location Time Zone=0" \
+        "Orientation=4805" "GazeLatitude=26.302" "GazeLongitude=198.427" "FieldOfView=30"
+    open_document Sirius || exit 1
+    if ! activate_document; then echo "the document window does not take the focus"; exit 1; fi
+    if ! wait_for 300 sky_painted 3; then echo "no stars drawn"; exit 1; fi
+    xwd -root -silent >"$folder/screen.xwd"
+    [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-start.png"
+    # The window found may be the content below the menu bar (under openbox): then only the two
+    # tool bars and the divider lie above the sky.
+    window_bars || BARS=$((TOOLBAR + TIMEBAR + DIVIDER))
+    menu=$((BARS - TOOLBAR - TIMEBAR - DIVIDER))
+    timebar=$((DY + menu + TOOLBAR + 15)) toolbar=$((DY + menu + 15))
+    CX=$((DX + 20 + (DW - 60) / 2)) CY=$((DY + BARS + (DH - BARS - 16) / 2))
+
+    # Stop: nothing moves for two seconds.
+    click_at $((DX + 440)) "$timebar"
+    if ! wait_for 100 sky_still; then echo "after Stop the sky does not stand still"; failed=1; fi
+    stopped=$SKY
+    sleep 2
+    sky_sum
+    if [ "$SKY" != "$stopped" ]; then echo "after Stop the sky moved within two seconds"; failed=1; fi
+    [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-stopped.png"
+
+    # Forw: the sky moves again.
+    click_at $((DX + 474)) "$timebar"
+    if ! wait_for 50 sky_moved_from "$stopped"; then echo "after Forw the sky does not move"; failed=1; fi
+    click_at $((DX + 440)) "$timebar"
+    wait_for 30 sky_steady
+
+    # The zoom-in button held for a second; then one undo.
+    bar_sum
+    barBefore=$BAR
+    if ! wait_for 50 field_text; then echo "the field-of-view read-out shows no field"; failed=1; fi
+    field0=$FIELD across0=${ACROSS:-0}
+    move_pointer $((DX + 201)) "$toolbar"
+    xdotool mousedown 1
+    sleep 1
+    xdotool mouseup 1
+    if ! wait_for 100 field_narrowed; then
+        echo "holding zoom-in did not narrow the field ($field0 before, ${FIELD:-?} after)"; failed=1
+    fi
+    wait_for 30 sky_steady
+    [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-zoomed.png"
+    move_pointer "$CX" "$CY"
+    xdotool key ctrl+z
+    # The field comes back (the read-out's text and the zoom slider; the stars' brightness may
+    # differ until the clock moves again).
+    if ! wait_for 100 field_is "$field0"; then
+        echo "one Ctrl+Z did not bring back the field of before the zoom ($field0 before, ${FIELD:-?} after)"; failed=1
+    fi
+    if ! wait_for 30 sky_steady || ! bar_sum || [ "$BAR" != "$barBefore" ]; then
+        echo "one Ctrl+Z did not bring the zoom slider back"; failed=1
+    fi
+    [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-undone.png"
+
+    # The zoom tool from the tool popup: its eighth item; then a click on the sky zooms in (the
+    # read-out's field narrows and the zoom slider moves).
+    bar_sum
+    barBefore=$BAR
+    field_text
+    across0=${ACROSS:-0}
+    click_at $((DX + 236)) "$toolbar"
+    sleep 0.5
+    xdotool key Down Down Down Down Down Down Down Down Return
+    sleep 0.5
+    click_at "$CX" "$CY"
+    if ! wait_for 100 field_narrowed || ! wait_for 50 bar_changed; then
+        echo "a click with the zoom tool did not zoom in (${FIELD:-?}; the zoom slider moved: $([ "${BAR:-}" != "$barBefore" ] && echo yes || echo no))"; failed=1
+    fi
+    [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-zoom-tool.png"
+    exit $failed
+fi
+
+for tool in Xvfb xdotool xwd xprop convert openbox; do
+    if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
+done
+make_program_folder time "$1" "$2" "$3"
+on_virtual_screen 1280x1024x24 sh "$0" --inside "$folder" || failed=1
+exit $failed
