@@ -5,6 +5,7 @@
 #include "astro/TimeFlowServices.h"
 #include "prefs/TPreferences.h"
 #include "render/gl/TOpenGLDrawer.h"
+#include "selection/NameLookUps.h"
 #include "skyview/scene/SceneCommandServices.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/SceneServices.h"
@@ -31,6 +32,9 @@ void PublishPreferences(const TPreferences& p)
     scene.highlightColour = p.mSelectionColour;
     scene.dragRedraw = p.mFullDrag;
     scene.panOnZoom = p.mPanToFound;
+    // The centring lock of the find panel, the go-to dialog and every go-to of a found object.
+    SetCentringLockPreference(p.mPanToFound);
+    SetFindZoomPreference(p.mFindOption != 0);
 
     SNavigationPreferences& navigation = GetSceneNavigationServices().preferences;
     navigation.slewSpeed = double(p.mPanSpeed);

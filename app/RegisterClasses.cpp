@@ -9,6 +9,8 @@
 #include "guides/ClassRegistration.h"
 #include "horizon/ClassRegistration.h"
 #include "render/ClassRegistration.h"
+#include "selection/ClassRegistration.h"
+#include "selectionui/ClassRegistration.h"
 #include "skyview/ClassRegistration.h"
 #include "solarsystem/ClassRegistration.h"
 #include "stars/selection/ClassRegistration.h"
@@ -21,8 +23,8 @@ void RegisterClasses()
     RegisterFrameworkClasses();
     RegisterFrameworkControlClasses();
     // Subsystem order: the astronomical core, the rendering base, the bodies, the sky view, the
-    // solar system, the stars, the guides, the frame of controls, the date, time and location
-    // controls, the horizons, then the application's own.
+    // solar system, the stars, the guides, the selections, the frame of controls, the date, time
+    // and location controls, the horizons, then the application's own.
     RegisterAstroClasses();
     RegisterRenderClasses();
     RegisterBodiesClasses();
@@ -31,7 +33,9 @@ void RegisterClasses()
     RegisterStarsClasses();
     RegisterUserDataClasses();
     RegisterGuidesClasses();
+    RegisterSelectionClasses();
     RegisterUIClasses();
+    RegisterSelectionUIClasses();
     RegisterTimeLocClasses();
     RegisterHorizonClasses();
     RegisterAppClasses();

@@ -14,6 +14,10 @@
 #include "selection/RiseSetServices.h"
 #include "selection/info/InfoFields.h"
 #include "selection/SelectionMenus.h"
+#include "selection/goto/TGotoDialog.h"
+#include "app/TXApplication.h"
+#include "skyview/scene/SceneServices.h"
+#include "skyview/situation/SituationServices.h"
 #include "layers/selection/TSearchQuery.h"
 #include "platform/win32/WinShell.h"
 #include "skyview/situation/SearchSituation.h"
@@ -61,6 +65,25 @@ void InstallSelectionServices(LCommander* application)
     InstallSelectionMenus();
     // The information rows every selection has, and their values.
     InstallInfoFieldServices();
+    // The centring lock the user sets in the find panel or the go-to dialog is the preference
+    // record's pan-to-found flag, saved with the preferences.
+    SetCentringLockStore([](bool on) {
+        if (TXApplication* program = TXApplication::GetTXApplication())
+            program->GetPreferences().mPanToFound = on;
+        GetSceneServices().preferences.panOnZoom = on;
+    });
+    SetFindZoomStore([](bool on) {
+        if (TXApplication* program = TXApplication::GetTXApplication())
+            program->GetPreferences().mFindOption = on ? 1 : 0;
+    });
+    // Command 4015 (Ctrl+U): the go-to-coordinates dialog on the current scene's window.
+    SituationServices& situations = GetSituationServices();
+    auto previous = situations.adoptDialog;
+    situations.adoptDialog = [previous](LWindow* window, int16_t viewID, TSituation* situation) -> LListener* {
+        if (LListener* dialog = AdoptGotoDialog(window))
+            return dialog;
+        return previous ? previous(window, viewID, situation) : nullptr;
+    };
 }
 
 void RemoveSelectionServices()
@@ -72,5 +95,7 @@ void RemoveSelectionServices()
     RemoveRiseSetServices();
     RemoveSelectionMenus();
     RemoveInfoFieldServices();
+    SetCentringLockStore(nullptr);
+    SetFindZoomStore(nullptr);
     sDefaultLabelFont.reset();
 }

@@ -8,6 +8,8 @@
 #include "stars/catalogue/TStellarDIMixIn.h"
 #include "stars/layer/TStarLH.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int32_t kStarHandlerID = 9000;
@@ -16,6 +18,9 @@ constexpr int16_t kUndoTexts = 11000;
 constexpr int16_t kGoToObjectUndoItem = 8;
 
 bool sCentringLock = true;
+std::function<void(bool)> sCentringLockStore;
+bool sFindZoom = true;
+std::function<void(bool)> sFindZoomStore;
 
 using CatalogueSearch = void (TStellarDIMixIn::*)(TSearchQuery&, TArray<TSelection*>&);
 
@@ -71,4 +76,43 @@ void GoToFoundObject(TScene* scene, const TSelection* object)
 void SetCentringLockPreference(bool on)
 {
     sCentringLock = on;
+}
+
+bool GetCentringLockPreference()
+{
+    return sCentringLock;
+}
+
+void ChangeCentringLockPreference(bool on)
+{
+    sCentringLock = on;
+    if (sCentringLockStore)
+        sCentringLockStore(on);
+}
+
+void SetCentringLockStore(std::function<void(bool on)> store)
+{
+    sCentringLockStore = std::move(store);
+}
+
+void SetFindZoomPreference(bool on)
+{
+    sFindZoom = on;
+}
+
+bool GetFindZoomPreference()
+{
+    return sFindZoom;
+}
+
+void ChangeFindZoomPreference(bool on)
+{
+    sFindZoom = on;
+    if (sFindZoomStore)
+        sFindZoomStore(on);
+}
+
+void SetFindZoomStore(std::function<void(bool on)> store)
+{
+    sFindZoomStore = std::move(store);
 }

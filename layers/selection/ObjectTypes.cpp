@@ -59,7 +59,7 @@ int32_t CompareNames(const LString& a, const LString& b)
     const uint8_t la = a.Length();
     const uint8_t lb = b.Length();
     const uint8_t common = std::min(la, lb);
-    for (uint8_t i = 1; i <= common; ++i) {
+    for (int i = 1; i <= int(common); ++i) {
         const unsigned char ca = FoldAToZ(a[i]);
         const unsigned char cb = FoldAToZ(b[i]);
         if (ca != cb)

@@ -33,7 +33,7 @@ int32_t TFindMenuItemComparator::Compare(const void* item1, const void* item2, u
 
 LStr255 ExtractLeadingField(const LString& text, unsigned char delimiter)
 {
-    for (uint8_t i = 1; i <= text.Length(); ++i)
+    for (int i = 1; i <= int(text.Length()); ++i)
         if (text[i] == delimiter)
             return LStr255(text.Chars(), uint8_t(i - 1));
     return LStr255(text);

@@ -35,7 +35,7 @@ void DecodeLinkTemplate(LStr255& ioText)
 {
     LStr255 decoded;
     const uint8_t length = ioText.Length();
-    for (uint8_t i = 1; i <= length; ++i) {
+    for (int i = 1; i <= int(length); ++i) {
         const unsigned char c = ioText[i];
         if (c == '%' && i + 2 <= length) {
             const int high = HexValue(ioText[uint8_t(i + 1)]);

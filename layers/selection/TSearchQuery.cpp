@@ -48,7 +48,7 @@ LStr255 PercentEncoded(const LString& text)
 {
     static const char kHex[] = "0123456789ABCDEF";
     LStr255 out;
-    for (uint8_t i = 1; i <= text.Length(); ++i) {
+    for (int i = 1; i <= int(text.Length()); ++i) {
         const unsigned char c = text[i];
         if (IsUnreserved(c)) {
             out.AppendChar(char(c));

@@ -16,6 +16,7 @@
 #include "layers/catalogue/TChunkedConverter.h"
 #include "layers/catalogue/TCustomConverter.h"
 #include "layers/catalogue/TFeedbackDialog.h"
+#include "layers/selection/CommonNames.h"
 #include "layers/selection/SearchScopes.h"
 #include "platform/powerplant/LException.h"
 #include "platform/win32/WinFile.h"
@@ -38,32 +39,6 @@ struct StModalCommand {
 void ShowAlert(int16_t messageItem, int16_t explanationItem)
 {
     DoAlert(1, 0, LStr255(kConverterTexts, messageItem), LStr255(kConverterTexts, explanationItem));
-}
-
-// Sorts the lines (CR, LF or CR LF ends) by the text before the first delimiter, keeping equal
-// keys in order; every line ends with the file's first line end.
-std::string SortedLines(const std::string& text, char delimiter)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::string ending = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
-            ++start;
-    }
-    lines.erase(std::remove(lines.begin(), lines.end(), std::string()), lines.end());
-    std::stable_sort(lines.begin(), lines.end(), [delimiter](const std::string& a, const std::string& b) {
-        return a.substr(0, a.find(delimiter)) < b.substr(0, b.find(delimiter));
-    });
-    std::string sorted;
-    for (const std::string& line : lines)
-        sorted += line + ending;
-    return sorted;
 }
 
 } // namespace
@@ -145,30 +120,12 @@ void UConverter::BuildCustomDataFile(LStream& source, const std::string& target,
 
 bool UConverter::SortDataFolderTextFile()
 {
-    std::string name = LStr255(10059, 3).ToStdString();
-    const std::size_t star = name.find('*');
-    if (star != std::string::npos)
-        name.replace(star, 1, LStr255(5022, 1).ToStdString());
-    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name.find("..") != std::string::npos)
-        return false;
+    const LStr255 name = CommonNameFileName(LStr255(10059, 3), LStr255(5022, 1));
     FSSpec spec{};
-    if (MakeDataFolderFileSpec(LStr255(name.c_str()), spec) != noErr)
+    if (name.Length() == 0 || MakeDataFolderFileSpec(name, spec) != noErr)
         return false;
-    LFileStream file(spec);
-    try {
-        file.OpenDataFork(fsRdPerm);
-    } catch (const LException&) {
-        return false;
-    }
-    const int32_t length = file.GetLength();
-    std::string text(std::size_t(std::max(length, 0)), '\0');
-    if (length > 0 && file.ReadData(text.data(), length) != length)
-        return false;
-    file.CloseDataFork();
-    const std::string delimiterText = LStr255(10059, 4).ToStdString();
-    const std::string sorted = SortedLines(text, delimiterText.empty() ? '\t' : delimiterText[0]);
-    return ReplaceFileContents(spec, sorted.data(), int32_t(sorted.size())) == noErr;
+    const LStr255 separator(10059, 4);
+    return SortDelimitedTextFile(spec, separator.Length() > 0 ? separator[1] : '\t');
 }
 
 void UConverter::BuildUSNODataFiles(const char*) {}

@@ -28,8 +28,9 @@ public:
     static void BuildCustomDataFile(LStream& source, const std::string& target, TBuildProgress* progress = nullptr);
     // The open dialog for a text file; null when cancelled. A file that cannot be opened throws.
     static std::unique_ptr<LStream> ChooseSourceTextFile();
-    // The Shift path of 4508: sorts the lines of the data folder's file named by 10059/3 through
-    // the safe replacement. False when nothing was sorted (a refused name, no file, read-only).
+    // The Shift path of 4508: sorts the common-name index of the data folder (10059/3) by its
+    // normalised keys, as its look-up searches it, through the safe replacement. False when
+    // nothing was sorted (a refused name, no file, a file above 16 MB, read-only).
     static bool SortDataFolderTextFile();
     // Command 9018: the star handler's USNO items (none yet).
     static void BuildUSNODataFiles(const char* folderPath);

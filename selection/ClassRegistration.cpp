@@ -1,0 +1,8 @@
+#include "selection/ClassRegistration.h"
+
+#include "selection/goto/TGotoDialog.h"
+
+void RegisterSelectionClasses()
+{
+    RegisterGotoDialogClasses();
+}

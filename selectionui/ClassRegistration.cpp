@@ -1,0 +1,8 @@
+#include "selectionui/ClassRegistration.h"
+
+#include "selectionui/find/TFindPanel.h"
+
+void RegisterSelectionUIClasses()
+{
+    RegisterFindPanelClasses();
+}
