@@ -6,6 +6,7 @@
 
 #include "app/documents/TNocturoDoc.h"
 
+#include "app/documents/DocumentPrintScope.h"
 #include "app/documents/DocumentPrinting.h"
 #include "astro/DateTexts.h"
 #include "astro/TFlowingTime.h"
@@ -16,9 +17,7 @@
 #include "foundation/text/AngleMagnitudeFormat.h"
 #include "foundation/text/ModifierKeys.h"
 #include "foundation/text/TextPieces.h"
-#include "foundation/valuelist/TValueList.h"
 #include "framework/controls/LStaticText.h"
-#include "framework/draw/TCorvaneGDI.h"
 #include "framework/panes/LPlaceHolder.h"
 #include "framework/panes/LView.h"
 #include "framework/panes/ViewResources.h"
@@ -86,26 +85,12 @@ void AppendLine(LString& text, const LString& line, bool lineBreak)
         nc_text::AppendText(text, LStr255("\n"));
 }
 
-// Everything the chart makes or changes, given back and freed however the print ends: the
-// document's state from its snapshot, the indicators, the printing mark, the patterns and the
-// pen, the document scene's window; the printout, the boxes, the print scenes and their
-// situations are deleted.
-class StChartPrint {
+// Everything the chart makes or changes, given back and freed however the print ends: what every
+// print gives back, and the boxes, the print scenes and their situations deleted.
+class StChartPrint : public StDocumentPrint {
 public:
-    StChartPrint(TNocturoDoc& document, TSituation& situation, TScene& scene, TSkyWindow* window)
-        : mDocument(document), mSituation(situation), mScene(scene), mWindow(window)
-    {
-    }
-    StChartPrint(const StChartPrint&) = delete;
-    StChartPrint& operator=(const StChartPrint&) = delete;
-    ~StChartPrint()
-    {
-        try {
-            Restore();
-        } catch (...) {
-            // A failing restore must not hide the print's own exception or end the program.
-        }
-    }
+    using StDocumentPrint::StDocumentPrint;
+    ~StChartPrint() { RestoreQuietly([this] { Restore(); }); }
 
     // A box of view 1076 owned here until the page is gone, and its text pane.
     LStaticText& MakeTextBox(LPane*& outBox)
@@ -142,57 +127,30 @@ public:
         return scene;
     }
 
-    TValueList snapshot;
-    bool indicatorsSaved = false;
-    bool printState = false;
-    std::unique_ptr<LPrintout> printout;
-    HWND sceneWindow = nullptr;
-    bool windowTaken = false;
-    HWND portWindow = nullptr;
-    HDC portDC = nullptr;
-    bool portTaken = false;
-    double requestedWidth = -1.0, requestedHeight = -1.0;
-
 private:
     void Restore()
     {
-        TCorvaneGDI& port = TCorvaneGDI::Instance();
-        if (windowTaken)
-            mScene.SetHWND(sceneWindow);
-        if (portTaken && gPrintDialogRecord != nullptr && port.GetDC() == gPrintDialogRecord->hDC)
-            port.SetPort(portWindow, portDC);
+        GiveWindowAndPortBack();
         // The placeholders give their occupants up as the printout goes; the boxes go after it.
         printout.reset();
         mPanes.clear();
         if (printState)
-            mDocument.ApplyValueList(&snapshot, false);
-        auto& services = GetDocumentPrintServices();
-        if (indicatorsSaved && services.reloadIndicators)
-            services.reloadIndicators(mSituation);
+            GiveStateBack();
+        ReloadIndicators();
         // A, then B, then C, each before its situation.
         for (auto& scene : mScenes)
             scene.reset();
         mSituations.clear();
-        if (printState) {
-            mScene.SetPrintingMark(false);
-            port.SetPatternsAsSolid(false);
-            port.ResetPen();
-        }
-        if (mWindow != nullptr && printState) {
-            mWindow->ResizeContentBy(0, 1);
-            mWindow->ResizeContentBy(0, -1);
-            mWindow->Refresh();
-            // The relayout refits the field to each size on the way: the view gets back the
-            // field it asked for.
-            if (requestedWidth > 0.0 && requestedHeight > 0.0)
-                mScene.SetFieldOfViewNow(requestedWidth, requestedHeight);
-        }
+        if (!printState)
+            return;
+        EndPrintingState();
+        RelayOutWindow();
+        // The relayout refits the field to each size on the way: the view gets back the field it
+        // asked for.
+        if (mWindow != nullptr && requestedWidth > 0.0 && requestedHeight > 0.0)
+            mScene.SetFieldOfViewNow(requestedWidth, requestedHeight);
     }
 
-    TNocturoDoc& mDocument;
-    TSituation& mSituation;
-    TScene& mScene;
-    TSkyWindow* mWindow;
     std::vector<std::unique_ptr<LPane>> mPanes;
     std::vector<std::unique_ptr<TSituation>> mSituations;
     std::vector<std::unique_ptr<TScene>> mScenes;
@@ -220,7 +178,9 @@ void Install(LPlaceHolder& place, LPane* pane)
     }
 }
 
-// A box's text pane takes the size the box's placeholder gives it.
+// A box's text pane takes the size the box's placeholder gave the box. Only after the box is
+// installed: a text pane sized first grows again with the box it is bound to, and then its line
+// stands below the box, where nothing of it is drawn.
 void FitTextPane(LStaticText& text, int16_t width, int16_t height)
 {
     text.MoveToInSuperImage(0, 0, false);
@@ -341,15 +301,9 @@ void TNocturoDoc::PrintThreePanelChart(bool askPrintJob)
 
     auto& services = GetDocumentPrintServices();
     StChartPrint print(*this, *mSituation, *scene, mSkyWindow);
-    WriteDocument(&print.snapshot);
     scene->GetProjector().GetRequestedFieldOfView(print.requestedWidth, print.requestedHeight);
-    print.indicatorsSaved = services.saveShownIndicators && services.saveShownIndicators(*mSituation);
-
     const bool whiteSky = mSituation->GetOptions().IsWhiteSky();
-    TCorvaneGDI& port = TCorvaneGDI::Instance();
-    print.printState = true;
-    port.SetPatternsAsSolid(true);
-    scene->SetPrintingMark(true);
+    print.Begin();
     if (whiteSky) {
         mSituation->GetCurrentTime().SetFlowMode(2);
         if (services.setHorizonEditMode)
@@ -389,8 +343,8 @@ void TNocturoDoc::PrintThreePanelChart(bool askPrintJob)
     const ChartTextSize titleFrame = ChartCaptionSize(titleSize, titleText.Length(), 10);
     titlePlace.SetFrameSize(titleFrame.width, titleFrame.height, false);
     title.SetText(titleText);
-    FitTextPane(title, titleFrame.width, titleFrame.height);
     Install(titlePlace, box);
+    FitTextPane(title, titleFrame.width, titleFrame.height);
 
     // The legend strip.
     int32_t legendWidth = 0, legendHeight = 0;
@@ -422,8 +376,8 @@ void TNocturoDoc::PrintThreePanelChart(bool askPrintJob)
             text.SetText(legendText);
             int16_t size = 0;
             text.SetTextTraits(ScaledTraits(kTitleTraits, pageFactor, size));
-            FitTextPane(text, r.width, r.height);
             Install(boxPlace, box);
+            FitTextPane(text, r.width, r.height);
         }
     }
 
@@ -452,20 +406,13 @@ void TNocturoDoc::PrintThreePanelChart(bool askPrintJob)
         const ChartTextSize frame = ChartCaptionSize(size, text.Length(), 1);
         captionPlace.SetFrameSize(frame.width, frame.height, false);
         caption.SetText(text);
-        FitTextPane(caption, frame.width, frame.height);
         Install(captionPlace, box);
+        FitTextPane(caption, frame.width, frame.height);
     }
     if (services.chartPageReady)
         services.chartPageReady(printout);
 
-    SelectObject(dc, GetStockObject(BLACK_BRUSH));
-    print.sceneWindow = scene->GetOwnHWND();
-    print.windowTaken = true;
-    scene->SetHWND(nullptr);
-    print.portWindow = port.GetWindow();
-    print.portDC = port.GetDC();
-    print.portTaken = true;
-    port.SetPort(nullptr, dc);
+    print.LendToPrinter(dc);
     try {
         printout.DoPrintJob();
     } catch (...) {

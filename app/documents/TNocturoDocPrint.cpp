@@ -5,6 +5,7 @@
 
 #include "app/documents/TNocturoDoc.h"
 
+#include "app/documents/DocumentPrintScope.h"
 #include "app/documents/DocumentPrinting.h"
 #include "astro/TFlowingTime.h"
 #include "foundation/strings/LString.h"
@@ -13,7 +14,6 @@
 #include "framework/controls/LPopupButton.h"
 #include "framework/dialogs/LDialogBox.h"
 #include "framework/dialogs/StDialogHandler.h"
-#include "framework/draw/TCorvaneGDI.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/OptionsFileMenu.h"
 #include "framework/panes/LPlaceHolder.h"
@@ -367,37 +367,16 @@ void TNocturoDoc::PrepareForPrinting()
 
 namespace {
 
-// Everything a one-panel print changes, given back however the print ends.
-class StOnePanelPrint {
+// Everything a one-panel print changes, given back however the print ends: what every print
+// gives back, and the scene lent to the page with its size, field and tracked object.
+class StOnePanelPrint : public StDocumentPrint {
 public:
-    StOnePanelPrint(TNocturoDoc& document, TSituation& situation, TScene& scene, TSkyWindow* window)
-        : mDocument(document), mSituation(situation), mScene(scene), mWindow(window)
-    {
-    }
-    StOnePanelPrint(const StOnePanelPrint&) = delete;
-    StOnePanelPrint& operator=(const StOnePanelPrint&) = delete;
-    ~StOnePanelPrint()
-    {
-        try {
-            Restore();
-        } catch (...) {
-            // A failing restore must not hide the print's own exception or end the program.
-        }
-    }
+    using StDocumentPrint::StDocumentPrint;
+    ~StOnePanelPrint() { RestoreQuietly([this] { Restore(); }); }
 
-    TValueList snapshot;
-    bool indicatorsSaved = false;
-    bool printState = false;
-    std::unique_ptr<LPrintout> printout;
     bool sceneLent = false;
-    HWND sceneWindow = nullptr;
-    bool windowTaken = false;
-    HWND portWindow = nullptr;
-    HDC portDC = nullptr;
-    bool portTaken = false;
     int16_t width = 0, height = 0;
     double fieldWidth = 0.0, fieldHeight = 0.0;
-    double requestedWidth = -1.0, requestedHeight = -1.0;
     bool planisphere = false;
     bool* keepField = nullptr;
     bool keepValue = false;
@@ -405,12 +384,7 @@ public:
 private:
     void Restore()
     {
-        TCorvaneGDI& port = TCorvaneGDI::Instance();
-        if (windowTaken)
-            mScene.SetHWND(sceneWindow);
-        // The port leaves the printer's device context, which a later print dialog may delete.
-        if (portTaken && port.GetDC() == gPrintDialogRecord->hDC)
-            port.SetPort(portWindow, portDC);
+        GiveWindowAndPortBack();
         // Deleting the printout deletes the placeholder, which gives the scene back.
         printout.reset();
         if (sceneLent) {
@@ -423,23 +397,16 @@ private:
         if (planisphere)
             mScene.SetTrackedObject(nullptr);
         if (printState || sceneLent)
-            mDocument.ApplyValueList(&snapshot, false);
-        auto& services = GetDocumentPrintServices();
-        if (indicatorsSaved && services.reloadIndicators)
-            services.reloadIndicators(mSituation);
+            GiveStateBack();
+        ReloadIndicators();
         if (printState) {
-            mScene.SetPrintingMark(false);
+            EndPrintingState();
             mScene.SetPrintFactors(1.0, 1.0);
-            port.SetPatternsAsSolid(false);
-            port.ResetPen();
-            if (services.setLegendPrinted)
+            if (auto& services = GetDocumentPrintServices(); services.setLegendPrinted)
                 services.setLegendPrinted(mScene, false);
         }
-        if (mWindow != nullptr && (printState || sceneLent)) {
-            mWindow->ResizeContentBy(0, 1);
-            mWindow->ResizeContentBy(0, -1);
-            mWindow->Refresh();
-        }
+        if (printState || sceneLent)
+            RelayOutWindow();
         if (sceneLent) {
             // Last, as the relayout above refits the field to each size on the way: the
             // projector's centre for the direction the state gave back, and the field the window
@@ -451,11 +418,6 @@ private:
             mScene.SetImageSize(w, h, false);
         }
     }
-
-    TNocturoDoc& mDocument;
-    TSituation& mSituation;
-    TScene& mScene;
-    TSkyWindow* mWindow;
 };
 
 int GetCaps(HDC dc, int index)
@@ -481,15 +443,8 @@ void TNocturoDoc::PrintOnePanelChart(bool askPrintJob)
     StOnePanelPrint print(*this, *mSituation, *scene, mSkyWindow);
     print.keepField = &prefs.mPrintKeepProportions;
     print.keepValue = keep.value;
-    WriteDocument(&print.snapshot);
-
-    print.indicatorsSaved = services.saveShownIndicators && services.saveShownIndicators(*mSituation);
-
     const bool whiteSky = mSituation->GetOptions().IsWhiteSky();
-    TCorvaneGDI& port = TCorvaneGDI::Instance();
-    print.printState = true;
-    port.SetPatternsAsSolid(true);
-    scene->SetPrintingMark(true);
+    print.Begin();
     if (!whiteSky)
         PrepareForPrinting();
     if (prefs.mPrintLegend)
@@ -564,14 +519,7 @@ void TNocturoDoc::PrintOnePanelChart(bool askPrintJob)
         projector.SetFieldOfView(print.fieldWidth, print.fieldHeight, true);
     }
 
-    SelectObject(dc, GetStockObject(BLACK_BRUSH));
-    print.sceneWindow = scene->GetOwnHWND();
-    print.windowTaken = true;
-    scene->SetHWND(nullptr);
-    print.portWindow = port.GetWindow();
-    print.portDC = port.GetDC();
-    print.portTaken = true;
-    port.SetPort(nullptr, dc);
+    print.LendToPrinter(dc);
     try {
         print.printout->DoPrintJob();
     } catch (...) {

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Documents of a fixed date opened with `nocturo FILE` on a virtual X screen, read back with xwd and
 # ImageMagick (every wait a bounded poll):
-# - Saturn on 1992-12-16 19:30 UT from 0 N, 0 E, the view 0.017275 degrees wide, so that its globe
+# - Saturn on 1992-12-16 19:30 UT from 0 N, 0 E, the view 0.017275 degrees wide around its apparent
+#   place (the annual aberration included, as for the stars), so that its globe
 #   is 200 pixels across: the rings span 4.53 globe diameters, ring A lies at 2.15 Saturn radii
 #   on both sides of the globe along the rings' long axis, the gap between rings B and A at 1.98
 #   radii shows the black sky, and where the rings cross the globe the near ring covers it (the
@@ -36,17 +37,23 @@ read_pane() {
 
 # Saturn's extent in the pane: the lit pixels' bounding box (the rings left and right, the globe's
 # poles top and bottom) and the rows of the leftmost and rightmost ones, in the variables of
-# the awk program's output. Only pixels within 250 by 130 of their mean count, which leaves the
-# moons out.
+# the awk program's output. Only pixels within 250 by 130 of their mean count, and the ends only
+# where at least 60 pixels of the 15 by 15 around them are lit: that leaves the moons out, which
+# can stand beside the rings' ends.
 saturn_measured() {
     read_pane || return 1
-    eval "$(awk '$3 + $4 + $5 > 90 { x[n] = $1; y[n] = $2; sx += $1; sy += $2; n++ }
+    eval "$(awk 'function dense(px, py,   dx, dy, k) {
+            for (dx = -7; dx <= 7; dx++) for (dy = -7; dy <= 7; dy++) if ((px + dx) "," (py + dy) in lit) k++
+            return k >= 60
+        }
+        $3 + $4 + $5 > 90 { x[n] = $1; y[n] = $2; lit[$1 "," $2] = 1; sx += $1; sy += $2; n++ }
         END {
             if (n == 0) { print "LIT=0 LEFT=0 RIGHT=0"; exit }
             mx = sx / n; my = sy / n; m = 0
             for (i = 0; i < n; i++) {
                 if ((x[i] - mx)^2 > 62500 || (y[i] - my)^2 > 16900) continue
-                if (m == 0 || x[i] < l) { l = x[i]; ly = y[i] } if (m == 0 || x[i] > r) { r = x[i]; ry = y[i] }
+                if ((m == 0 || x[i] < l) && dense(x[i], y[i])) { l = x[i]; ly = y[i] }
+                if ((m == 0 || x[i] > r) && dense(x[i], y[i])) { r = x[i]; ry = y[i] }
                 if (m == 0 || y[i] < t) t = y[i]; if (m == 0 || y[i] > b) b = y[i]; m++
             }
             printf "LIT=%d LEFT=%d LEFTY=%d RIGHT=%d RIGHTY=%d TOP=%d BOTTOM=%d\n", m, l, ly, r, ry, t, b
@@ -63,7 +70,7 @@ level_at() {
 case_saturn() {
     write_document Saturn "JulianDate=2448973.3125" "FlowMode=2" "Location Kind=Planet" "Location Body=Earth" \
         "Location Latitude=0" "Location Longitude=0" "Location Elevation=0" "Location Time Zone=0" \
-        "Orientation=4806" "GazeLatitude=-17.3477" "GazeLongitude=317.632" "FieldOfView=0.017275"
+        "Orientation=4806" "GazeLatitude=-17.34992" "GazeLongitude=317.62781" "FieldOfView=0.017275"
     open_document Saturn || return
     if ! wait_for 60 saturn_measured; then
         echo "Saturn: no rings and globe in the view (${LIT:-0} lit pixels, ${LEFT:-0} to ${RIGHT:-0})"; failed=1
@@ -110,7 +117,7 @@ case_saturn() {
     if [ "${near:-0}" -lt 45 ] || [ "${far:-100}" -gt 42 ]; then
         echo "Saturn: no near ring over the globe (blue per cent of red: above ${upper:-none}, below ${lower:-none})"; failed=1
     fi
-    echo "Saturn: rings $LEFT-$RIGHT, globe $TOP-$BOTTOM;$report; crossings (blue per cent of red) $upper $lower"
+    echo "Saturn: rings $LEFT-$RIGHT (rows $LEFTY, $RIGHTY), globe $TOP-$BOTTOM;$report; crossings (blue per cent of red) $upper $lower"
 }
 
 # ---- The inner planets' orbits ----

@@ -52,8 +52,11 @@ if [ "${1:-}" = --inside ]; then
         if [ -n "${NOCTURO_SCREENSHOTS:-}" ]; then convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/planet-missing.png"; fi
         exit 1
     fi
-    # A click picks a disc within 20 pixels of its centre (further out it drags the sky).
-    cx=$BX cy=$BY
+    # A click picks a disc within 20 pixels of its centre (further out it drags the sky): here on
+    # the drawn disc near its edge, 0.8 of its radius right of its middle and as far below, where
+    # the disc lies when it is drawn at the place the body is picked at.
+    r=$(awk -v n="$LIT" 'BEGIN { printf "%d", sqrt(n / 3.14159) }')
+    cx=$((BX + r * 8 / 10)) cy=$((BY + r * 8 / 10))
     before=$(lit_around "$cx" "$cy")
     cp "$folder/screen.xwd" "$folder/before.xwd"
     if ! activate_document; then echo "the document window does not take the focus"; exit 1; fi

@@ -1,9 +1,11 @@
 #!/bin/sh
 # Printing as a new user meets it, on a virtual X screen under openbox, read back with xwd,
 # ImageMagick and poppler: a saved view opened with the print switch ("nocturo file /p", command
-# 117) shows the print options dialog; Return confirms it and Return confirms the print dialog,
-# which offers a PDF file in the export folder when no printer is set up. The PDF file appears
-# with one page, its upper part the dark sky with stars, and the window looks as before.
+# 117) shows the print options dialog; a click chooses the three-panel finder chart, Return
+# confirms it and Return confirms the print dialog, which offers a PDF file in the export folder
+# when no printer is set up. The PDF file appears with one page: white paper with the title line
+# and three framed star fields. Then Ctrl+P in the open window, the one-panel layout chosen: one
+# page whose upper part is the white paper with dark stars, and the window looks as before.
 # Every wait is a poll with a bound; a missing tool fails.
 # Usage: print-test.sh <program> <resource file> <data folder>
 set -u
@@ -44,8 +46,37 @@ window_picture() {
     SUM=$(convert "$folder/screen.xwd" -crop "${DW}x${DH}+${DX}+${DY}" +repage rgb:- | md5sum)
 }
 
-# Return in the print options dialog, then in the print dialog; the new PDF file in PDF, with
-# one page whose upper part is the dark sky with stars. $1 names the step.
+# The dark pixels (below half grey) of a part of the page picture: $1 the crop geometry.
+dark_pixels() {
+    convert "$folder/page.png" -crop "$1" +repage -colorspace gray -negate -threshold 50% \
+        -format '%[fx:int(mean * w * h + 0.5)]' info:
+}
+# The one-panel page at 50 dpi: its upper part white paper with at least three dark stars.
+one_panel_page() {
+    light=$(convert "$folder/page.png" -crop 100%x25%+0+0 +repage -colorspace gray -format '%[fx:mean]' info:)
+    # Inside the sky's frame, which runs along the page's edges.
+    stars=$(dark_pixels 390x130+12+10)
+    awk "BEGIN { exit !($light > 0.7) }" || { echo "$1: the page's upper part is not white paper: mean grey $light"; return 1; }
+    [ "${stars:-0}" -ge 3 ] || { echo "$1: no stars on the page: ${stars:-0} dark pixels"; return 1; }
+}
+# The finder chart at 50 dpi (the 300-dpi page divided by 6): the title line at (18, 18), the
+# naked-eye panel (17, 30)-(207, 299), the eyepiece panel below it and the finder panel beside
+# them, each holding dark stars inside its frame; white paper around them.
+chart_page() {
+    title=$(dark_pixels 70x8+18+18)
+    [ "${title:-0}" -ge 5 ] || { echo "$1: no title line: ${title:-0} dark pixels"; return 1; }
+    for panel in "naked-eye 180x259+22+35" "eyepiece 180x259+22+304" "finder 180x528+212+35"; do
+        set -- "$1" $panel
+        n=$(dark_pixels "$3")
+        [ "${n:-0}" -ge 3 ] || { echo "$1: no stars in the $2 panel: ${n:-0} dark pixels"; return 1; }
+    done
+    margin=$(convert "$folder/page.png" -crop 10x500+2+40 +repage -colorspace gray -format '%[fx:mean]' info:)
+    awk "BEGIN { exit !($margin > 0.95) }" || { echo "$1: the page's margin is not white: mean grey $margin"; return 1; }
+}
+
+# In the print options dialog a click on the layout ($2: '1Pan' at 100 or '3Pan' at 230 pixels
+# from the dialog's left, 24 from its top), Return, then Return in the print dialog; the new PDF
+# file in PDF, one page, checked by the page check $3. $1 names the step.
 print_with_return() {
     before=$(pdf_count)
     if ! wait_for 900 dialog_shown '^Print Options$' || ! wait_for 300 dialog_painted; then
@@ -53,8 +84,10 @@ print_with_return() {
         shoot "$1-no-dialog"
         return 1
     fi
-    shoot "$1-options"
     xdotool windowactivate --sync "$DIALOG" >/dev/null 2>&1
+    eval "$(xdotool getwindowgeometry --shell "$DIALOG" 2>/dev/null)"
+    xdotool mousemove --sync $((X + $2)) $((Y + 24)) click 1
+    shoot "$1-options"
     xdotool key --window "$DIALOG" Return
     # Qt's print dialog, over a PDF file when there is no printer.
     if ! wait_for 300 dialog_shown '^Print$' || ! wait_for 300 dialog_painted; then
@@ -72,13 +105,9 @@ print_with_return() {
     fi
     pages=$(pdfinfo "$PDF" | sed -n 's/^Pages: *//p')
     [ "$pages" = 1 ] || { echo "$1: the PDF has $pages pages"; return 1; }
-    pdftoppm -r 30 -png -singlefile "$PDF" "$folder/page" || { echo "$1: pdftoppm failed"; return 1; }
+    pdftoppm -r 50 -png -singlefile "$PDF" "$folder/page" || { echo "$1: pdftoppm failed"; return 1; }
     if [ -n "${NOCTURO_SHOTS:-}" ]; then cp "$folder/page.png" "$NOCTURO_SHOTS/$1-page.png"; fi
-    dark=$(convert "$folder/page.png" -crop 100%x25%+0+0 +repage -colorspace gray -format '%[fx:mean]' info:)
-    stars=$(convert "$folder/page.png" -crop 100%x25%+0+0 +repage -colorspace gray -threshold 50% \
-        -format '%[fx:int(mean * w * h + 0.5)]' info:)
-    awk "BEGIN { exit !($dark < 0.3) }" || { echo "$1: the page's upper part is not dark: mean grey $dark"; return 1; }
-    [ "${stars:-0}" -ge 3 ] || { echo "$1: no stars on the page: ${stars:-0} bright pixels"; return 1; }
+    $3 "$1" || return 1
     wait_for 100 dialog_gone '^Print$' || true
 }
 
@@ -93,7 +122,7 @@ run() {
     "$folder/program/nocturo" "$folder/Orion.NCF" /p >"$folder/out" 2>"$folder/err" &
     pid=$!
     # The print is asked for as the document opens, before the program reports that it runs.
-    print_with_return switch || failed=1
+    print_with_return switch 230 chart_page || failed=1
     wait_for 900 running || { echo "the program did not run on; report: $(cat "$folder/report" 2>/dev/null)"; failed=1; }
     close_document
 
@@ -104,7 +133,7 @@ run() {
     window_picture before
     shown=$SUM
     xdotool key --window "$WID" ctrl+p
-    print_with_return command || failed=1
+    print_with_return command 100 one_panel_page || failed=1
     activate_document
     wait_for 100 window_still
     window_picture after

@@ -204,6 +204,7 @@ void TDynamicPlanet::BuildLimbPolygon(double growth, TGLPolygon& outPolygon)
             s.Scale(growth + 1.0);
         AddVectors(s, s, mObserverVector);
         s.Normalize();
+        ToSeenDirection(s);
         FPoint point;
         if (!projector.SkyToWindowF(kDateFrame, s, point))
             point = mFallbackPoint;

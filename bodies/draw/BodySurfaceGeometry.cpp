@@ -40,6 +40,7 @@ uint8_t TDynamicPlanet::ProjectSurfacePoint(const TCartesian& point, FPoint& out
     AddVectors(s, r, mObserverVector);
     const uint8_t side = s.Dot(r) > 0.0 ? kSurfaceFarSide : kSurfaceFacing;
     s.Normalize();
+    ToSeenDirection(s);
     if (!mDrawScene->GetProjector().SkyToWindowF(kDateFrame, s, outPoint))
         return kSurfaceNotProjected;
     return side;
@@ -59,6 +60,7 @@ uint8_t TDynamicPlanet::ProjectSurfacePointToLimb(const TCartesian& point, FPoin
             return kSurfaceNotProjected;
         }
         s.Normalize();
+        ToSeenDirection(s);
         if (!mDrawScene->GetProjector().SkyToWindowF(kDateFrame, s, outPoint)) {
             outPoint = mFallbackPoint;
             return kSurfaceNotProjected;
@@ -121,10 +123,12 @@ uint8_t TDynamicPlanet::ProjectSurfacePointEx(const TCartesian& point, FPoint& o
         return kSurfaceNotProjected;
     }
     TProjector& projector = mDrawScene->GetProjector();
-    projector.FrameToView(kDateFrame, s);
     outDistance = s.Length();
-    if (outDistance > 0.0)
+    if (outDistance > 0.0) {
         s.Scale(1.0 / outDistance);
+        ToSeenDirection(s);
+    }
+    projector.FrameToView(kDateFrame, s);
     if (!projector.ViewVectorToWindow(s, outPoint)) {
         // Past the projection's edge the point is pushed out of the disc.
         const float scale = mPixelRadius > 0.0 ? float((mPixelRadius + 1.0) / mPixelRadius) : 1.0f;
@@ -194,6 +198,7 @@ bool TDynamicPlanet::WindowPointToSurface(const FPoint& point, TCartesian& outPo
     PrepareForScene(*mDrawScene);
     TCartesian direction;
     mDrawScene->GetProjector().WindowToSkyUnchecked(kDateFrame, point, direction);
+    FromSeenDirection(direction);
     TCartesian origin;
     SubtractVectors(origin, mAbsolutePosition, mObserverVector);
     TCartesian hit;

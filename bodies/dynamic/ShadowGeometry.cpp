@@ -1,6 +1,7 @@
 #include "bodies/dynamic/ShadowGeometry.h"
 
 #include "bodies/dynamic/MagnitudeLaws.h"
+#include "astro/ApparentPlace.h"
 #include "render/projection/TProjector.h"
 
 #include <algorithm>
@@ -124,6 +125,7 @@ bool BuildShadowRecord(const SShadowInput& in, TProjector& projector, SBodyShado
     SubtractVectors(view, shadowPoint, observer);
     const double viewLength = FlooredDistance(view.Length());
     view.Normalize();
+    ApplyAnnualAberration(view, in.observerAberration);
 
     const double scale = projector.GetScale();
     FPoint centre{};

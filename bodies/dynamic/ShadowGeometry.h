@@ -54,6 +54,7 @@ struct SShadowInput
     TCartesian receiverObserverVector; // receiver minus observer
     double receiverRadius = 0.0;       // drawn radius
     double sizeFactor = 1.0;           // the receiver's
+    TCartesian observerAberration;     // velocity over c: the shadow turns with the receiver's disc
     double axisLength = 0.0;
     bool receiverIsEarthOrMoon = false;
     bool outline = false;

@@ -254,6 +254,18 @@ TDynamicPlanet* TDynamicPlanet::GetDisplayDirection(TCartesian& out)
     return found;
 }
 
+void TDynamicPlanet::ToSeenDirection(TCartesian& ioDirection) const
+{
+    ApplyAnnualAberration(ioDirection, mAberration);
+}
+
+void TDynamicPlanet::FromSeenDirection(TCartesian& ioDirection) const
+{
+    // First order in v/c like the turn itself: back within 1e-8 radians.
+    const TCartesian back(-mAberration.x, -mAberration.y, -mAberration.z);
+    ApplyAnnualAberration(ioDirection, back);
+}
+
 bool TDynamicPlanet::GetDistance(int32_t stamp, double& outDistance) const
 {
     outDistance = mDistance;
@@ -397,7 +409,8 @@ void TDynamicPlanet::UpdateObserverVector(double accuracy, const TCartesian& ori
     // stays geometric, so a moon, reached through its parent's vector, is not aberrated twice.
     mDirection = mObserverVector;
     mDirection.Scale(1.0 / mDistance);
-    ApplyAnnualAberration(mDirection, mSituation->GetAberrationOfDate());
+    mAberration = mSituation->GetAberrationOfDate();
+    ApplyAnnualAberration(mDirection, mAberration);
     if (mLocalizer != nullptr)
         mLocalizer->FromFrame(5, mDirection, mBaseDirection);
     else

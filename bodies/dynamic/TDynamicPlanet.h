@@ -210,6 +210,12 @@ public:
     double GetObserverDistance() const { return mDistance; }
     const TCartesian& GetDirection() const { return mDirection; }
     const TCartesian& GetBaseDirection() const { return mBaseDirection; }
+    // A unit direction of date from the observer turned as the observer's motion turns it (the
+    // aberration the direction of the body and the stars have): every point of the drawn globe
+    // goes through it, so the disc stands where the body is placed and picked.
+    void ToSeenDirection(TCartesian& ioDirection) const;
+    // The reverse turn, for a window direction going back to the globe.
+    void FromSeenDirection(TCartesian& ioDirection) const;
     bool IsObserverInside() const { return mObserverInside; }
     int32_t GetPositionStamp() const { return mPositionStamp; }
     int32_t GetObserverStamp() const { return mObserverStamp; }
@@ -503,6 +509,7 @@ protected:
     double mDistance = kLeastObserverDistance;
     TCartesian mDirection;
     TCartesian mBaseDirection;
+    TCartesian mAberration; // the observer's velocity over c, of date, when mDirection was made
     bool mObserverInside = false;
     int16_t mMagnitude = kMagnitudeNotComputed;
     uint8_t mEclipseState = kNotEclipsed;

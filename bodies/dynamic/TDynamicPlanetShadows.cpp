@@ -105,6 +105,7 @@ void TDynamicPlanet::AddShadowFrom(TDynamicPlanet& caster, bool casterIsParent,
     input.receiverObserverVector = mObserverVector;
     input.receiverRadius = GetRadius();
     input.sizeFactor = mSizeFactor;
+    input.observerAberration = mAberration;
     input.axisLength =
         casterIsParent ? mRelativePosition.Length() : caster.mRelativePosition.Length();
     const int32_t receiver = GetIdentifier();

@@ -210,16 +210,25 @@ void TScene::PrintPanelSelf(uint32_t, uint32_t)
             DeleteObject(clip);
         }
     }
+    // Through the port when it still draws there: the pen, brush and font it had selected are
+    // gone from the context then, and the next panel printed selects its own again (a pen of the
+    // same size as before was otherwise taken as still selected, and the next frame came out thin).
+    const auto restore = [&] {
+        if (dc == nullptr)
+            return;
+        if (port.GetDC() == dc)
+            port.RestoreDC(saved);
+        else
+            RestoreDC(dc, saved);
+    };
     try {
         DrawSelf();
     } catch (...) {
-        if (dc != nullptr)
-            RestoreDC(dc, saved);
+        restore();
         throw;
     }
     PrepareDrawing();
-    if (dc != nullptr)
-        RestoreDC(dc, saved);
+    restore();
     PrepareDrawing();
 }
 

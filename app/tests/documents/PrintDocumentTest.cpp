@@ -24,6 +24,7 @@
 #include "prefs/TPreferences.h"
 #include "render/projection/TProjector.h"
 #include "skyview/ClassRegistration.h"
+#include "skyview/scene/TScene.h"
 #include "skyview/situation/ExportFolder.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituation.h"
@@ -217,6 +218,23 @@ protected:
             text += key.ToStdString() + "=" + std::string(pair->ValueBytes(), size_t(pair->ValueSize())) + "\n";
         }
         return text;
+    }
+    // The default destination's file for the document, with the suffix a later print adds.
+    fs::path DefaultPdf(const std::string& suffix) const
+    {
+        const std::string name = document->GetDocumentName().empty() ? "Print" : document->GetDocumentName();
+        return fs::path(folder.Root()) / (name + suffix + ".pdf");
+    }
+    // The printed file holds one page; NOCTURO_KEEP_PRINT_PDF names a copy to keep for a look.
+    static void ExpectOnePagePdf(const fs::path& pdf)
+    {
+        ASSERT_TRUE(fs::exists(pdf)) << pdf;
+        const std::string info = RunCommand("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+        const size_t pages = info.find("Pages:");
+        ASSERT_NE(pages, std::string::npos) << info;
+        EXPECT_EQ(std::atoi(info.c_str() + pages + 6), 1) << info;
+        if (const char* keep = std::getenv("NOCTURO_KEEP_PRINT_PDF"))
+            fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
     }
     // The bounds of the pixels darker than the threshold in the page's first column, down.
     int SkyBottom(int x, int threshold = 128) const
@@ -473,19 +491,10 @@ TEST_F(PrintDocumentTest, WithoutAnyDialogTheChartGoesToAPdfInTheExportFolder)
     document->PrintOnePanelChart(false);
     EXPECT_EQ(sPrintDialogs, 0);
     EXPECT_EQ(sPage.pages, 1);
-    const std::string name = document->GetDocumentName().empty() ? "Print" : document->GetDocumentName();
-    const fs::path pdf = fs::path(folder.Root()) / (name + ".pdf");
-    ASSERT_TRUE(fs::exists(pdf)) << pdf;
-    // One page, the dark sky area in its upper part.
-    const std::string info = RunCommand("pdfinfo '" + pdf.string() + "' 2>/dev/null");
-    const size_t pages = info.find("Pages:");
-    ASSERT_NE(pages, std::string::npos) << info;
-    EXPECT_EQ(std::atoi(info.c_str() + pages + 6), 1) << info;
-    if (const char* keep = std::getenv("NOCTURO_KEEP_PRINT_PDF"))
-        fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
+    ExpectOnePagePdf(DefaultPdf(""));
     // A second print does not overwrite the first.
     document->PrintOnePanelChart(false);
-    EXPECT_TRUE(fs::exists(fs::path(folder.Root()) / (name + " 2.pdf")));
+    EXPECT_TRUE(fs::exists(DefaultPdf(" 2")));
 }
 
 TEST_F(PrintDocumentTest, TheOnePanelChartOnAnA4PageAt300Dpi)
@@ -714,6 +723,10 @@ namespace {
 // The chart's page as the routine built it, read just before it prints.
 struct ChartPanes {
     std::string captions[3];
+    // Each caption's text pane against its placeholder (width and height of both).
+    int16_t captionText[3][2] = {};
+    int16_t captionPlace[3][2] = {};
+    double panelDeviceFactors[3] = {};
     std::string legendTexts[2];
     bool legendShown[3] = {};
     std::string title;
@@ -738,8 +751,18 @@ void WatchChart(ChartPanes& panes)
     GetDocumentPrintServices().chartPageReady = [&panes](LPrintout& printout) {
         ++panes.pages;
         const char ids[3][5] = {"P1In", "P2In", "P3In"};
-        for (int i = 0; i < 3; ++i)
+        const char panels[3][5] = {"NEye", "EyeP", "Fndr"};
+        for (int i = 0; i < 3; ++i) {
             panes.captions[i] = InfoText(printout, ids[i]);
+            if (LPane* place = printout.FindPaneByID(int32_t(FourCC(ids[i])))) {
+                place->GetFrameSize(panes.captionPlace[i][0], panes.captionPlace[i][1]);
+                if (LPane* text = place->FindPaneByID(int32_t(FourCC("Info"))))
+                    text->GetFrameSize(panes.captionText[i][0], panes.captionText[i][1]);
+            }
+            auto* panel = dynamic_cast<LPlaceHolder*>(printout.FindPaneByID(int32_t(FourCC(panels[i]))));
+            if (auto* scene = panel != nullptr ? dynamic_cast<TScene*>(panel->GetOccupant()) : nullptr)
+                panes.panelDeviceFactors[i] = scene->GetPrintScale();
+        }
         panes.legendTexts[0] = InfoText(printout, "Leg1");
         panes.legendTexts[1] = InfoText(printout, "Leg2");
         const char legends[3][5] = {"Leg1", "Leg2", "Leg3"};
@@ -797,6 +820,14 @@ TEST_F(PrintDocumentTest, TheChartOnAnA4PageAt300DpiHasThreeSkyPanelsWithTheirCa
     EXPECT_EQ(panes.captions[2], "FOV: 10.00");
     EXPECT_EQ(panes.title, "Finder chart");
     EXPECT_FALSE(panes.legendShown[0] || panes.legendShown[1] || panes.legendShown[2]);
+    // Every panel at the printer's 300 / 72 device pixels per point, and each caption's text as
+    // large as its box.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(panes.panelDeviceFactors[i], 300.0 / 72.0, 1e-9) << i;
+        EXPECT_GT(panes.captionPlace[i][1], 20) << i;
+        EXPECT_EQ(panes.captionText[i][0], panes.captionPlace[i][0]) << i;
+        EXPECT_EQ(panes.captionText[i][1], panes.captionPlace[i][1]) << i;
+    }
     // The sky rectangles (100, 180, 1240, 1794), (100, 1794, 1240, 3408) and (1240, 180, 2380,
     // 3408), each framed on the paper, white around them.
     const auto dark = [](int x, int y) { return Dark(sPage, x, y); };
@@ -822,6 +853,28 @@ TEST_F(PrintDocumentTest, TheChartOnAnA4PageAt300DpiHasThreeSkyPanelsWithTheirCa
         for (int x = 110; x < 500; ++x)
             ink += dark(x, y) ? 1 : 0;
     EXPECT_GT(ink, 100);
+    // The captions on the paper, 10 pixels inside each panel's corner.
+    const int captionCorners[3][2] = {{110, 190}, {110, 1804}, {1250, 190}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [x0, y0] = captionCorners[i];
+        int captionInk = 0;
+        for (int y = y0; y < y0 + panes.captionPlace[i][1]; ++y)
+            for (int x = x0; x < x0 + panes.captionPlace[i][0]; ++x)
+                captionInk += dark(x, y) ? 1 : 0;
+        EXPECT_GT(captionInk, 400) << panes.captions[i];
+    }
+    // The three panels framed alike: the lines at the top of the naked eye's and the finder's
+    // panels, and at the bottom of the eyepiece's and the finder's, equally thick.
+    const auto line = [&](int x, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            n += dark(x, y) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GE(line(700, 176, 196), 3);
+    EXPECT_EQ(line(1800, 176, 196), line(700, 176, 196));
+    EXPECT_GE(line(700, 3392, 3412), 2);
+    EXPECT_EQ(line(1800, 3392, 3412), line(700, 3392, 3412));
     EXPECT_EQ(sPage.Grey(50, 50), 255);
     EXPECT_EQ(sPage.Grey(2440, 3480), 255);
     // The print scenes are gone, and the document's scene is out of its printing state.
@@ -939,13 +992,5 @@ TEST_F(PrintDocumentTest, WithoutAnyDialogTheChartGoesToAOnePagePdf)
     document->PrintThreePanelChart(false);
     EXPECT_EQ(sPrintDialogs, 0);
     EXPECT_EQ(sPage.pages, 1);
-    const std::string name = document->GetDocumentName().empty() ? "Print" : document->GetDocumentName();
-    const fs::path pdf = fs::path(folder.Root()) / (name + ".pdf");
-    ASSERT_TRUE(fs::exists(pdf)) << pdf;
-    const std::string info = RunCommand("pdfinfo '" + pdf.string() + "' 2>/dev/null");
-    const size_t pages = info.find("Pages:");
-    ASSERT_NE(pages, std::string::npos) << info;
-    EXPECT_EQ(std::atoi(info.c_str() + pages + 6), 1) << info;
-    if (const char* keep = std::getenv("NOCTURO_KEEP_PRINT_PDF"))
-        fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
+    ExpectOnePagePdf(DefaultPdf(""));
 }

@@ -13,11 +13,13 @@
 #include "foundation/strings/LString.h"
 #include "framework/plugins/PluginObjectRecord.h"
 #include "platform/powerplant/FourCharCode.h"
+#include "render/gl/TGLPolygon.h"
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/tests/FakeProjectorHost.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -226,6 +228,96 @@ TEST_F(BodyFrameFixture, PickingPrefersAMoonVeryNearTheClick)
     hit = situation.GetSolarSystemRoot()->FindBodyAt(scene, centre.v, centre.h + 50.0f, score);
     EXPECT_EQ(hit, &jupiter);
     EXPECT_NEAR(score, 50.0, 0.01);
+}
+
+// The observer's motion turns every direction it sees (the stars' aberration): the drawn globe,
+// its limb and its surface points turn with the body's centre, which the labels and the picking
+// use, and a window point on the drawn disc finds the globe again. The turn is made large here
+// (about 100") so that a disc drawn without it would stand far from its centre.
+TEST_F(BodyFrameFixture, TheDrawnDiscStandsWhereTheBodyIsPlacedAndPicked)
+{
+    struct Case {
+        int32_t id;
+        double fieldWidth; // radians across the window's 200 pixels
+    };
+    const Case cases[] = {{kJupiter, 200.0 * kArcsec}, {kMoon, 6000.0 * kArcsec}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        situation.aberration = TCartesian();
+        situation.SetDate(2460251.7083333335);
+        TDynamicPlanet& body = Body(c.id);
+        body.UpdateApparentPosition(0.0);
+        TCartesian across;
+        across.SetCross(TCartesian(0.0, 0.0, 1.0), body.GetObserverVector());
+        across.SetLength(5e-4);
+        situation.aberration = across;
+        situation.SetDate(2460251.7083333335);
+        Aim(c.id, c.fieldWidth);
+        body.PrepareShading(scene);
+        const FPoint centre = body.GetWindowPoint();
+        const double r = body.GetPixelRadius();
+        ASSERT_GT(r, 10.0);
+
+        // The geometric direction lies well away: the turn is really there.
+        TCartesian geometric = body.GetObserverVector();
+        geometric.Normalize();
+        FPoint unturned;
+        projector.SkyToWindowF(5, geometric, unturned);
+        EXPECT_GT(std::hypot(unturned.v - centre.v, unturned.h - centre.h), 3.0);
+
+        TGLPolygon polygon;
+        body.BuildLimbPolygon(0.0, polygon);
+        std::vector<TSurfaceVertex> outline;
+        body.BuildLimbOutline(0.0, outline);
+        ASSERT_FALSE(polygon.points.empty());
+        ASSERT_FALSE(outline.empty());
+        // The middle of the outline's extent (its points are not evenly spread along it).
+        const auto middle = [](const auto& points, auto point) {
+            float top = 1e9f, left = 1e9f, bottom = -1e9f, right = -1e9f;
+            for (const auto& p : points) {
+                const FPoint& q = point(p);
+                top = std::min(top, q.v);
+                bottom = std::max(bottom, q.v);
+                left = std::min(left, q.h);
+                right = std::max(right, q.h);
+            }
+            return FPoint{(top + bottom) / 2.0f, (left + right) / 2.0f};
+        };
+        const FPoint drawn = middle(polygon.points, [](const FPoint& p) { return p; });
+        EXPECT_NEAR(drawn.v, centre.v, 0.25);
+        EXPECT_NEAR(drawn.h, centre.h, 0.25);
+        const FPoint mapped = middle(outline, [](const TSurfaceVertex& p) { return p.point; });
+        EXPECT_NEAR(mapped.v, centre.v, 0.25);
+        EXPECT_NEAR(mapped.h, centre.h, 0.25);
+
+        // The point under the observer projects to the centre.
+        TCartesian below = body.GetObserverVector();
+        below.Scale(-1.0);
+        TMatrix orientation;
+        body.GetOrientationAt(orientation, body.GetComputeTime());
+        TCartesian sub;
+        sub.SetInverseRotated(orientation, below);
+        sub.SetLength(body.GetRadius());
+        FPoint point;
+        ASSERT_EQ(body.ProjectSurfacePoint(sub, point), kSurfaceFacing);
+        EXPECT_NEAR(point.v, centre.v, 0.25);
+        EXPECT_NEAR(point.h, centre.h, 0.25);
+
+        // Each limb point moved a little inward lies on the globe and picks the body.
+        for (size_t i = 0; i < polygon.points.size(); i += 4) {
+            const FPoint& p = polygon.points[i];
+            const double k = (std::hypot(p.v - centre.v, p.h - centre.h) - 1.5) /
+                             std::hypot(p.v - centre.v, p.h - centre.h);
+            const FPoint inside{float(centre.v + (p.v - centre.v) * k),
+                                float(centre.h + (p.h - centre.h) * k)};
+            TCartesian surface;
+            EXPECT_TRUE(body.WindowPointToSurface(inside, surface, false)) << i;
+            double score = 0.0;
+            EXPECT_EQ(situation.GetSolarSystemRoot()->FindBodyAt(scene, inside.v, inside.h, score),
+                      &body)
+                << i;
+        }
+    }
 }
 
 // ---- Pixels ----

@@ -12,6 +12,8 @@
 #include "astro/location/TPlanetLocation.h"
 #include "bodies/dynamic/TDynamicPlanet.h"
 #include "framework/draw/TCorvaneGDI.h"
+#include "framework/panes/LPlaceHolder.h"
+#include "framework/panes/LView.h"
 #include "math/FColour.h"
 #include "guides/TNoPersonsLandLH.h"
 #include "guides/background/BackgroundServices.h"
@@ -20,6 +22,7 @@
 #include "guides/background/TBackgroundOptions.h"
 #include "layers/options/UOptions.h"
 #include "math/TPolar.h"
+#include "platform/win32/WinGdi.h"
 #include "render/projection/TProjector.h"
 #include "render/offscreen/TScreenEnvironment.h"
 #include "skyview/scene/tests/SceneTestSupport.h"
@@ -27,6 +30,7 @@
 #include "solarsystem/layer/TPlanetLayer.h"
 #include "solarsystem/layer/tests/SolarSystemTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -136,6 +140,27 @@ Pixel At(const TCapturedImage& image, int32_t h, int32_t v)
     const uint32_t rgb = RGB(image, h, v);
     return {int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)};
 }
+
+// A printed page of its own device context: what the panes inside it draw goes there.
+class PageView : public LView
+{
+public:
+    PageView(HDC dc, int16_t width, int16_t height) : LView(PageSettings(width, height), ViewSettings{}), mDC(dc) {}
+    HDC AcquireDC() override { return mDC; }
+    HWND GetHWND() const override { return nullptr; }
+
+private:
+    static PaneSettings PageSettings(int16_t width, int16_t height)
+    {
+        PaneSettings pane;
+        pane.width = width;
+        pane.height = height;
+        pane.visible = true;
+        pane.superView = 0;
+        return pane;
+    }
+    HDC mDC;
+};
 
 class HorizonGroundTest : public ::testing::Test
 {
@@ -397,6 +422,82 @@ TEST_F(HorizonGroundTest, PrintingTakesTheGreyGroundAndNoPictures)
     EXPECT_FALSE(ground.AreHorizonPicturesShown());
     sky.scene->SetPrintingState(false, 1.0);
     EXPECT_TRUE(ground.AreHorizonPicturesShown());
+}
+
+// On paper the ground is only its horizon line, whatever the style: printed into a white page,
+// the horizon's row is inked and the paper below it stays white like the sky above it.
+TEST_F(HorizonGroundTest, OnPaperTheGroundIsItsHorizonLineOnly)
+{
+    world.horizon->SetHorizonKind(THorizonOptions::kPlainGround);
+    world.horizon->SetStoredHorizonStyle(THorizonOptions::kOpaqueGround);
+    world.horizon->SetLabelsShown(false);
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    LookSouth(*sky.scene);
+    const float horizon = HorizonRow(*sky.scene);
+    ASSERT_GT(horizon, 10.0f);
+    ASSERT_LT(horizon, kHeight - 20.0f);
+
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP page = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(nullptr, page);
+    auto* pixels = static_cast<uint32_t*>(bits);
+    std::fill_n(pixels, size_t(kWidth) * kHeight, 0x00FFFFFFu);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, page);
+    {
+        // As a print does: the scene in a placeholder of a page, without its window, drawing
+        // into the page's device context.
+        PageView paper(dc, kWidth, kHeight);
+        PaneSettings pane;
+        pane.paneID = 1;
+        pane.width = kWidth;
+        pane.height = kHeight;
+        pane.visible = true;
+        auto* place = new LPlaceHolder(pane, ViewSettings{}, 0);
+        place->PutInside(&paper, false);
+        place->MoveToInSuperImage(0, 0, false);
+        place->InstallOccupant(sky.scene, 0);
+        const HWND sceneWindow = sky.scene->GetOwnHWND();
+        sky.scene->SetHWND(nullptr);
+        TCorvaneGDI& port = TCorvaneGDI::Instance();
+        const HWND portWindow = port.GetWindow();
+        const HDC portDC = port.GetDC();
+        port.SetPort(nullptr, dc);
+        sky.scene->SetPrintingMark(true);
+        sky.scene->PrintPanelSelf(1, 1);
+        sky.scene->SetPrintingMark(false);
+        port.SetPort(portWindow, portDC);
+        sky.scene->SetHWND(sceneWindow);
+        delete place; // gives the scene back to its window
+    }
+    const auto grey = [&](int32_t h, int32_t v) {
+        const uint32_t p = pixels[size_t(v) * kWidth + size_t(h)];
+        return int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF);
+    };
+    // The line: the darkest pixel of each column near the horizon is darker than the paper.
+    const int32_t row = int32_t(horizon);
+    const int paper = 3 * 255; // the white page, and the printed night sky above the horizon
+    EXPECT_EQ(paper, grey(kWidth / 2, row - 8));
+    int inked = 0;
+    for (int32_t h = 4; h < kWidth - 4; h += 8) {
+        int darkest = 765;
+        for (int32_t v = row - 3; v <= row + 3; ++v)
+            darkest = std::min(darkest, grey(h, v));
+        inked += darkest < paper - 90 ? 1 : 0;
+    }
+    EXPECT_GT(inked, (kWidth - 8) / 8 - 2);
+    // No ground: below the line the paper is as above it, nothing filled (inside the frame the
+    // printed panel gets).
+    int filled = 0;
+    for (int32_t v = row + 4; v < kHeight - 6; v += 2)
+        for (int32_t h = 6; h < kWidth - 6; h += 3)
+            filled += grey(h, v) != paper ? 1 : 0;
+    EXPECT_EQ(0, filled);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(page);
 }
 
 // The eight labels of the view looking south: those within the frame in their order, the
