@@ -42,11 +42,11 @@ bool IsSpaceKeyDown() { return IsKeyDown(kVirtualKeySpace); }
 
 void UpdateModifierKeys()
 {
-    if (!sModifiers.stopwatch) {
+    // The first query reads the keys too: a modifier held when the program starts (Shift and
+    // Control for a space document) counts from the start.
+    if (!sModifiers.stopwatch)
         sModifiers.stopwatch = std::make_unique<TTimer>();
-        return;
-    }
-    if (sModifiers.stopwatch->ElapsedSeconds() <= kRefreshSeconds)
+    else if (sModifiers.stopwatch->ElapsedSeconds() <= kRefreshSeconds)
         return;
     sModifiers.option = IsKeyDown(kVirtualKeyAlt);
     sModifiers.shift = IsKeyDown(kVirtualKeyShift);

@@ -11,8 +11,8 @@ bool IsKeyDown(int32_t virtualKey);
 bool WasKeyPressed(int32_t virtualKey);
 bool IsSpaceKeyDown();
 
-// Refreshes the cache when its last reading is more than 0.02 seconds old. The first call only
-// starts the stopwatch, so it and the queries just after it answer "not held".
+// Refreshes the cache when its last reading is more than 0.02 seconds old. The first call reads
+// the keys and starts the stopwatch.
 void UpdateModifierKeys();
 bool IsCommandKeyDown();
 bool IsControlKeyDown();

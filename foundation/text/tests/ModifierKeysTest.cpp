@@ -1,5 +1,5 @@
 // Key states and the modifier cache: at most one reading of the three modifier keys per 0.02 s,
-// and none before the cache's stopwatch has run.
+// the first of them at the first query.
 
 #include "foundation/text/ModifierKeys.h"
 
@@ -57,20 +57,25 @@ TEST_F(ModifierKeysTest, KeyStateBits)
     EXPECT_TRUE(IsSpaceKeyDown());
 }
 
-TEST_F(ModifierKeysTest, CacheReadsAtMostEveryTwentiethOfASecondAndNotAtFirst)
+TEST_F(ModifierKeysTest, CacheReadsAtFirstAndThenAtMostEveryTwentiethOfASecond)
 {
     // The cache's stopwatch runs on a clock stepped by hand.
     static double sNow = 1e9;
     SetMicrosecondClock([] { return sNow; });
     sHeldKeys[16] = kHeld;  // Shift
     sHeldKeys[17] = kHeld;  // Control
-    EXPECT_FALSE(IsShiftKeyDown());  // the first query only starts the stopwatch
-    EXPECT_FALSE(IsCommandKeyDown());
-    EXPECT_EQ(sReads, 0);
+    // Keys held before the first query (at the program's start) are seen by it.
+    EXPECT_TRUE(IsShiftKeyDown());
+    EXPECT_TRUE(IsCommandKeyDown());
+    EXPECT_EQ(sReads, 3);  // Alt, Shift and Control, once
+    sHeldKeys.erase(16);
+    EXPECT_TRUE(IsShiftKeyDown());  // within 0.02 s the cache answers
+    EXPECT_EQ(sReads, 3);
+    sHeldKeys[16] = kHeld;
 
     sNow += 30000;
     EXPECT_TRUE(IsShiftKeyDown());
-    EXPECT_EQ(sReads, 3);  // Alt, Shift and Control, once
+    EXPECT_EQ(sReads, 6);
     EXPECT_TRUE(IsControlKeyDown());
     EXPECT_TRUE(IsCommandKeyDown());  // the command modifier is Control
     EXPECT_FALSE(IsOptionKeyDown());
@@ -81,8 +86,8 @@ TEST_F(ModifierKeysTest, CacheReadsAtMostEveryTwentiethOfASecondAndNotAtFirst)
         IsShiftKeyDown();
         IsOptionKeyDown();
     }
-    EXPECT_GE(sReads, 3 + 3 * 4);
-    EXPECT_LE(sReads, 3 + 3 * 5);
+    EXPECT_GE(sReads, 6 + 3 * 4);
+    EXPECT_LE(sReads, 6 + 3 * 5);
 
     sHeldKeys.clear();
     sNow += 30000;
