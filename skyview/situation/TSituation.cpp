@@ -319,6 +319,9 @@ TLocation* TSituation::MakeFirstLocation()
 
 TSituation::~TSituation()
 {
+    // The default situation may go with the commander above it (the program's end).
+    if (sDefault == this)
+        sDefault = nullptr;
     mAgents.DeleteAllAgents();
     if (mUndoer != nullptr) {
         RemoveAttachment(mUndoer);

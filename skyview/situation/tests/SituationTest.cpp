@@ -56,6 +56,26 @@ TEST_F(Situation, TheRegistryLivesWithTheFirstAndLastSituation)
     EXPECT_FALSE(TSituation::HasRegistry());
 }
 
+// The default situation is a sub-commander of the top commander, which deletes it when it goes
+// (the program's end): the next default is a new one, and deleting it frees it once.
+TEST_F(Situation, TheDefaultSituationGoesWithTheCommanderAboveIt)
+{
+    LCommander* const previous = LCommander::GetTopCommander();
+    auto* top = new LCommander();
+    LCommander::SetTopCommander(top);
+    ASSERT_NE(TSituation::GetDefault(), nullptr);
+    EXPECT_TRUE(TSituation::HasRegistry());
+    delete top;
+    LCommander::SetTopCommander(previous);
+    EXPECT_FALSE(TSituation::HasRegistry());
+    TSituation* again = TSituation::GetDefault();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->GetLocation(), nullptr);
+    EXPECT_EQ(1u, TSituation::GetRegistry().size());
+    TSituation::DeleteDefault();
+    EXPECT_FALSE(TSituation::HasRegistry());
+}
+
 TEST_F(Situation, ConstructionMakesLayersOptionsTimeLocationAndUndo)
 {
     TSituation situation(nullptr, false);
