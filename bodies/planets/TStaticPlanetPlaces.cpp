@@ -61,13 +61,19 @@ LStr255 TextOf(const unsigned char* stored)
     return stored != nullptr ? LStr255(stored) : LStr255();
 }
 
-// The body's surface-feature file: variant 0 in the data folder, 1 in the program folder.
+// The body's surface-feature file: variant 0 in the data folder, 1 in the program folder. The
+// language's own folder first, then the places folder itself, where the built Earth list lies.
 OSErr FindSurfaceFeatureFile(const LString& bodyName, FSSpec& outSpec, int variant)
 {
-    return FindLocalizedFile(variant == 0 ? kDataFolder : kProgramFolder,
-                             LStr255(kDataSubfoldersList, kPlacesFolderItem), bodyName,
-                             LStr255(kDataSubfoldersList, kTextEndingItem), outSpec, variant == 1,
-                             false);
+    const uint8_t folder = variant == 0 ? kDataFolder : kProgramFolder;
+    const LStr255 subfolder(kDataSubfoldersList, kPlacesFolderItem);
+    const LStr255 ending(kDataSubfoldersList, kTextEndingItem);
+    const OSErr localized = FindLocalizedFile(folder, subfolder, bodyName, ending, outSpec, variant == 1, false);
+    if (localized != fnfErr)
+        return localized;
+    LStr255 fileName(bodyName);
+    fileName += ending;
+    return FindStandardFile(folder, subfolder, fileName, outSpec, false);
 }
 
 TSurfaceOutline* FindSurfaceOutline(TSurfaceOutlineMap& outlines, const LString& group,

@@ -357,4 +357,29 @@ TEST_F(Places, TheDataFoldersFileComesFirst)
     fs::remove_all(root);
 }
 
+// The built Earth list lies in the places folder itself, beside no language folder.
+TEST_F(Places, TheListInThePlacesFolderItselfIsRead)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / "nocturo-places-plain";
+    fs::remove_all(root);
+    fs::create_directories(root / "program/Data/Planets");
+    setenv("HOME", root.c_str(), 1);
+    setenv("XDG_DATA_HOME", (root / "share").c_str(), 1);
+    std::ofstream(root / "program/Data/Planets/Moon.txt") << "Tycho\tC\t-43\t-11\n";
+    RecordProgramFolderPath((root / "program/nocturo").c_str());
+    ResetProgramFoldersForTesting();
+    ASSERT_TRUE(LocateDataFolder());
+
+    TStaticPlanet moon(10, 3);
+    moon.SetName(LStr255("Moon").ConstTextPtr());
+    double latitude = 0;
+    double longitude = 0;
+    EXPECT_TRUE(moon.FindSurfaceFeatureByName(LStr255("Tycho"), LStr255("C"), latitude, longitude));
+    ASSERT_EQ(moon.SurfaceFeatures().GetCount(), 1);
+    EXPECT_EQ(Text(moon.SurfaceFeatures()[1].name), "Tycho");
+    ResetProgramFoldersForTesting();
+    fs::remove_all(root);
+}
+
 } // namespace
