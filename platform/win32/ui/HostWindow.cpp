@@ -427,6 +427,10 @@ private:
             sAltGrDown = press;
             return;
         }
+        // A held key repeats under X11 as a release and a press that both say so. The system
+        // repeats by presses alone: the key stays down, and a held flight key keeps its rate.
+        if (!press && e->isAutoRepeat())
+            return;
         int vk = VirtualKeyFor(e);
         if (vk == 0)
             return;
@@ -901,6 +905,10 @@ void OnQtApplicationMade()
 {
     sMainThreadId.store(GetCurrentThreadId());
     ThePump();
+    // Keys held before the program's first window came sent no press: Shift and Control held at
+    // the start (for a space document) are read from the host once here.
+    if (!IsHeadless())
+        SyncModifierKeys(QGuiApplication::queryKeyboardModifiers());
     if (!IsHeadless())
         if (QScreen* screen = QGuiApplication::primaryScreen())
             QObject::connect(screen, &QScreen::geometryChanged, [] { BroadcastDisplayChange(); });

@@ -1,5 +1,5 @@
 // What the program exchanges with other programs through the host: images on the clipboard as
-// CF_DIB both ways, and files dragged onto its windows.
+// CF_DIB both ways, files dragged onto its windows, and held keys as the host repeats them.
 #include "platform/win32/WinControls.h"
 #include "platform/win32/WinGdi.h"
 #include "platform/win32/WinOle.h"
@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
@@ -251,4 +252,29 @@ TEST_F(HostExchange, FilesDraggedFromAnotherProgramReachTheWindowsTarget)
     QCoreApplication::sendEvent(host, &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(target.files, (std::vector<std::string>{"/tmp/a.png", "/tmp/b c.ncf"}));
+}
+
+// The host repeats a held key as a release and a press that both say so; the key stays held
+// through them, as under the system, and only the real release lets it go.
+TEST_F(HostExchange, AHeldKeyStaysDownThroughTheHostsRepeats)
+{
+    QWindow* host = nullptr;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->title() == "Host exchange")
+            host = w;
+    ASSERT_NE(host, nullptr);
+    auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent key(type, Qt::Key_A, Qt::NoModifier, type == QEvent::KeyPress ? "a" : "", repeat);
+        QCoreApplication::sendEvent(host, &key);
+    };
+    send(QEvent::KeyPress, false);
+    EXPECT_LT(GetAsyncKeyState('A'), 0);
+    for (int i = 0; i < 3; ++i) {
+        send(QEvent::KeyRelease, true);
+        EXPECT_LT(GetAsyncKeyState('A'), 0) << "repeat " << i;
+        send(QEvent::KeyPress, true);
+        EXPECT_LT(GetAsyncKeyState('A'), 0);
+    }
+    send(QEvent::KeyRelease, false);
+    EXPECT_EQ(GetAsyncKeyState('A'), 0);
 }
