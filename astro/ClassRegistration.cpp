@@ -4,6 +4,7 @@
 
 #include "astro/TFlowingTime.h"
 #include "astro/location/TPlanetLocation.h"
+#include "astro/location/TSpaceShipLocation.h"
 #include "astro/location/TStationaryLocation.h"
 #include "astro/location/TViewWithLocation.h"
 #include "framework/resources/ClassCreator.h"
@@ -14,6 +15,8 @@ void RegisterAstroClasses()
                     CreateRecordFromStream<TPlanetLocation, TLocation>);
     RegisterClassID(TStationaryLocation::kClassID, kClassFamilyLocation,
                     CreateRecordFromStream<TStationaryLocation, TLocation>);
+    RegisterClassID(TSpaceShipLocation::kClassID, kClassFamilyLocation,
+                    CreateRecordFromStream<TSpaceShipLocation, TLocation>);
     RegisterClassID(TViewWithLocation::kClassID, kClassFamilyPane, &TViewWithLocation::CreateFromStream);
     RegisterClassID(TFlowingTime::kClassID, kClassFamilyTime, CreateRecordFromStream<TFlowingTime, TTime>);
 }

@@ -4,6 +4,7 @@
 
 #include "astro/location/StreamVersion.h"
 #include "astro/location/TPlanetLocation.h"
+#include "astro/location/TSpaceShipLocation.h"
 #include "astro/location/TStationaryLocation.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/valuelist/RefusedValues.h"
@@ -38,6 +39,8 @@ TLocation* ReadLocationRecord(LStream& stream)
         return CreatePlanetLocationFromStream(stream);
     if (classID == TStationaryLocation::kClassID)
         return new TStationaryLocation(stream);
+    if (classID == TSpaceShipLocation::kClassID)
+        return new TSpaceShipLocation(stream);
     ThrowError(err_BadLocationRecord, "no location class for this record");
 }
 

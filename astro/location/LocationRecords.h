@@ -23,7 +23,7 @@ bool LocationKindOf(TValueList& list, LString& outKind);
 // stream (after its class ID) by gStreamVersion.
 TLocation* CreatePlanetLocationFromStream(LStream& stream);
 
-// Reads a location record (class ID first: 'PlLo' or 'StLo') and makes the location of that
+// Reads a location record (class ID first: 'PlLo', 'StLo' or 'SpLo') and makes the location of that
 // class. A class ID without a creator, a stream version outside 2 to 33, or a short or bad
 // record raises the stream error; no location is made then and the caller keeps its own.
 TLocation* ReadLocationRecord(LStream& stream);

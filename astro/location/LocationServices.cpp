@@ -15,6 +15,7 @@ TSceneryList* sSceneryList = nullptr;
 TLocationSelectionFactory* sSelectionFactory = nullptr;
 TLocationTextures* sTextures = nullptr;
 TPlanetDescription* sCatalogue = nullptr;
+TSpaceshipHost* sSpaceshipHost = nullptr;
 SLocationMotion sMotion;
 
 double Usable(double factor)
@@ -40,6 +41,9 @@ TSceneryList* GetSceneryList() { return sSceneryList; }
 
 void SetSelectionFactory(TLocationSelectionFactory* factory) { sSelectionFactory = factory; }
 TLocationSelectionFactory* GetSelectionFactory() { return sSelectionFactory; }
+
+void SetSpaceshipHost(TSpaceshipHost* host) { sSpaceshipHost = host; }
+TSpaceshipHost* GetSpaceshipHost() { return sSpaceshipHost; }
 
 void SetTextures(TLocationTextures* textures) { sTextures = textures; }
 TLocationTextures* GetTextures() { return sTextures; }

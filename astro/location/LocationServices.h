@@ -1,8 +1,9 @@
 #pragma once
 // The narrow interfaces through which locations reach the code above the astronomical core: the
 // edition's answers, the application's start-up hooks, the scenery list, the sky view's gaze,
-// the selection factory, the marker texture, and the body catalogue. Each owner installs its
-// implementation at start-up; none is owned here, and every one may be absent (null).
+// the selection factory, the marker texture, the spaceship's host and the body catalogue. Each
+// owner installs its implementation at start-up; none is owned here, and every one may be
+// absent (null).
 
 #include "platform/quicktime/Files.h"
 
@@ -12,6 +13,7 @@ class LString;
 class TPlanetDescription;
 class TPlanetLocation;
 class TSelection;
+class TSpaceShipLocation;
 class TTextureHandle;
 struct TMatrix;
 struct TPolar;
@@ -91,6 +93,21 @@ public:
     virtual void ReloadTexture(TTextureHandle* texture) = 0;
 };
 
+// What a spaceship needs of the sky view: whether it may take a flight step now (the
+// application is active, and the current scene shows the ship's situation with the ship as its
+// location), and its head-up display, which needs the scene, the port and the textures. The
+// scene passes itself as the untyped pointer; the boxes are the scene's 16-bit rectangles.
+class TSpaceshipHost
+{
+public:
+    virtual ~TSpaceshipHost() = default;
+    virtual bool MayFly(TSpaceShipLocation& ship) = 0;
+    virtual void DrawDisplay(TSpaceShipLocation& ship, void* scene) = 0;
+    // The display's box round the view's centre and the whole view, where the scene looks for
+    // the targets the display names; false when the scene collects none.
+    virtual bool GetTargetAreas(TSpaceShipLocation& ship, void* scene, void* outBox, void* outFrame) = 0;
+};
+
 // A program-wide texture of a data-folder file, made on first use.
 struct SProgramTexture
 {
@@ -122,6 +139,9 @@ TLocationTextures* GetTextures();
 // loaded at the first call, reloaded at the later ones; null without the texture service or
 // when the file is not found.
 TTextureHandle* GetProgramTexture(SProgramTexture& slot, int16_t listId, int16_t item);
+
+void SetSpaceshipHost(TSpaceshipHost* host);
+TSpaceshipHost* GetSpaceshipHost();
 
 // The root of the application's body catalogue (the Sun).
 void SetPlanetCatalogue(TPlanetDescription* root);

@@ -89,6 +89,8 @@ public:
     bool IsAutoRevolving() const { return mAutoRevolve; }
     void SetAutoRevolving(bool on) { mAutoRevolve = on; }
     bool GetControlZoneFlag() const { return mControlZone; }
+    // The colour of the flight display's frame (16-bit red, green, blue).
+    const uint16_t* GetDisplayColour() const { return mDisplayColour; }
 
     // Ecliptic J2000 to equatorial J2000 (toEcliptic false) or back, in place.
     static void ConvertEclipticJ2000(TCartesian& ioVector, bool toEcliptic);

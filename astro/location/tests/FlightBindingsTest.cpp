@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <functional>
 
 namespace {
@@ -83,6 +86,33 @@ TEST_F(FlightBindingsTest, DefaultsWithoutAFile)
     EXPECT_DOUBLE_EQ(b.yawStep, 0.0017453292519943296);
     EXPECT_DOUBLE_EQ(b.pitchStep, 0.0017453292519943296);
     EXPECT_DOUBLE_EQ(b.rollStep, 0.0010471975511965978);
+}
+
+// The sample file in the data folder writes out the defaults: loading it changes nothing.
+TEST_F(FlightBindingsTest, TheShippedSettingsFileSpellsOutTheDefaults)
+{
+    LoadFlightBindings();
+    const SFlightBindings defaults = FlightBindings();
+    ResetFlightBindings();
+    std::ifstream shipped(TestProgramPath("/Data/Textures/Flight Settings.txt"), std::ios::binary);
+    ASSERT_TRUE(shipped.good());
+    const std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    mTree.Write("program/Data/Textures/Flight Settings.txt", text);
+    LoadFlightBindings();
+    const SFlightBindings& b = FlightBindings();
+    int16_t SFlightBindings::*const codes[] = {
+        &SFlightBindings::rollNegative, &SFlightBindings::rollPositive, &SFlightBindings::pitchPositive,
+        &SFlightBindings::pitchNegative, &SFlightBindings::yawPositive, &SFlightBindings::yawNegative,
+        &SFlightBindings::brake, &SFlightBindings::accelerate, &SFlightBindings::yawAxis,
+        &SFlightBindings::pitchAxis, &SFlightBindings::rollAxis, &SFlightBindings::throttleAxis,
+        &SFlightBindings::yawSign, &SFlightBindings::pitchSign, &SFlightBindings::rollSign,
+        &SFlightBindings::throttleSign};
+    for (size_t i = 0; i < std::size(codes); ++i)
+        EXPECT_EQ(b.*codes[i], defaults.*codes[i]) << "value " << i;
+    EXPECT_EQ(b.deadZone, defaults.deadZone);
+    EXPECT_EQ(b.yawStep, defaults.yawStep);
+    EXPECT_EQ(b.pitchStep, defaults.pitchStep);
+    EXPECT_EQ(b.rollStep, defaults.rollStep);
 }
 
 TEST_F(FlightBindingsTest, AFileChangesOnlyWhatItHolds)
