@@ -28,6 +28,7 @@
 #include "platform/quicktime/Files.h"
 #include "skyview/scene/LocationTextures.h"
 #include "skyview/scene/SceneServices.h"
+#include "skyview/scene/SpaceshipDisplay.h"
 #include "skyview/scene/TScene.h"
 #include "foundation/services/FrameworkServices.h"
 #include "skyview/situation/SituationServices.h"
@@ -303,6 +304,8 @@ void InstallProgramWiring(TXApplication& application)
     InstallSkyViewInput();
     InstallTimeControls(application);
     InstallLocationTextures();
+    // Spaceships: made by the situations, flown by the scene's keys, drawn with their display.
+    InstallSpaceships();
     InstallHorizonServices();
     InstallDataBrowserServices(application);
     InstallOptionsDialog(&application);

@@ -11,6 +11,7 @@
 #include "app/documents/TNocturoDoc.h"
 #include "app/documents/TSaveAsFavouriteOrTextFileCompletion.h"
 #include "app/documents/TSceneDocumentView.h"
+#include "astro/location/TSpaceShipLocation.h"
 #include "foundation/files/TFileDialog.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
@@ -22,6 +23,7 @@
 #include "guides/info/TInfoLayer.h"
 #include "horizon/scenery/HorizonEditMode.h"
 #include "skyview/scene/SceneCommandServices.h"
+#include "skyview/scene/SpaceshipDisplay.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/window/TSkyWindow.h"
@@ -159,6 +161,11 @@ void InstallProgramDocuments(TXApplication& application)
         return FindViewFile(LStr255(kDataSubfolders, kSpaceViewFile), outFile);
     };
     services.wantsSpaceDocument = [] { return IsShiftKeyDown() && IsControlKeyDown(); };
+    // A space document's ship flies from the start.
+    services.runSpaceship = [](TLocation& location, double intervalSeconds) {
+        if (auto* ship = dynamic_cast<TSpaceShipLocation*>(&location))
+            RunSpaceship(*ship, intervalSeconds);
+    };
     // The tool bar, the side-panel tabs, the multi-panel view, the divider and the graph area of
     // the sky window.
     services.paneOf = [](LPane& pane) { return DocumentPaneOf(pane); };

@@ -7,6 +7,7 @@
 #include "app/documents/TSkyDocumentWindow.h"
 
 #include "astro/TFlowingTime.h"
+#include "astro/location/TLocation.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
@@ -79,7 +80,9 @@ void TNocturoDoc::FillFromDefaultView(bool spaceDocument)
     FSSpec file {};
     if (find && find(file))
         ReadDocument(file, false, false, false); // a file that cannot be read leaves the fresh state
-    else if (mSpaceDocument)
+    // A space document starts in a flying spaceship, whatever its view file set up besides.
+    TLocation* location = mSituation->GetLocation();
+    if (mSpaceDocument && (location == nullptr || location->GetKind() != kLocationKindSpaceship))
         StartInSpaceship();
     if (services.applyAllSkyDefaults)
         services.applyAllSkyDefaults(*mSituation);

@@ -7,6 +7,7 @@
 #include "astro/location/TLocation.h"
 #include "astro/location/TLocationMessage.h"
 #include "astro/location/TPlanetLocation.h"
+#include "astro/location/TSpaceShipLocation.h"
 #include "astro/location/TStationaryLocation.h"
 #include "bodies/dynamic/DisplaySwitchRecords.h"
 #include "bodies/catalogue/TPlanetDI.h"
@@ -198,7 +199,9 @@ TLocation* MakeLocationOfKind(const LString& kind)
     }
     if (SameText(kind, LStr255(kLocationKeys, kStationaryKind)))
         return new TStationaryLocation;
-    (void)kSpaceshipKind; // spaceship locations come with their own code
+    const SituationServices& services = GetSituationServices();
+    if (SameText(kind, LStr255(kLocationKeys, kSpaceshipKind)) && services.makeSpaceshipLocation)
+        return services.makeSpaceshipLocation(TCartesian(), kIdentityMatrix);
     return nullptr;
 }
 
@@ -208,6 +211,8 @@ TLocation* MakeLocationFromStream(OSType classID, LStream& stream)
         return new TPlanetLocation(stream);
     if (classID == TStationaryLocation::kClassID)
         return new TStationaryLocation(stream);
+    if (classID == TSpaceShipLocation::kClassID)
+        return new TSpaceShipLocation(stream);
     return nullptr;
 }
 

@@ -6,7 +6,9 @@
 // 120-pixel dial, 120 x 41 round the centre, ticks at the eight compass points, north marked);
 // the pictures of observer locations in the place-list folder: the ground beneath an observer
 // on the Earth (a patch of grass with its rim, 64 x 40) and the general location marker (a ring
-// round a dot, 24 x 24).
+// round a dot, 24 x 24); and the spaceship display's four bars in the marks folder (128 x 8,
+// opaque: the speed fill, the bars' background, the thrust fill while coasting and while
+// accelerating).
 //   sceneimages <watermark folder> <marks folder> <resources folder> <place-list folder>
 #include "platform/quicktime/draw/QDImport.h"
 
@@ -179,6 +181,36 @@ bool WriteLocationMarker(const std::string& path)
     return image.Write(path, 0x00FFD040u);
 }
 
+// One opaque bar: the colour runs from the start colour at the left to the end colour at the
+// right, a little darker along the top and bottom rows.
+bool WriteBar(const std::string& path, uint32_t from, uint32_t to)
+{
+    constexpr int kWidth = 128;
+    constexpr int kHeight = 8;
+    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
+    auto channel = [](uint32_t colour, int shift) { return double((colour >> shift) & 0xFFu); };
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const double t = double(x) / (kWidth - 1);
+            const double shade = y == 0 || y == kHeight - 1 ? 0.6 : 1.0;
+            uint32_t pixel = 0xFF000000u;
+            for (int shift : {16, 8, 0}) {
+                const double value = (channel(from, shift) * (1.0 - t) + channel(to, shift) * t) * shade;
+                pixel |= uint32_t(std::lround(std::clamp(value, 0.0, 255.0))) << shift;
+            }
+            pixels[size_t(y) * kWidth + size_t(x)] = pixel;
+        }
+    return WriteImageFile(path.c_str(), pixels.data(), kWidth, kHeight, kWidth * 4) == noErr;
+}
+
+bool WriteShipBars(const std::string& folder)
+{
+    return WriteBar(folder + "/Speed Bar.png", 0x002050C0u, 0x0040E0FFu) &&
+           WriteBar(folder + "/Bar Background.png", 0x00202428u, 0x00303840u) &&
+           WriteBar(folder + "/Coasting Bar.png", 0x00605020u, 0x00A08030u) &&
+           WriteBar(folder + "/Thrust Bar.png", 0x00C04010u, 0x00FFC040u);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -195,6 +227,7 @@ int main(int argc, char** argv)
     if (!WriteWatermark(watermarks + "/Watermark.png") ||
         !WriteMark(marks + "/OrientationUp.png", 0.0) ||
         !WriteMark(marks + "/OrientationDown.png", 0.7853981633974483) || !WriteRecordingButtons(marks) ||
+        !WriteShipBars(marks) ||
         !WriteCompass(resources + "/Compass.png") || !WriteEarthLocation(places + "/Earth Location.png") ||
         !WriteLocationMarker(places + "/Location Marker.png")) {
         std::fprintf(stderr, "sceneimages: could not write the images\n");

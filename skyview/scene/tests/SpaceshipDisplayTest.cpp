@@ -1,0 +1,126 @@
+// The spaceship's display: where the heading tape and the pitch ladder put their labels, and the
+// installed hooks that make a ship, start and stop it, hand it to the scene's keys and answer
+// the scene's target areas.
+
+#include "skyview/scene/tests/NavigationTestSupport.h"
+
+#include "astro/location/LocationServices.h"
+#include "astro/location/TSpaceShipLocation.h"
+#include "skyview/scene/SceneNavigationServices.h"
+#include "skyview/scene/SpaceshipDisplay.h"
+#include "skyview/situation/SituationServices.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace nav_test;
+
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+std::vector<int32_t> Values(const std::vector<SScaleLabel>& labels)
+{
+    std::vector<int32_t> out;
+    for (const SScaleLabel& label : labels)
+        out.push_back(label.value);
+    return out;
+}
+
+std::vector<int32_t> Positions(const std::vector<SScaleLabel>& labels, int32_t origin)
+{
+    std::vector<int32_t> out;
+    for (const SScaleLabel& label : labels)
+        out.push_back(label.position - origin);
+    return out;
+}
+
+TEST(SpaceshipDisplayScales, TheHeadingTapeLabelsEveryTwentyDegreesThreePixelsEach)
+{
+    const int32_t h = 140;
+    const auto ten = HeadingTapeLabels(10.0 * kRadiansPerDegree, h, 240);
+    EXPECT_EQ(Values(ten), (std::vector<int32_t>{340, 0, 20, 40}));
+    EXPECT_EQ(Positions(ten, h), (std::vector<int32_t>{30, 90, 150, 210}));
+    // The 320 at the tape's left end itself is not drawn.
+    const auto zero = HeadingTapeLabels(0.0, h, 240);
+    EXPECT_EQ(Values(zero), (std::vector<int32_t>{340, 0, 20}));
+    EXPECT_EQ(Positions(zero, h), (std::vector<int32_t>{60, 120, 180}));
+    EXPECT_TRUE(HeadingTapeLabels(std::nan(""), h, 240).empty());
+}
+
+TEST(SpaceshipDisplayScales, ThePitchLadderLabelsEveryTenDegreesAndNoneBeyondNinety)
+{
+    const int32_t top = 200;
+    const auto level = PitchLadderLabels(0.0, top, 200);
+    EXPECT_EQ(Values(level), (std::vector<int32_t>{20, 10, 0, -10, -20}));
+    EXPECT_EQ(Positions(level, top), (std::vector<int32_t>{20, 60, 100, 140, 180}));
+    for (const double degrees : {85.0, -85.0, 90.0})
+        for (const SScaleLabel& label : PitchLadderLabels(degrees * kRadiansPerDegree, top, 200)) {
+            EXPECT_LE(label.value, 90) << degrees;
+            EXPECT_GE(label.value, -90) << degrees;
+        }
+}
+
+class SpaceshipHooks : public ::testing::Test
+{
+protected:
+    void SetUp() override { InstallSpaceships(); }
+    void TearDown() override
+    {
+        world.situation->SetLocation(nullptr, false, false);
+        RemoveSpaceships();
+    }
+    StNavigationWorld world;
+};
+
+TEST_F(SpaceshipHooks, AMadeShipIsStartedStoppedAndSteeredThroughTheHooks)
+{
+    SituationServices& services = GetSituationServices();
+    ASSERT_TRUE(services.makeSpaceshipLocation);
+    TLocation* made = services.makeSpaceshipLocation(TCartesian(1.0, 2.0, 3.0), kIdentityMatrix);
+    auto* ship = dynamic_cast<TSpaceShipLocation*>(made);
+    ASSERT_NE(ship, nullptr);
+    world.situation->SetLocation(ship, false, false);
+
+    services.startSpaceship(ship);
+    EXPECT_TRUE(ship->IsRepeater());
+    services.stopSpaceship(ship);
+    EXPECT_FALSE(ship->IsRepeater());
+    EXPECT_FALSE(ship->IsIdler());
+
+    TSpaceshipKeyTarget* keys = GetSceneNavigationServices().spaceshipOf(*ship);
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(&keys->GetMotion(), static_cast<LPeriodical*>(ship));
+    const bool help = gShowFlightHelp;
+    keys->ToggleSharedHeadUpDisplay();
+    EXPECT_NE(gShowFlightHelp, help);
+    keys->ToggleSharedHeadUpDisplay();
+    keys->ToggleOwnHeadUpDisplay();
+    EXPECT_TRUE(ship->ShowsJoystickAxes());
+}
+
+TEST_F(SpaceshipHooks, TheTargetAreasAreTheBoxRoundTheCentreAndTheWholeView)
+{
+    StNavigationWindow sky{world.situation.get(), 641, 481};
+    TLocation* ship = GetSituationServices().makeSpaceshipLocation(TCartesian(1.0, 0.0, 0.0), kIdentityMatrix);
+    world.situation->SetLocation(ship, false, false);
+    TRect16 box{};
+    TRect16 frame{};
+    ASSERT_TRUE(ship->GetTargetAreas(sky.scene, &box, &frame));
+    TRect32 local;
+    sky.scene->GetLocalFrame32(local);
+    const int32_t cv = local.top + (local.bottom - local.top) / 2;
+    const int32_t ch = local.left + (local.right - local.left) / 2;
+    EXPECT_EQ(box.top, cv - 100);
+    EXPECT_EQ(box.left, ch - 120);
+    EXPECT_EQ(box.bottom, cv + 100);
+    EXPECT_EQ(box.right, ch + 120);
+    EXPECT_EQ(frame.bottom, local.bottom);
+    EXPECT_EQ(frame.right, local.right);
+    // Other locations collect no targets.
+    world.situation->SetLocation(new TStationaryLocation, false, false);
+    EXPECT_FALSE(world.situation->GetLocation()->GetTargetAreas(sky.scene, &box, &frame));
+}
+
+} // namespace
