@@ -8,6 +8,8 @@
 #include "bodies/planets/TStaticPlanet.h"
 #include "foundation/streams/LDataStream.h"
 #include "astro/location/TPlanetLocation.h"
+#include "astro/location/TSpaceShipLocation.h"
+#include "foundation/text/ModifierKeys.h"
 #include "foundation/streams/LHandleStream.h"
 #include "foundation/strings/TStringListCacheArray.h"
 #include "platform/quicktime/MacResources.h"
@@ -186,5 +188,25 @@ void DaylightSkyOfAnEarthLocation(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(DaylightSkyOfAnEarthLocation);
+
+int16_t YawAndThrustHeld(int32_t key) { return key == 0x64 || key == 0x41 ? int16_t(0x8000) : int16_t(0); }
+
+// One flight step of a spaceship with a turn key and the accelerator held (the yaw rate at its
+// limit after the first steps, so each step turns the ship). Target: 1 million a second.
+void SpaceshipFlightStep(benchmark::State& state)
+{
+    OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
+    const KeyStateReader previous = SetKeyStateReader(YawAndThrustHeld);
+    auto* ship = new TSpaceShipLocation;
+    for (auto _ : state) {
+        ship->ApplyFlightControls();
+        benchmark::DoNotOptimize(ship->GetSpeed());
+    }
+    state.SetItemsProcessed(state.iterations());
+    ship->Release();
+    SetKeyStateReader(previous);
+    CloseAllResourceFiles();
+}
+BENCHMARK(SpaceshipFlightStep);
 
 } // namespace
