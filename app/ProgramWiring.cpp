@@ -407,6 +407,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
         {"SetToolChooser", IsToolChooserFilled()},
         {"location_services::SetApplication", location_services::GetApplication() != nullptr},
         {"location_services::SetSelectionFactory", location_services::GetSelectionFactory() != nullptr},
+        {"location_services::SetSpaceshipHost", location_services::GetSpaceshipHost() != nullptr},
         {"SetBodySelectionMaker", GetBodySelectionMaker() != nullptr},
     };
     for (const auto& [name, filled] : processWide)
@@ -439,6 +440,7 @@ void RemoveProgramWiring()
     RemoveSkyViewInput();
     RemoveTimeControls();
     RemoveLocationTextures();
+    RemoveSpaceships();
     RemoveHorizonServices();
     delete gStarAppearance;
     gStarAppearance = nullptr;
