@@ -1,9 +1,10 @@
-// A new space document without its view file: the observer goes into a spaceship H x 10 km above
-// its place on a body, or the ship stays at its own default place.
+// A new space document (with or without its view file): the observer goes into a spaceship
+// H x 10 km above its place on a body, or the ship stays at its own default place.
 
 #include "app/documents/tests/DocumentTestSupport.h"
 
 #include "astro/TLocalizer.h"
+#include "astro/location/TPlanetLocation.h"
 #include "astro/location/TStationaryLocation.h"
 #include "bodies/dynamic/TDynamicPlanet.h"
 #include "bodies/planets/TStaticPlanet.h"
@@ -157,24 +158,38 @@ TEST_F(DocumentSpaceStart, AnObserverOffABodyKeepsTheShipsPlaceAndNoShipChangesN
 
 namespace {
 
-TEST_F(DocumentSpaceStart, ANewDocumentStartsInTheShipOnlyAsASpaceDocumentWithoutItsFile)
+// With its view file too: the file sets up the view, and the ship is made after it.
+TEST_F(DocumentSpaceStart, ANewDocumentStartsInTheShipOnlyAsASpaceDocument)
 {
     int allSkyDefaults = 0;
-    GetDocumentServices().applyAllSkyDefaults = [&](TSituation& situation) {
+    auto& services = GetDocumentServices();
+    services.applyAllSkyDefaults = [&](TSituation& situation) {
         EXPECT_EQ(&document.GetSituation(), &situation);
         ++allSkyDefaults;
     };
+    nc_test::TempFolder files;
+    files.Write("Space View.NCF", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n"
+                                  "<Value key=\"FieldOfView\" value=\"90\">\r\n</NocturoValues>\r\n");
     struct Case {
         bool space;
+        bool viewFile;
         int ships;
-    } cases[] = {{false, 0}, {true, 1}};
+    } cases[] = {{false, false, 0}, {true, false, 1}, {true, true, 1}};
     for (const Case& c : cases) {
         shipsMade = 0;
+        runShip = nullptr;
+        services.findSpaceViewFile = [&](FSSpec& outFile) {
+            outFile = files.Spec("Space View.NCF");
+            return c.viewFile;
+        };
+        document.GetSituation().SetLocation(new TPlanetLocation(kEarthID), false, false);
         document.FillFromDefaultView(c.space);
-        EXPECT_EQ(c.ships, shipsMade) << c.space;
+        EXPECT_EQ(c.ships, shipsMade) << c.space << c.viewFile;
+        EXPECT_EQ(c.ships != 0, runShip != nullptr) << c.space << c.viewFile;
         EXPECT_FALSE(document.IsModified());
     }
-    EXPECT_EQ(2, allSkyDefaults);
+    services.findSpaceViewFile = nullptr;
+    EXPECT_EQ(3, allSkyDefaults);
 }
 
 } // namespace
