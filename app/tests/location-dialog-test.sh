@@ -72,7 +72,7 @@ case_dialog() {
     if ! wait_for 100 sky_painted; then
         echo "the first sky is not drawn"; failed=1; close_document; return
     fi
-    wait_for 50 window_still
+    wait_seconds 20 window_still
     FIRST=$SUM
     keep first
     if ! open_location_dialog; then
@@ -87,17 +87,17 @@ case_dialog() {
     if ! wait_for 100 dialog_gone; then
         echo "OK leaves the dialog open"; failed=1
     fi
-    if ! wait_for 200 window_changed_from "$FIRST"; then
+    if ! wait_seconds 40 window_changed_from "$FIRST"; then
         echo "the sky did not change after OK"; failed=1
     fi
-    wait_for 100 window_still
+    wait_seconds 20 window_still
     SECOND=$SUM
     keep second
     [ "$SECOND" != "$FIRST" ] || { echo "the second sky is the first"; failed=1; }
     # The keys reach the document again: Ctrl+Z (Edit > Undo) puts the first place back and
     # with it the first sky, and a second Options > Viewing Location... shows the dialog.
     xdotool key --clearmodifiers ctrl+z
-    if ! wait_for 200 window_shows "$FIRST"; then
+    if ! wait_seconds 40 window_shows "$FIRST"; then
         echo "Ctrl+Z after the dialog did not bring back the first sky"; failed=1
     fi
     keep undone
