@@ -21,8 +21,8 @@ pid=""
 
 # The sky pane: its width in PW, its top left corner in PX and PY, its height in PH.
 sky_pane() {
-    window_bars || return 1
-    PX=$DX PY=$((DY + BARS)) PW=$((DW - 16)) PH=$((DH - 16 - BARS))
+    reported_sky || return 1
+    PX=$SX PY=$SY PW=$SW PH=$SH
 }
 
 # The sky pane of a new screenshot as text pixels "x y r g b" (0-255) in $folder/pane.txt.
