@@ -3,7 +3,7 @@
 # ImageMagick (every wait a bounded poll):
 # - Saturn on 1992-12-16 19:30 UT from 0 N, 0 E, the view 0.017275 degrees wide around its apparent
 #   place (the annual aberration included, as for the stars), so that its globe
-#   is 200 pixels across: the rings span 4.53 globe diameters, ring A lies at 2.15 Saturn radii
+#   is 200 pixels across in a view 784 pixels wide: the rings span 4.53 globe diameters, ring A lies at 2.15 Saturn radii
 #   on both sides of the globe along the rings' long axis, the gap between rings B and A at 1.98
 #   radii shows the black sky, and where the rings cross the globe the near ring covers it (the
 #   crossing nearer the observer differs from the one behind the globe).
@@ -81,10 +81,12 @@ case_saturn() {
     saturn_measured
     [ -n "${SCREENSHOTS:-}" ] && cp "$folder/screen.xwd" "$SCREENSHOTS/saturn.xwd"
     close_document
-    # Ring A's outer edge lies 2.265 radii out: 453 pixels from end to end for a globe of 200.
+    # Ring A's outer edge lies 2.265 radii out: 453 pixels from end to end for a globe of 200 in
+    # a view 784 pixels wide (the field is the view's width: a wider view draws them larger).
     span=$((RIGHT - LEFT))
-    if [ $span -lt 445 ] || [ $span -gt 461 ]; then
-        echo "Saturn: the rings span $span pixels, not 453 (a globe 200 pixels wide)"; failed=1
+    want=$(((453 * PW + 392) / 784)) slack=$(((8 * PW + 392) / 784))
+    if [ $span -lt $((want - slack)) ] || [ $span -gt $((want + slack)) ]; then
+        echo "Saturn: the rings span $span pixels, not $want (a globe $(((200 * PW + 392) / 784)) pixels wide)"; failed=1
     fi
     cx=$(((LEFT + RIGHT) / 2))
     cy=$(((TOP + BOTTOM) / 2))

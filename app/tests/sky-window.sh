@@ -61,6 +61,15 @@ reported_sky() {
 }
 # Waits (at most 10 s) for the sky view's rectangle: SX, SY, SW, SH, SCX and SCY.
 sky_view() { wait_for 100 reported_sky; }
+# The sky view's picture in a new screen read, as a checksum, in SKYSUM (only the sky: the bars,
+# the side panels and the scroll bars' corner box, which the window system may draw late, are
+# left out).
+sky_view_sum() {
+    reported_sky && read_screen || return 1
+    SKYSUM=$(convert "$folder/screen.xwd" -crop "${SW}x${SH}+${SX}+${SY}" +repage rgb:- | md5sum)
+}
+# The sky view shows the picture of checksum $1 (a new screen read).
+sky_view_shows() { sky_view_sum && [ "$SKYSUM" = "$1" ]; }
 
 # Stars are drawn in the sky's middle in a new screen read: at least $1 pixels (3 unless told)
 # of grey above 40 % in the sky view less a margin of 60 pixels (the window's, while no sky view
