@@ -29,7 +29,7 @@ count_tabs() {
                if (g > 50) { run++ } else { if (run > 15) n++; run = 0 } }
              END { if (run > 15) n++; print n + 0 }')
 }
-strip_shown() { count_tabs && [ "$TABS" -ge 1 ]; }
+strip_shown() { count_tabs && [ "$TABS" -eq 11 ]; }
 # All controls hidden: the sky starts at the window's left edge and above where it stood.
 strip_gone() { reported_sky && [ "$SX" -le $((DX + 2)) ] && [ "$SY" -le "$TOOLSKY" ]; }
 # The controls back: the sky where it stood with them.
@@ -54,11 +54,9 @@ if [ "${1:-}" = --inside ]; then
     if [ "$SX" -lt $((DX + 300)) ]; then
         echo "the sky starts at $SX: no panel open beside it (window at $DX)"; failed=1
     fi
-    wait_for 100 window_still
-    if ! wait_for 50 strip_shown; then
-        echo "no tab strip at the window's left"; failed=1
-    elif [ "$TABS" -ne 11 ]; then
-        echo "the strip holds $TABS tabs, not 11"; failed=1
+    # (The clock runs in a new document: the window never stands still, the strip does.)
+    if ! wait_seconds 30 strip_shown; then
+        echo "the strip beside the sky holds ${TABS:-no} tabs, not 11"; failed=1
     fi
     keep shown
     OPENSKY=$SX OPENTOP=$SY
@@ -69,14 +67,12 @@ if [ "${1:-}" = --inside ]; then
     if ! wait_for 100 strip_gone; then
         echo "F8 left the controls: the sky at $SX,$SY (window at $DX,$DY)"; failed=1
     fi
-    wait_for 100 window_still
-    read_screen; keep hidden
+    read_screen && keep hidden
     xdotool key --clearmodifiers F8
     if ! wait_for 100 strip_back; then
         echo "a second F8 did not bring the controls back: the sky at ${SX:-?},${SY:-?} (was $OPENSKY,$OPENTOP)"; failed=1
     fi
-    wait_for 100 window_still
-    if ! wait_for 50 strip_shown || [ "$TABS" -ne 11 ]; then
+    if ! wait_seconds 30 strip_shown; then
         echo "after the second F8 the strip holds ${TABS:-no} tabs"; failed=1
     fi
     keep back

@@ -29,7 +29,8 @@ sky_centre() {
 style_pixels() {
     xwd -root -silent >"$folder/screen.xwd" || return 1
     sky_centre || return 1
-    half=$2
+    # The box's size is for a view 784 pixels wide: a wider view draws the objects larger.
+    half=$(($2 * SW / 784))
     set -- $(convert "$folder/screen.xwd" -crop "$((2 * half + 1))x$((2 * half + 1))+$((CX - half))+$((CY - half))" \
         +repage -depth 8 txt:- |
         awk -v which="$1" -v x0="$((CX - half))" -v y0="$((CY - half))" -v cx="$CX" -v cy="$CY" -v rr="$((half * half))" '
