@@ -11,7 +11,7 @@
 #   3 AU above the Sun on the ecliptic's pole in a 120-degree view: the orbit pixels lie on the
 #   rings of the four element sets' ellipses between perihelion and aphelion as the stereographic
 #   view projects them (within 2.5 pixels), each orbit is drawn all round, and little else (the
-#   marks, a few pixels off) is new against the same view without the orbits.
+#   marks, a few pixels off) is new within the orbits' disc against the same view without them.
 # Usage: orbits-rings-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -178,7 +178,9 @@ case_orbits() {
         FNR == NR { if ($3 + $4 + $5 > 60) base[$1, $2] = 1; next }
         $3 + $4 + $5 > 60 && !(($1, $2) in base) {
             d = sqrt(($1 - sx)^2 + ($2 - sy)^2)
-            if (d < 25) next
+            # Only the orbits' disc counts: beyond Mars's orbit a wider view holds more stars,
+            # whose light may change between two runs.
+            if (d < 25 || d > outer[4] + 30) next
             total++
             hit = 0
             for (p = 1; p <= 4; p++)
