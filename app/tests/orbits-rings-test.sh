@@ -173,12 +173,14 @@ case_orbits() {
             split("Mercury Venus Earth Mars", name, " ")
             split("0.307491 0.718430 0.983290 1.381366", q, " ")
             split("0.466705 0.728230 1.016712 1.665991", a, " ")
-            for (p = 1; p <= 4; p++) { inner[p] = rho(q[p]) - 2.5; outer[p] = rho(a[p]) + 2.5 }
+            # The slack of the lines, 2.5 px in a 784-px pane, grows with the pane.
+            slack = 2.5 * (w > 784 ? w / 784 : 1)
+            for (p = 1; p <= 4; p++) { inner[p] = rho(q[p]) - slack; outer[p] = rho(a[p]) + slack }
         }
         FNR == NR { if ($3 + $4 + $5 > 60) base[$1, $2] = 1; next }
         $3 + $4 + $5 > 60 && !(($1, $2) in base) {
             d = sqrt(($1 - sx)^2 + ($2 - sy)^2)
-            # Only the orbits' disc counts: beyond Mars's orbit a wider view holds more stars,
+            # Only the disc of the orbits counts: beyond the orbit of Mars a wider view holds more stars,
             # whose light may change between two runs.
             if (d < 25 || d > outer[4] + 30) next
             total++
@@ -189,13 +191,13 @@ case_orbits() {
                     octant = int((atan2($2 - sy, $1 - sx) + 3.141592653589793) / (3.141592653589793 / 4)) % 8
                     seen[p, octant] = 1
                 }
-            if (!hit) off++
+            if (!hit) { off++; if (ENVIRON["ORBITS_DEBUG"] != "") printf "off %d %d %.0f\n", $1, $2, d > "/dev/stderr" }
         }
         END {
             for (p = 1; p <= 4; p++) {
                 n = 0
                 for (o = 0; o < 8; o++) n += seen[p, o]
-                printf "%s %d/8 (%.1f-%.1f px); ", name[p], n, inner[p] + 2.5, outer[p] - 2.5
+                printf "%s %d/8 (%.1f-%.1f px); ", name[p], n, inner[p] + slack, outer[p] - slack
                 if (n < 8) bad = bad " " name[p]
             }
             printf "%d orbit pixels, %d off the orbits|%s|%d|%d\n", total, off + 0, bad, total, off + 0
