@@ -7,6 +7,7 @@
 #include "app/TXApplication.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/DocumentPrinting.h"
+#include "app/editions/EditionWindows.h"
 #include "app/startup/StartupSteps.h"
 #include "bodies/planets/BodyServices.h"
 #include "guides/background/BackgroundServices.h"
@@ -182,6 +183,16 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, SkyWindowServices, countMonitors);
         WIRING_SLOT(s, SkyWindowServices, findSecondScreen);
         WIRING_SLOT(s, SkyWindowServices, playSound);
+    }
+    {
+        const auto& s = GetEditionWindowServices();
+        WIRING_SLOT(s, EditionWindowServices, preferences);
+        WIRING_SLOT(s, EditionWindowServices, forEachDocumentWindow);
+        WIRING_SLOT(s, EditionWindowServices, moveCursor);
+        WIRING_SLOT(s, EditionWindowServices, calendarReady);
+        WIRING_SLOT(s, EditionWindowServices, addStarballAgent);
+        WIRING_SLOT(s, EditionWindowServices, makeMoviesCache);
+        WIRING_SLOT(s, EditionWindowServices, referenceFlag);
     }
     {
         const auto& s = GetSituationServices();

@@ -11,6 +11,7 @@
 #include "app/documents/TNocturoDoc.h"
 #include "app/documents/TSaveAsFavouriteOrTextFileCompletion.h"
 #include "app/documents/TSceneDocumentView.h"
+#include "app/editions/EditionWindows.h"
 #include "astro/location/TSpaceShipLocation.h"
 #include "foundation/files/TFileDialog.h"
 #include "foundation/folders/ProgramFolders.h"
@@ -139,6 +140,8 @@ void InstallProgramDocuments(TXApplication& application)
         outAzimuth = app->GetPreferences().mDefaultAzimuth;
     };
     services.storedDividerPosition = [app] { return app->GetPreferences().mPrefB51; };
+    // A first run is one without a saved preference file: its window opens the guide panel.
+    services.runCounter = [app] { return app->GetPreferences().mLaunchCount; };
     services.opensInterestingDialog = [app] { return app->GetPreferences().mShowEOption; };
     services.askCloseQuestion = [](const std::string& message, const std::string& explanation,
                                    const std::shared_ptr<TConfirmCloseCompletion>& completion) {
@@ -173,6 +176,17 @@ void InstallProgramDocuments(TXApplication& application)
     services.graphOf = [](TDocumentView* view) { return DocumentGraphOf(view); };
     // The scene's panel commands (4003, 4004, 4046, 4500, ...) reach its window's side-panel tabs.
     GetSceneCommandServices().sidePanel = [](TScene& scene) { return SceneSidePanelOf(scene); };
+    InstallEditionWindows();
+
+    // The edition's side panels and window set-up read and keep the interface state of the
+    // preference record; the calendar tabs enabled late are those of every document window.
+    auto& editionWindows = GetEditionWindowServices();
+    editionWindows.preferences = [app] { return &app->GetPreferences(); };
+    editionWindows.forEachDocumentWindow = [](const std::function<void(LWindow&)>& visit) {
+        for (TNocturoDoc* document : TNocturoDoc::GetDocuments())
+            if (LWindow* window = document->GetSkyWindow())
+                visit(*window);
+    };
 
     // Printing: the application's print preferences, horizon editing, and the information
     // layer printed as the legend.
@@ -219,6 +233,7 @@ void RemoveProgramDocuments(TXApplication& application)
     application.SetDocumentList(nullptr);
     sDocumentList.reset();
     LDocument::AskSaveFileHook() = nullptr;
+    RemoveEditionWindows();
     GetDocumentServices() = DocumentServices();
     GetDocumentPrintServices() = DocumentPrintServices();
 }

@@ -48,7 +48,8 @@ bool ReadRow(TPreferences& prefs, const SPreferenceKey& row, const TValueList& l
                 return true;
             } else if constexpr (std::is_same_v<T, int16_t>) {
                 int32_t value = 0;
-                if (!ReadCheckedLong(list, key, value) || value < INT16_MIN || value > INT16_MAX)
+                if (!ReadCheckedLong(list, key, value) || value < INT16_MIN || value > INT16_MAX ||
+                    !InRange(row, value))
                     return false;
                 field = int16_t(value);
                 return true;

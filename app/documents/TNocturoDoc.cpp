@@ -11,6 +11,7 @@
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
+#include "framework/product/TProduct.h"
 #include "layers/options/UOptions.h"
 #include "platform/powerplant/LException.h"
 #include "skyview/scene/TScene.h"
@@ -158,12 +159,19 @@ std::unique_ptr<TNocturoDoc> TNocturoDoc::MakeForFile(LCommander* superCommander
 
 TNocturoDoc::~TNocturoDoc()
 {
+    TProduct* product = GetProduct(false);
+    if (product != nullptr)
+        product->ForgetCalendarPanel();
     if (gDocumentBeingApplied == this)
         gDocumentBeingApplied = nullptr;
     if (mPendingQuestion)
         mPendingQuestion->ForgetDocument();
-    if (mSkyWindow != nullptr)
+    if (mSkyWindow != nullptr) {
         mSkyWindow->Hide();
+        // The next window opens its panels at the widths this one leaves.
+        if (product != nullptr)
+            product->RememberPanelWidths(mSkyWindow->GetScene());
+    }
     sDocuments.erase(std::remove(sDocuments.begin(), sDocuments.end(), this), sDocuments.end());
     if (auto& services = GetDocumentServices(); sDocuments.empty() && services.lastDocumentClosed)
         services.lastDocumentClosed(*mSituation);

@@ -1,6 +1,7 @@
 #pragma once
 // The Ardent edition (letter "k"): the entry edition: a short date range, a coarse zoom limit, one document at a time.
 
+#include "app/editions/EditionWindows.h"
 #include "framework/product/TProduct.h"
 
 class TArdentProduct : public TProduct {
@@ -9,6 +10,17 @@ public:
     ~TArdentProduct() override;
 
     void MakeMenuBar() override;
+    void AddSidePanels(TScene& scene, TSceneTabs* tabs, LCommander* tabsCommander) override
+    {
+        AddEditionPanels(*this, scene, tabs, tabsCommander, ArdentPanels());
+    }
+    void SetUpDocumentWindow(TBaseWindow& skyWindow, LWindow&, TScene* scene) override
+    {
+        SetUpWindowByDefault(skyWindow, scene);
+    }
+    bool AreAllControlsShown(LWindow& window) override { return AreAllControlsShownByDefault(window); }
+    void ToggleAllControls(LWindow& window) override { ToggleAllControlsByDefault(AreAllControlsShown(window), window); }
+    void RememberPanelWidths(TScene* scene) override { RememberPanelWidthsByDefault(scene); }
 
     int16_t GetStringListID() const override { return 5010; }
     char GetEditionLetter() const override { return 'k'; }

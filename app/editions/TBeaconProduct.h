@@ -2,6 +2,7 @@
 // The Beacon edition (letter "a"): the single-machine dome-display edition; shares several answers with the dome editions.
 
 #include "framework/product/InfoOptionsAdjustment.h"
+#include "app/editions/EditionWindows.h"
 #include "framework/product/TProduct.h"
 
 class TBeaconProduct : public TProduct {
@@ -10,6 +11,13 @@ public:
     ~TBeaconProduct() override;
 
     void MakeMenuBar() override;
+    void SetUpDocumentWindow(TBaseWindow& skyWindow, LWindow&, TScene* scene) override
+    {
+        SetUpBeaconWindow(skyWindow, scene);
+    }
+    bool AreAllControlsShown(LWindow& window) override { return AreAllControlsShownByDefault(window); }
+    void ToggleAllControls(LWindow& window) override { ToggleAllControlsByDefault(AreAllControlsShown(window), window); }
+    void RememberPanelWidths(TScene* scene) override { RememberPanelWidthsByDefault(scene); }
 
     int16_t GetStringListID() const override { return 5023; }
     char GetEditionLetter() const override { return 'a'; }

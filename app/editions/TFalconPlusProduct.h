@@ -1,6 +1,7 @@
 #pragma once
 // The Falcon Plus edition (letter "l"): the full desktop edition with the all-sky image layer.
 
+#include "app/editions/EditionWindows.h"
 #include "framework/product/TProduct.h"
 
 class TFalconPlusProduct : public TProduct {
@@ -9,6 +10,17 @@ public:
     ~TFalconPlusProduct() override;
 
     void MakeMenuBar() override;
+    void AddSidePanels(TScene& scene, TSceneTabs* tabs, LCommander* tabsCommander) override
+    {
+        AddEditionPanels(*this, scene, tabs, tabsCommander, FalconPlusPanels());
+    }
+    void SetUpDocumentWindow(TBaseWindow& skyWindow, LWindow&, TScene* scene) override
+    {
+        SetUpWindowByDefault(skyWindow, scene);
+    }
+    bool AreAllControlsShown(LWindow& window) override { return AreAllControlsShownByDefault(window); }
+    void ToggleAllControls(LWindow& window) override { ToggleAllControlsByDefault(AreAllControlsShown(window), window); }
+    void RememberPanelWidths(TScene* scene) override { RememberPanelWidthsByDefault(scene); }
 
     int16_t GetStringListID() const override { return 5016; }
     char GetEditionLetter() const override { return 'l'; }

@@ -1,6 +1,7 @@
 #pragma once
 // The Falcon edition (letter "p"): the full desktop edition.
 
+#include "app/editions/EditionWindows.h"
 #include "framework/product/TProduct.h"
 
 class TFalconProduct : public TProduct {
@@ -9,6 +10,17 @@ public:
     ~TFalconProduct() override;
 
     void MakeMenuBar() override;
+    void AddSidePanels(TScene& scene, TSceneTabs* tabs, LCommander* tabsCommander) override
+    {
+        AddEditionPanels(*this, scene, tabs, tabsCommander, FalconPanels());
+    }
+    void SetUpDocumentWindow(TBaseWindow& skyWindow, LWindow&, TScene* scene) override
+    {
+        SetUpWindowByDefault(skyWindow, scene);
+    }
+    bool AreAllControlsShown(LWindow& window) override { return AreAllControlsShownByDefault(window); }
+    void ToggleAllControls(LWindow& window) override { ToggleAllControlsByDefault(AreAllControlsShown(window), window); }
+    void RememberPanelWidths(TScene* scene) override { RememberPanelWidthsByDefault(scene); }
 
     int16_t GetStringListID() const override { return 5012; }
     char GetEditionLetter() const override { return 'p'; }

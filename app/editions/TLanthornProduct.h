@@ -2,6 +2,7 @@
 // The Lanthorn edition (letter "s"): a dome's unattended rendering machine.
 
 #include "framework/product/InfoOptionsAdjustment.h"
+#include "app/editions/EditionWindows.h"
 #include "framework/product/TProduct.h"
 
 class TLanthornProduct : public TProduct {
@@ -10,6 +11,13 @@ public:
     ~TLanthornProduct() override;
 
     void MakeMenuBar() override;
+    void SetUpDocumentWindow(TBaseWindow& skyWindow, LWindow&, TScene* scene) override
+    {
+        SetUpLanthornWindow(skyWindow, scene);
+    }
+    bool AreAllControlsShown(LWindow& window) override { return AreAllControlsShownByDefault(window); }
+    void ToggleAllControls(LWindow& window) override { ToggleAllControlsByDefault(AreAllControlsShown(window), window); }
+    void RememberPanelWidths(TScene* scene) override { RememberPanelWidthsByDefault(scene); }
 
     int16_t GetStringListID() const override { return 5014; }
     char GetEditionLetter() const override { return 's'; }

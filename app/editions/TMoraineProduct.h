@@ -1,6 +1,7 @@
 #pragma once
 // The Moraine edition (letter "t"): the edition built around the three-dimensional datasets.
 
+#include "app/editions/EditionWindows.h"
 #include "framework/product/TProduct.h"
 
 class TMoraineProduct : public TProduct {
@@ -9,6 +10,13 @@ public:
     ~TMoraineProduct() override;
 
     void MakeMenuBar() override;
+    void SetUpDocumentWindow(TBaseWindow& skyWindow, LWindow&, TScene* scene) override
+    {
+        SetUpWindowByDefault(skyWindow, scene);
+    }
+    bool AreAllControlsShown(LWindow& window) override { return AreAllControlsShownByDefault(window); }
+    void ToggleAllControls(LWindow& window) override { ToggleAllControlsByDefault(AreAllControlsShown(window), window); }
+    void RememberPanelWidths(TScene* scene) override { RememberPanelWidthsByDefault(scene); }
 
     int16_t GetStringListID() const override { return 5015; }
     char GetEditionLetter() const override { return 't'; }

@@ -9,6 +9,13 @@ public:
     ~TOutsetLiteProduct() override;
 
     void MakeMenuBar() override;
+    void SetUpDocumentWindow(TBaseWindow&, LWindow& panelWindow, TScene* scene) override
+    {
+        SetUpOutsetLiteWindow(panelWindow, scene);
+    }
+    // Outset Lite shares Outset's remembered sizes but hides and shows as the plain window does.
+    bool AreAllControlsShown(LWindow& window) override { return AreAllControlsShownByDefault(window); }
+    void ToggleAllControls(LWindow& window) override { ToggleAllControlsByDefault(AreAllControlsShown(window), window); }
 
     int16_t GetStringListID() const override { return 5018; }
     char GetEditionLetter() const override { return 'g'; }

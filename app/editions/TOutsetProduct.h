@@ -1,6 +1,7 @@
 #pragma once
 // The Outset edition (letter "d"): the machine that drives a dome's renderers.
 
+#include "app/editions/EditionWindows.h"
 #include "framework/product/InfoOptionsAdjustment.h"
 #include "framework/product/TProduct.h"
 
@@ -10,6 +11,13 @@ public:
     ~TOutsetProduct() override;
 
     void MakeMenuBar() override;
+    void SetUpDocumentWindow(TBaseWindow&, LWindow& panelWindow, TScene* scene) override
+    {
+        SetUpOutsetWindow(panelWindow, scene);
+    }
+    bool AreAllControlsShown(LWindow& window) override { return AreAllOutsetControlsShown(window); }
+    void ToggleAllControls(LWindow& window) override { ToggleAllOutsetControls(AreAllControlsShown(window), window); }
+    void RememberPanelWidths(TScene* scene) override { RememberOutsetPanelWidths(scene); }
 
     int16_t GetStringListID() const override { return 5013; }
     char GetEditionLetter() const override { return 'd'; }

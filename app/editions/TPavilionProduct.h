@@ -2,6 +2,7 @@
 // The Pavilion edition (letter "i"): the edition for public exhibits.
 
 #include "framework/product/InfoOptionsAdjustment.h"
+#include "app/editions/EditionWindows.h"
 #include "framework/product/TProduct.h"
 
 class TPavilionProduct : public TProduct {
@@ -10,6 +11,14 @@ public:
     ~TPavilionProduct() override;
 
     void MakeMenuBar() override;
+    void AddSidePanels(TScene& scene, TSceneTabs* tabs, LCommander*) override { SetSceneTabView(scene, tabs); }
+    void SetUpDocumentWindow(TBaseWindow& skyWindow, LWindow&, TScene* scene) override
+    {
+        SetUpPavilionWindow(skyWindow, scene);
+    }
+    bool AreAllControlsShown(LWindow& window) override { return AreAllControlsShownByDefault(window); }
+    void ToggleAllControls(LWindow& window) override { ToggleAllControlsByDefault(AreAllControlsShown(window), window); }
+    void RememberPanelWidths(TScene* scene) override { RememberPanelWidthsByDefault(scene); }
 
     int16_t GetStringListID() const override { return 5017; }
     char GetEditionLetter() const override { return 'i'; }

@@ -62,6 +62,7 @@ public:
         for (LWindow* window : LWindow::GetWindowList()) {
             if (window == nullptr || !window->IsVisible())
                 continue;
+            ReportSkyView(*window);
             for (const SReadout& readout : kReadouts) {
                 const char* id = readout.name;
                 LPane* pane = window->FindPaneByID(int32_t(readout.id));
@@ -79,6 +80,26 @@ public:
     }
 
 private:
+    // The sky view's rectangle on the screen ("sky LEFT TOP WIDTH HEIGHT"), when it moves or
+    // changes size: the side panels and bars beside it decide where the sky is.
+    void ReportSkyView(LWindow& window)
+    {
+        LPane* sky = window.FindPaneByID(int32_t(FourCC("SkyV")));
+        TRect16 frame;
+        if (sky == nullptr || !sky->IsVisible() || !sky->GetFrameInPort(frame))
+            return;
+        TPoint16 topLeft{frame.top, frame.left};
+        sky->PortToGlobalPoint(topLeft);
+        const std::string line = "sky " + std::to_string(topLeft.h) + " " + std::to_string(topLeft.v) + " " +
+                                 std::to_string(frame.right - frame.left) + " " +
+                                 std::to_string(frame.bottom - frame.top);
+        std::string& last = mLast["sky"];
+        if (line != last) {
+            last = line;
+            testreport::Line(line);
+        }
+    }
+
     std::map<std::string, std::string> mLast;
 };
 

@@ -21,7 +21,7 @@ AZ=204.518 ALT=45.435 FIELD=40
 
 # The window point of a J2000 place (degrees) in PX and PY, for the sky pane's centre CX, CY.
 project() {
-    set -- $(awk -v ra="$1" -v de="$2" -v az0="$AZ" -v alt0="$ALT" -v f="$FIELD" -v w="$((DW - 16))" \
+    set -- $(awk -v ra="$1" -v de="$2" -v az0="$AZ" -v alt0="$ALT" -v f="$FIELD" -v w="$SW" \
         -v cx="$CX" -v cy="$CY" 'BEGIN {
         d = 3.14159265358979 / 180; lat = 45 * d
         lst = 280.46061837 + 360.98564736629 * 0.5
@@ -56,7 +56,8 @@ sky_centre() {
               if (top == "") { if (dark) { if (++d == 8) top = y - 7 } else d = 0; next }
               if (light) { if (++l == 3) { print top, y - 3; exit } } else l = 0 }')
     [ $# -eq 2 ] || return 1
-    CX=$((DX + (DW - 16) / 2)) CY=$((($1 + $2) / 2))
+    reported_sky || return 1
+    CX=$SCX CY=$((($1 + $2) / 2))
 }
 
 screen() { xwd -root -silent >"$folder/screen.xwd" && sky_centre; }

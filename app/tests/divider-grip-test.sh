@@ -44,11 +44,13 @@ if [ "${1:-}" = --inside ]; then
         failed=1
     else
         set -- $first87
-        middle=$((($1 + $2) / 2))
-        # The divider spans the window right of the closed side panels: its middle lies near the
-        # window's.
-        if [ $((middle - DW / 2)) -gt 20 ] || [ $((DW / 2 - middle)) -gt 20 ]; then
-            echo "the grip's middle $middle is not the window's ($((DW / 2)))"; failed=1
+        middle=$((DX + ($1 + $2) / 2))
+        # The divider spans the window right of the side panels, over the sky view and its
+        # scroll bar: its middle lies near theirs.
+        if ! sky_view; then echo "no sky view reported"; failed=1; fi
+        want=$((SX + (SW + 16) / 2))
+        if [ $((middle - want)) -gt 20 ] || [ $((want - middle)) -gt 20 ]; then
+            echo "the grip's middle $middle is not the sky's ($want)"; failed=1
         fi
     fi
     if [ -n "${NOCTURO_SCREENSHOTS:-}" ]; then convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/divider.png"; fi

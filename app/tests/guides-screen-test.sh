@@ -31,8 +31,8 @@ shoot() {
     xwd -root -silent >"$folder/screen.xwd" || return 1
     if [ -n "${NOCTURO_SHOTS:-}" ]; then convert "$folder/screen.xwd" "$NOCTURO_SHOTS/guides-$1.png"; fi
 }
-# The sky between the bars and the scroll bar at the bottom: WxH+X+Y.
-sky_area() { echo "$((DW - 40))x$((DH - BARS - 40))+$((DX + 10))+$((DY + BARS + 10))"; }
+# The sky view less a margin (the program reports where it lies): WxH+X+Y.
+sky_area() { echo "$((SW - 24))x$((SH - 24))+$((SX + 10))+$((SY + 10))"; }
 # The sky's pixels as "x y r" lines for the reds (red at least 50 of 255, green and blue at most
 # 40: no star, no grey label).
 reds() {
@@ -47,7 +47,7 @@ equator_curve() {
     reds | awk '{ if (!($1 in best) || $3 > best[$1]) { best[$1] = $3; row[$1] = $2 } }
         END { for (x in row) print x, row[x] }' | sort -n >"$folder/equator"
     columns=$(wc -l <"$folder/equator")
-    middle=$(awk -v w="$(($DW - 40))" '$1 >= w * 2 / 5 && $1 < w * 3 / 5 { print $2 }' "$folder/equator" |
+    middle=$(awk -v w="$((SW - 24))" '$1 >= w * 2 / 5 && $1 < w * 3 / 5 { print $2 }' "$folder/equator" |
         sort -n | awk '{ r[NR] = $1 } END { print NR ? r[int((NR + 1) / 2)] : -1 }')
     echo "$columns $middle"
 }
@@ -60,7 +60,7 @@ equator_kept() {
 }
 equator_drawn() { shoot "$1" && [ "$(count_reds)" -ge 400 ]; }
 # Red in the lower half of the sky, where the equator does not run: the grid's lines.
-lower_reds() { reds | awk -v h="$(((DH - BARS - 40) / 2))" '$2 >= h' | wc -l; }
+lower_reds() { reds | awk -v h="$(((SH - 24) / 2))" '$2 >= h' | wc -l; }
 grid_drawn() { shoot "$1" && [ "$(lower_reds)" -ge 300 ]; }
 
 # The View menu's window on the screen beside the document's.
@@ -127,7 +127,7 @@ if [ "${1:-}" = --inside ]; then
     # The window found may be the content below the menu bar (under openbox): then only the
     # tool bar and the divider lie above the sky.
     shoot first || exit 1
-    window_bars || BARS=$((TOOLBAR + TIMEBAR + DIVIDER))
+    if ! sky_view; then echo "no sky view reported: $(cat "$folder/report")"; exit 1; fi
     before=$(count_reds)
     if [ "$before" -ge 100 ]; then
         echo "guides before any command: $before red pixels"; failed=1
@@ -135,8 +135,8 @@ if [ "${1:-}" = --inside ]; then
     if ! choose_until 1 equator_drawn equator; then
         echo "5030: no equator drawn ($(count_reds) red pixels)"; failed=1
     else
-        width=$((DW - 40))
-        height=$((DH - BARS - 40))
+        width=$((SW - 24))
+        height=$((SH - 24))
         # One curve across the window, in its upper half: the equator stands 15 degrees above
         # the view's centre in the south. It fades in: the whole curve is there once the fade ends.
         equator_across() {

@@ -3,8 +3,9 @@
 # (openbox, xdotool, xwd and ImageMagick). A document whose time stands still opens at 45 N, 0 E;
 # Options > Viewing Location... opens the dialog; 48.85 typed as the latitude and 2.35 E as the
 # longitude, then Return (OK), close the dialog and give another sky; Ctrl+Z then brings back the
-# first sky and the menu opens the dialog again; in the window widened to 1100 x 800 the dialog
-# lies wholly inside the sky and is painted there. Every wait is a bounded poll.
+# first sky (the sky view's picture) and the menu opens the dialog again; in the window widened
+# to 1100 x 800 the dialog lies wholly inside the sky and is painted there. Every wait is a
+# bounded poll.
 # Usage: location-dialog-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -39,8 +40,6 @@ dialog_painted() {
     LIGHTEST=$1 MEAN=$2
     [ "$LIGHTEST" -ge 200 ] && [ "$MEAN" -ge 15 ]
 }
-# The document window shows the picture of checksum $1 (a new screen read).
-window_shows() { window_sum && [ "$SUM" = "$1" ]; }
 
 # Options > Viewing Location... (the menu's first item), then waits for the dialog.
 open_location_dialog() {
@@ -72,8 +71,10 @@ case_dialog() {
     if ! wait_for 100 sky_painted; then
         echo "the first sky is not drawn"; failed=1; close_document; return
     fi
-    wait_for 50 window_still
+    wait_seconds 20 window_still
     FIRST=$SUM
+    sky_view_sum
+    FIRSTSKY=$SKYSUM
     keep first
     if ! open_location_dialog; then
         echo "Options > Viewing Location... shows no dialog"; failed=1; close_document; return
@@ -87,17 +88,17 @@ case_dialog() {
     if ! wait_for 100 dialog_gone; then
         echo "OK leaves the dialog open"; failed=1
     fi
-    if ! wait_for 200 window_changed_from "$FIRST"; then
+    if ! wait_seconds 40 window_changed_from "$FIRST"; then
         echo "the sky did not change after OK"; failed=1
     fi
-    wait_for 100 window_still
+    wait_seconds 20 window_still
     SECOND=$SUM
     keep second
     [ "$SECOND" != "$FIRST" ] || { echo "the second sky is the first"; failed=1; }
     # The keys reach the document again: Ctrl+Z (Edit > Undo) puts the first place back and
     # with it the first sky, and a second Options > Viewing Location... shows the dialog.
     xdotool key --clearmodifiers ctrl+z
-    if ! wait_for 200 window_shows "$FIRST"; then
+    if ! wait_seconds 40 sky_view_shows "$FIRSTSKY"; then
         echo "Ctrl+Z after the dialog did not bring back the first sky"; failed=1
     fi
     keep undone

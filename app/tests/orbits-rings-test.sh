@@ -3,7 +3,7 @@
 # ImageMagick (every wait a bounded poll):
 # - Saturn on 1992-12-16 19:30 UT from 0 N, 0 E, the view 0.017275 degrees wide around its apparent
 #   place (the annual aberration included, as for the stars), so that its globe
-#   is 200 pixels across: the rings span 4.53 globe diameters, ring A lies at 2.15 Saturn radii
+#   is 200 pixels across in a view 784 pixels wide: the rings span 4.53 globe diameters, ring A lies at 2.15 Saturn radii
 #   on both sides of the globe along the rings' long axis, the gap between rings B and A at 1.98
 #   radii shows the black sky, and where the rings cross the globe the near ring covers it (the
 #   crossing nearer the observer differs from the one behind the globe).
@@ -11,7 +11,7 @@
 #   3 AU above the Sun on the ecliptic's pole in a 120-degree view: the orbit pixels lie on the
 #   rings of the four element sets' ellipses between perihelion and aphelion as the stereographic
 #   view projects them (within 2.5 pixels), each orbit is drawn all round, and little else (the
-#   marks, a few pixels off) is new against the same view without the orbits.
+#   marks, a few pixels off) is new within the orbits' disc against the same view without them.
 # Usage: orbits-rings-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -21,8 +21,8 @@ pid=""
 
 # The sky pane: its width in PW, its top left corner in PX and PY, its height in PH.
 sky_pane() {
-    window_bars || return 1
-    PX=$DX PY=$((DY + BARS)) PW=$((DW - 16)) PH=$((DH - 16 - BARS))
+    reported_sky || return 1
+    PX=$SX PY=$SY PW=$SW PH=$SH
 }
 
 # The sky pane of a new screenshot as text pixels "x y r g b" (0-255) in $folder/pane.txt.
@@ -81,10 +81,12 @@ case_saturn() {
     saturn_measured
     [ -n "${SCREENSHOTS:-}" ] && cp "$folder/screen.xwd" "$SCREENSHOTS/saturn.xwd"
     close_document
-    # Ring A's outer edge lies 2.265 radii out: 453 pixels from end to end for a globe of 200.
+    # Ring A's outer edge lies 2.265 radii out: 453 pixels from end to end for a globe of 200 in
+    # a view 784 pixels wide (the field is the view's width: a wider view draws them larger).
     span=$((RIGHT - LEFT))
-    if [ $span -lt 445 ] || [ $span -gt 461 ]; then
-        echo "Saturn: the rings span $span pixels, not 453 (a globe 200 pixels wide)"; failed=1
+    want=$(((453 * PW + 392) / 784)) slack=$(((8 * PW + 392) / 784))
+    if [ $span -lt $((want - slack)) ] || [ $span -gt $((want + slack)) ]; then
+        echo "Saturn: the rings span $span pixels, not $want (a globe $(((200 * PW + 392) / 784)) pixels wide)"; failed=1
     fi
     cx=$(((LEFT + RIGHT) / 2))
     cy=$(((TOP + BOTTOM) / 2))
@@ -171,12 +173,16 @@ case_orbits() {
             split("Mercury Venus Earth Mars", name, " ")
             split("0.307491 0.718430 0.983290 1.381366", q, " ")
             split("0.466705 0.728230 1.016712 1.665991", a, " ")
-            for (p = 1; p <= 4; p++) { inner[p] = rho(q[p]) - 2.5; outer[p] = rho(a[p]) + 2.5 }
+            # The slack of the lines, 2.5 px in a 784-px pane, grows with the pane.
+            slack = 2.5 * (w > 784 ? w / 784 : 1)
+            for (p = 1; p <= 4; p++) { inner[p] = rho(q[p]) - slack; outer[p] = rho(a[p]) + slack }
         }
         FNR == NR { if ($3 + $4 + $5 > 60) base[$1, $2] = 1; next }
         $3 + $4 + $5 > 60 && !(($1, $2) in base) {
             d = sqrt(($1 - sx)^2 + ($2 - sy)^2)
-            if (d < 25) next
+            # Only the disc of the orbits counts: beyond the orbit of Mars a wider view holds more stars,
+            # whose light may change between two runs.
+            if (d < 25 || d > outer[4] + 30) next
             total++
             hit = 0
             for (p = 1; p <= 4; p++)
@@ -185,13 +191,13 @@ case_orbits() {
                     octant = int((atan2($2 - sy, $1 - sx) + 3.141592653589793) / (3.141592653589793 / 4)) % 8
                     seen[p, octant] = 1
                 }
-            if (!hit) off++
+            if (!hit) { off++; if (ENVIRON["ORBITS_DEBUG"] != "") printf "off %d %d %.0f\n", $1, $2, d > "/dev/stderr" }
         }
         END {
             for (p = 1; p <= 4; p++) {
                 n = 0
                 for (o = 0; o < 8; o++) n += seen[p, o]
-                printf "%s %d/8 (%.1f-%.1f px); ", name[p], n, inner[p] + 2.5, outer[p] - 2.5
+                printf "%s %d/8 (%.1f-%.1f px); ", name[p], n, inner[p] + slack, outer[p] - slack
                 if (n < 8) bad = bad " " name[p]
             }
             printf "%d orbit pixels, %d off the orbits|%s|%d|%d\n", total, off + 0, bad, total, off + 0

@@ -15,7 +15,7 @@ NOCTURO_EDITION=l
 export NOCTURO_EDITION
 
 shoot() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
+    read_screen || return 1
     if [ -n "${NOCTURO_SHOTS:-}" ]; then convert "$folder/screen.xwd" "$NOCTURO_SHOTS/preferences-$1.png"; fi
 }
 # The dialog's window: the program's visible window titled "Preferences"; its id, size and place
@@ -39,7 +39,7 @@ dialog_size_is() { dialog_shown && [ "$PW" = "$1" ] && [ "$PH" = "$2" ]; }
 # The stars panel's preview in a new screen read: at least half of its pixels black (its ground;
 # the dialog's own is dark red) and some lit (its samples), counted in DARK and LIT.
 preview_drawn() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
+    read_screen || return 1
     set -- $(convert "$folder/screen.xwd" -crop "240x120+$((PX + 12))+$((PY + 198))" +repage -depth 8 txt:- |
         awk '/^#/ { next } { c = $0; sub(/^[^(]*\(/, "", c); sub(/\).*/, "", c); split(c, v, ",")
             if (v[1] + v[2] + v[3] < 6) d++; else if (v[1] > 100 || v[2] > 100 || v[3] > 100) l++ }

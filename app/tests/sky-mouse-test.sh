@@ -37,7 +37,7 @@ light_near() {
 }
 # The number of lit pixels of the pane's middle.
 lit_pixels() {
-    convert "$folder/screen.xwd" -crop "$((DW - 160))x$((DH - 160))+$((DX + 80))+$((DY + 80))" +repage \
+    convert "$folder/screen.xwd" -crop "$((SW - 160))x$((SH - 160))+$((SX + 80))+$((SY + 80))" +repage \
         -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:
 }
 star_at() { light_near "$1" "$2" && [ "$BRIGHT" -ge 150 ]; }
@@ -68,8 +68,10 @@ if [ "${1:-}" = --inside ]; then
         echo "no document window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
         exit 1
     fi
-    # The star stands near the middle of the sky pane (the bars take a little of the window).
-    cx=$((DX + (DW - 16) / 2)) cy=$((DY + DH / 2))
+    # The star stands at the middle of the sky view (the bars and the side panels take part of
+    # the window).
+    if ! sky_view; then echo "no sky view reported: $(cat "$folder/report")"; exit 1; fi
+    cx=$SCX cy=$SCY
     if ! wait_for 300 star_at "$cx" "$cy"; then
         echo "no star near the middle of the window ($cx $cy; brightest ${BRIGHT:-0})"; exit 1
     fi

@@ -48,11 +48,40 @@ close_document() {
     pid=""
 }
 
-# Stars are drawn in the window's middle in a new screen read: at least $1 pixels (3 unless told)
-# of grey above 40 % in the window less a margin of 60 pixels.
+# The sky view's rectangle on the screen as the program last reported it (the test report's
+# "sky LEFT TOP WIDTH HEIGHT" line, written whenever the view moves or changes size: the side
+# panels, tool bars and window size decide where the sky lies), in SX, SY, SW and SH, and its
+# centre in SCX and SCY. False while none has been reported.
+reported_sky() {
+    line=$(grep '^sky ' "$folder/report" 2>/dev/null | tail -n 1)
+    [ -n "$line" ] || return 1
+    set -- $line
+    SX=$2 SY=$3 SW=$4 SH=$5
+    SCX=$((SX + SW / 2)) SCY=$((SY + SH / 2))
+}
+# Waits (at most 10 s) for the sky view's rectangle: SX, SY, SW, SH, SCX and SCY.
+sky_view() { wait_for 100 reported_sky; }
+# The sky view's picture in a new screen read, as a checksum, in SKYSUM (only the sky: the bars,
+# the side panels and the scroll bars' corner box, which the window system may draw late, are
+# left out).
+sky_view_sum() {
+    reported_sky && read_screen || return 1
+    SKYSUM=$(convert "$folder/screen.xwd" -crop "${SW}x${SH}+${SX}+${SY}" +repage rgb:- | md5sum)
+}
+# The sky view shows the picture of checksum $1 (a new screen read).
+sky_view_shows() { sky_view_sum && [ "$SKYSUM" = "$1" ]; }
+
+# Stars are drawn in the sky's middle in a new screen read: at least $1 pixels (3 unless told)
+# of grey above 40 % in the sky view less a margin of 60 pixels (the window's, while no sky view
+# has been reported).
 sky_painted() {
     read_screen || return 1
-    bright=$(convert "$folder/screen.xwd" -crop "$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))" +repage \
+    if reported_sky; then
+        area="$((SW - 120))x$((SH - 120))+$((SX + 60))+$((SY + 60))"
+    else
+        area="$((DW - 120))x$((DH - 120))+$((DX + 60))+$((DY + 60))"
+    fi
+    bright=$(convert "$folder/screen.xwd" -crop "$area" +repage \
         -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
     [ "${bright:-0}" -ge "${1:-3}" ]
 }
@@ -81,6 +110,21 @@ move_pointer() {
     wait_for 50 pointer_at "$1" "$2"
 }
 
+# Polls a condition for at most $1 seconds however long each try takes (a read of the whole
+# screen takes a second or more on a loaded machine); true as soon as it holds once.
+# Usage: wait_seconds SECONDS command...
+# (Its deadline is its own, so that a condition may wait in turn.)
+wait_seconds() {
+    local deadline
+    deadline=$(($(date +%s) + $1))
+    shift
+    while :; do
+        if "$@"; then return 0; fi
+        [ "$(date +%s)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
 # The document window's picture in a new screen read, as a checksum, in SUM.
 window_sum() {
     read_screen || return 1
@@ -95,7 +139,7 @@ window_still() {
 # The window's picture differs from the checksum $1 and then stands still: the effect of an input
 # has been drawn to its end.
 window_changed_from() {
-    window_sum && [ "$SUM" != "$1" ] && wait_for 50 window_still
+    window_sum && [ "$SUM" != "$1" ] && wait_seconds 20 window_still
 }
 
 # Writes $folder/NAME.NCF, a document of the values given as key=value pairs.

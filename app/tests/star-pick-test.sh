@@ -59,7 +59,8 @@ if [ "${1:-}" = --inside ]; then
         echo "no document window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
         exit 1
     fi
-    cx=$((DX + (DW - 16) / 2)) cy=$((DY + DH / 2))
+    if ! sky_view; then echo "no sky view reported: $(cat "$folder/report")"; exit 1; fi
+    cx=$SCX cy=$SCY
     if ! wait_for 300 star_at "$cx" "$cy"; then
         echo "no star near the middle of the window ($cx $cy; brightest ${BRIGHT:-0})"; exit 1
     fi

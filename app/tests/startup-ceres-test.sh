@@ -12,11 +12,12 @@ set -u
 failed=0
 pid=""
 
-# The sky pane's centre: the window less its bars (window_bars) and the two 16-pixel scroll bars.
+# The sky view's centre as the program reports it (the window less its bars, side panels and
+# scroll bars).
 sky_centre() {
-    window_bars || return 1
-    CX=$(awk -v x="$DX" -v w="$DW" 'BEGIN { printf "%d", x + (w - 16) / 2 }')
-    CY=$(awk -v y="$DY" -v m="$BARS" -v h="$DH" 'BEGIN { printf "%d", y + m + (h - 16 - m) / 2 }')
+    reported_sky || return 1
+    CX=$(awk -v x="$SX" -v w="$SW" 'BEGIN { printf "%d", x + w / 2 }')
+    CY=$(awk -v y="$SY" -v h="$SH" 'BEGIN { printf "%d", y + h / 2 }')
 }
 
 # The brightest pixel within $1 pixels of the centre: its grey level in BRIGHT.

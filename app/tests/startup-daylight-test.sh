@@ -16,7 +16,8 @@ wm=""
 # and B; the number of bright pixels (stars) in LIT.
 measure() {
     xwd -root -silent >"$folder/screen.xwd" || return 1
-    crop="$((DW - 160))x$((DH - 160))+$((DX + 80))+$((DY + 80))"
+    reported_sky || return 1
+    crop="$((SW - 160))x$((SH - 160))+$((SX + 80))+$((SY + 80))"
     set -- $(convert "$folder/screen.xwd" -crop "$crop" +repage -scale 1x1! -depth 8 \
         -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]' info:)
     R=${1:-0} G=${2:-0} B=${3:-0}

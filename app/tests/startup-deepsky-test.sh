@@ -12,13 +12,14 @@ set -u
 failed=0
 pid=""
 
-# The sky pane's centre (the window less its menu bar, the tool bar and the two 16-pixel scroll bars).
+# The sky view's centre as the program reports it (the window less its menu bar, tool bars,
+# side panels and scroll bars).
 sky_centre() {
-    window_bars || return 1
-    CX=$(awk -v x="$DX" -v w="$DW" 'BEGIN { printf "%d", x + (w - 16) / 2 }')
-    CY=$(awk -v y="$DY" -v m="$BARS" -v h="$DH" 'BEGIN { printf "%d", y + m + (h - 16 - m) / 2 }')
-    # Pixels per degree of the field across the pane's width.
-    PPD=$(awk -v w="$DW" -v f="$FIELD" 'BEGIN { printf "%.4f", (w - 16) / f }')
+    reported_sky || return 1
+    CX=$(awk -v x="$SX" -v w="$SW" 'BEGIN { printf "%d", x + w / 2 }')
+    CY=$(awk -v y="$SY" -v h="$SH" 'BEGIN { printf "%d", y + h / 2 }')
+    # Pixels per degree of the field across the view's width.
+    PPD=$(awk -v w="$SW" -v f="$FIELD" 'BEGIN { printf "%.4f", w / f }')
 }
 
 # The pixels of a style's colour (red, green or blue the strongest by a margin) within a box of
@@ -28,7 +29,8 @@ sky_centre() {
 style_pixels() {
     xwd -root -silent >"$folder/screen.xwd" || return 1
     sky_centre || return 1
-    half=$2
+    # The box's size is for a view 784 pixels wide: a wider view draws the objects larger.
+    half=$(($2 * SW / 784))
     set -- $(convert "$folder/screen.xwd" -crop "$((2 * half + 1))x$((2 * half + 1))+$((CX - half))+$((CY - half))" \
         +repage -depth 8 txt:- |
         awk -v which="$1" -v x0="$((CX - half))" -v y0="$((CY - half))" -v cx="$CX" -v cy="$CY" -v rr="$((half * half))" '

@@ -18,7 +18,8 @@ wm=""
 # first of them in GROUND.
 measure() {
     xwd -root -silent >"$folder/screen.xwd" || return 1
-    crop="$((DW / 2 - 80))x30+$((DX + 60))+$((DY + DH - 75))"
+    reported_sky || return 1
+    crop="$((SW / 2 - 70))x30+$((SX + 60))+$((SY + SH - 59))"
     convert "$folder/screen.xwd" -crop "$crop" +repage "$folder/strip.png" || return 1
     COLOURS=$(convert "$folder/strip.png" -unique-colors -format '%w' info:)
     GROUND=$(convert "$folder/strip.png" -crop 1x1+0+0 -depth 8 -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:)

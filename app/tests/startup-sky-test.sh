@@ -15,14 +15,13 @@ set -u
 failed=0
 pid=""
 
-# The sky pane: the window less its menu bar (the rows of the menu's colour at the top, counted
-# at a column where the bar holds no title), the scene tool bar below it and the two 16-pixel
-# scroll bars. Its centre, the
-# point the projection puts the gaze at, in CX and CY (screen pixels, as a pixel's own centre).
+# The sky view as the program reports it (the window less its menu bar, tool bars, side panels
+# and scroll bars). Its centre, the point the projection puts the gaze at, in CX and CY (screen
+# pixels, as a pixel's own centre).
 sky_centre() {
-    window_bars || return 1
-    CX=$(awk -v x="$DX" -v w="$DW" 'BEGIN { printf "%.1f", x + (w - 16) / 2 - 0.5 }')
-    CY=$(awk -v y="$DY" -v m="$BARS" -v h="$DH" 'BEGIN { printf "%.1f", y + m + (h - 16 - m) / 2 - 0.5 }')
+    reported_sky || return 1
+    CX=$(awk -v x="$SX" -v w="$SW" 'BEGIN { printf "%.1f", x + w / 2 - 0.5 }')
+    CY=$(awk -v y="$SY" -v h="$SH" 'BEGIN { printf "%.1f", y + h / 2 - 0.5 }')
 }
 
 # The light within 20 pixels of the centre: the centroid of the pixels at least half as bright

@@ -24,12 +24,13 @@ close_to() {
     echo "$1 $2" | awk '{ split($1, a, ","); split($2, b, ",");
         for (i = 1; i <= 3; i++) { d = a[i] - b[i]; if (d < 0) d = -d; if (d > 24) exit 1 } }'
 }
-# The tool bar's middle row, a third of the way along, in BAR.
+# The tool bar's middle row in the gap between the mouse-tool popup and the zoom slider (270
+# pixels along: the bar's controls keep their places whatever the window's width), in BAR.
 bar_colour() {
     import -window root "$folder/screen.png" 2>/dev/null || return 1
     menu=$(menu_rows)
     [ "$menu" -gt 0 ] || return 1
-    BAR=$(pixel "$folder/screen.png" $((DX + DW / 3)) $((DY + menu + TOOLBAR / 2)))
+    BAR=$(pixel "$folder/screen.png" $((DX + 270)) $((DY + menu + TOOLBAR / 2)))
 }
 # The theme's picture at its middle row.
 theme_colour() {

@@ -114,6 +114,10 @@ void LMultiPanelView::AddPanel(int16_t resourceId, LView* panel, uint16_t positi
     if (panel != nullptr && panel->GetSuperView() != this)
         panel->PutInside(this, true);
     mPanels.insert(mPanels.begin() + long(at), Panel{resourceId, panel});
+    // A panel given ready-made shows only as the current one, as a panel made lazily does: a
+    // visible one behind the current panel would draw over it.
+    if (panel != nullptr && at + 1 != mCurrentIndex)
+        panel->Hide();
 }
 
 void LMultiPanelView::CreateAllPanels()

@@ -2,16 +2,22 @@
 
 #include "framework/product/TProduct.h"
 
+#include "foundation/files/FileSpecs.h"
+#include "foundation/files/FileTypes.h"
+#include "foundation/files/TFileFinder.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/valuelist/TValueList.h"
+#include "framework/panes/LPane.h"
 #include "framework/product/ProductAppState.h"
+#include "platform/powerplant/LException.h"
 #include "framework/shell/ShellGlobals.h"
 
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -28,6 +34,12 @@ constexpr int16_t kLanguageList = 5022;
 constexpr int16_t kPlatformList = 5004;
 constexpr int16_t kWindowTitleTemplate = 7;
 constexpr char kUnattendedRendererLetter = 's';
+constexpr int16_t kProgramTexts = 10000;
+constexpr int16_t kSolarWeatherFileName = 15;
+constexpr int16_t kDataSubfolders = 5001;
+constexpr int16_t kTextEnding = 2;
+constexpr int16_t kSolarWeatherFolder = 22;
+constexpr OSType kTextFileType = FourCC("TEXT");
 
 constexpr int32_t kNoApplicationFirstPort = 0;
 constexpr int32_t kNoApplicationSecondPort = 1;
@@ -35,6 +47,7 @@ constexpr int32_t kNoApplicationSecondPort = 1;
 std::atomic<TProduct*> sProduct{nullptr};
 std::atomic<ProductMaker> sMaker{nullptr};
 std::mutex sMakeMutex;
+std::function<void()> sCalendarTabsEnabler;
 
 // The 1-based position of the first occurrence of a marker, 0 when absent. Markers are plain
 // bytes, so this is a byte search (alerts pass through here; it must be quick).
@@ -260,4 +273,49 @@ TProduct* GetProduct(bool make)
 void SetProductMaker(ProductMaker maker)
 {
     sMaker = maker;
+}
+
+void TProduct::SetCalendarTabsEnabler(std::function<void()> enabler)
+{
+    sCalendarTabsEnabler = std::move(enabler);
+}
+
+void TProduct::EnableCalendarPanel()
+{
+    if (mCalendarPanel != nullptr && mCalendarTab != nullptr)
+        mCalendarTab->Enable();
+    // The windows built before the calendars loaded have their tabs disabled too.
+    if (sCalendarTabsEnabler)
+        sCalendarTabsEnabler();
+}
+
+bool TProduct::HasSolarWeatherFile() const
+{
+    LStr255 wanted(kProgramTexts, kSolarWeatherFileName);
+    if (wanted.Length() == 0)
+        return false;
+    wanted.AppendString(LStr255(kDataSubfolders, kTextEnding));
+    int16_t volume = 0;
+    int32_t folderId = 0;
+    LStr255 folder;
+    if (!LocateSubfolderRes(kDataFolder, kDataSubfolders, kSolarWeatherFolder, false, volume, folderId, folder))
+        return false;
+    TFileFinder finder;
+    for (int16_t index = 1;; ++index) {
+        FSSpec entry{};
+        bool isFolder = false;
+        if (!finder.FindNextFile(index, volume, folderId, folder, entry, false, isFolder))
+            return false;
+        try {
+            bool usable = true;
+            if (GetFileTypeByExtension(entry, usable) != kTextFileType || !usable)
+                continue;
+            LStr255 name;
+            GetFSSpecDisplayName(entry, name, false);
+            if (LString::CompareBytes(name.Chars(), wanted.Chars(), name.Length(), wanted.Length()) == 0)
+                return true;
+        } catch (const LException&) {
+            // an entry that cannot be examined is passed over
+        }
+    }
 }

@@ -11,8 +11,16 @@
 #include "foundation/streams/StreamRecords.h"
 
 #include <cstdint>
+#include <functional>
 
 class InfoOptionsAdjustment;
+class LCommander;
+class LPane;
+class LView;
+class LWindow;
+class TBaseWindow;
+class TScene;
+class TSceneTabs;
 class TPreferences;
 class TValueList;
 
@@ -80,6 +88,46 @@ public:
     // program's menu bar, from the edition's menu resource; a second call replaces the bar. Every
     // edition overrides it; a profile without an edition (the tests') makes no bar.
     virtual void MakeMenuBar() {}
+    // ---- Sky windows (the editions' bodies are in app/editions/EditionWindows) ----
+    // The side panels of a sky window's tab strip (tabs null: the window has none); the tab
+    // strip's commander becomes every panel's supercommander.
+    virtual void AddSidePanels(TScene& scene, TSceneTabs* tabs, LCommander* tabsCommander)
+    {
+        (void)scene, (void)tabs, (void)tabsCommander;
+    }
+    // How a sky window starts: placed, zoomed or full screen; the panel window is the window
+    // that holds its side panels (the sky window itself in every edition).
+    virtual void SetUpDocumentWindow(TBaseWindow& skyWindow, LWindow& panelWindow, TScene* scene)
+    {
+        (void)skyWindow, (void)panelWindow, (void)scene;
+    }
+    // Whether everything around the sky shows, and command 4491's hide or show.
+    virtual bool AreAllControlsShown(LWindow& window)
+    {
+        (void)window;
+        return true;
+    }
+    virtual void ToggleAllControls(LWindow& window) { (void)window; }
+    // The panel widths, divider positions and panel choices of a closing sky window.
+    virtual void RememberPanelWidths(TScene* scene) { (void)scene; }
+
+    // The calendar panel of the window built last (not owned) and its tab, which stays disabled
+    // until the calendars have loaded.
+    void SetCalendarPanel(LView* panel, LPane* tab)
+    {
+        mCalendarPanel = panel;
+        mCalendarTab = tab;
+    }
+    LView* GetCalendarPanel() const { return mCalendarPanel; }
+    // A document goes away: the panel is forgotten, whichever window it lies in.
+    void ForgetCalendarPanel() { SetCalendarPanel(nullptr, nullptr); }
+    // The calendars have loaded: the tab of the newest window's calendar panel is enabled, and
+    // through the installed hook the calendar tabs of every open window.
+    void EnableCalendarPanel();
+    static void SetCalendarTabsEnabler(std::function<void()> enabler);
+    // Whether the data folder holds the solar-weather file (its name compared byte for byte).
+    bool HasSolarWeatherFile() const;
+
     // The Julian dates that time may take.
     virtual double GetFirstJulianDate() const = 0;
     virtual double GetLastJulianDate() const = 0;
@@ -226,6 +274,8 @@ private:
     const bool mVariantFlag;
     LStr255 mProfileVersion;
     LStr255 mNameOverride;
+    LView* mCalendarPanel = nullptr; // not owned
+    LPane* mCalendarTab = nullptr;   // not owned
 };
 
 // The program-wide profile. With make true and none yet, the installed maker makes the edition

@@ -289,6 +289,29 @@ TEST_F(PreferencesTest, AValueThatFailsItsCheckLeavesItsField)
     }
 }
 
+// The panel widths, divider positions and panel choices of the interface state come from a user
+// file: a value outside its range reads as the default, never as a negative or giant panel.
+TEST_F(PreferencesTest, InterfaceStateSizesOutsideTheirRangesReadAsTheDefaults)
+{
+    struct Case {
+        int16_t item;
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {52, "-5", false},   {52, "0", false},   {52, "10001", false}, {52, "1", true},    {52, "10000", true},
+        {122, "-1", false},  {100, "20000", false}, {89, "420", true}, {51, "-1", false},  {51, "5", true},
+        {51, "10000", true}, {51, "10001", false}, {79, "-20", false}, {82, "10000", true}, {83, "-1", false},
+        {86, "10001", false}, {84, "3", true},
+    };
+    const TPreferences reset = ResetRecord();
+    for (const Case& c : cases) {
+        TPreferences prefs = reset;
+        ReadPreferences(prefs, *ListOf({{LStr255(kPrefKeysB, c.item), c.text}}), nullptr);
+        EXPECT_EQ(!prefs.SameStoredValues(reset), c.accepted) << "10108/" << c.item << " = " << c.text;
+    }
+}
+
 TEST_F(PreferencesTest, ThePrintSettingsReadByTheirRules)
 {
     const TPreferences reset = ResetRecord();

@@ -252,8 +252,11 @@ public:
     void GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark, uint16_t& outMark,
                           unsigned char* outName) override;
     bool DoCommand(CommandT command, void* ioParam) override;
-    // The side panel beside the scene (null: none).
+    // The side panel beside the scene (null: none): the tab view the edition gave it, else the
+    // one the installed hook finds.
     TSceneSidePanel* GetSidePanel();
+    void SetSidePanel(TSceneSidePanel* panel) { mSidePanel = panel; }
+    TSceneSidePanel* GetOwnSidePanel() const { return mSidePanel; }
     // The flip mode a mirror toggle gives from the flip mode (5814 horizontal, 5815 vertical).
     static CommandT ToggledFlip(int32_t flip, bool horizontal);
     void SetFlipCommand(int32_t flip);
@@ -612,6 +615,7 @@ private:
     bool mDrawing = false;
     bool mAnotherFrameWanted = false;
     int32_t mFlipCommand = 5812;
+    TSceneSidePanel* mSidePanel = nullptr; // the window's tab view; not owned
     TProjector* mProjector = nullptr;      // owned
     TRect32 mLastFrameRect;
     double mLastFrameScale = 0.0;

@@ -156,6 +156,8 @@ SceneCommandServices& GetSceneCommandServices()
 
 TSceneSidePanel* TScene::GetSidePanel()
 {
+    if (mSidePanel != nullptr)
+        return mSidePanel;
     const SceneCommandServices& services = GetSceneCommandServices();
     return services.sidePanel ? services.sidePanel(*this) : nullptr;
 }

@@ -283,7 +283,12 @@ bool TBaseWindow::DoCommand(CommandT command, void* ioParam)
         }
         return true;
     case cmd_ToggleSidePanels:
-        ToggleSidePanels();
+        // The edition says what "all controls" are; a window without a profile hides its tabs
+        // and bars together.
+        if (TProduct* product = GetProduct(false))
+            product->ToggleAllControls(*this);
+        else
+            ToggleSidePanels();
         return true;
     case cmd_Windowed:
         SetWindowMode(cmd_Windowed);
@@ -317,7 +322,13 @@ void TBaseWindow::GetCommandStatus(CommandT command, bool& outEnabled, bool& out
         outEnabled = true;
         outUsesMark = false;
         LStr255 text;
-        text.AssignResource(kCommandTexts, AreSidePanelsShown() ? 19 : 20);
+        TProduct* product = GetProduct(false);
+        const bool shown = product != nullptr ? product->AreAllControlsShown(*this) : AreSidePanelsShown();
+        text.AssignResource(kCommandTexts, shown ? 19 : 20);
+        if (product != nullptr) {
+            outUsesMark = true;
+            outMark = shown ? kCheckMark : 0;
+        }
         CopyName(text, outName);
         return;
     }

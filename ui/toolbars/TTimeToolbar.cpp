@@ -26,6 +26,9 @@ void TTimeToolbar::ListenToMessage(TMessage& message)
     TRect16 ownFrame{};
     if (pane == nullptr || !pane->GetFrameInPort(paneFrame) || !GetFrameInPort(ownFrame))
         return;
+    // Only a side-panel area beside the bar pushes it: one that starts below it leaves it whole.
+    if (paneFrame.top >= ownFrame.bottom || paneFrame.bottom <= ownFrame.top)
+        return;
     const int32_t paneRight = pane->GetVisibleState() == TriState::On ? paneFrame.right : paneFrame.left;
     // The distance in full, saturated to what a frame can move.
     const int16_t d = SaturateTo16(int64_t(ownFrame.left) - paneRight);

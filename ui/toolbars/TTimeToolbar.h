@@ -1,7 +1,8 @@
 #pragma once
 // The sky window's time and view tool bar: a scene tool bar that keeps its centre pane 'Cent'
-// centred as its width changes and whose left edge follows the right edge of the side-panel area
-// (message 23241 from the tabs view).
+// centred as its width changes and whose left edge follows the right edge of a side-panel area
+// beside it (message 23241 from the tabs view); an area that starts below the bar leaves it
+// across its window.
 
 #include "ui/toolbars/TNCToolbarView.h"
 

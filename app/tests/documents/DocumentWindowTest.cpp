@@ -256,7 +256,7 @@ TEST_F(DocumentWindowTest, TheCommandChainRunsThroughThePanesThatExist)
 TEST_F(DocumentWindowTest, TheTabsToolBarAndDividerAreWiredInOrder)
 {
     InstallFakes({"TolB", "TabP", "Divi", "Conj", "Mult"});
-    fakes->tabs.mPanels = {"Welcome"};
+    fakes->tabs.mPanels = {"Waypost"};
     auto& services = GetDocumentServices();
     services.storedDividerPosition = [] { return int16_t(240); };
     services.runCounter = [] { return 0; };
@@ -272,7 +272,7 @@ TEST_F(DocumentWindowTest, TheTabsToolBarAndDividerAreWiredInOrder)
 
     const std::vector<std::string> expected = {
         "graph.SetScene", "toolBar.SetScene", "multiPanel.SetScene", "tabs.SetScene", "tabs.SetReturnTarget",
-        "tabs.SetValueLimits 1 1", "product.AddEditionPanels", "tabs.SelectPanelTitled Welcome",
+        "tabs.SetValueLimits 1 1", "product.AddEditionPanels", "tabs.SelectPanelTitled Waypost",
         "tabs.SetPanelAreaOpen open", "divider.SetPosition 240", "product.SetUpDocumentWindow"};
     EXPECT_EQ(expected, sCalls);
     EXPECT_EQ(scene, fakes->tabs.mScene);
@@ -301,12 +301,12 @@ TEST_F(DocumentWindowTest, ThePanelAreaOpensOnTheFirstRunOrAlwaysOnArdent)
     for (const Case& c : cases) {
         InstallFakes({"TabP"});
         if (c.panelExists)
-            fakes->tabs.mPanels = {"Welcome"};
+            fakes->tabs.mPanels = {"Waypost"};
         apptest::sEditionLetter = c.edition;
         GetDocumentServices().runCounter = [&c] { return c.runCounter; };
         delete MakeDocument();
         const bool selected =
-            std::find(sCalls.begin(), sCalls.end(), "tabs.SelectPanelTitled Welcome") != sCalls.end();
+            std::find(sCalls.begin(), sCalls.end(), "tabs.SelectPanelTitled Waypost") != sCalls.end();
         EXPECT_EQ(c.opens, selected) << c.edition << c.runCounter << c.panelExists;
         EXPECT_EQ(c.opens ? "tabs.SetPanelAreaOpen open" : "tabs.SetPanelAreaOpen closed", sCalls.back());
     }

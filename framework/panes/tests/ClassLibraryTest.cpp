@@ -154,6 +154,26 @@ TEST_F(LibraryFixture, TheMultiPanelViewMakesPanelsLazilyAndSwitchesByItsMessage
     CloseResFile(refNum);
 }
 
+TEST_F(LibraryFixture, PanelsGivenMadeShowOnlyAsTheCurrentOne)
+{
+    StreamWriter w;
+    w.PaneRecord(10, 100, 100).ViewRecord(100, 100);
+    w.Put16(0).Put16(0).Put32(1234).Put8(0);
+    LDataStream stream(w.bytes().data(), int32_t(w.bytes().size()));
+    auto* view = new LMultiPanelView(&stream);
+    view->CompleteCreation();
+    auto* first = new LView(Pane(1, 100, 100, 0, 0, {}, 0), Image(100, 100));
+    auto* second = new LView(Pane(2, 100, 100, 0, 0, {}, 0), Image(100, 100));
+    view->AddPanel(0, first, LMultiPanelView::kAppendPanel);
+    view->AddPanel(0, second, LMultiPanelView::kAppendPanel);
+    EXPECT_NE(first->GetVisibleState(), TriState::On);
+    EXPECT_NE(second->GetVisibleState(), TriState::On);
+    view->SwitchToPanel(2, false);
+    EXPECT_NE(first->GetVisibleState(), TriState::On);
+    EXPECT_EQ(second->GetVisibleState(), TriState::On);
+    delete view;
+}
+
 TEST_F(LibraryFixture, APanelWhoseRootNamesNoSuperviewGoesInsideTheMultiPanelView)
 {
     RegisterFrameworkClasses();

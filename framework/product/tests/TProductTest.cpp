@@ -308,6 +308,29 @@ TEST_F(ProductTest, ProfileFilesThatChangeNothing)
     EXPECT_EQ(Text(text), std::string(255, 'z'));
 }
 
+TEST_F(ProductTest, TheSolarWeatherFileIsFoundByItsExactNameOnly)
+{
+    std::vector<std::string> folders(25);
+    folders[1] = ".txt";
+    folders[6] = "Defaults";
+    folders[21] = "Weather";
+    folders[24] = "Set Aside";
+    std::vector<std::string> names(15);
+    names[14] = "Solar Weather";
+    nc_test::OpenStringLists({{5001, folders}, {10000, names}});
+    GetStringListCache().Flush();
+    ASSERT_TRUE(LocateDataFolder());
+    TTestEdition product;
+    EXPECT_FALSE(product.HasSolarWeatherFile()) << "no folder";
+    mTree.MakeFolder("program/Data/Weather");
+    mTree.Write("program/Data/Weather/solar weather.txt", "x");
+    mTree.Write("program/Data/Weather/Solar Weather.txt.qtr", "x");
+    mTree.Write("program/Data/Weather/Solar Weather.htm", "x");
+    EXPECT_FALSE(product.HasSolarWeatherFile()) << "another case, a side file, another ending";
+    mTree.Write("program/Data/Weather/Solar Weather.txt", "x");
+    EXPECT_TRUE(product.HasSolarWeatherFile());
+}
+
 TEST_F(ProductTest, TheProgramWideProfileAndWhatItInstalls)
 {
     EXPECT_EQ(GetProduct(false), nullptr);

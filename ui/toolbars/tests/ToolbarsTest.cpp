@@ -138,6 +138,15 @@ TEST_F(ToolbarFixture, TheTimeToolbarFollowsTheRightEdgeOfTheSidePanels)
     bar->GetFrameInPort(frame);
     EXPECT_EQ(frame.left, 0) << "a hidden pane counts as having no width";
     EXPECT_EQ(frame.right, 300);
+
+    // A strip that starts below the bar leaves it across its window.
+    auto* below = new InkPane(Pane(FourCC("TabQ"), 90, 200, 0, 30));
+    below->CompleteCreation();
+    TMessage openedBelow(msg_SidePanelFrameChanged, 0, below);
+    bar->ListenToMessage(openedBelow);
+    bar->GetFrameInPort(frame);
+    EXPECT_EQ(frame.left, 0);
+    EXPECT_EQ(frame.right, 300);
 }
 
 // A scene tool bar that records what it hears.
