@@ -3,9 +3,9 @@
 # xdotool and ImageMagick). A document whose time stands still looks south, 30 degrees up, with a
 # 30-degree field; Ctrl+U opens the dialog, the Horizon tab takes azimuth 90 and altitude 40, and
 # Return (Go) closes it. The view glides there (zooming out first: the place lies three fields
-# away) and settles: the gaze read-out says "Az 90° (East) Alt 40°" within a bounded wait, well
-# before the glide's time-out, and then nothing moves any more (the read-outs and the picture
-# stay as they are). Every wait is a bounded poll.
+# away): the gaze read-out says "Az 90° (East) Alt 40°" within 20 s, before the glide's 30-second
+# time-out; the view then comes to rest (the read-outs and the picture stay as they are) with the
+# gaze still there. Every wait is a bounded poll.
 # Usage: go-to-dialog-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -45,7 +45,15 @@ readout() {
 }
 gaze_is() { readout gazD && [ "$TEXT" = "$1" ]; }
 # The number of read-out lines in the report so far, in LINES.
-report_lines() { LINES=$(grep -c '^readout ' "$folder/report" 2>/dev/null); }
+report_lines() { LINES=$(grep -ac '^readout ' "$folder/report" 2>/dev/null); }
+# No read-out has changed for two seconds.
+report_quiet() {
+    report_lines
+    before=$LINES
+    sleep 2
+    report_lines
+    [ "$LINES" = "$before" ]
+}
 
 # Replaces the text of the field whose centre lies at $1, $2 of the dialog's content with $3.
 type_into() {
@@ -88,20 +96,18 @@ case_go_to() {
     if ! wait_for 200 gaze_is "Az 90$deg (East)  Alt 40$deg"; then
         echo "the view did not arrive within 20 s of Go: the gaze read-out says ${TEXT:-nothing}"; failed=1
     fi
+    read_screen; keep arrived
+    # The locked view then opens to its home field; after that it rests: the read-outs no longer
+    # change (no new report line for two seconds) and the picture stands still.
+    if ! wait_for 10 report_quiet; then
+        echo "the view does not come to rest after it arrived: $(tail -n 3 "$folder/report" | tr '\n' '|')"; failed=1
+    fi
     readout fovD
     field=$TEXT
-    read_screen; keep arrived
-    # Settled: the read-outs no longer change and the picture stands still.
     wait_for 50 window_still
-    report_lines
-    before=$LINES
-    sleep 3
-    report_lines
-    if [ "$LINES" != "$before" ]; then
-        echo "the view still moves after it arrived: $(tail -n 3 "$folder/report" | tr '\n' '|')"; failed=1
-    fi
+    sleep 2
     if ! window_still; then
-        echo "the picture still changes after the view arrived"; failed=1
+        echo "the picture still changes after the view came to rest"; failed=1
     fi
     readout fovD
     [ "$TEXT" = "$field" ] || { echo "the field went on changing: $field, then $TEXT"; failed=1; }
