@@ -72,6 +72,29 @@ double DeltaTBase(double jd, double t0)
     return EvaluatePolynomial(kDeltaTModern, 5, t0);
 }
 
+// Since 1986 the fitted pieces above drift off the measured values (10 s too large by 2000 and
+// some 25 s by 2020), so the present and the future follow the polynomial expressions of
+// Espenak and Meeus (Five Millennium Canon of Solar Eclipses, NASA TP-2006-214141), which follow
+// the measured values to 2005 and the extrapolation beyond. Their last piece joins the long-term
+// parabola at 2150 without a step.
+constexpr double kModernDeltaTStart = 2446431.5; // 1986 January 0.0
+
+double ModernDeltaT(double jd)
+{
+    const double y = 2000.0 + (jd - 2451544.5) / 365.25; // decimal year
+    if (y < 2005.0) {
+        constexpr double k[] = {63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599};
+        return EvaluatePolynomial(k, 5, y - 2000.0);
+    }
+    if (y < 2050.0) {
+        const double t = y - 2000.0;
+        return 62.92 + (0.32217 + 0.005589 * t) * t;
+    }
+    const double u = (y - 1820.0) / 100.0;
+    const double parabola = -20.0 + 32.0 * u * u;
+    return y < 2150.0 ? parabola - 0.5628 * (2150.0 - y) : parabola;
+}
+
 // --- Obliquity ---
 
 constexpr double kLaskarObliquity[] = {84381.448,    -468.093,      -0.0155,       1.99925,
@@ -232,6 +255,8 @@ double FundamentalArgument(double c0, double c1, double c2, double c3, double t)
 
 double DeltaTSeconds(double julianDate)
 {
+    if (julianDate >= kModernDeltaTStart)
+        return ModernDeltaT(julianDate);
     const double t0 = CenturiesFromJ2000(julianDate);
     return DeltaTBase(julianDate, t0) + 0.6 - 0.6 * t0 - 2.0 * t0 * t0;
 }

@@ -7,7 +7,8 @@
 #include "math/TMatrix.h"
 
 // Terrestrial Time minus Universal Time, in seconds, from the program's piecewise model (historic
-// parabolas and fitted polynomials; beyond 2000 a parabola that runs ahead of measured values).
+// parabolas and fitted polynomials; from 1986 on the measured values and their extrapolation as
+// published polynomials, joining the long-term parabola at 2150).
 double DeltaTSeconds(double julianDate);
 
 // The mean obliquity in radians for T Julian centuries from J2000: IAU 1980 for |T| < 2, Laskar's

@@ -149,7 +149,7 @@ void TOptionsDialog::Bind()
     mBound = true;
 }
 
-void TOptionsDialog::Refresh()
+void TOptionsDialog::RefreshPanel()
 {
     TSituation* situation = LiveSituation();
     if (!mBound || mRefreshing || situation == nullptr)
@@ -172,7 +172,7 @@ void TOptionsDialog::ReceiveMessage(TMessage& message)
         Cancel(); // deletes this dialog: nothing follows
         return;
     case msg_OptionsChanged:
-        Refresh();
+        RefreshPanel();
         return;
     default:
         return;

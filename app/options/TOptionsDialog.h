@@ -45,7 +45,8 @@ private:
     // layout gives no view.
     bool BuildPanel(int16_t panelID);
     void Bind();
-    void Refresh();
+    // Fills the panel again from the options (not the pane's Refresh: the dialog still redraws).
+    void RefreshPanel();
     void Accept();
     void Cancel();
     void RememberPlace();

@@ -2,10 +2,10 @@
 # The location dialog as a new user meets it, on a virtual X screen with a window manager
 # (openbox, xdotool, xwd and ImageMagick). A document whose time stands still opens at 45 N, 0 E;
 # Options > Viewing Location... opens the dialog; 48.85 typed as the latitude and 2.35 E as the
-# longitude, then Return (OK), close the dialog and give another sky; Ctrl+Z then brings back the
-# first sky (the sky view's picture) and the menu opens the dialog again; in the window widened
-# to 1100 x 800 the dialog lies wholly inside the sky and is painted there. Every wait is a
-# bounded poll.
+# longitude, then Return (OK), close the dialog and give another sky with the gaze and the field
+# as they were; Ctrl+Z then brings back the first sky (the sky view's picture) and the menu opens
+# the dialog again; in the window widened to 1100 x 800 the dialog lies wholly inside the sky and
+# is painted there. Every wait is a bounded poll.
 # Usage: location-dialog-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -39,6 +39,11 @@ dialog_painted() {
         -format '%[fx:int(maxima * 255)] %[fx:int(mean * 255)]' info:)
     LIGHTEST=$1 MEAN=$2
     [ "$LIGHTEST" -ge 200 ] && [ "$MEAN" -ge 15 ]
+}
+# The read-out $1 says $2 as the program last wrote it to its test report (its text in TEXT).
+readout_is() {
+    TEXT=$(LC_ALL=C sed -n "s/^readout $1 //p" "$folder/report" 2>/dev/null | tail -n 1)
+    [ "$TEXT" = "$2" ]
 }
 
 # Options > Viewing Location... (the menu's first item), then waits for the dialog.
@@ -76,6 +81,9 @@ case_dialog() {
     sky_view_sum
     FIRSTSKY=$SKYSUM
     keep first
+    # The field read-out as the first sky gives it (its height follows the sky view's shape).
+    FIRSTFIELD=$(LC_ALL=C sed -n "s/^readout fovD //p" "$folder/report" 2>/dev/null | tail -n 1)
+    [ -n "$FIRSTFIELD" ] || { echo "the first sky's field read-out is not in the report"; failed=1; }
     if ! open_location_dialog; then
         echo "Options > Viewing Location... shows no dialog"; failed=1; close_document; return
     fi
@@ -94,6 +102,13 @@ case_dialog() {
     wait_seconds 20 window_still
     SECOND=$SUM
     keep second
+    # The observer moved, the gaze did not: the view still looks south, 30 degrees up, with its
+    # field (the read-outs in the test report, in the program's Windows-1252 bytes).
+    deg=$(printf '\260')
+    if ! wait_for 100 readout_is gazD "Az 180$deg (South)  Alt 30$deg"; then
+        echo "the place change turned the gaze: $TEXT"; failed=1
+    fi
+    readout_is fovD "$FIRSTFIELD" || { echo "the place change changed the field: $TEXT (was $FIRSTFIELD)"; failed=1; }
     [ "$SECOND" != "$FIRST" ] || { echo "the second sky is the first"; failed=1; }
     # The keys reach the document again: Ctrl+Z (Edit > Undo) puts the first place back and
     # with it the first sky, and a second Options > Viewing Location... shows the dialog.

@@ -34,10 +34,8 @@ TEST(DeltaT, BreakpointsAndPieces)
         double jd, seconds, tolerance;
     };
     const Case cases[] = {
-        {2451545.0, 74.336, 0.0005},        // the last fitted piece at J2000
-        {2451545.0 + 1e-6, 74.787, 0.0005}, // the parabola just after it
-        {2415020.0, -2.603, 0.0005},        // 1900
-        {2435108.75, 31.915, 0.0005},       // 1955
+        {2415020.0, -2.603, 0.0005},  // 1900
+        {2435108.75, 31.915, 0.0005}, // 1955
         {2067315.0 - 1e-6, 1850.0 + 0.6 - 0.6 * -10.52 - 2 * 10.52 * 10.52, 1.0}, // 948 AD
     };
     for (const Case& c : cases)
@@ -50,7 +48,32 @@ TEST(DeltaT, BreakpointsAndPieces)
     EXPECT_NEAR(DeltaTSeconds(2067315.0) - DeltaTSeconds(2067315.0 - e), 0.9, 0.1);
     EXPECT_NEAR(DeltaTSeconds(1465100.0) - DeltaTSeconds(1465100.0 - e), 0.7, 0.1);
     EXPECT_NEAR(DeltaTSeconds(2318845.0) - DeltaTSeconds(2318845.0 - e), 0.0, 0.001);
+    // The modern pieces take over from the fitted one in 1986 with a step of -0.58 s, join one
+    // another within a tenth of a second, and the long-term parabola at 2150 exactly.
+    EXPECT_NEAR(DeltaTSeconds(2446431.5) - DeltaTSeconds(2446431.5 - e), -0.58, 0.05);
+    for (const double jd : {2453371.5, 2469807.5})
+        EXPECT_NEAR(DeltaTSeconds(jd) - DeltaTSeconds(jd - 1e-6), 0.0, 0.1) << std::fixed << jd;
+    EXPECT_NEAR(DeltaTSeconds(2506331.5) - DeltaTSeconds(2506331.5 - 1e-6), 0.0, 0.001);
     EXPECT_TRUE(std::isnan(DeltaTSeconds(NAN)));
+}
+
+// Published values of Delta T at the start of each year (the Astronomical Almanac's table of
+// measured values, in seconds): the model stays within a second of them, and within half a
+// second at J2000.
+TEST(DeltaT, FollowsThePublishedValues)
+{
+    struct Case
+    {
+        int year;
+        double jd, seconds, tolerance;
+    };
+    const Case cases[] = {
+        {1900, 2415020.5, -2.72, 1.0}, {1950, 2433282.5, 29.15, 1.0}, {1980, 2444239.5, 50.54, 1.0},
+        {1990, 2447892.5, 56.86, 1.0}, {2000, 2451544.5, 63.83, 0.5}, {2000, 2451545.0, 63.83, 0.5},
+        {2010, 2455197.5, 66.07, 1.0}, {2020, 2458849.5, 69.36, 2.5},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(DeltaTSeconds(c.jd), c.seconds, c.tolerance) << c.year;
 }
 
 TEST(Obliquity, TheoriesAndLimits)

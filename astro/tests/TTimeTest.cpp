@@ -61,7 +61,7 @@ TEST(Time, DefaultStateAndChangeMessages)
 
     EXPECT_FALSE(time.SetJulianDate(2451545.0)); // unchanged dates still broadcast
     EXPECT_EQ(log.mMessages, (std::vector<MessageT>{9700, 9701}));
-    EXPECT_NEAR(log.mDeltaTs[0] * 86400, 74.336, 0.0005); // in place before the messages
+    EXPECT_NEAR(log.mDeltaTs[0] * 86400, 63.86, 0.0005); // in place before the messages
     EXPECT_EQ(time.GetReferenceJulianDate(), 2451545.0);
 
     const NarrowRange range;
@@ -169,7 +169,7 @@ TEST(Time, InfoLines)
     LineSink sink;
     time.DrawInfoText(sink, true, true);
     ASSERT_EQ(sink.mLines.size(), 2u);
-    EXPECT_EQ(sink.mLines[1], "JD 2451545.00000, delta T 74.3 s");
+    EXPECT_EQ(sink.mLines[1], "JD 2451545.00000, delta T 63.9 s");
     EXPECT_EQ(sink.mLines[0], "2000-1-1 12:00:00 UT"); // universal time on the 24-hour clock
     sink.mLines.clear();
     sink.mJulianPattern = LStr255("no markers");

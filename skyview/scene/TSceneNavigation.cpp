@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int16_t kUndoTexts = 11000;
-constexpr int16_t kZoomText = 6;
 constexpr int16_t kScrollText = 67;
 constexpr int16_t kLookText = 53;
 constexpr double kLookAltitude = 25.0 * 0.017453292519943295;

@@ -1,5 +1,7 @@
 #include "skyview/scene/TTrackingController.h"
 
+#include "astro/location/SituationPlanet.h"
+#include "astro/location/TPlanetLocation.h"
 #include "layers/selection/TSelection.h"
 #include "layers/selection/TSpotSelection.h"
 #include "math/AngleMath.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr double kPoleLatitude = 1.5697963267948967; // pi/2 - 0.001
+constexpr double kArrivalPixels = 1.0;                // a slew this close has arrived
 
 bool IsUsableStep(double seconds)
 {
@@ -35,6 +38,23 @@ double SlewSpeed()
 {
     const double speed = GetSceneNavigationServices().preferences.slewSpeed;
     return std::isfinite(speed) && speed > 0.0 ? speed : 200.0;
+}
+
+// The body the observer stands on (or hovers within one radius of): its direction is the ground
+// underfoot, never a place to turn the view to. A place chosen on the observer's own body hands
+// the view that body to keep, and from the ground it would turn the gaze round toward the nadir.
+bool IsBodyUnderfoot(const TScene& scene, const TSelection& object)
+{
+    TSituation* situation = scene.GetSituation();
+    if (!object.IsSolarSystemBody() || situation == nullptr)
+        return false;
+    auto* here = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+    if (here == nullptr || int32_t(object.GetCatalogueIndex(situation)) != here->GetBodyID())
+        return false;
+    constexpr double kMetresPerAU = 149597870660.0;
+    TSituationPlanet* body = here->GetDynamicPlanet();
+    const double radius = body != nullptr ? body->GetRadius() * kMetresPerAU : 0.0;
+    return !(radius > 0.0) || here->GetElevation() < radius;
 }
 
 double ZoomRate()
@@ -132,9 +152,11 @@ bool TTrackingController::ZoomToward(const TScene& scene, double& ioWidth, doubl
     const double ratio = big / small;
     const double tolerance = target * 0.01;
     const double difference = std::fabs(big - target);
+    bool stepped = false;
     if (mSmooth && difference > tolerance) {
         const double dt = scene.GetFrameSeconds();
         if (IsUsableStep(dt)) {
+            stepped = true;
             const double step = dt * big * 6.0 * ZoomRate();
             if (big < target)
                 big = std::min(target, big + step);
@@ -145,10 +167,17 @@ bool TTrackingController::ZoomToward(const TScene& scene, double& ioWidth, doubl
         big = target;
     }
     small = big / ratio;
+    const double bigBefore = widthIsBig ? ioWidth : ioHeight;
     ioWidth = width;
     ioHeight = height;
     if (projector != nullptr)
         projector->ClampFieldOfView(ioWidth, ioHeight);
+    // A field the projector's limits hold where it was (a wide window's height limit, or a
+    // target that the clamped pair never quite reaches) has gone as far as it can: the zoom is
+    // finished, or the view would wait on it for ever.
+    const double bigAfter = widthIsBig ? ioWidth : ioHeight;
+    if (stepped && !(std::fabs(bigAfter - bigBefore) > bigBefore * 1e-9))
+        return false;
     return difference > tolerance;
 }
 
@@ -179,6 +208,12 @@ void TTrackingController::Follow(TScene& scene, TPolar& ioGaze, int32_t frame, d
     if (tracked == nullptr)
         return;
     const bool onTarget = mTarget != nullptr && tracked->IsEqual(*mTarget);
+    if (IsBodyUnderfoot(scene, *tracked)) {
+        // Kept, but the view stays where it looks: it rests on the body at once.
+        if (!onTarget)
+            SetTarget(tracked);
+        return;
+    }
     if (!mSmooth || onTarget) {
         if (!onTarget)
             SetTarget(tracked);
@@ -191,9 +226,11 @@ void TTrackingController::Follow(TScene& scene, TPolar& ioGaze, int32_t frame, d
         }
         return;
     }
-    // The transition to a new object.
+    // The transition to a new object. The gaze never sinks below the horizon dip (the frame
+    // step raises it), so the slew aims at the nearest place it can reach.
     TPolar target = ioGaze;
     GetTargetDirection(scene, tracked, target, frame);
+    target.latitude = std::max(target.latitude, scene.GetHorizonDip());
     TPolar difference;
     PolarDifference(target, ioGaze, difference);
     const double distance = std::hypot(difference.longitude, difference.latitude);
@@ -232,7 +269,10 @@ void TTrackingController::Slew(TScene& scene, const TPolar& target, const TPolar
     if (!IsUsableStep(dt) || !(s > 0.0) || !std::isfinite(s) || !std::isfinite(distance))
         return;
     const double speed = mVelocity.Length();
-    if (speed * dt / s >= distance || mSlewClock.ElapsedSeconds() > kSlewTimeout) {
+    // Braking slows the view with the distance left, so it never covers that distance in one
+    // frame: it arrives once less than a pixel remains.
+    if (speed * dt / s >= distance || distance * s < kArrivalPixels ||
+        mSlewClock.ElapsedSeconds() > kSlewTimeout) {
         Arrive(scene, target, ioGaze);
         return;
     }

@@ -25,7 +25,6 @@ constexpr int16_t kLatitudeLabelItem = 7;
 constexpr int16_t kLongitudeLabelItem = 8;
 
 constexpr uint16_t kCheckMark = 18;
-constexpr int32_t kNoElementsWindow = 32767;
 constexpr int32_t kEclipticCommand = 5040;
 // Past the end: the item goes last.
 constexpr int16_t kAppend = 32760;
@@ -40,7 +39,6 @@ constexpr SRow kMapLink{1062, 73, 5000};
 constexpr SRow kTrajectoryStart{1063, 74, 5100};
 constexpr SRow kUnmarkFeature{1065, 77, 5200};
 constexpr SRow kMarkFeature{1064, 76, 5200};
-constexpr SRow kFeatureWindow{1067, 78, 5200};
 constexpr SRow kEcliptic{1015, 21, 20000};
 constexpr SRow kOrbit{1007, 7, 20000};
 constexpr SRow kHorizonPath{1008, 8, 20100};

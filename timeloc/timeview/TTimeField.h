@@ -34,6 +34,7 @@ public:
     virtual bool TextChanged();
     // The text the field shows now, from the view's record; without a view it is left as it is.
     virtual void GetText(LString& outText) = 0;
+    using TField::GetText; // the pane's own text (a const call) stays reachable beside it
     virtual bool IsLCD() const { return mLCD; }
 
     TEditTimeView* GetView() const { return mView; }

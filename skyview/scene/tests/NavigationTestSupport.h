@@ -57,7 +57,8 @@ public:
         return true;
     }
     void GetNativePosition(SelectionSituation*, TCartesian& out) const override { out = TCartesian(mDirection); }
-    uint32_t GetCatalogueIndex(SelectionSituation*) const override { return 0; }
+    uint32_t GetCatalogueIndex(SelectionSituation*) const override { return bodyID >= 0 ? uint32_t(bodyID) : 0; }
+    bool IsSolarSystemBody() const override { return bodyID >= 0; }
     void GetAngularSize(LayerScene*, double& outWidth, double& outHeight) const override
     {
         outWidth = outHeight = mSize;
@@ -80,6 +81,7 @@ public:
 
     bool hasPosition = false;
     TCartesian position;
+    int32_t bodyID = -1; // a body of the solar system with this identifier when not negative
 
 private:
     SkyObject(const SkyObject& other) = default;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace nav_test;
 
@@ -104,6 +105,116 @@ TEST_F(TrackingControllerTest, ASlewArrivesAndSettlesOrEndsAfterThirtySeconds)
     EXPECT_LT(frames, 2000);
     EXPECT_NEAR(Gaze(*sky->scene).longitude, target + 0.2, 1e-6);
     EXPECT_NEAR(Gaze(*sky->scene).latitude, start.latitude + 0.05, 1e-6);
+}
+
+// A spot typed in the go-to dialog, near (no zoom) and far (zooms out first): the glide ends on it
+// by itself, well before the time-out, and the settled view then rests: neither the gaze nor the
+// field of view changes any more.
+TEST_F(TrackingControllerTest, AGlideToASpotArrivesBeforeTheTimeOutAndThenRests)
+{
+    Open();
+    gClock = 1.0e9;
+    SetMicrosecondClock(&StandInClock);
+    const int32_t frame = world.situation->GetLocalizer().GetOrientationFrame();
+    for (const double away : {0.3, 1.2}) {
+        sky->scene->StopTracking();
+        sky->scene->GetProjector().SetGazePolar(frame, start, false);
+        sky->scene->SetFieldOfViewNow(20.0 * kDegree, 10.0 * kDegree);
+        sky->scene->StepTracking();
+        const TPolar spot(start.longitude + away, start.latitude + away / 4.0, 1.0);
+        TSpotSelection typed(spot, frame, -1.0, -1.0);
+        std::unique_ptr<TSelection> copy(typed.Clone());
+        EXPECT_TRUE(copy->IsEqual(typed)) << "a spot is its own copy";
+        // As the go-to dialog hands it over: locked (the view keeps its size) and smooth.
+        sky->scene->SetTrackedObject(typed.Clone(), 1, true, false);
+        int frames = 0;
+        const int limit = int(TTrackingController::kSlewTimeout / 0.1) - 10;
+        while (!sky->scene->IsTrackingSettled() && frames < limit) {
+            gClock += 0.1e6; // the frame time the scene assumes before its first frames
+            sky->scene->StepTracking();
+            ++frames;
+        }
+        EXPECT_LT(frames, limit) << away << " rad: the glide only ended at the time-out";
+        EXPECT_NEAR(Gaze(*sky->scene).longitude, spot.longitude, 1e-6) << away;
+        EXPECT_NEAR(Gaze(*sky->scene).latitude, spot.latitude, 1e-6) << away;
+        const TPolar settled = Gaze(*sky->scene);
+        const double width = Width();
+        for (int rest = 0; rest < 20; ++rest) {
+            gClock += 0.1e6;
+            sky->scene->StepTracking();
+        }
+        EXPECT_TRUE(sky->scene->IsTrackingSettled()) << away;
+        EXPECT_NEAR(Gaze(*sky->scene).longitude, settled.longitude, 1e-9) << away;
+        EXPECT_NEAR(Gaze(*sky->scene).latitude, settled.latitude, 1e-9) << away;
+        EXPECT_NEAR(Width(), width, 1e-9) << away << " rad: the settled view still zooms";
+    }
+}
+
+// A spot below the lowest gaze that the view keeps (the ground shown, the horizon raised by it):
+// the gaze can only come down to that limit, and arrives there rather than at the time-out.
+TEST_F(TrackingControllerTest, AGlideToASpotBelowTheHorizonEndsOnTheHorizon)
+{
+    Open();
+    gClock = 1.0e9;
+    SetMicrosecondClock(&StandInClock);
+    const int32_t frame = world.situation->GetLocalizer().GetOrientationFrame();
+    auto* location = dynamic_cast<TPlanetLocation*>(world.situation->GetLocation());
+    ASSERT_NE(location, nullptr);
+    location->SetElevation(0.0, false);
+    GetSceneNavigationServices().horizonGround = [](TScene&, SHorizonGround& ground) {
+        ground.style = 1;
+        ground.bodyRadius = 4.26e-5;
+        ground.groundAltitude = 10.0;
+        return true;
+    };
+    sky->scene->GetProjector().SetGazePolar(frame, TPolar(start.longitude, 0.3, 1.0), false);
+    sky->scene->StepTracking();
+    const double dip = sky->scene->GetHorizonDip();
+    ASSERT_GT(dip, -1.5);
+    const TPolar low(start.longitude + 0.2, dip - 0.2, 1.0);
+    sky->scene->SetTrackedObject(new TSpotSelection(low, frame, -1.0, -1.0), 1, true, false);
+    int frames = 0;
+    const int limit = int(TTrackingController::kSlewTimeout / 0.1) - 10;
+    while (!sky->scene->IsTrackingSettled() && frames < limit) {
+        gClock += 0.1e6;
+        sky->scene->StepTracking();
+        ++frames;
+    }
+    EXPECT_LT(frames, limit) << "a spot below the horizon: the glide only ended at the time-out";
+    EXPECT_NEAR(Gaze(*sky->scene).longitude, low.longitude, 1e-6);
+    EXPECT_NEAR(Gaze(*sky->scene).latitude, dip, 1e-6);
+}
+
+// A place chosen on the observer's own body hands the view that body to keep centred. From its
+// ground the body lies underfoot: the view keeps its gaze and field and rests at once (time may
+// flow), while the same object as any other body is glided to.
+TEST_F(TrackingControllerTest, TheBodyUnderfootLeavesTheGazeWhereItIs)
+{
+    Open();
+    gClock = 1.0e9;
+    SetMicrosecondClock(&StandInClock);
+    const double width = Width();
+    auto* earth = new SkyObject("Earth", start.longitude + 0.5, -1.4);
+    earth->bodyID = kEarthID; // the situation stands on the Earth
+    sky->scene->SetTrackedObject(earth, 0, true, false);
+    for (int frame = 0; frame < 5; ++frame) {
+        gClock += 0.1e6;
+        sky->scene->StepTracking();
+    }
+    EXPECT_TRUE(sky->scene->IsTrackingSettled());
+    EXPECT_FALSE(sky->scene->GetTracking().IsInTransit());
+    EXPECT_NEAR(Gaze(*sky->scene).longitude, start.longitude, 1e-9);
+    EXPECT_NEAR(Gaze(*sky->scene).latitude, start.latitude, 1e-9);
+    EXPECT_NEAR(Width(), width, 1e-9);
+
+    auto* mars = new SkyObject("Mars", start.longitude + 0.5, start.latitude);
+    mars->bodyID = 6;
+    sky->scene->SetTrackedObject(mars, 0, true, false);
+    for (int frame = 0; frame < 5; ++frame) {
+        gClock += 0.1e6;
+        sky->scene->StepTracking();
+    }
+    EXPECT_GT(Gaze(*sky->scene).longitude, start.longitude + 1e-6) << "another body is glided to";
 }
 
 TEST_F(TrackingControllerTest, APoleTargetKeepsTheGazeLongitude)
