@@ -27,6 +27,7 @@
 #include "guides/constellations/TConstellationLayer.h"
 #include "platform/quicktime/Files.h"
 #include "skyview/scene/LocationTextures.h"
+#include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/SpaceshipDisplay.h"
 #include "skyview/scene/TScene.h"
@@ -35,6 +36,7 @@
 #include "skyview/trackers/SkyInputWiring.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/undo/TMultiUndoer.h"
+#include "skyview/window/SkyWindowServices.h"
 #include "timeloc/fov/FieldMenuServices.h"
 #include "timeloc/locdialog/BodyMenus.h"
 #include "timeloc/locdialog/LocationDialogWiring.h"
@@ -230,10 +232,21 @@ void InstallDocumentNeighbours(TXApplication& application)
     };
     application.Neighbours().retimeScenes = retime;
     application.GetPreferenceHub().mRetimeScenes = retime;
+    // The sky window's drop sounds, and the scene's, play on the program's one sound channel.
+    GetSkyWindowServices().playSound = [](int16_t id) { TXApplication::PlaySoundResource(id); };
+    GetSceneNavigationServices().playSound = [](int16_t id) { TXApplication::PlaySoundResource(id); };
     SceneServices& scenes = GetSceneServices();
     scenes.frameRatePreference = [app] { return app->GetPreferences().mFrameRate; };
     scenes.applicationExists = [] { return TXApplication::GetTXApplication() != nullptr; };
     scenes.isApplicationActive = [app] { return app->IsProgramActive(); };
+    // The view's "faintest stars" row reads the star layer's limit of now.
+    scenes.starLimitingMagnitude = [](TSituation& situation, int16_t& outHundredths) {
+        const auto* stars = dynamic_cast<const TStarLayer*>(situation.GetStarLayer());
+        if (stars == nullptr)
+            return false;
+        outHundredths = stars->GetLimitingMagnitude100();
+        return true;
+    };
     // The sky window's refA box sets the info panels' automatic refresh, which they read.
     scenes.setInfoPanelAutoRefresh = [app](bool on) { app->GetPreferences().mInfoPanelFlag = on; };
     GetInfoPanelServices().autoRefresh = [app] { return app->GetPreferences().mInfoPanelFlag; };
@@ -431,6 +444,9 @@ void RemoveProgramWiring()
     scenes.isApplicationActive = nullptr;
     scenes.frameRatePreference = nullptr;
     scenes.setInfoPanelAutoRefresh = nullptr;
+    scenes.starLimitingMagnitude = nullptr;
+    GetSkyWindowServices().playSound = nullptr;
+    GetSceneNavigationServices().playSound = nullptr;
     GetInfoPanelServices() = InfoPanelServices();
     SituationServices& situations = GetSituationServices();
     situations.exitProgram = nullptr;

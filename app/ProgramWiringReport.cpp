@@ -157,6 +157,7 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, SceneServices, pluginContextCommand);
         WIRING_SLOT(s, SceneServices, drawSlides);
         WIRING_SLOT(s, SceneServices, slidesAfterFrame);
+        WIRING_SLOT(s, SceneServices, starLimitingMagnitude);
     }
     {
         const auto& s = GetSceneNavigationServices();
@@ -183,6 +184,8 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, SkyWindowServices, countMonitors);
         WIRING_SLOT(s, SkyWindowServices, findSecondScreen);
         WIRING_SLOT(s, SkyWindowServices, playSound);
+        WIRING_SLOT(s, SkyWindowServices, offerDragToPlugIns);
+        WIRING_SLOT(s, SkyWindowServices, deliverDropToPlugIns);
     }
     {
         const auto& s = GetEditionWindowServices();

@@ -44,7 +44,7 @@ constexpr int16_t kBackupSuffixItem = 7;
 constexpr int16_t kFileEndings = 10063;
 constexpr int16_t kOptionsEndingItem = 1;
 constexpr int16_t kPictureFolderList = 10040;
-constexpr int16_t kHomeLocationFileItem = 3;
+constexpr int16_t kSpaceshipSettingsItem = 3;
 constexpr int16_t kSceneryNames = 10068;
 constexpr int16_t kSceneryFolderItem = 2;
 constexpr int16_t kAlerts = 10030;
@@ -494,7 +494,7 @@ void TApplicationPreferences::ResetPreferences(bool force)
         mProduct->GetDefaultViewFileName(name);
         RestoreFactoryFile(name, mFolders.edition, force);
     }
-    RestoreFactoryFile(LStr255(kPictureFolderList, kHomeLocationFileItem), mFolders.edition, force);
+    RestoreFactoryFile(LStr255(kPictureFolderList, kSpaceshipSettingsItem), mFolders.edition, force);
     RestoreFactoryFile(LStr255(kFileNames, kSeedFileItem), mFolders.edition, false);
     mParticipants.ResetHorizon(force);
     RestoreFactoryFile(LStr255(kDataSubfolders, kSceneryFileItem), mFolders.scenery, force);

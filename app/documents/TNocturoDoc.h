@@ -225,6 +225,8 @@ public:
     TSituation* GetSituation() const override { return mSituation.get(); }
     bool HasUnsavedChanges() const override { return IsModified(); }
     void AttemptQuit(uint32_t saveOption) override { ConfirmQuitSelf(saveOption); }
+    void ReplaceWithFile(const FSSpec& file) override;
+    void ApplyOptionsFileUndoably(const FSSpec& file) override;
 
 private:
     void DeleteWindow();

@@ -11,6 +11,7 @@
 #include "foundation/streams/TFastHandleStream.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
+#include "layers/options/UOptions.h"
 #include "platform/powerplant/FourCharCode.h"
 #include "skyview/situation/SituationActions.h"
 #include "skyview/situation/TSituation.h"
@@ -37,6 +38,7 @@ constexpr int16_t kQuestions = 10032;
 constexpr int16_t kUndoTexts = 11000;
 constexpr int16_t kRedoTexts = 11001;
 constexpr int16_t kUndoRevert = 72;
+constexpr int16_t kUndoSettings = 49;
 constexpr int16_t kUndoWhiteSky = 75;
 constexpr int16_t kSituationKeys = 10087;
 
@@ -278,6 +280,33 @@ void TNocturoDoc::OpenIntoWindow()
     if (IsQuestionPending())
         return;
     Ask(WithName(2, mTitle), LStr255(kQuestions, 3).ToStdString(), open);
+}
+
+void TNocturoDoc::ReplaceWithFile(const FSSpec& file)
+{
+    auto read = [this, file] { OpenFile(file, false, true); };
+    if (!IsModified() || !AskToSave()) {
+        read();
+        return;
+    }
+    if (IsQuestionPending())
+        return;
+    // The changes are the user's: Save and Don't Save go on, Cancel keeps the document as it is.
+    Ask(WithName(2, mTitle), LStr255(kQuestions, 3).ToStdString(), read);
+}
+
+void TNocturoDoc::ApplyOptionsFileUndoably(const FSSpec& file)
+{
+    UOptions* manager = UOptions::GetProgramOptions();
+    auto snapshot = std::make_unique<TFastHandleStream>(2000);
+    WriteStream(*snapshot, kDocumentStreamVersion);
+    snapshot->SetMarker(0, streamFrom_Start);
+    // A file that cannot be read changes nothing and leaves nothing to undo.
+    if (manager == nullptr || !manager->LoadDefaultsFile(file, false))
+        return;
+    manager->ApplyDefaultsToSituation(mSituation.get(), true);
+    mSituation->PostAction(new TUberAction(std::move(snapshot), *this, LStr255(kUndoTexts, kUndoSettings),
+                                           LStr255(kRedoTexts, kUndoSettings), true));
 }
 
 void TNocturoDoc::Ask(const std::string& message, const std::string& explanation, std::function<void()> then)

@@ -253,7 +253,7 @@ TEST_F(ApplicationPreferencesTest, AResetReplacesTheUsersCopiesOnlyWhenForced)
         {"Defaults/Default View.nco", "Options/Default View.nco", true},
         {"Defaults/General Defaults.nco", "user/General Defaults.nco", true},
         {"Defaults/" + Text(LStr255(mLumen.GetStringListID(), 8)), "user/" + Text(LStr255(mLumen.GetStringListID(), 8)), true},
-        {"Defaults/Default Location.txt", "user/Default Location.txt", true},
+        {"Defaults/Spaceship Settings.nco", "user/Spaceship Settings.nco", true},
         {"Defaults/Default Settings.txt", "user/Default Settings.txt", false},
         {"Defaults/Default.txt", "Scenery/Default.txt", true}};
     for (const FactoryFile& file : files) {

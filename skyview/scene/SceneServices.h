@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class TSelection;
 struct MouseDownRecord;
 struct TPoint16;
 class TScene;
+class TSituation;
+class TSceneSlidePlayer;
 class TTexture;
 struct FrameworkEvent;
 class TValueList;
@@ -123,6 +126,11 @@ struct SceneServices {
     // the frame went to the screen. OpenGL frames only.
     std::function<void(TScene&)> drawSlides;
     std::function<void(TScene&)> slidesAfterFrame;
+    // The limiting magnitude of the situation's star layer now, in hundredths (the view's
+    // information rows); empty: the row shows no value.
+    std::function<bool(TSituation&, int16_t& outHundredths)> starLimitingMagnitude;
+    // Makes a scene's slide player at its first slide command; empty: slide commands do nothing.
+    std::function<std::unique_ptr<TSceneSlidePlayer>(TScene&)> makeSlidePlayer;
     SScenePreferences preferences;
 };
 

@@ -26,6 +26,7 @@
 #include "render/gl/TOpenGLPane.h"
 #include "render/projection/TProjectorHost.h"
 #include "render/projection/TRenderScene.h"
+#include "skyview/scene/SceneSlides.h"
 #include "skyview/scene/TTrackingController.h"
 #include "skyview/situation/SituationServices.h"
 
@@ -45,6 +46,9 @@ class TProjector;
 class LTimerTask;
 template <typename T> class TTimerTask;
 class TSelection;
+class TInfoAtom;
+class LString;
+template <typename T> class TArray;
 class TSelectionList;
 class TSituation;
 class TSceneSidePanel;
@@ -284,6 +288,26 @@ public:
                         bool undoable, int16_t listId, int16_t item);
     // The view file "<number><suffix>" of the numbered-views folder (0 to 9); nothing without it.
     void GoToNumberedView(int number);
+
+    // ---- The view's information rows (TSceneInfoRows.cpp) ----
+    // Appends the view's rows (owned by the array's owner): the export row unless the edition is
+    // 'k', the direction, altitude, field of view, faintest stars, and the date; the Julian date
+    // and Delta T with the advanced features.
+    virtual void AddInfoAtoms(TArray<TInfoAtom*>& rows);
+    // The value of one row; another code leaves the text as it is.
+    void GetInfoAtomText(int32_t code, LString& text);
+
+    // ---- Slides and the text margin (TSceneSlides.cpp) ----
+    // The local frame inset by 10 pixels on every side (not clamped: a frame under 20 pixels
+    // gives an inverted rectangle).
+    void GetMarginRect(TRect16& outRect) const;
+    // The slide player (made at the first command) performs the list's commands.
+    void HandleSlideCommands(TValueList& commands);
+    // Every slide goes, here and, in a dome edition with the link active, on the peers; the
+    // second also resets the movie cache.
+    void RemoveAllSlides();
+    void RemoveAllSlidesAndResetMovies();
+    TSceneSlidePlayer* GetSlidePlayer() const { return mSlidePlayer.get(); }
     // True when a mirror (forMirror) or the all-sky image layer (forLayer) may go on.
     bool ConfirmAllSkyImageCompatibility(bool forLayer, bool forMirror);
     void SetSkipAllSkyCheck(bool skip) { mSkipAllSkyCheck = skip; }
@@ -661,6 +685,7 @@ private:
     mutable std::unique_ptr<TSceneDrawingExtras, TSceneDrawingExtrasDeleter> mExtras;
     bool mSkipAllSkyCheck = false;
     bool mDropHighlight = false;
+    std::unique_ptr<TSceneSlidePlayer> mSlidePlayer;
     int16_t mDropBorderWidth = 2;
 
     // ---- Hit testing ----

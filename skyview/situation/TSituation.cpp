@@ -906,6 +906,9 @@ void TSituation::ListenToMessage(TMessage& message)
     case 10022:
         BroadcastMessage(message);
         break;
+    case kSpaceshipButtonMessage:
+        ToggleSpaceshipFromButton();
+        break;
     case msg_LocationDying:
         if (static_cast<TLocationMessage&>(message).GetLocation() == mLocation)
             mLocation = nullptr; // it is going: forget it without touching it again

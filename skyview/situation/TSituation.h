@@ -49,6 +49,8 @@ constexpr MessageT msg_SituationChangedRedraw = 10200;  // (true)
 constexpr MessageT msg_SelectionChanging = 10202;
 constexpr MessageT msg_SelectionAdded = 10203;          // a TSelectionMessage with the copy
 constexpr MessageT msg_SelectionLeaving = 10204;        // a TSelectionMessage with the object
+// The sky window's spaceship-mode button (its pane id too).
+constexpr MessageT kSpaceshipButtonMessage = FourCC("Spac");
 constexpr MessageT msg_SelectionChangedIn = 10600;      // the copy and the situation
 constexpr MessageT msg_SelectionChangeDone = 10601;
 
@@ -162,6 +164,9 @@ public:
     // Makes the ship look where the view looks (nothing unless the location is a spaceship).
     void AlignSpaceshipToView();
     bool IsSpaceshipMode() const { return mSpaceshipMode; }
+    // The sky window's spaceship button (message 'Spac'): the mode switches, animated, and the
+    // button 'Spac' of the scene's window shows it. Nothing without a scene in a window.
+    void ToggleSpaceshipFromButton();
     // Asked by the operations that move the observer, acted on by the scene's next frame.
     bool IsSpaceshipReentryPending() const { return mSpaceshipPending; }
     void SetSpaceshipReentryPending(bool pending) { mSpaceshipPending = pending; }

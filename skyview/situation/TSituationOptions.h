@@ -60,6 +60,13 @@ public:
     void CopyFrom(LayerSituation* situation, const TOptions& other) override;
     void SetDefaults() override;
 
+    // The panel of layout 1099 (TSituationOptionsPanel.cpp): the scene's size, the head-up
+    // display, the timed export (interval, image and auxiliary files, the URL switches), the fixed
+    // window size and the nearby-object search with its limit.
+    void AttachToPanel(OptionsPanel& panel) override;
+    void UpdatePanel(OptionsPanel& panel) override;
+    void ListenToMessage(TMessage& message) override;
+
     // The time-flow limit's text: the number with 7 decimals (every digit it needs where that
     // text would pass 40 characters) and one unit letter (y, d, h, m, s) chosen by its size; and
     // the reading of such a text (false: not a limit, nothing read).
@@ -115,6 +122,8 @@ public:
 
 private:
     void InitialiseDefaults();
+    // The save dialog for an export file (in the export folder); true when one was chosen.
+    bool AskExportFile(std::string& outPath) const;
     void ReadExportValues(TValueList& values);
     bool ReadFileKey(TValueList& values, int16_t item, std::string& ioPath);
     void Refuse(const char* what);

@@ -13,7 +13,11 @@
 #include "astro/location/TLocationMessage.h"
 #include "astro/location/TPlanetLocation.h"
 #include "astro/location/TStationaryLocation.h"
+#include "foundation/folders/ProgramFolders.h"
 #include "foundation/streams/TFastHandleStream.h"
+#include "foundation/strings/LString.h"
+#include "framework/panes/LControl.h"
+#include "framework/panes/LPane.h"
 #include "layers/options/UOptions.h"
 #include "layers/selection/TSelection.h"
 #include "math/TCartesian.h"
@@ -30,6 +34,8 @@ constexpr int32_t kSettingsVersion = 33;
 constexpr int32_t kSettingsStep = 1000;
 constexpr double kMetresPerAU = 149597870660.0;
 constexpr double kShortestCrossFade = 0.01;
+constexpr int16_t kSpaceshipSettingsList = 10040;
+constexpr int16_t kSpaceshipSettingsItem = 3;
 
 bool IsSpaceship(const TLocation* location)
 {
@@ -85,6 +91,11 @@ bool TSituation::SetSpaceshipMode(bool on, bool animate)
             manager->WriteDefaultsToStream(*saved, kSettingsVersion);
             saved->SetMarker(0, streamFrom_Start);
             mSavedSettings = std::move(saved);
+            // The ship's own settings, when the edition folder holds them.
+            FSSpec settings{};
+            if (FindProductFile(LStr255(kSpaceshipSettingsList, kSpaceshipSettingsItem), settings, false) == noErr &&
+                manager->LoadDefaultsFile(settings, true))
+                manager->ApplyDefaultsToSituation(this, true);
         }
         // Up from the ground first: twice the body's radius.
         if (auto* onBody = dynamic_cast<TPlanetLocation*>(mLocation))
@@ -165,6 +176,16 @@ bool TSituation::SetSpaceshipMode(bool on, bool animate)
         services.switchShortcuts(false);
     BroadcastMessage(msg_SpaceshipLeft);
     return true;
+}
+
+void TSituation::ToggleSpaceshipFromButton()
+{
+    auto* pane = dynamic_cast<LPane*>(GetScene());
+    LPane* root = pane != nullptr ? pane->GetRootPane() : nullptr;
+    if (root == nullptr || !SetSpaceshipMode(!mSpaceshipMode, true))
+        return;
+    if (auto* button = dynamic_cast<LControl*>(root->FindPaneByID(kSpaceshipButtonMessage)))
+        button->SetValue(mSpaceshipMode ? 1 : 0);
 }
 
 void TSituation::AlignSpaceshipToView()

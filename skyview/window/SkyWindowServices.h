@@ -10,7 +10,10 @@
 #include <functional>
 
 class TScene;
+class TSelection;
 class TSituation;
+struct FSSpec;
+struct IDataObject;
 
 class TSkyWindowDocument
 {
@@ -23,6 +26,12 @@ public:
     virtual void Close() = 0;
     // The dome view message of the scene (dome controllers).
     virtual void SendDomeView(TScene*) {}
+    // A file dropped on the window takes the document's place; unsaved changes are asked about
+    // first, and Cancel keeps them.
+    virtual void ReplaceWithFile(const FSSpec&) {}
+    // A dropped options file: its defaults go to every layer of the situation as one undoable
+    // step.
+    virtual void ApplyOptionsFileUndoably(const FSSpec&) {}
 };
 
 struct SkyWindowServices {
@@ -34,6 +43,11 @@ struct SkyWindowServices {
     // The scroll-bars-shown preference.
     bool scrollBarsShown = true;
     std::function<void(int16_t id)> playSound;
+    // The plug-ins offered a drag over the sky view: whether one takes it, and whether one wants
+    // the object under the pointer followed. Absent: no plug-in manager.
+    std::function<void(IDataObject* data, bool& outAccepts, bool& outFollowObject)> offerDragToPlugIns;
+    // The drop delivered to the plug-ins with the object under the pointer (may be null).
+    std::function<void(IDataObject* data, const TSelection* candidate)> deliverDropToPlugIns;
 };
 
 SkyWindowServices& GetSkyWindowServices();

@@ -5,6 +5,7 @@
 #include "platform/win32/WinUser.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/window/TSceneScroller.h"
+#include "skyview/window/TSkyDropper.h"
 
 TSkyWindow::TSkyWindow(LStream* stream) : TBaseWindow(stream) {}
 
@@ -13,7 +14,10 @@ LRegisteredObject* TSkyWindow::CreateFromStream(LStream* stream)
     return new TSkyWindow(stream);
 }
 
-TSkyWindow::~TSkyWindow() = default;
+TSkyWindow::~TSkyWindow()
+{
+    mDropper.reset();
+}
 
 void TSkyWindow::OnCreationComplete()
 {
@@ -23,6 +27,11 @@ void TSkyWindow::OnCreationComplete()
     mToolBar = FindPaneByID(FourCC("TolB"));
     mMainArea = dynamic_cast<LView*>(FindPaneByID(100));
     mBar = FindPaneByID(FourCC("ButB"));
+    // Files from the desktop and objects dragged inside the program land on the sky view.
+    if (mScene != nullptr) {
+        mDropper = std::make_unique<TDocDropper>(this, mScene, GetDocument());
+        mDropper->SetScene(mScene);
+    }
     // A bar without its native control (an edition without it, or strips that did not load)
     // gives its room back at once and is no button bar of the window.
     if (mBar != nullptr && mBar->GetOwnHWND() != nullptr)

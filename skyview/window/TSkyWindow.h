@@ -6,8 +6,11 @@
 
 #include "skyview/window/TBaseWindow.h"
 
+#include <memory>
+
 class TScene;
 class TSceneScroller;
+class TDocDropper;
 
 class TSkyWindow : public TBaseWindow
 {
@@ -31,6 +34,8 @@ public:
     TSceneScroller* GetScroller() const { return mScroller; }
     TScene* GetScene() const { return mScene; }
     LView* GetMainArea() const { return mMainArea; }
+    // The window's drop area over its sky view (null without one).
+    TDocDropper* GetDropper() const { return mDropper.get(); }
 
 private:
     void MoveBar(bool show);
@@ -40,4 +45,5 @@ private:
     LPane* mToolBar = nullptr;
     LView* mMainArea = nullptr;
     LPane* mBar = nullptr;
+    std::unique_ptr<TDocDropper> mDropper; // goes before the panes it points to
 };

@@ -4,7 +4,9 @@
 #include "foundation/streams/LHandleStream.h"
 #include "foundation/valuelist/TValueList.h"
 #include "layers/agents/SmoothTransitions.h"
+#include "layers/options/UOptions.h"
 #include "layers/tests/LayerFakes.h"
+#include "platform/powerplant/TMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -419,4 +421,101 @@ TEST_F(SituationOptions, TheFeetCommandTogglesAndBroadcastsOnce)
     EXPECT_TRUE(enabled);
     options.FindCommandStatus(&situation, 1234, enabled, usesMark, mark, name);
     EXPECT_FALSE(enabled);
+}
+
+namespace {
+
+using layer_test::FakeControl;
+using layer_test::FakePanel;
+using Kind = PanelControl::Kind;
+
+// The panel of layout 1099 as the options see it.
+struct SituationPanel {
+    SituationPanel()
+    {
+        for (const char* id : {"si_w", "si_h", "sHUD", "Freq", "iLoc", "im_f", "i_fb", "i_fe", "im_u", "i_ue", "xm_f",
+                               "x_fb", "x_fe", "xm_u", "x_ue", "si_f"})
+            panel.Add(int32_t(FourCC4(id)), Kind::Control);
+        panel.Add(20150, Kind::Control);
+        panel.Add(20151, Kind::Control);
+    }
+    static uint32_t FourCC4(const char* id)
+    {
+        return uint32_t(uint8_t(id[0])) << 24 | uint32_t(uint8_t(id[1])) << 16 | uint32_t(uint8_t(id[2])) << 8 |
+               uint8_t(id[3]);
+    }
+    FakeControl& operator[](const char* id) { return static_cast<FakeControl&>(*panel.FindPaneByID(int32_t(FourCC4(id)))); }
+    FakeControl& operator[](int32_t id) { return static_cast<FakeControl&>(*panel.FindPaneByID(id)); }
+    FakePanel panel;
+};
+
+} // namespace
+
+TEST_F(SituationOptions, ThePanelIsFilledWithoutHearingItselfAndOnlyDisables)
+{
+    TSituationOptions options;
+    ASSERT_TRUE(options.SetExportInterval(9.9));
+    options.SetNearbyLimit(7);
+    ASSERT_TRUE(options.SetImageFile("sky.jpg"));
+    SituationPanel controls;
+    controls["si_w"].value = 5;
+    options.AttachToPanel(controls.panel);
+    options.UpdatePanel(controls.panel);
+    // No scene: the size reads 0 by 0; the interval is shown in whole seconds.
+    EXPECT_EQ(controls["si_w"].value, 0);
+    EXPECT_EQ(controls["si_h"].value, 0);
+    EXPECT_EQ(controls["Freq"].value, 9);
+    EXPECT_EQ(controls["i_fe"].text, "sky.jpg");
+    EXPECT_FALSE(controls["i_fb"].enabled); // the image goes to no file
+    EXPECT_FALSE(controls["i_ue"].enabled);
+    EXPECT_EQ(controls[20151].value, 7);
+    EXPECT_TRUE(controls[20151].enabled);
+    // The limit field broadcast while it was filled (its text still empty): not heard.
+    EXPECT_EQ(options.GetNearbyLimit(), 7);
+}
+
+TEST_F(SituationOptions, ThePanelsMessagesSetTheOptionsWithTheExportRulesKept)
+{
+    TSituationOptions options;
+    SituationPanel controls;
+    options.AttachToPanel(controls.panel);
+    const auto send = [&options](int32_t id, int32_t value, PanelControl* from) {
+        TMessage message(id, value, from);
+        options.ListenToMessage(message);
+    };
+    send(int32_t(SituationPanel::FourCC4("sHUD")), 1, nullptr);
+    EXPECT_TRUE(options.IsHeadUpDisplayOn());
+    send(int32_t(SituationPanel::FourCC4("si_f")), 2, nullptr); // only 1 is on
+    EXPECT_FALSE(options.IsFixedWindowSize());
+
+    // An interval under a second is refused and the field shows the kept one again.
+    send(int32_t(SituationPanel::FourCC4("Freq")), 30, &controls["Freq"]);
+    EXPECT_EQ(options.GetExportInterval(), 30.0);
+    send(int32_t(SituationPanel::FourCC4("Freq")), 0, &controls["Freq"]);
+    EXPECT_EQ(options.GetExportInterval(), 30.0);
+    EXPECT_EQ(controls["Freq"].value, 30);
+
+    // Unticking the nearby search disables the limit at once; the limit keeps 0 .. 1000.
+    send(20150, 0, &controls[20150]);
+    EXPECT_FALSE(options.IsNearbySearchOn());
+    EXPECT_FALSE(controls[20151].enabled);
+    send(20150, 1, &controls[20150]);
+    EXPECT_TRUE(controls[20151].enabled);
+    controls[20151].text = "5000";
+    send(20151, 0, &controls[20151]);
+    EXPECT_EQ(options.GetNearbyLimit(), 1000);
+    controls[20151].text = "12";
+    send(20151, 0, &controls[20151]);
+    EXPECT_EQ(options.GetNearbyLimit(), 12);
+
+    // A file chosen outside the export folder keeps its name inside it.
+    const std::string outside = (fs::path(exports.Root()) / "elsewhere.jpg").string();
+    UOptions::Hooks hooks;
+    hooks.askSaveFile = [&outside](const LStr255&, const LStr255&, const FSSpec&, FSSpec& out) {
+        return NativePathNameToFSSpec(outside.c_str(), &out, true) == noErr;
+    };
+    UOptions::SetHooks(hooks);
+    send(int32_t(SituationPanel::FourCC4("i_fb")), 0, &controls["i_fb"]);
+    UOptions::SetHooks(UOptions::Hooks());
+    EXPECT_EQ(options.GetImageFile(), (fs::path(exports.Exports()) / "elsewhere.jpg").string());
 }

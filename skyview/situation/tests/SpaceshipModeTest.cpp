@@ -197,3 +197,15 @@ TEST_F(SpaceshipMode, LeavingLeavesAFixedPointFollowingTheCentredObjectOrTheSun)
     }
     EXPECT_EQ(2, stops);
 }
+
+TEST_F(SpaceshipMode, TheSpaceshipButtonDoesNothingForASceneOutsideAWindow)
+{
+    TSituation situation(nullptr, true);
+    MakeBodies(situation);
+    TLocation* ground = situation.GetLocation();
+    TMessage button(kSpaceshipButtonMessage, 1, nullptr);
+    situation.ListenToMessage(button);
+    EXPECT_FALSE(situation.IsSpaceshipMode());
+    EXPECT_EQ(ground, situation.GetLocation());
+    EXPECT_EQ(0, shipsMade);
+}

@@ -5,6 +5,7 @@
 #include "skyview/scene/tests/SceneTestSupport.h"
 #include "framework/panes/LView.h"
 #include "framework/resources/ClassRegistry.h"
+#include "platform/quicktime/Files.h"
 #include "skyview/ClassRegistration.h"
 #include "skyview/window/SkyWindowServices.h"
 #include "skyview/window/TSceneScroller.h"
@@ -22,7 +23,11 @@ public:
     bool HasUnsavedChanges() const override { return unsaved; }
     void AttemptQuit(uint32_t option) override { quits.push_back(option); }
     void Close() override { ++closes; }
+    void ReplaceWithFile(const FSSpec& file) override { replacedBy.push_back(file); }
+    void ApplyOptionsFileUndoably(const FSSpec& file) override { optionsFrom.push_back(file); }
     bool unsaved = false;
+    std::vector<FSSpec> replacedBy;
+    std::vector<FSSpec> optionsFrom;
     std::vector<uint32_t> quits;
     int closes = 0;
 
