@@ -28,7 +28,6 @@ field_degrees() {
 }
 field_narrowed() { field_degrees && [ "$ACROSS" -lt $((across0 * 2 / 3)) ]; }
 gaze_says() { readout gazD && case "$TEXT" in *"$1"*) return 0 ;; esac; return 1; }
-window_is() { window_sum && [ "$SUM" = "$1" ]; }
 untitled_shown() { xdotool search --onlyvisible --pid "$pid" --name "Untitled" >/dev/null 2>&1; }
 # A small window of the program other than the two document windows: the question.
 question_shown() {
@@ -46,10 +45,12 @@ case_keys() {
     open_document Still || return
     if ! activate_document; then echo "the document window does not take the focus"; failed=1; close_document; return; fi
     if ! wait_for 300 sky_painted; then echo "the first sky is not drawn"; failed=1; close_document; return; fi
-    move_pointer $((DX + DW / 2)) $((DY + DH / 2))
+    if ! sky_view; then echo "the program reported no sky view"; failed=1; close_document; return; fi
+    move_pointer "$SCX" "$SCY"
     wait_for 50 window_still
     wait_for 50 window_still
-    first=$SUM
+    sky_view_sum
+    first=$SKYSUM
     keep first
     if ! wait_for 100 field_degrees; then echo "the field-of-view read-out shows no field"; failed=1; fi
     across0=${ACROSS:-30}
@@ -73,7 +74,7 @@ case_keys() {
     keep west
     # One undo each: W, E, Left and the run of three zooms.
     xdotool key ctrl+z ctrl+z ctrl+z ctrl+z
-    if ! wait_for 200 window_is "$first"; then echo "four Ctrl+Z did not bring back the first picture"; failed=1; fi
+    if ! wait_seconds 40 sky_view_shows "$first"; then echo "four Ctrl+Z did not bring back the first picture"; failed=1; fi
     keep undone
 
     xdotool key ctrl+n
