@@ -15,6 +15,9 @@
 
 #include "platform/win32/WinTypes.h"
 
+#include <cstdint>
+#include <vector>
+
 // ---- Pixel formats ----
 
 struct PIXELFORMATDESCRIPTOR
@@ -117,6 +120,21 @@ PROC wglGetProcAddress(LPCSTR name);
 // the glyph's advance (GetTextExtentPoint32A of that one character; the space included). Glyphs are
 // drawn by the GDI text code, so they are the pixels TextOutA draws.
 BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase);
+
+// The glyph bitmaps those lists hold, one per character code first..first+count-1, for drawing
+// the same glyphs another way (a texture). No GL context is needed.
+struct FontGlyphBitmap
+{
+    int width = 0; // 0: the glyph has no lit pixel (bits empty)
+    int height = 0;
+    float xorig = 0; // glBitmap's origin within the bitmap and advance
+    float yorig = 0;
+    float advance = 0;
+    // glBitmap's layout: rows of (width + 7) / 8 bytes from the bottom up, the most significant
+    // bit leftmost.
+    std::vector<uint8_t> bits;
+};
+BOOL GetFontGlyphBitmaps(HDC dc, DWORD first, DWORD count, std::vector<FontGlyphBitmap>& out);
 
 // ---- Video memory ----
 

@@ -1,6 +1,9 @@
 #pragma once
 // Bitmap fonts: the 256 character codes of a GDI font as GL display lists of bitmaps, one table
-// entry per (face, size, style) drawn during the run, shared by every pane's context.
+// entry per (face, size, style) drawn during the run, shared by every pane's context. Each font
+// made by wglUseFontBitmapsA also has its glyphs in one texture, and strings are drawn from it as
+// one batch of quads with the pixels the lists would draw (a software driver uploads a texture for
+// every glBitmap call).
 
 #include "platform/win32/WinGdi.h"
 #include "platform/win32/WinGL.h"
@@ -39,8 +42,16 @@ bool GetBitmapFontListBase(const unsigned char* faceName, int32_t size, int32_t 
                            uint32_t& outListBase);
 bool CreateBitmapFont(TOpenGLFontTableEntry& ioEntry);
 int32_t GetBitmapFontTableCount();
-// Empties the table and the last font (their lists stay made); for tests that need a fresh run.
+// Empties the table, the last font and the glyph textures (their lists and textures stay made);
+// for tests that need a fresh run.
 void ForgetBitmapFonts();
+
+// Draws the string (length-prefixed) at the raster position as the lists from listBase would:
+// the glyphs' pixels in the raster colour, the raster position advanced. False, with nothing
+// drawn, when the lists have no glyph texture or the current state would draw quads otherwise
+// than bitmaps (a program or another texture unit in use, texturing, alpha or depth test, fog,
+// feedback or selection); the caller then calls the lists. Every state it sets is restored.
+bool DrawGlyphAtlasString(uint32_t listBase, const unsigned char* text);
 
 // What makes a font's lists (wglUseFontBitmapsA unless a test replaces it; null restores it).
 using TFontBitmapMaker = BOOL (*)(HDC dc, DWORD first, DWORD count, DWORD listBase);

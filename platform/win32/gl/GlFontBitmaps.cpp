@@ -1,6 +1,6 @@
-// wglUseFontBitmapsA: each character of the DC's font is drawn, unsmoothed, by the GDI text code
-// into a memory bitmap and becomes a display list of one glBitmap that advances by the
-// character's width.
+// Glyph bitmaps of a DC's font: each character is drawn, unsmoothed, by the GDI text code into a
+// memory bitmap and cut to its lit pixels (GetFontGlyphBitmaps); wglUseFontBitmapsA makes each a
+// display list of one glBitmap that advances by the character's width.
 #include "platform/win32/gl/GlInternal.h"
 
 #include "platform/win32/WinFile.h"
@@ -76,14 +76,11 @@ private:
 
 using namespace win32::gl;
 
-BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase)
+BOOL GetFontGlyphBitmaps(HDC dc, DWORD first, DWORD count, std::vector<FontGlyphBitmap>& out)
 {
+    out.clear();
     if (dc == nullptr || win32::gdi::FindDC(dc) == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    if (CurrentContext() == nullptr) {
-        SetLastError(ERROR_INVALID_OPERATION);
         return FALSE;
     }
     if (count == 0)
@@ -123,18 +120,17 @@ BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase)
         return FALSE;
     }
 
-    win32::gl::ScopedPixelDefaults defaults; // glBitmap reads its bytes when the list is made
-    std::vector<GLubyte> bits;
+    out.resize(count);
     for (DWORD i = 0; i < count; ++i) {
         const DWORD code = first + i;
-        GLfloat advance = 0;
+        FontGlyphBitmap& glyph = out[i];
         int x0 = width, x1 = 0, y0 = height, y1 = 0;
         if (code <= 0xFF) {
             const char ch = char(code);
             SIZE extent{};
             // The advance is the DC's own font's, the one text is measured with.
             if (GetTextExtentPoint32A(dc, &ch, 1, &extent))
-                advance = GLfloat(extent.cx);
+                glyph.advance = float(extent.cx);
             canvas.Clear();
             TextOutA(canvas.dc(), margin, margin, &ch, 1);
             for (int y = 0; y < height; ++y)
@@ -146,23 +142,53 @@ BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase)
                         y1 = std::max(y1, y + 1);
                     }
         }
+        if (x0 >= x1)
+            continue;
+        // Rows run bottom to top, most significant bit leftmost.
+        const int w = x1 - x0, h = y1 - y0, rowBytes = (w + 7) / 8;
+        glyph.width = w;
+        glyph.height = h;
+        glyph.xorig = float(margin - x0);
+        glyph.yorig = float(y1 - baseline);
+        glyph.bits.assign(size_t(rowBytes) * size_t(h), 0);
+        for (int r = 0; r < h; ++r) {
+            const int y = y1 - 1 - r;
+            for (int x = x0; x < x1; ++x)
+                if (canvas.Lit(x, y))
+                    glyph.bits[size_t(r) * size_t(rowBytes) + size_t((x - x0) / 8)] |=
+                        uint8_t(0x80u >> ((x - x0) % 8));
+        }
+    }
+    return TRUE;
+}
+
+BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase)
+{
+    if (dc == nullptr || win32::gdi::FindDC(dc) == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (CurrentContext() == nullptr) {
+        SetLastError(ERROR_INVALID_OPERATION);
+        return FALSE;
+    }
+    if (count == 0)
+        return TRUE;
+    std::vector<FontGlyphBitmap> glyphs;
+    if (!GetFontGlyphBitmaps(dc, first, count, glyphs))
+        return FALSE;
+
+    win32::gl::ScopedPixelDefaults defaults; // glBitmap reads its bytes when the list is made
+    for (DWORD i = 0; i < count; ++i) {
+        const FontGlyphBitmap& glyph = glyphs[i];
         glNewList(GLuint(listBase + i), GL_COMPILE);
-        if (x0 >= x1) {
+        if (glyph.bits.empty()) {
             // Mesa drops a glBitmap without pixels from a display list, advance and all.
             static const GLubyte kNothing[1] = {0};
-            glBitmap(0, 0, 0, 0, advance, 0, kNothing);
+            glBitmap(0, 0, 0, 0, glyph.advance, 0, kNothing);
         } else {
-            // glBitmap rows run bottom to top, most significant bit leftmost.
-            const int w = x1 - x0, h = y1 - y0, rowBytes = (w + 7) / 8;
-            bits.assign(size_t(rowBytes) * size_t(h), 0);
-            for (int r = 0; r < h; ++r) {
-                const int y = y1 - 1 - r;
-                for (int x = x0; x < x1; ++x)
-                    if (canvas.Lit(x, y))
-                        bits[size_t(r) * size_t(rowBytes) + size_t((x - x0) / 8)] |=
-                            GLubyte(0x80u >> ((x - x0) % 8));
-            }
-            glBitmap(w, h, GLfloat(margin - x0), GLfloat(y1 - baseline), advance, 0, bits.data());
+            glBitmap(glyph.width, glyph.height, glyph.xorig, glyph.yorig, glyph.advance, 0,
+                     glyph.bits.data());
         }
         glEndList();
     }
