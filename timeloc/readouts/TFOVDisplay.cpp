@@ -5,8 +5,10 @@
 #include "framework/product/TProduct.h"
 #include "render/projection/TProjector.h"
 #include "skyview/scene/TScene.h"
+#include "timeloc/fov/TFieldPopupHelper.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 constexpr int16_t kMenuTexts = 10022;
@@ -49,30 +51,35 @@ void TFOVDisplay::FormatFieldOfView(double width, double height, LString& outTex
     outText = text;
 }
 
+double TFOVDisplay::ZoomFactor(double width)
+{
+    const double degrees = width * 180.0 / std::numbers::pi;
+    if (!std::isfinite(degrees) || !(degrees > 0.0))
+        return 1.0;
+    double factor = 1400.0 / (31.0 * degrees) + 17.0 / 31.0;
+    // A factor within a tenth of a whole number reads as that number.
+    const double whole = std::round(factor);
+    if (std::fabs(factor - whole) <= 0.1)
+        factor = whole;
+    return factor;
+}
+
 bool TFOVDisplay::UpdateText()
 {
     TScene* scene = GetFieldScene();
     TProjector* projector = scene != nullptr ? scene->GetProjectorPointer() : nullptr;
     if (projector == nullptr)
         return false;
+    double width = 0.0;
+    double height = 0.0;
+    projector->GetFieldOfView(width, height, true);
     LStr255 text;
     const TProduct* product = GetProduct(true);
-    if (product != nullptr && product->GetEditionLetter() == 'k') {
-        // How many times narrower than the home field the view is.
-        const double ratio = projector->GetZoomRatio();
-        FormatFactor(std::isfinite(ratio) && ratio > 0.0 ? 1.0 / ratio : 1.0, text);
-    } else {
-        double width = 0.0;
-        double height = 0.0;
-        projector->GetFieldOfView(width, height, true);
+    if (product != nullptr && product->GetEditionLetter() == 'k')
+        FormatFactor(ZoomFactor(width), text);
+    else
         FormatFieldOfView(width, height, text);
-    }
-    LStr255 shown;
-    GetText(shown);
-    if (LString::CompareBytes(text.Chars(), shown.Chars(), text.Length(), shown.Length()) == 0)
-        return false;
-    SetText(text);
-    return true;
+    return ChangeText(text);
 }
 
 void TFOVDisplay::ClickSelf(MouseDownRecord&)
@@ -81,8 +88,14 @@ void TFOVDisplay::ClickSelf(MouseDownRecord&)
     const TProduct* product = GetProduct(true);
     if (scene == nullptr || product == nullptr || !product->HasAdvancedFeatures() || !HasMenu())
         return;
-    TRect16 frame{};
-    if (!GetFrameInLocal(frame))
+    TPoint16 corner{};
+    if (!GetMenuCorner(corner))
         return;
-    (void)frame;
+    {
+        TFieldPopupHelper helper(131, true, scene);
+        helper.Popup(this, corner);
+    }
+    // A choice zoomed the view: the tool bar hears the scale change, the text follows here too.
+    if (UpdateText())
+        Refresh();
 }

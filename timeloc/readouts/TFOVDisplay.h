@@ -1,6 +1,6 @@
 #pragma once
 // The field-of-view read-out ('fovD'): the sky view's field across and up, each in its largest
-// whole unit ("45°", "30′", "<1″"), or the zoom factor in the edition that shows one. A click opens
+// whole unit ("45°", "30′", "<1″"), or the zoom factor in the edition that shows one (100° is 1×). A click opens
 // the field-of-view menu in the editions with the advanced features. The tool bar, the zoom
 // buttons and the zoom slider rebuild the text and draw it at once.
 
@@ -32,4 +32,7 @@ public:
     // The text of a field of view (radians): the template of list 10022 item 30 with each angle
     // in its largest whole unit; empty when either angle is not a finite number.
     static void FormatFieldOfView(double width, double height, LString& outText);
+    // The zoom factor the edition 'k' shows for a field this wide (radians): 1400 / (31 x degrees)
+    // + 17/31, a whole number when within a tenth of one; 1 for a field of no width.
+    static double ZoomFactor(double width);
 };
