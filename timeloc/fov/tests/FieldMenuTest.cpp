@@ -110,6 +110,12 @@ protected:
         static const Row none{"(missing)", -1};
         return none;
     }
+    // The view's glide to a chosen field, frame by frame (bounded).
+    void Settle()
+    {
+        for (int i = 0; i < 400; ++i)
+            sky->scene->StepTracking();
+    }
     double Width()
     {
         double width = 0.0, height = 0.0;
@@ -250,7 +256,7 @@ TEST_F(FieldMenuTest, EachCommandStandsForItsFieldAndAChoiceIsOneUndoableZoom)
         EXPECT_FALSE(helper.HandleChoice(nothing)) << nothing;
     EXPECT_EQ(undoer.CountActions(), 0);
     EXPECT_TRUE(helper.HandleChoice(1502));
-    sky->scene->StepTracking(); // the view glides to a new field
+    Settle(); // the view glides to a new field
     EXPECT_NEAR(Width(), 4.0 * kDegree, 4.0 * kDegree * 0.01);
     EXPECT_EQ(undoer.CountActions(), 1);
     undoer.DoUndo();
@@ -265,10 +271,10 @@ TEST_F(FieldMenuTest, TheToggleGoesHomeAndFlipsTheUnlimitedFieldWithItsMessage)
     Fill(helper);
     const double home = Width();
     ASSERT_TRUE(helper.HandleChoice(2001));
-    sky->scene->StepTracking();
+    Settle();
     ASSERT_LT(Width(), home * 0.5);
     EXPECT_TRUE(helper.HandleChoice(1005));
-    sky->scene->StepTracking();
+    Settle();
     EXPECT_NEAR(Width(), home, home * 0.01);
     EXPECT_TRUE(preferences.mHomeZoomOption);
     EXPECT_EQ(counter.heard, 1);
