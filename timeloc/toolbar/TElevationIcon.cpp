@@ -24,10 +24,14 @@ constexpr int16_t kUndoTexts = 11000;
 constexpr int16_t kRedoTexts = 11001;
 constexpr int16_t kHeightUndo = 5;
 
-std::unique_ptr<TValueList> ElevationList(double metres)
+// The location's values, the elevation among them (10089/10, fixed with 18 decimals). The whole
+// location goes into the undo step: a location away from a body keeps its distance in its
+// position, not under the elevation's key.
+std::unique_ptr<TValueList> LocationList(TLocation& location)
 {
     auto list = std::make_unique<TValueList>(true, 2);
-    list->SetDoubleRes(kLocationKeys, kElevationKey, metres, 1, 18, false);
+    location.WriteToValueList(*list);
+    list->SetDoubleRes(kLocationKeys, kElevationKey, location.GetElevation(), 1, 18, false);
     return list;
 }
 
@@ -61,6 +65,7 @@ void TElevationIcon::OnTrackingStarted()
     if (situation == nullptr || situation->GetLocation() == nullptr)
         return;
     mElevationAtPress = situation->GetLocation()->GetElevation();
+    mValuesAtPress = LocationList(*situation->GetLocation());
     PlayToolbarSound(PressSound(mRaises, IsOptionKeyDown()));
 }
 
@@ -94,7 +99,12 @@ void TElevationIcon::OnTrackingFinished()
     TLocation* location = situation->GetLocation();
     if (location == nullptr)
         return;
-    situation->PostAction(new TValueListAction(ElevationList(mElevationAtPress), ElevationList(location->GetElevation()),
-                                               *situation, LStr255(kUndoTexts, kHeightUndo),
-                                               LStr255(kRedoTexts, kHeightUndo), true));
+    std::unique_ptr<TValueList> before = std::move(mValuesAtPress);
+    if (!before) {
+        before = std::make_unique<TValueList>(true, 2);
+        before->SetDoubleRes(kLocationKeys, kElevationKey, mElevationAtPress, 1, 18, false);
+    }
+    situation->PostAction(new TValueListAction(std::move(before), LocationList(*location), *situation,
+                                               LStr255(kUndoTexts, kHeightUndo), LStr255(kRedoTexts, kHeightUndo),
+                                               true));
 }

@@ -5,9 +5,13 @@
 // the edition's highest elevation and then within the location's limits; a spaceship stays where
 // it is. The press plays its sound (Alt: the other pair); the release tells the situation (11104),
 // rebuilds the location with the view turned back to where it looked, and leaves one undo step
-// from the elevation at the press to the new one.
+// from the location at the press to the new one.
 
 #include "timeloc/toolbar/TScenePushButton.h"
+
+#include <memory>
+
+class TValueList;
 
 constexpr MessageT msg_ElevationChangeEnded = 11104;
 
@@ -34,4 +38,5 @@ private:
     bool mRaises = false;
     double mElevationAtPress = 0.0;
     double mHighestElevation = 0.0;
+    std::unique_ptr<TValueList> mValuesAtPress; // the location at the press, for the undo step
 };

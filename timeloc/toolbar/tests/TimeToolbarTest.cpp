@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -431,8 +432,22 @@ TEST_F(TimeToolbarTest, TheElevationButtonsStepTheObserverAndLeaveOneUndoStepAPr
     ASSERT_GE(steps, 2);
     EXPECT_NEAR(Elevation(situation) / 1100.0, std::pow(1.1, steps), 1e-6 * std::pow(1.1, steps));
     EXPECT_EQ(undoer.CountActions(), actions + 2);
+    LStr255 heldName;
+    situation.GetLocation()->GetName(heldName, true);
+    struct Heard : LListener {
+        void ListenToMessage(TMessage& message) override { codes.push_back(int32_t(message.GetMessage())); }
+        std::vector<int32_t> codes;
+    } heard;
+    situation.AddListener(&heard);
     undoer.DoUndo();
+    situation.RemoveListener(&heard);
     EXPECT_NEAR(Elevation(situation), 1100.0, 1e-6);
+    LStr255 undoneName;
+    situation.GetLocation()->GetName(undoneName, true);
+    EXPECT_NE(undoneName.ToStdString(), heldName.ToStdString()) << "the place's name follows the undo";
+    std::string codes;
+    for (int32_t c : heard.codes) codes += std::to_string(c) + " ";
+    EXPECT_TRUE(std::find(heard.codes.begin(), heard.codes.end(), 9602) != heard.codes.end()) << codes;
     undoer.DoRedo();
     EXPECT_NEAR(Elevation(situation) / 1100.0, std::pow(1.1, steps), 1e-6 * std::pow(1.1, steps));
     undoer.DoUndo();
