@@ -82,7 +82,6 @@ bool TPlanetLocation::ReadFromValueList(TValueList& list)
     const LStr255 name = mName;
     const TSituationPlanet* planetBefore = mDynamicPlanet;
     const int32_t bodyBefore = mBodyID;
-    const double elevationBefore = mElevation;
 
     int32_t bodyID = mBodyID;
     LStr255 bodyName;
@@ -163,10 +162,6 @@ bool TPlanetLocation::ReadFromValueList(TValueList& list)
     if (hasName)
         SetName(name);
     MarkForUpdate();
-    // A list that moves the observer up or down (an undo of a height change) is heard as any
-    // other change of the elevation: the tool bar's place text follows it.
-    if (mElevation != elevationBefore)
-        BroadcastLocationMessage(msg_ElevationChanged);
     return true;
 }
 
