@@ -181,11 +181,18 @@ void TFieldPopupHelper::BuildMenu(LMenu* menu)
 
 bool TFieldPopupHelper::GetFieldOfViewForCommand(int32_t command, double& ioWidth, double& ioHeight) const
 {
+    const bool indicator = command >= kFirstIndicatorCommand && command < kFirstIndicatorCommand + kMaxIndicatorItems;
+    return LookUp(command, indicator ? Groups(mScene) : std::vector<SFieldIndicatorGroup>(), ioWidth, ioHeight);
+}
+
+bool TFieldPopupHelper::LookUp(int32_t command, const std::vector<SFieldIndicatorGroup>& groups, double& ioWidth,
+                               double& ioHeight) const
+{
     if (mScene == nullptr)
         return false;
     if (command >= kFirstIndicatorCommand && command < kFirstIndicatorCommand + kMaxIndicatorItems) {
         int32_t n = 0;
-        for (const SFieldIndicatorGroup& group : Groups(mScene))
+        for (const SFieldIndicatorGroup& group : groups)
             for (const SFieldIndicator& indicator : group.indicators) {
                 if (n == command - kFirstIndicatorCommand) {
                     if (!UsableAngle(indicator.width) || !UsableAngle(indicator.height))
@@ -280,10 +287,12 @@ int32_t TFieldPopupHelper::FindItemByFieldOfView(double angle)
     if (menu == nullptr || !std::isfinite(angle))
         return -1;
     const LStr255 target = OneDecimalDegrees(angle);
+    // The groups once for the whole search (the layer builds them anew on each call).
+    const std::vector<SFieldIndicatorGroup> groups = Groups(mScene);
     for (int16_t p = menu->CountItems(); p >= 1; --p) {
         double width = 0.0;
         double height = 0.0;
-        if (!GetFieldOfViewAt(p, width, height))
+        if (!LookUp(menu->GetItemCommand(p), groups, width, height))
             continue;
         const LStr255 candidate = OneDecimalDegrees(width);
         if (LString::CompareBytes(candidate.Chars(), target.Chars(), candidate.Length(), target.Length()) == 0)

@@ -11,8 +11,10 @@
 // for no field of view.
 
 #include "framework/menus/TPopupHelper.h"
+#include "timeloc/fov/FieldMenuServices.h"
 
 #include <cstdint>
+#include <vector>
 
 class LString;
 class TScene;
@@ -57,6 +59,9 @@ public:
     double FieldLimit() const;
 
 private:
+    bool LookUp(int32_t command, const std::vector<SFieldIndicatorGroup>& groups, double& ioWidth,
+                double& ioHeight) const;
+
     TScene* mScene; // not owned
     bool mLimit = true;
 };
