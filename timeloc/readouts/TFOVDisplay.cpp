@@ -8,7 +8,6 @@
 #include "timeloc/fov/TFieldPopupHelper.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 constexpr int16_t kMenuTexts = 10022;
@@ -51,19 +50,6 @@ void TFOVDisplay::FormatFieldOfView(double width, double height, LString& outTex
     outText = text;
 }
 
-double TFOVDisplay::ZoomFactor(double width)
-{
-    const double degrees = width * 180.0 / std::numbers::pi;
-    if (!std::isfinite(degrees) || !(degrees > 0.0))
-        return 1.0;
-    double factor = 1400.0 / (31.0 * degrees) + 17.0 / 31.0;
-    // A factor within a tenth of a whole number reads as that number.
-    const double whole = std::round(factor);
-    if (std::fabs(factor - whole) <= 0.1)
-        factor = whole;
-    return factor;
-}
-
 bool TFOVDisplay::UpdateText()
 {
     TScene* scene = GetFieldScene();
@@ -76,7 +62,7 @@ bool TFOVDisplay::UpdateText()
     LStr255 text;
     const TProduct* product = GetProduct(true);
     if (product != nullptr && product->GetEditionLetter() == 'k')
-        FormatFactor(ZoomFactor(width), text);
+        FormatFactor(projector->GetMagnification(), text);
     else
         FormatFieldOfView(width, height, text);
     return ChangeText(text);

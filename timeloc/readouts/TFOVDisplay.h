@@ -32,7 +32,4 @@ public:
     // The text of a field of view (radians): the template of list 10022 item 30 with each angle
     // in its largest whole unit; empty when either angle is not a finite number.
     static void FormatFieldOfView(double width, double height, LString& outText);
-    // The zoom factor the edition 'k' shows for a field this wide (radians): 1400 / (31 x degrees)
-    // + 17/31, a whole number when within a tenth of one; 1 for a field of no width.
-    static double ZoomFactor(double width);
 };
