@@ -2,6 +2,7 @@
 
 #include "app/TProgramDocuments.h"
 
+#include "app/PrintFieldItems.h"
 #include "app/ProgramPanes.h"
 
 #include "app/TXApplication.h"
@@ -223,6 +224,8 @@ void InstallProgramDocuments(TXApplication& application)
         scene.SetPrintFactors(device, page);
         return height;
     };
+    // The print options dialog's field popups list the sky view's field-of-view menu.
+    printing.fieldItems = FieldMenuPrintItems;
     printing.reportPrintFailure = [](const std::string& what) { std::fprintf(stderr, "nocturo: printing: %s\n", what.c_str()); };
 }
 

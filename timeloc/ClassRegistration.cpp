@@ -3,11 +3,13 @@
 #include "timeloc/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "timeloc/fov/TFOVUnitDialog.h"
 #include "timeloc/locdialog/LocationDialogClasses.h"
 #include "timeloc/timestep/TTimeStepControl.h"
 #include "timeloc/timestep/TTimeUnitDialog.h"
 #include "timeloc/timewindows/TJulianDialog.h"
 #include "timeloc/timewindows/TTimeWindow.h"
+#include "timeloc/toolbar/TElevationIcon.h"
 #include "timeloc/toolbar/TTimeController.h"
 #include "timeloc/toolbar/TToolPopup.h"
 #include "timeloc/toolbar/TZoomIcon.h"
@@ -23,6 +25,7 @@ void RegisterTimeLocClasses()
     RegisterLocationDialogClasses();
     RegisterClassID(TTimeController::kClassID, TTimeController::CreateFromStream);
     RegisterClassID(TZoomIcon::kClassID, TZoomIcon::CreateFromStream);
+    RegisterClassID(TElevationIcon::kClassID, TElevationIcon::CreateFromStream);
     RegisterClassID(TToolPopup::kClassID, TToolPopup::CreateFromStream);
     RegisterClassID(TJulianDialog::kClassID, TJulianDialog::CreateFromStream);
     RegisterClassID(TTimeWindow::kClassID, TTimeWindow::CreateFromStream);
@@ -34,4 +37,5 @@ void RegisterTimeLocClasses()
     RegisterClassID(TGazeDirectionDisplay::kClassID, TGazeDirectionDisplay::CreateFromStream);
     RegisterClassID(TLocationDisplay::kClassID, TLocationDisplay::CreateFromStream);
     RegisterClassID(TFOVDisplay::kClassID, TFOVDisplay::CreateFromStream);
+    RegisterClassID(TFOVUnitDialog::kClassID, TFOVUnitDialog::CreateFromStream);
 }

@@ -42,8 +42,9 @@ struct DocumentPrintServices {
     std::function<bool(TSituation&)> saveShownIndicators;
     // The indicators file read again and the indicators rebuilt.
     std::function<void(TSituation&)> reloadIndicators;
-    // The items of the panels' field-of-view popups (the compact form, without the limit toggle).
-    std::function<std::vector<PrintFieldItem>()> fieldItems;
+    // The items of the panels' field-of-view popups for the document's sky view (the field-of-view
+    // menu in its compact form, without the limit toggle); the fixed fields without it.
+    std::function<std::vector<PrintFieldItem>(TScene*)> fieldItems;
     // One step of the print options dialog (tests answer it); the handler's DoDialog otherwise.
     std::function<int32_t(StDialogHandler&)> dialogStep;
     // A print that cannot go on, told once (stderr and the program's alert).

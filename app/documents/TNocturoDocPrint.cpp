@@ -204,7 +204,7 @@ bool TNocturoDoc::AskPrintOptions()
     }
 
     const std::vector<PrintFieldItem> items =
-        services.fieldItems ? services.fieldItems() : FixedPrintFieldItems();
+        services.fieldItems ? services.fieldItems(FindPrintScene()) : FixedPrintFieldItems();
     LStr255* names[3] = {&prefs.mPrintFieldName1, &prefs.mPrintFieldName2, &prefs.mPrintFieldName3};
     double* sizes[3] = {&prefs.mPrintFieldSize1, &prefs.mPrintFieldSize2, &prefs.mPrintFieldSize3};
     for (int panel = 0; panel < 3; ++panel) {

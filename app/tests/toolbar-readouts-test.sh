@@ -1,8 +1,15 @@
 #!/bin/sh
 # The tool bar's read-outs as a new user meets them, on a virtual X screen with a window manager
-# (openbox, xdotool, xwd and ImageMagick). A document whose time stands still opens at 45 N, 0 E,
-# looking south 30 degrees up with a field of 90 degrees: the location, gaze and field-of-view
-# read-outs each show text. Every wait is a bounded poll.
+# (openbox, xdotool and ImageMagick). A document whose time stands still opens at 45 N, 0 E,
+# looking south 30 degrees up with a field of 90 degrees:
+# - the location, gaze and field-of-view read-outs each show text;
+# - "8 radii above" in the location menu changes the place text; one Ctrl+Z brings it back;
+# - the 10 degree item of the field-of-view menu narrows the field (the read-out says 10°, fewer
+#   stars stand out); one Ctrl+Z brings back the first field;
+# - holding the raise button for a second changes the place text (the height); one Ctrl+Z
+#   brings back the place.
+# Popup menus are worked with the keys (they are not painted on a plain virtual screen). Every
+# wait is a bounded poll.
 # Usage: toolbar-readouts-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -11,12 +18,13 @@ failed=0
 pid=""
 wm=""
 
-keep() { [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/readouts-$1.png"; }
+keep() { if [ -n "${NOCTURO_SCREENSHOTS:-}" ]; then convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/readouts-$1.png"; fi; }
 
 # Where the read-outs stand in the window's content below the menu bar (layout 1060): x, y,
 # width, height.
 LOCATION="656 32 142 26"
-GAZE="526 2 164 26"
+GAZE="532 2 158 26"
+RAISE="486 4 20 22"
 FIELD="694 2 104 26"
 
 # The pixels of the text area of a read-out ($1..$4 in window coordinates) in the last screen
@@ -31,14 +39,25 @@ readout_sum() {
 }
 
 location_changed_from() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
+    read_screen || return 1
     readout_sum $LOCATION
     [ "$RSUM" != "$1" ]
 }
 location_is() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
+    read_screen || return 1
     readout_sum $LOCATION
     [ "$RSUM" = "$1" ]
+}
+# A read-out's text as the program last wrote it to its test report ("readout fovD 90° × 60°").
+report_text() { LC_ALL=C sed -n "s/^readout $1 //p" "$folder/report" 2>/dev/null | tail -n 1; }
+field_is() { [ "$(report_text fovD)" = "$1" ]; }
+field_starts() { report_text fovD | LC_ALL=C grep -q "^$1"; }
+place_is() { [ "$(report_text EleS)" = "$1" ]; }
+place_changed_from() { [ -n "$(report_text EleS)" ] && [ "$(report_text EleS)" != "$1" ]; }
+# The bright pixels of the sky's part in the last read (the stars), in STARS.
+star_count() {
+    STARS=$(convert "$folder/screen.xwd" -crop "$((DW - 80))x$((DH - BARS - 80))+$((DX + 40))+$((DY + BARS + 40))" \
+        +repage -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
 }
 
 document() {
@@ -86,6 +105,57 @@ case_readouts() {
         echo "one Ctrl+Z did not bring back the first location read-out"; failed=1
     fi
     keep undone
+
+    # The field-of-view menu: its label, the current field, the fixed fields' heading, then the
+    # fixed fields widest first (180, 120, 90, 60, 30, 15, 10 degrees): the tenth item for the keys.
+    wait_for 50 window_still
+    field0=$(report_text fovD)
+    read_screen
+    star_count
+    stars0=$STARS
+    set -- $FIELD
+    move_pointer $((DX + $1 + 20)) $((TOP + $2 + 12))
+    xdotool click 1
+    sleep 0.5
+    xdotool key Down Down Down Down Down Down Down Down Down Down Return
+    if ! wait_for 100 field_starts "10"; then
+        echo "choosing 10° in the field-of-view menu did not zoom to it ($field0 before, $(report_text fovD) after)"; failed=1
+    fi
+    wait_for 50 window_still
+    star_count
+    if [ "${STARS:-0}" -ge "${stars0:-0}" ]; then
+        echo "at 10° the stars did not spread apart (${stars0:-?} bright pixels at $field0, ${STARS:-?} at 10°)"; failed=1
+    fi
+    keep field
+    move_pointer $((DX + DW / 2)) $((DY + DH / 2))
+    xdotool key ctrl+z
+    if ! wait_for 100 field_is "$field0"; then
+        echo "one Ctrl+Z did not bring back the first field ($field0 before, $(report_text fovD) after)"; failed=1
+    fi
+    # The stars come back at their places but dimmer while the clock stands still (the star
+    # layer keeps the brightness of the narrow field until the clock moves): the sky's picture
+    # is not compared here.
+    keep field-undone
+
+    # The raise button held for a second: the place text names the new height; one Ctrl+Z brings
+    # the place back.
+    place0=$(report_text EleS)
+    set -- $RAISE
+    move_pointer $((DX + $1 + $3 / 2)) $((TOP + $2 + $4 / 2))
+    xdotool mousedown 1
+    sleep 1
+    xdotool mouseup 1
+    if ! wait_for 100 place_changed_from "$place0"; then
+        echo "holding the raise button left the place as it was ($place0)"; failed=1
+    fi
+    wait_for 50 window_still
+    keep raised
+    move_pointer $((DX + DW / 2)) $((DY + DH / 2))
+    xdotool key ctrl+z
+    if ! wait_for 100 place_is "$place0"; then
+        echo "one Ctrl+Z after the raise did not bring back the place ($place0 before, $(report_text EleS) after)"; failed=1
+    fi
+    keep raise-undone
     close_document
 }
 
@@ -98,7 +168,7 @@ if [ "${1:-}" = --inside ]; then
     exit $failed
 fi
 
-for tool in Xvfb xdotool xwd convert openbox; do
+for tool in Xvfb xdotool import convert openbox; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
 make_program_folder toolbar-readouts "$1" "$2" "$3"

@@ -23,14 +23,19 @@ double GetElevationStep(double elevation, bool up, double frameSeconds, bool shi
     return up ? step : -step;
 }
 
-void ChangeObserverElevation(TLocation& location, bool up, double frameSeconds, double minimum, double maximum,
-                             bool shift, bool control)
+void ChangeObserverElevation(TLocation& location, bool up, double frameSeconds, double lowest, double highest,
+                             TLocationView* view)
 {
     const double elevation = location.GetElevation();
-    double next = elevation + GetElevationStep(elevation, up, frameSeconds, shift, control);
+    double next = elevation + location.ComputeElevationStep(frameSeconds, up);
     if (!std::isfinite(next))
         return;
-    next = std::clamp(next, minimum, std::max(minimum, maximum));
-    if (next != elevation)
-        location.SetElevation(next, true);
+    if (next > highest)
+        next = highest;
+    else if (next < lowest)
+        next = lowest;
+    location.ClampElevation(next);
+    if (!std::isfinite(next) || next == elevation)
+        return;
+    location.SetElevationFromScene(next, view);
 }

@@ -23,6 +23,8 @@ public:
         return zoom != nullptr && zoom->mWidth == mWidth && zoom->mHeight == mHeight;
     }
     bool IsObject() const override { return false; }
+    // No direction: a view that follows it keeps looking where it looks.
+    bool GetPosition(SelectionSituation*, int32_t, TPolar&) const override { return false; }
     OSType GetClassID() const override { return kClassID; }
     uint32_t GetCatalogueIndex(SelectionSituation*) const override { return 0; }
     void GetNativePosition(SelectionSituation*, TCartesian& outPosition) const override { outPosition = TCartesian(); }

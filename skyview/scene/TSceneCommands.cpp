@@ -22,6 +22,7 @@
 #include "platform/win32/WinUser.h"
 #include "render/projection/TProjector.h"
 #include "skyview/scene/SceneCommandServices.h"
+#include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/selection/TSelectionList.h"
 #include "skyview/situation/TSituation.h"
@@ -356,6 +357,14 @@ bool TScene::DoCommand(CommandT command, void* ioParam)
             double height = 0.0;
             mProjector->GetFieldOfView(width, height, false);
             SetFieldOfViewUndoable(-1.0, -1.0, width, height, kUndoTexts, 6);
+        }
+        return true;
+    case 6103:
+    case 6104:
+        // One step down or up, as the wheel with Control makes it.
+        if (const SceneServices& services = GetSceneServices(); services.changeObserverElevation) {
+            services.changeObserverElevation(*this, command == 6104);
+            DrawNowOnce();
         }
         return true;
     case 6107:

@@ -103,6 +103,14 @@ void TScene::SetFieldOfViewUndoable(double newWidth, double newHeight, double ol
 void TScene::SetFieldOfViewFromValues(double widthDegrees, double heightDegrees, bool lock)
 {
     if (lock) {
+        // A negative angle is the home field: the glide goes there, not to the narrowest field.
+        if ((widthDegrees < 0.0 || heightDegrees < 0.0) && mProjector != nullptr) {
+            double homeWidth = 0.0;
+            double homeHeight = 0.0;
+            mProjector->GetStoredHomeFieldOfView(homeWidth, homeHeight);
+            widthDegrees = homeWidth * kDegreesPerRadian;
+            heightDegrees = homeHeight * kDegreesPerRadian;
+        }
         auto* zoom = new TZoomSelection(widthDegrees, heightDegrees);
         mTracking.SetSmooth();
         if (mTrackedObject != nullptr)

@@ -1016,7 +1016,15 @@ void TSituation::ReadLocationValues(TValueList& list)
     bool fly = false;
     list.GetBoolRes(kLocationKeys, kFlyKey, fly);
     if (!fly && mLocation != nullptr && mLocation->AcceptsValueList(list)) {
+        // The location reads quietly; a list that moved the observer up or down (an undone
+        // height change) is told to the situation's listeners, as the location tells its own
+        // steps, so that the tool bar's place text follows.
+        const double elevation = mLocation->GetElevation();
         mLocation->ReadFromValueList(list);
+        if (mLocation->GetElevation() != elevation) {
+            TLocationMessage moved(msg_ElevationChanged, mLocation);
+            BroadcastMessage(moved);
+        }
         return;
     }
     LStr255 kind;

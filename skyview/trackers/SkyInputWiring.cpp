@@ -2,7 +2,7 @@
 
 #include "astro/location/LocationDrag.h"
 #include "astro/location/TLocation.h"
-#include "foundation/text/ModifierKeys.h"
+#include "framework/product/TProduct.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/SceneToolState.h"
@@ -25,23 +25,23 @@ void CycleTool(TScene& scene, bool next, const FrameworkEvent& event)
     GetSceneToolState().AdjustCursor(event, &scene);
 }
 
-// One step of the observer's elevation (not in a spaceship), from the ground up.
-void StepElevation(TScene& scene, bool up)
+} // namespace
+
+void StepObserverElevation(TScene& scene, bool up)
 {
     TSituation* situation = scene.GetSituation();
     if (situation == nullptr || situation->IsSpaceshipMode() || situation->GetLocation() == nullptr)
         return;
-    ChangeObserverElevation(*situation->GetLocation(), up, scene.GetFrameSeconds(), 0.0, 1e30, IsShiftKeyDown(),
-                            IsControlKeyDown());
+    const TProduct* product = GetProduct(false);
+    const double highest = product != nullptr ? product->GetMaxObserverDistance() : kDefaultHighestElevation;
+    ChangeObserverElevation(*situation->GetLocation(), up, scene.GetFrameSeconds(), 0.0, highest, nullptr);
 }
-
-} // namespace
 
 void InstallSkyViewInput()
 {
     GetSceneServices().drawTrackerFeedback = DrawSceneTrackerOverlay;
     GetSceneNavigationServices().cycleTool = CycleTool;
-    GetSceneServices().changeObserverElevation = StepElevation;
+    GetSceneServices().changeObserverElevation = StepObserverElevation;
 }
 
 void RemoveSkyViewInput()

@@ -5,6 +5,7 @@
 #include "framework/product/TProduct.h"
 #include "render/projection/TProjector.h"
 #include "skyview/scene/TScene.h"
+#include "timeloc/fov/TFieldPopupHelper.h"
 
 #include <cmath>
 
@@ -55,24 +56,16 @@ bool TFOVDisplay::UpdateText()
     TProjector* projector = scene != nullptr ? scene->GetProjectorPointer() : nullptr;
     if (projector == nullptr)
         return false;
+    double width = 0.0;
+    double height = 0.0;
+    projector->GetFieldOfView(width, height, true);
     LStr255 text;
     const TProduct* product = GetProduct(true);
-    if (product != nullptr && product->GetEditionLetter() == 'k') {
-        // How many times narrower than the home field the view is.
-        const double ratio = projector->GetZoomRatio();
-        FormatFactor(std::isfinite(ratio) && ratio > 0.0 ? 1.0 / ratio : 1.0, text);
-    } else {
-        double width = 0.0;
-        double height = 0.0;
-        projector->GetFieldOfView(width, height, true);
+    if (product != nullptr && product->GetEditionLetter() == 'k')
+        FormatFactor(projector->GetMagnification(), text);
+    else
         FormatFieldOfView(width, height, text);
-    }
-    LStr255 shown;
-    GetText(shown);
-    if (LString::CompareBytes(text.Chars(), shown.Chars(), text.Length(), shown.Length()) == 0)
-        return false;
-    SetText(text);
-    return true;
+    return ChangeText(text);
 }
 
 void TFOVDisplay::ClickSelf(MouseDownRecord&)
@@ -81,8 +74,14 @@ void TFOVDisplay::ClickSelf(MouseDownRecord&)
     const TProduct* product = GetProduct(true);
     if (scene == nullptr || product == nullptr || !product->HasAdvancedFeatures() || !HasMenu())
         return;
-    TRect16 frame{};
-    if (!GetFrameInLocal(frame))
+    TPoint16 corner{};
+    if (!GetMenuCorner(corner))
         return;
-    (void)frame;
+    {
+        TFieldPopupHelper helper(131, true, scene);
+        helper.Popup(this, corner);
+    }
+    // A choice zoomed the view: the tool bar hears the scale change, the text follows here too.
+    if (UpdateText())
+        Refresh();
 }

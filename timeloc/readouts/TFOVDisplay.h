@@ -1,6 +1,6 @@
 #pragma once
 // The field-of-view read-out ('fovD'): the sky view's field across and up, each in its largest
-// whole unit ("45°", "30′", "<1″"), or the zoom factor in the edition that shows one. A click opens
+// whole unit ("45°", "30′", "<1″"), or the zoom factor in the edition that shows one (100° is 1×). A click opens
 // the field-of-view menu in the editions with the advanced features. The tool bar, the zoom
 // buttons and the zoom slider rebuild the text and draw it at once.
 

@@ -95,12 +95,7 @@ bool TGazeDirectionDisplay::UpdateText()
 {
     LStr255 text;
     BuildText(text);
-    LStr255 shown;
-    GetText(shown);
-    if (LString::CompareBytes(text.Chars(), shown.Chars(), text.Length(), shown.Length()) == 0)
-        return false;
-    SetText(text);
-    return true;
+    return ChangeText(text);
 }
 
 void TGazeDirectionDisplay::ClickSelf(MouseDownRecord&)
@@ -109,12 +104,12 @@ void TGazeDirectionDisplay::ClickSelf(MouseDownRecord&)
     const TProduct* product = GetProduct(true);
     if (scene == nullptr || product == nullptr || !product->HasAdvancedFeatures() || !HasMenu())
         return;
-    TRect16 frame{};
-    if (!GetFrameInLocal(frame))
+    TPoint16 corner{};
+    if (!GetMenuCorner(corner))
         return;
     {
         TGazePopupHelper helper(true, scene, this);
-        helper.Popup(this, TPoint16{frame.top, frame.left});
+        helper.Popup(this, corner);
     }
     Refresh();
 }

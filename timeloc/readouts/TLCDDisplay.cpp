@@ -48,6 +48,23 @@ void TLCDDisplay::SetText(const LString& text)
         mText = text;
 }
 
+bool TLCDDisplay::ChangeText(const LString& text)
+{
+    if (LString::CompareBytes(text.Chars(), mText.Chars(), text.Length(), mText.Length()) == 0)
+        return false;
+    mText = text;
+    return true;
+}
+
+bool TLCDDisplay::GetMenuCorner(TPoint16& outCorner) const
+{
+    TRect16 frame{};
+    if (!GetFrameInLocal(frame))
+        return false;
+    outCorner = TPoint16{frame.top, frame.left};
+    return true;
+}
+
 int16_t TLCDDisplay::RightEndImage(bool hasMenu, bool nightVision, bool alternateColours)
 {
     if (!hasMenu)

@@ -19,6 +19,11 @@ public:
     LString& GetText(LString& outText) const override;
     // Stores the text only when it differs (byte by byte, lengths included); never redraws.
     void SetText(const LString& text) override;
+    // SetText that answers whether the text changed (the read-outs' UpdateText).
+    bool ChangeText(const LString& text);
+    // The frame's top-left corner in local coordinates, where the read-out's menu opens; false
+    // when the pane has no frame to show.
+    bool GetMenuCorner(TPoint16& outCorner) const;
     void DrawSelf() override;
 
     bool HasMenu() const { return mHasMenu; }

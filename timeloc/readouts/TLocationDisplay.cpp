@@ -36,23 +36,18 @@ bool TLocationDisplay::UpdateText()
         return false;
     LStr255 name;
     location->GetName(name, true);
-    LStr255 shown;
-    GetText(shown);
-    if (LString::CompareBytes(name.Chars(), shown.Chars(), name.Length(), shown.Length()) == 0)
-        return false;
-    SetText(name);
-    return true;
+    return ChangeText(name);
 }
 
 void TLocationDisplay::ClickSelf(MouseDownRecord&)
 {
     if (!HasMenu() || mSituation == nullptr || mSituation->GetLocation() == nullptr)
         return;
-    TRect16 frame{};
-    if (!GetFrameInLocal(frame))
+    TPoint16 corner{};
+    if (!GetMenuCorner(corner))
         return;
     TLocationDisplayPopupHelper helper(131, true, mSituation);
-    helper.Popup(this, TPoint16{frame.top, frame.left});
+    helper.Popup(this, corner);
 }
 
 void TLocationDisplay::LayoutPlain(const TRect16& frame, int16_t nameWidth, bool centred, bool hasMenu,

@@ -12,6 +12,16 @@ TScenePushButton::TScenePushButton(LStream* stream) : TChoiceButton(stream)
 
 TScenePushButton::~TScenePushButton() = default;
 
+TReadoutSource* TScenePushButton::FindReadoutBeside(OSType paneID, TReadoutSource::Kind kind) const
+{
+    LView* super = GetSuperView();
+    LPane* pane = super != nullptr ? super->FindPaneByID(int32_t(paneID)) : nullptr;
+    auto* readout = dynamic_cast<TReadoutSource*>(pane);
+    if (readout == nullptr || readout->GetReadoutKind() != kind)
+        return nullptr;
+    return readout;
+}
+
 TScene* TScenePushButton::GetButtonScene() const
 {
     return dynamic_cast<TScene*>(GetScene());

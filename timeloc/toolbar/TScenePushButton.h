@@ -9,6 +9,7 @@
 
 #include "layers/scene/TSceneAssociationMixin.h"
 #include "ui/controls/TChoiceButton.h"
+#include "ui/toolbars/TReadoutSource.h"
 
 class TScene;
 
@@ -28,6 +29,8 @@ public:
 
     TScene* GetButtonScene() const;
     int16_t GetActionCount() const { return mActionCount; }
+    // The read-out of the kind with the pane id in the button's superview; null when none.
+    TReadoutSource* FindReadoutBeside(OSType paneID, TReadoutSource::Kind kind) const;
 
 protected:
     // One step of the action (the scene exists).

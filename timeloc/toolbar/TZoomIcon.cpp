@@ -38,12 +38,7 @@ TZoomIcon::~TZoomIcon() = default;
 void TZoomIcon::OnCreationComplete()
 {
     TScenePushButton::OnCreationComplete();
-    mReadout = nullptr;
-    LView* super = GetSuperView();
-    LPane* pane = super != nullptr ? super->FindPaneByID(int32_t(FourCC("fovD"))) : nullptr;
-    auto* readout = dynamic_cast<TReadoutSource*>(pane);
-    if (readout != nullptr && readout->GetReadoutKind() == TReadoutSource::Kind::fieldOfView)
-        mReadout = readout;
+    mReadout = FindReadoutBeside(FourCC("fovD"), TReadoutSource::Kind::fieldOfView);
 }
 
 void TZoomIcon::OnTrackingStarted()

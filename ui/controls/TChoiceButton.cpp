@@ -19,6 +19,8 @@ constexpr int16_t kThemeFontSmall = 1;
 constexpr int16_t kThemeFontSystem = 0;
 constexpr int16_t kCentred = 1;
 constexpr int16_t kTruncateMiddle = 1;
+// Narrower than this, a button's label keeps 2-pixel margins.
+constexpr int16_t kSmallButtonWidth = 40;
 
 int16_t BlendMode() { return int16_t(sCurrentThemeIndex == 0 ? kPremultiplied : kStraightAlpha); }
 } // namespace
@@ -164,9 +166,11 @@ void TChoiceButton::DrawPicture(const TRect16& rect, bool highlighted)
 void TChoiceButton::DrawContent(const TRect16& rect, bool highlighted)
 {
     if (mLabel.Length() != 0) {
+        // A small button (a glyph of a label) keeps 2 pixels each side, a wide one 13.
+        const int16_t margin = rect.right - rect.left < kSmallButtonWidth ? 2 : 13;
         TRect16 text = rect;
-        text.left = int16_t(text.left + 13 + (mLeftVariant ? 4 : 0) - (mRightVariant ? 4 : 0));
-        text.right = int16_t(text.right - 13);
+        text.left = int16_t(text.left + margin + (mLeftVariant ? 4 : 0) - (mRightVariant ? 4 : 0));
+        text.right = int16_t(text.right - margin);
         text.top = int16_t(text.top + (rect.bottom - rect.top < 20 ? 2 : 4));
         DrawThemeText(mLabel, text, kThemeFontSmall, 1, kCentred, true, kTruncateMiddle);
         return;

@@ -343,6 +343,10 @@ TEST_F(PrintDocumentTest, TheFlipTableAndTheDocumentsOwnPrintChoices)
 
 TEST_F(PrintDocumentTest, TheDialogEnablesEachLayoutsPanesAndOKStoresEveryChoice)
 {
+    // The fixed fields (the program lists the sky view's field-of-view menu: app_tests'
+    // PrintFieldItems shows that list).
+    const auto programFields = GetDocumentPrintServices().fieldItems;
+    GetDocumentPrintServices().fieldItems = nullptr;
     TPreferences& prefs = Prefs();
     prefs.mPrintOnePanel = true;
     prefs.mPrintOptionsFromFile = true;
@@ -402,6 +406,7 @@ TEST_F(PrintDocumentTest, TheDialogEnablesEachLayoutsPanesAndOKStoresEveryChoice
     EXPECT_DOUBLE_EQ(prefs.mPrintFieldSize2, 90 * kDegree);
     EXPECT_EQ(saves, 1);
     GetDocumentPrintServices().dialogStep = nullptr;
+    GetDocumentPrintServices().fieldItems = programFields;
 }
 
 TEST_F(PrintDocumentTest, CancelAndTheCloseBoxChangeAndSaveNothing)

@@ -6,7 +6,7 @@
 
 #include "astro/location/PlanetDescription.h"
 #include "astro/location/SituationPlanet.h"
-#include "platform/win32/WinMenu.h"
+#include "framework/menus/tests/MenuRows.h"
 #include "skyview/scene/tests/SceneTestSupport.h"
 #include "skyview/undo/TMultiUndoer.h"
 
@@ -29,13 +29,7 @@ public:
     bool leaves = true;
 };
 
-struct Row {
-    std::string text;
-    int32_t command;
-    bool grey;
-    bool checked;
-    bool separator;
-};
+using menutest::Row;
 
 class LocationMenuTest : public LocationDialogTest {
 protected:
@@ -43,16 +37,7 @@ protected:
     {
         TLocationDisplayPopupHelper helper(131, true, document.get());
         helper.BuildMenu(helper.GetMenu());
-        std::vector<Row> rows;
-        HMENU handle = helper.GetMenu()->GetHandle();
-        for (int i = 0; i < GetMenuItemCount(handle); ++i) {
-            char text[300] = {};
-            GetMenuStringA(handle, UINT(i), text, sizeof text, MF_BYPOSITION);
-            const UINT state = GetMenuState(handle, UINT(i), MF_BYPOSITION);
-            rows.push_back({text, int32_t(GetMenuItemID(handle, i)), (state & MF_GRAYED) != 0,
-                            (state & MF_CHECKED) != 0, (state & MF_SEPARATOR) != 0});
-        }
-        return rows;
+        return menutest::MenuRows(*helper.GetMenu());
     }
     static std::vector<int32_t> Commands(const std::vector<Row>& rows)
     {

@@ -5,13 +5,14 @@
 #include "timeloc/readouts/TLCDDisplay.h"
 #include "timeloc/readouts/TLocationDisplay.h"
 
+#include "framework/menus/tests/MenuRows.h"
 #include "framework/panes/tests/PaneTestSupport.h"
 #include "skyview/scene/tests/NavigationTestSupport.h"
 
 #include "astro/location/TLocation.h"
 #include "foundation/streams/LDataStream.h"
 #include "foundation/strings/LString.h"
-#include "platform/win32/WinMenu.h"
+#include "foundation/text/AngleMagnitudeFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -26,27 +27,9 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-struct Row {
-    std::string text;
-    int32_t command;
-    bool grey;
-    bool checked;
-    bool separator;
-};
+using menutest::Row;
 
-std::vector<Row> Rows(LMenu& menu)
-{
-    std::vector<Row> rows;
-    HMENU handle = menu.GetHandle();
-    for (int i = 0; i < GetMenuItemCount(handle); ++i) {
-        char text[300] = {};
-        GetMenuStringA(handle, UINT(i), text, sizeof text, MF_BYPOSITION);
-        const UINT state = GetMenuState(handle, UINT(i), MF_BYPOSITION);
-        rows.push_back({text, int32_t(GetMenuItemID(handle, i)), (state & MF_GRAYED) != 0,
-                        (state & MF_CHECKED) != 0, (state & MF_SEPARATOR) != 0});
-    }
-    return rows;
-}
+std::vector<Row> Rows(LMenu& menu) { return menutest::MenuRows(menu); }
 
 std::string Text(const LPane& pane)
 {
@@ -197,6 +180,19 @@ TEST_F(ReadoutsTest, TheFieldOfViewIsShownInItsLargestWholeUnits)
         LStr255 text;
         TFOVDisplay::FormatFieldOfView(c.width, c.height, text);
         EXPECT_EQ(text.ToStdString(), c.text) << c.width << " " << c.height;
+    }
+    // The edition that shows a zoom factor (the projector's magnification): 100 degrees across is
+    // 1, and a factor within a tenth of a whole number reads as it.
+    struct Factor {
+        double degrees;
+        const char* text;
+    };
+    for (const Factor& f : {Factor{100, "1.0"}, Factor{90, "1.0"}, Factor{30, "2.0"}, Factor{20, "2.8"},
+                            Factor{10, "5.0"}, Factor{2, "23"}, Factor{1, "46"}}) {
+        sky->scene->SetFieldOfViewNow(f.degrees * kDegree, f.degrees * kDegree / 2.0);
+        LStr255 text;
+        FormatFactor(sky->scene->GetProjector().GetMagnification(), text);
+        EXPECT_EQ(text.ToStdString().rfind(f.text, 0), 0u) << f.degrees << ": " << text.ToStdString();
     }
     auto* fov = Make<TFOVDisplay>(sky->window, "fovD", {1});
     EXPECT_FALSE(fov->UpdateText()) << "no scene";

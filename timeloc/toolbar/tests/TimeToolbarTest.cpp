@@ -1,5 +1,6 @@
 // The time tool bar's run and stop buttons, the zoom buttons on their press-and-hold base, and the
 // mouse-tool popup, each bound to a real sky view.
+#include "timeloc/toolbar/TElevationIcon.h"
 #include "timeloc/toolbar/TTimeController.h"
 #include "timeloc/toolbar/TToolPopup.h"
 #include "timeloc/toolbar/TZoomIcon.h"
@@ -10,6 +11,8 @@
 #include "skyview/scene/tests/NavigationTestSupport.h"
 
 #include "astro/TFlowingTime.h"
+#include "astro/location/LocationServices.h"
+#include "astro/location/TLocation.h"
 #include "foundation/streams/LDataStream.h"
 #include "foundation/text/AngleMagnitudeFormat.h"
 #include "foundation/valuelist/TValueList.h"
@@ -18,10 +21,12 @@
 #include "render/projection/TProjector.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/TTools.h"
+#include "skyview/trackers/SkyInputWiring.h"
 #include "skyview/undo/TMultiUndoer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -150,11 +155,11 @@ TEST_F(TimeToolbarTest, AButtonWithoutASceneDoesNothing)
     EXPECT_EQ(stop->GetValue(), 0);
 }
 
-// A press of a zoom button through the real tracking: the clock moves one tick at each poll of
+// A press of a scene button through the real tracking: the clock moves one tick at each poll of
 // the mouse and the button is released at the poll given (0: never, the capture is lost instead).
 class ZoomPress {
 public:
-    ZoomPress(TZoomIcon& button, int releaseAtPoll, int loseCaptureAtPoll = 0)
+    ZoomPress(TScenePushButton& button, int releaseAtPoll, int loseCaptureAtPoll = 0)
     {
         sRelease = releaseAtPoll;
         sLoseCapture = loseCaptureAtPoll;
@@ -386,6 +391,97 @@ TEST(ZoomLevels, AFirstStartGivesElevenLevelsAndTheStoredOnesReplaceThem)
     EXPECT_FALSE(gShowEquipmentInFieldMenu) << "a list without the switch leaves it";
     gZoomLevels.clear();
     gShowEquipmentInFieldMenu = true;
+}
+
+} // namespace
+
+namespace {
+
+double Elevation(TSituation& situation) { return situation.GetLocation()->GetElevation(); }
+
+TEST_F(TimeToolbarTest, TheElevationButtonsStepTheObserverAndLeaveOneUndoStepAPress)
+{
+    auto* up = Make<TElevationIcon>(sky->window, ButtonBytes("UpUp", 10, 1));
+    auto* down = Make<TElevationIcon>(sky->window, ButtonBytes("Down", 50, 2));
+    up->SetScene(sky->scene);
+    down->SetScene(sky->scene);
+    ASSERT_TRUE(up->Raises());
+    ASSERT_FALSE(down->Raises()) << "any user value but 1 lowers";
+    EXPECT_GT(up->GetHighestElevation(), 0.0);
+    TSituation& situation = *world.situation;
+    ASSERT_NE(situation.GetLocation(), nullptr);
+    situation.GetLocation()->SetElevation(1000.0, true);
+    TMultiUndoer& undoer = *situation.GetUndoer();
+    const int32_t actions = undoer.CountActions();
+    struct Ended : LListener {
+        void ListenToMessage(TMessage& message) override { heard += message.GetMessage() == msg_ElevationChangeEnded; }
+        int heard = 0;
+    } ended;
+    situation.AddListener(&ended);
+
+    // A click: one step of twice the elevation a second over the frame (0.05 s).
+    ZoomPress click(*up, 5);
+    EXPECT_NEAR(Elevation(situation), 1100.0, 1e-6);
+    EXPECT_EQ(undoer.CountActions(), actions + 1);
+    EXPECT_EQ(ended.heard, 1);
+    EXPECT_EQ(Sounds(), (std::vector<int16_t>{9018}));
+
+    // Held: each step multiplies by 1 + 2t; one undo step brings back the press's elevation.
+    ZoomPress hold(*up, 60);
+    const int16_t steps = up->GetActionCount();
+    ASSERT_GE(steps, 2);
+    EXPECT_NEAR(Elevation(situation) / 1100.0, std::pow(1.1, steps), 1e-6 * std::pow(1.1, steps));
+    EXPECT_EQ(undoer.CountActions(), actions + 2);
+    LStr255 heldName;
+    situation.GetLocation()->GetName(heldName, true);
+    struct Heard : LListener {
+        void ListenToMessage(TMessage& message) override { codes.push_back(int32_t(message.GetMessage())); }
+        std::vector<int32_t> codes;
+    } heard;
+    situation.AddListener(&heard);
+    undoer.DoUndo();
+    situation.RemoveListener(&heard);
+    EXPECT_NEAR(Elevation(situation), 1100.0, 1e-6);
+    LStr255 undoneName;
+    situation.GetLocation()->GetName(undoneName, true);
+    EXPECT_NE(undoneName.ToStdString(), heldName.ToStdString()) << "the place's name follows the undo";
+    std::string codes;
+    for (int32_t c : heard.codes) codes += std::to_string(c) + " ";
+    EXPECT_TRUE(std::find(heard.codes.begin(), heard.codes.end(), 9602) != heard.codes.end()) << codes;
+    undoer.DoRedo();
+    EXPECT_NEAR(Elevation(situation) / 1100.0, std::pow(1.1, steps), 1e-6 * std::pow(1.1, steps));
+    undoer.DoUndo();
+
+    // Lowering multiplies by 1 - 2ft (f the descent factor, 0.5 in the program) and never goes
+    // below the location's lowest elevation.
+    const double descent = location_services::GetDescentFactor();
+    ZoomPress lower(*down, 5);
+    EXPECT_NEAR(Elevation(situation), 1100.0 * (1.0 - 0.1 * descent), 1e-6);
+    EXPECT_EQ(Sounds().back(), 9019);
+    situation.GetLocation()->SetElevation(0.001, true);
+    const double lowest = Elevation(situation);
+    ZoomPress bottom(*down, 5);
+    EXPECT_EQ(Elevation(situation), lowest);
+    situation.RemoveListener(&ended);
+    EXPECT_EQ(TElevationIcon::PressSound(true, true), 9017);
+    EXPECT_EQ(TElevationIcon::PressSound(false, true), 9020);
+}
+
+TEST_F(TimeToolbarTest, TheSkyViewsRaiseAndLowerCommandsTakeTheSameStep)
+{
+    InstallSkyViewInput();
+    TSituation& situation = *world.situation;
+    situation.GetLocation()->SetElevation(1000.0, true);
+    sky->scene->DoCommand(6104, nullptr);
+    EXPECT_NEAR(Elevation(situation), 1100.0, 1e-6);
+    sky->scene->DoCommand(6103, nullptr);
+    EXPECT_NEAR(Elevation(situation), 1100.0 * (1.0 - 0.1 * location_services::GetDescentFactor()), 1e-6);
+    // The edition's highest elevation holds the climb.
+    situation.GetLocation()->SetElevation(1e40, true);
+    const double top = Elevation(situation);
+    sky->scene->DoCommand(6104, nullptr);
+    EXPECT_LE(Elevation(situation), std::max(top, 4.730264840843531e19));
+    RemoveSkyViewInput();
 }
 
 } // namespace
