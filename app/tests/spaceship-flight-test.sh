@@ -19,7 +19,7 @@ count_colour() {
         -fill white -opaque red -colorspace gray -format '%[fx:int(mean * w * h + 0.5)]' info:
 }
 
-# The frame rails: two columns of the window, 230 pixels apart, each with at least 150 grey
+# The frame rails: two columns of the sky view, 230 pixels apart, each with at least 150 grey
 # pixels (0x64); their x in LEFT_RAIL and RIGHT_RAIL.
 rails_shown() {
     read_screen || return 1
@@ -71,18 +71,23 @@ if [ "${1:-}" = --inside ]; then
         exit 1
     fi
     xdotool keyup Control_L keyup Shift_L
+    # The display is drawn in the sky view, beside the window's side panels: every read below
+    # looks at the sky view's rectangle only.
+    if ! sky_view; then echo "the program reported no sky view"; close_document; exit 1; fi
+    DX=$SX DY=$SY DW=$SW DH=$SH
     if ! wait_for 150 rails_shown; then
         echo "no frame rails of the spaceship's display in the window"
         if [ -n "${NOCTURO_SCREENSHOTS:-}" ]; then convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/spaceship-none.png"; fi
         close_document
         exit 1
     fi
-    # The rails are 200 pixels long from the box's top (the ladder's ticks cross them); the end of
+    # The rails are 200 pixels long from the box's top (the ladder's ticks cross them, a few
+    # pixels each, where the column found lies beside the rail's other half); the end of
     # the left one is the bottom.
     RAIL_BOTTOM=$(convert "$folder/screen.xwd" -crop "1x${DH}+$((DX + LEFT_RAIL))+${DY}" +repage -fuzz 4% -fill red \
         -opaque "#646464" -fill black +opaque red -fill white -opaque red txt:- |
         awk '/^#/ || !/#FFFFFF/ { next } { split($1, at, /[,:]/); y = at[2] }
-            n > 0 && y - last > 3 { if (last - first >= 150) exit; n = 0 }
+            n > 0 && y - last > 8 { if (last - first >= 150) exit; n = 0 }
             { if (n == 0) first = y; n++; last = y } END { print (last - first >= 150 ? last : 0) }')
     if [ -n "${NOCTURO_SCREENSHOTS:-}" ]; then convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/spaceship.png"; fi
     text_column

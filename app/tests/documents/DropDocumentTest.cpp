@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using namespace scene_test;
 
@@ -41,8 +41,9 @@ protected:
             alerts.push_back(request.message.ToStdString());
             return kAnswerCancel;
         });
-        mFolder = fs::temp_directory_path() / ("nc-drop-document-" + std::to_string(::getpid()));
-        fs::create_directories(mFolder);
+        char pattern[] = "/tmp/nc-drop-document-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        mFolder = pattern;
         mFile = (mFolder / "Evening Sky.NCF").string();
         std::ofstream(mFile) << "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n"
                                 "<Value key=\"FieldOfView\" value=\"40\">\r\n</NocturoValues>\r\n";
