@@ -114,12 +114,13 @@ if [ "${1:-}" = --inside ]; then
 
     # The wheel over the star: the view narrows about the pointer. The pointer stands on the
     # star's nearest pixel; the star's small distance from it grows with the zoom, and a notch
-    # zooms further when frames are slow (each step is scaled by the frame time), so the bound
-    # allows a zoom of about four. A zoom about the window's middle would carry the star tens of
-    # pixels away.
+    # zooms further when frames are slow (each step is scaled by the frame time: a sanitized
+    # build drawing a window zoomed to the screen takes one notch to about four), so one notch
+    # is turned and the bound allows a zoom of about four. A zoom about the window's middle would
+    # carry the star tens of pixels away.
     wx=$(printf '%.0f' "$gx") wy=$(printf '%.0f' "$gy")
     move_pointer "$wx" "$wy"
-    xdotool click 4 click 4
+    xdotool click 4
     if ! wait_for 100 window_changed_from "$grabbed"; then
         echo "wheel: the picture did not change"; failed=1
     elif ! wait_for 100 star_near "$wx" "$wy" "$wx" "$wy" 4; then
