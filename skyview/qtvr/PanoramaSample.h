@@ -58,7 +58,8 @@ void InitPanoramaTrackInfo(PanoramaTrackInfo& info, int32_t kind);
 // 2 atan(((n - 1) / 2) / r), radians.
 float FieldOfViewForPixels(float radius, int32_t pixels);
 float ScaledFieldOfViewForPixels(float radius, int32_t pixels, float factor);
-// Completes the limits and defaults the spec leaves unset (equal min and max, fields of 0).
+// Fills in the view limits and defaults a movie's settings leave unset (equal min and max,
+// fields of 0).
 void CompleteViewLimits(PanoramaMovieSpec& spec, const PanoramaTrackInfo& info);
 
 std::vector<uint8_t> FillPanoramaSampleRecord(const PanoramaMovieSpec& spec, const PanoramaTrackInfo& info);

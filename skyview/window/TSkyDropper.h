@@ -27,7 +27,7 @@ constexpr int16_t kDropFileSound = 9023;
 constexpr double kWideDropView = 1.0471975511965976;
 
 // The first file of a file drop: true only when the drag delivers CF_HDROP and the first path has
-// 3 to 259 characters and makes a file specification. outFile is cleared first.
+// 3 to 259 characters and makes its file reference. outFile is cleared first.
 bool GetDroppedFile(IDataObject* data, FSSpec& outFile);
 
 class TSkyDropper : public LDragAndDrop

@@ -150,7 +150,7 @@ TEST_F(SkyDropperTest, OnlyTheFirstFileOfADropWithAPathOfThreeTo259CharactersIsT
         FSSpec out{};
         out.volume = 7;
         EXPECT_FALSE(GetDroppedFile(&data, out)) << c.why;
-        EXPECT_EQ(out.volume, 0) << "the specification is cleared: " << c.why;
+        EXPECT_EQ(out.volume, 0) << "the file reference is cleared: " << c.why;
     }
     FileListData text({first});
     text.offered = CF_TEXT;
