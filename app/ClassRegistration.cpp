@@ -8,6 +8,8 @@
 #include "app/preferences/TPreferenceDialog.h"
 #include "app/preferences/TSoundPopup.h"
 #include "app/preferences/TStarBrightnessDisplay.h"
+#include "app/savedviews/TGoFileBrowser.h"
+#include "app/savedviews/TGoFilePanel.h"
 #include "app/shell/TCentreView.h"
 #include "app/shell/TDismisser.h"
 #include "app/shell/TSpinningArrowsPane.h"
@@ -25,4 +27,6 @@ void RegisterAppClasses()
     RegisterClassID(TStarBrightnessDisplay::kClassID, kClassFamilyPane, CreatePaneFromStream<TStarBrightnessDisplay>);
     RegisterClassID(TSoundPopup::kClassID, kClassFamilyPane, CreatePaneFromStream<TSoundPopup>);
     RegisterClassID(TOptionsDialog::kClassID, kClassFamilyPane, CreatePaneFromStream<TOptionsDialog>);
+    RegisterClassID(TGoFilePanel::kClassID, kClassFamilyPane, CreatePaneFromStream<TGoFilePanel>);
+    RegisterClassID(TGoFileBrowser::kClassID, kClassFamilyPane, CreatePaneFromStream<TGoFileBrowser>);
 }

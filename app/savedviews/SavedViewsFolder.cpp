@@ -66,10 +66,31 @@ std::string ResolvedFolder(const FSSpec& spec)
     return path;
 }
 
+std::string& TestFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
 } // namespace
+
+void SetGoFolderForTesting(const std::string& path) { TestFolder() = path; }
+
+const std::string& GoFolderForTesting() { return TestFolder(); }
 
 bool LocateGoFolder(int16_t& outVolume, int32_t& outFolderId, LString& outPath)
 {
+    if (!TestFolder().empty()) {
+        FSSpec spec{};
+        if (PathToFSSpec(TestFolder().c_str(), spec) != noErr)
+            return false;
+        try {
+            GetFolderLocation(spec, outVolume, outFolderId, outPath);
+            return true;
+        } catch (const LException&) {
+            return false;
+        }
+    }
     // The user's copy lies at the data folder's place below the user folder.
     int16_t volume = 0;
     int32_t folderId = 0;

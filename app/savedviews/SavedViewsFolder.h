@@ -15,6 +15,10 @@ class TValueList;
 
 // The user's copy when there is one, else the shipped folder; false when neither exists.
 bool LocateGoFolder(int16_t& outVolume, int32_t& outFolderId, LString& outPath);
+// Makes the folder (its path ends in "/") the saved-views folder for listing and changes, the
+// user's and the shipped one alike; empty goes back to them. For tests.
+void SetGoFolderForTesting(const std::string& path);
+const std::string& GoFolderForTesting();
 
 // The ordering values of one folder (its path ends in "/"): the folder becomes the working
 // folder and its ordering file (10203/4 + 5001/2, the language's variant first) is read. Null

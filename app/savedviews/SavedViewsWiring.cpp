@@ -4,6 +4,7 @@
 #include "app/TXApplication.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
+#include "app/savedviews/GoIdleWork.h"
 #include "app/savedviews/TGoMenu.h"
 #include "app/startup/StartupSteps.h"
 #include "app/startup/TestReport.h"
@@ -73,6 +74,9 @@ void InstallSavedViews(TXApplication& application)
 
 void DeleteGoMenu()
 {
+    // The panel's idle work goes first: nothing reads or opens a saved view once quitting.
+    TDelayedFileOpener::CancelPending();
+    TDataReader::DeleteReader();
     delete gGoMenu;
     gGoMenu = nullptr;
 }

@@ -5,5 +5,6 @@
 class TXApplication;
 
 void InstallSavedViews(TXApplication& application);
-// The quit's step: the Go menu and its records go (the menu bar keeps its own menus).
+// The quit's step: the panel's summary reader and pending opener, then the Go menu and its
+// records go (the menu bar keeps its own menus).
 void DeleteGoMenu();

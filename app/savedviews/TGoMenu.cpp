@@ -261,39 +261,45 @@ void TGoMenu::OpenItemForCommand(int32_t command, TNocturoDoc& document)
     if (found == nullptr)
         return;
     const TTranslationItem item = *found; // the read may refresh the menu
-    if (item.fileType == kDocumentType || item.fileType == kTextType) {
+    OpenGoFile(item.file, item.fileType, item.title, document);
+}
+
+bool OpenGoFile(const FSSpec& file, OSType fileType, const LString& title, TNocturoDoc& document)
+{
+    if (fileType == kDocumentType || fileType == kTextType) {
         auto snapshot = std::make_unique<TFastHandleStream>(kDocumentSnapshotGrowth);
         document.WriteStream(*snapshot, kDocumentStreamVersion);
         snapshot->SetMarker(0, streamFrom_Start);
-        if (!document.ReadDocument(item.file, true, false, false))
-            return; // the reader showed its alert and left the document as it was
+        if (!document.ReadDocument(file, true, false, false))
+            return false; // the reader showed its alert and left the document as it was
         if (TDocumentWindow* window = document.GetWindow())
-            window->SetTitle(item.title.ToStdString());
+            window->SetTitle(std::string(title.Chars(), title.Length()));
         document.GetSituation().PostAction(new TUberAction(std::move(snapshot), document,
                                                            LStr255(kUndoTexts, kUndoOpenSavedView),
                                                            LStr255(kRedoTexts, kUndoOpenSavedView), true));
-        return;
+        return true;
     }
-    if (item.fileType != kOptionsType)
-        return;
+    if (fileType != kOptionsType)
+        return false;
     UOptions* manager = UOptions::GetProgramOptions();
     if (manager == nullptr)
-        return;
+        return false;
     TSituation& situation = document.GetSituation();
     auto snapshot = std::make_unique<TFastHandleStream>(kOptionsSnapshotGrowth);
     manager->StoreSituationAsDefaults(&situation);
     manager->WriteDefaultsToStream(*snapshot, kOptionsSnapshotVersion);
     snapshot->SetMarker(0, streamFrom_Start);
-    if (!manager->LoadDefaultsFile(item.file, true)) {
+    if (!manager->LoadDefaultsFile(file, true)) {
         // The loader showed its alert; the defaults go back to what they were before.
         try {
             snapshot->SetMarker(0, streamFrom_Start);
             manager->ReadDefaultsFromStream(*snapshot, kOptionsSnapshotVersion);
         } catch (const LException&) {
         }
-        return;
+        return false;
     }
     manager->ReloadDefaults(UOptions::kAppearance);
     manager->ApplyDefaultsToSituation(&situation, true);
     situation.PostAction(new TOptionsAction(std::move(snapshot), situation, kUndoTexts, kUndoSettings, true));
+    return true;
 }

@@ -61,5 +61,9 @@ private:
     bool mStaticItemsCounted = false;
 };
 
+// Opens a saved view (xDOC or TEXT) or an options file (xOPT) in the document as one undo step; a
+// saved view titles the document's window. False when nothing changed (the reader's alert shown).
+bool OpenGoFile(const FSSpec& file, OSType fileType, const LString& title, TNocturoDoc& document);
+
 // The program's one Go menu: made by the start-up, deleted when the program quits.
 extern TGoMenu* gGoMenu;

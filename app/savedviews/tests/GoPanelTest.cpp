@@ -1,0 +1,406 @@
+// The saved-views panel: file names made from typed names, the folder listed in its order, rows
+// renamed and deleted on disk, the order written back only when it changed, new saved views and
+// folders, the replace question, and the summary reader and delayed opener stepped on a clock of
+// the test's own.
+
+#include "app/documents/tests/DocumentTestSupport.h"
+#include "ui/databrowser/tests/BrowserTestSupport.h"
+
+#include "app/savedviews/GoFolderFiles.h"
+#include "app/savedviews/GoIdleWork.h"
+#include "app/savedviews/GoRows.h"
+#include "app/savedviews/SavedViewsFolder.h"
+#include "app/savedviews/TGoFileBrowser.h"
+#include "app/savedviews/TGoFilePanel.h"
+#include "app/ClassRegistration.h"
+#include "foundation/files/FileSpecs.h"
+#include "foundation/services/FrameworkServices.h"
+#include "framework/panes/ViewResources.h"
+#include "ui/ClassRegistration.h"
+#include "ui/databrowser/TColumnInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace document_test;
+
+namespace {
+
+std::string SavedView(int32_t field, const std::string& extra = "")
+{
+    return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n"
+           "<Value key=\"FakeViewField\" value=\"" +
+           std::to_string(field) + "\">\r\n" + extra + "</NocturoValues>\r\n";
+}
+
+std::string Ordering(const std::string& values)
+{
+    return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<NocturoValues>\r\n" + values + "</NocturoValues>\r\n";
+}
+
+TEST(GoFileNames, TypedNamesBecomeFileNamesThatStayInTheirFolder)
+{
+    const std::string ending = ".NCF";
+    struct Case {
+        std::string typed;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"Orion: A/B", "Orion- A-B.NCF"},
+        {"Back\\slash", "Back-slash.NCF"},
+        {std::string("Tab\tand\x01nul\0", 12), "Tab-and-nul-.NCF"},
+        {"Zeta", "Zeta.NCF"},
+        {".hidden", ""},
+        {".", ""},
+        {"..", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, MakeGoFileName(c.typed, ending)) << c.typed;
+    // Cut to 255 bytes with the ending, never inside a character.
+    const std::string longName = MakeGoFileName(std::string(300, 'a'), ending);
+    EXPECT_EQ(255u, longName.size());
+    const std::string accented = MakeGoFileName(std::string(250, 'a') + "\xC3\xA9\xC3\xA9\xC3\xA9", ending);
+    EXPECT_LE(accented.size(), 255u);
+    EXPECT_EQ(std::string(250, 'a') + ending, accented);
+}
+
+class GoPanel : public ::testing::Test {
+protected:
+    GoPanel()
+    {
+        world.folder.Write("Go/01_Orion (winter).NCF", SavedView(42, "<Value key=\"Notes\" value=\"Look south.\">\r\n<Value key=\"FlowMode\" value=\"2\">\r\n"));
+        world.folder.Write("Go/Summer.NCF", SavedView(43));
+        world.folder.Write("Go/-.NCF", SavedView(1));
+        world.folder.Write("Go/Settings.nco", "not listed as a saved view's summary");
+        world.folder.Write("Go/Readme.txt", "not listed");
+        world.folder.Write("Go/Planets/Jupiter.NCF", SavedView(44));
+        world.folder.Write("Go/Planets/Mars.NCF", SavedView(45));
+        world.folder.Write("Go/Order.txt", Ordering("<Value key=\"Summer.NCF Order\" value=\"1\">\r\n"
+                                                    "<Value key=\"Planets Order\" value=\"2\">\r\n"
+                                                    "<Value key=\"01_Orion (winter).NCF Name\" value=\"Orion\">\r\n"));
+        SetGoFolderForTesting(world.folder.Path("Go") + "/");
+        SetGoClockForTesting([this] { return now; });
+        previousAlerts = SetAlertHandler([this](const AlertRequest& request) {
+            alerts.push_back(request.message.ToStdString());
+            return answer;
+        });
+        windowtest::EnsureFramework();
+        application = std::make_unique<windowtest::TestApplication>();
+        LCommander::SwitchTarget(application.get());
+        window = LWindow::CreateFromResource(windowtest::kDocument, application.get());
+        window->Show();
+        document = std::make_unique<TNocturoDoc>(nullptr);
+        view = std::make_unique<FakeView>(&document->GetSituation());
+        world.views.push_back(view.get());
+        document->SetWindow(&docWindow);
+        document->SetModified(false);
+    }
+    ~GoPanel() override
+    {
+        delete window; // the browser with it
+        document.reset();
+        TDataReader::DeleteReader();
+        TDelayedFileOpener::CancelPending();
+        SetAlertHandler(previousAlerts);
+        SetGoClockForTesting(nullptr);
+        SetGoFolderForTesting("");
+        application.reset();
+    }
+
+    TGoFileBrowser* MakeBrowser()
+    {
+        std::vector<uint8_t> bytes = browsertest::BrowserRecord(400, 300, "Favourites");
+        LDataStream stream(bytes.data(), int32_t(bytes.size()));
+        auto* made = new TGoFileBrowser(&stream);
+        made->PutInside(window);
+        made->CompleteCreation();
+        made->AddColumn(browsertest::Column(kGoNameColumn, 150), false);
+        made->AddColumn(browsertest::Column(kGoLocationColumn, 150), false);
+        made->FindColumn(kGoNameColumn)->mClickToEdit = true;
+        made->SetOutlineColumn(kGoNameColumn);
+        made->ShowGoFolder();
+        return made;
+    }
+    static std::vector<std::string> Names(const TDataBrowserRows* rows)
+    {
+        std::vector<std::string> names;
+        for (int32_t i = 1; rows != nullptr && i <= rows->GetCount(); ++i)
+            names.push_back(static_cast<TGoItem*>((*rows)[i])->GetName().ToStdString());
+        return names;
+    }
+    TGoItem* Row(TGoFileBrowser* browser, const std::string& name)
+    {
+        for (int32_t i = 1; i <= browser->GetRows().GetCount(); ++i)
+            if (auto* row = static_cast<TGoItem*>(browser->GetRows()[i]); row->GetName().ToStdString() == name)
+                return row;
+        return nullptr;
+    }
+    bool Exists(const std::string& relative) const { return std::filesystem::exists(world.folder.Path(relative)); }
+
+    StDocumentWorld world;
+    std::unique_ptr<windowtest::TestApplication> application;
+    LWindow* window = nullptr;
+    FakeWindow docWindow;
+    std::unique_ptr<TNocturoDoc> document;
+    std::unique_ptr<FakeView> view;
+    double now = 1000.0;
+    OSType answer = kAlertAnswerOK;
+    std::vector<std::string> alerts;
+    AlertHandler previousAlerts;
+};
+
+TEST_F(GoPanel, TheFolderIsListedInItsOrderAndAFolderListsItsEntriesWhenFirstExpanded)
+{
+    TGoFileBrowser* browser = MakeBrowser();
+    // Ordered 1, 2, then the default; "-" and files of other kinds are left out.
+    EXPECT_EQ((std::vector<std::string>{"Summer", "Planets", "Orion", "Settings"}), Names(&browser->GetRows()));
+    auto* planets = dynamic_cast<TGoFolderItem*>(Row(browser, "Planets"));
+    ASSERT_NE(planets, nullptr);
+    EXPECT_FALSE(planets->WasListed());
+    browser->ToggleExpansion(planets);
+    EXPECT_EQ((std::vector<std::string>{"Jupiter", "Mars"}), Names(planets->mChildren));
+    // Listing writes nothing: no ordering file appears in the sub-folder.
+    EXPECT_FALSE(Exists("Go/Planets/Order.txt"));
+    const std::string before = world.folder.Read("Go/Order.txt");
+    delete browser; // unchanged: the stored order stays as it is
+    EXPECT_EQ(before, world.folder.Read("Go/Order.txt"));
+}
+
+TEST_F(GoPanel, RenamesActOnDiskWithoutReplacingAndTheOrderIsWrittenWhenTheBrowserGoes)
+{
+    TGoFileBrowser* browser = MakeBrowser();
+    TGoItem* orion = Row(browser, "Orion");
+    ASSERT_NE(orion, nullptr);
+    orion->SetCellText(kGoNameColumn, LStr255("Orion/Nebula"));
+    EXPECT_TRUE(Exists("Go/Orion-Nebula.NCF"));
+    EXPECT_FALSE(Exists("Go/01_Orion (winter).NCF"));
+    EXPECT_EQ("Orion/Nebula", orion->GetName().ToStdString());
+    // An existing name gets a number: nothing is replaced.
+    TGoItem* summer = Row(browser, "Summer");
+    summer->SetCellText(kGoNameColumn, LStr255("Orion-Nebula"));
+    EXPECT_TRUE(Exists("Go/Orion-Nebula1.NCF"));
+    EXPECT_TRUE(Exists("Go/Orion-Nebula.NCF"));
+    // A refused name leaves the row and the file.
+    summer->SetCellText(kGoNameColumn, LStr255(".hidden"));
+    EXPECT_TRUE(Exists("Go/Orion-Nebula1.NCF"));
+    // A folder keeps its children below its new name.
+    auto* planets = dynamic_cast<TGoFolderItem*>(Row(browser, "Planets"));
+    browser->ToggleExpansion(planets);
+    planets->SetCellText(kGoNameColumn, LStr255("Worlds"));
+    EXPECT_TRUE(Exists("Go/Worlds/Mars.NCF"));
+    EXPECT_EQ((std::vector<std::string>{"Jupiter", "Mars"}), Names(planets->mChildren));
+    delete browser;
+    // The top level's order and names under the files' new names, listed back the same.
+    TGoFileBrowser* again = MakeBrowser();
+    EXPECT_EQ((std::vector<std::string>{"Orion-Nebula", "Worlds", "Orion/Nebula", "Settings"}),
+              Names(&again->GetRows()));
+}
+
+TEST_F(GoPanel, WriteFolderOrderRoundTripsAndDropsKeysOfFilesThatAreGone)
+{
+    world.folder.Write("Go2/x.NCF", SavedView(1));
+    world.folder.Write("Go2/y.NCF", SavedView(2));
+    const LStr255 path((world.folder.Path("Go2") + "/").c_str());
+    ASSERT_EQ(noErr, WriteFolderOrder(path, {{LStr255("y.NCF"), LStr255("Why")}, {LStr255("x.NCF"), LStr255("")},
+                                             {LStr255("gone.NCF"), LStr255("Gone")}}));
+    std::filesystem::remove(world.folder.Path("Go2/gone.NCF"));
+    std::vector<std::string> names;
+    for (const SGoEntry& entry : ListGoLevel(path))
+        names.push_back(entry.name.ToStdString());
+    // An empty name keeps the file's own.
+    EXPECT_EQ((std::vector<std::string>{"Why", "x"}), names);
+    // Written again without the missing file, its keys are gone.
+    ASSERT_EQ(noErr, WriteFolderOrder(path, {{LStr255("y.NCF"), LStr255("Why")}, {LStr255("x.NCF"), LStr255("x")}}));
+    EXPECT_EQ(std::string::npos, world.folder.Read("Go2/Order.txt").find("gone.NCF"));
+}
+
+TEST_F(GoPanel, UniqueNamesAreNumberedWithoutASeparator)
+{
+    world.folder.Write("Go/Orion.NCF", SavedView(1));
+    FSSpec spec{};
+    ASSERT_EQ(noErr, PathToFSSpec(world.folder.Path("Go/Orion.NCF").c_str(), spec, true));
+    FSSpec first = spec;
+    ASSERT_TRUE(MakeUniqueDocumentSpec(first, ".NCF"));
+    LStr255 name;
+    GetFSSpecName(first, name);
+    EXPECT_EQ("Orion1.NCF", name.ToStdString());
+    world.folder.Write("Go/Orion1.NCF", SavedView(1));
+    FSSpec second = spec;
+    ASSERT_TRUE(MakeUniqueDocumentSpec(second, ".NCF"));
+    GetFSSpecName(second, name);
+    EXPECT_EQ("Orion2.NCF", name.ToStdString());
+}
+
+TEST_F(GoPanel, AddingSavesTheFrontViewUnderItsTitleAndTheReplaceQuestionDecides)
+{
+    TGoFileBrowser* browser = MakeBrowser();
+    // A document titled "Orion: A" (after its file elsewhere).
+    world.folder.Write("Elsewhere/Orion: A.NCF", SavedView(7));
+    FSSpec opened{};
+    ASSERT_EQ(noErr, PathToFSSpec(world.folder.Path("Elsewhere/Orion: A.NCF").c_str(), opened));
+    ASSERT_TRUE(document->OpenFile(opened, false, false));
+    document->SetModified(true);
+    ASSERT_TRUE(browser->AddDocument(document.get()));
+    EXPECT_TRUE(Exists("Go/Orion- A.NCF"));
+    auto* added = dynamic_cast<TGoFileItem*>(browser->GetSelectedRow());
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ("Orion: A", added->GetName().ToStdString());
+    EXPECT_EQ(nullptr, TDelayedFileOpener::GetPending()); // the new row is not opened again
+    EXPECT_FALSE(document->IsModified());
+    browser->EndInlineEditing();
+
+    // The document now is a saved view: saving it asks. Cancel changes nothing.
+    view->field = 99;
+    answer = kAlertAnswerCancel;
+    browser->SaveDocumentToGo(*document);
+    ASSERT_EQ(1u, alerts.size());
+    EXPECT_NE(std::string::npos, alerts[0].find("Orion: A"));
+    EXPECT_EQ(std::string::npos, world.folder.Read("Go/Orion- A.NCF").find("99"));
+    // Replace writes it over its own file.
+    answer = kAlertAnswerOther;
+    browser->SaveDocumentToGo(*document);
+    EXPECT_NE(std::string::npos, world.folder.Read("Go/Orion- A.NCF").find("99"));
+    // OK adds it as a new one, numbered.
+    answer = kAlertAnswerOK;
+    browser->SaveDocumentToGo(*document);
+    EXPECT_TRUE(Exists("Go/Orion- A1.NCF"));
+    browser->EndInlineEditing();
+
+    // With a row inside a sub-folder selected, the new view goes into that sub-folder.
+    auto* planets = dynamic_cast<TGoFolderItem*>(Row(browser, "Planets"));
+    browser->ToggleExpansion(planets);
+    browser->SelectRow((*planets->mChildren)[1]);
+    world.folder.Write("Elsewhere/Saturn.NCF", SavedView(7));
+    ASSERT_EQ(noErr, PathToFSSpec(world.folder.Path("Elsewhere/Saturn.NCF").c_str(), opened));
+    ASSERT_TRUE(document->OpenFile(opened, false, false));
+    ASSERT_TRUE(browser->AddDocument(document.get()));
+    EXPECT_TRUE(Exists("Go/Planets/Saturn.NCF"));
+    browser->EndInlineEditing();
+    ASSERT_TRUE(browser->NewFolder());
+    browser->EndInlineEditing();
+    int folders = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(world.folder.Path("Go/Planets")))
+        folders += entry.is_directory() ? 1 : 0;
+    EXPECT_EQ(1, folders);
+}
+
+TEST_F(GoPanel, DeletingAFileRowAsksBeforeTheFileGoes)
+{
+    TGoFileBrowser* browser = MakeBrowser();
+    browser->SelectRow(Row(browser, "Summer"));
+    answer = kAlertAnswerCancel;
+    browser->HandleDeleteKey();
+    EXPECT_TRUE(Exists("Go/Summer.NCF"));
+    EXPECT_NE(nullptr, Row(browser, "Summer"));
+    answer = kAlertAnswerOK;
+    browser->SelectRow(Row(browser, "Summer"));
+    browser->HandleDeleteKey();
+    EXPECT_FALSE(Exists("Go/Summer.NCF"));
+    EXPECT_EQ(nullptr, Row(browser, "Summer"));
+    EXPECT_EQ(2u, alerts.size());
+}
+
+TEST_F(GoPanel, TheSummaryReaderReadsTheNewestRowFirstOnePerTickAndForgetsRowsThatGo)
+{
+    TGoFileBrowser* browser = MakeBrowser();
+    auto* summer = dynamic_cast<TGoFileItem*>(Row(browser, "Summer"));
+    auto* orion = dynamic_cast<TGoFileItem*>(Row(browser, "Orion"));
+    ASSERT_NE(summer, nullptr);
+    ASSERT_NE(orion, nullptr);
+    EXPECT_EQ(LStr255(int16_t(10282), int16_t(3)).ToStdString(), summer->GetLocationText().ToStdString());
+    summer->RequestSummary();
+    orion->RequestSummary();
+    orion->RequestSummary(); // once only
+    TDataReader& reader = TDataReader::Get();
+    ASSERT_EQ(2u, reader.QueuedCount());
+    reader.Tick();
+    EXPECT_TRUE(orion->HasNotes()); // the newest first
+    EXPECT_EQ("Look south.", orion->GetNotes());
+    EXPECT_NE(LStr255(int16_t(10282), int16_t(3)).ToStdString(), orion->GetLocationText().ToStdString());
+    EXPECT_FALSE(orion->GetDateText().ToStdString().empty());
+    EXPECT_EQ(LStr255(int16_t(10021), int16_t(57)).ToStdString(), orion->GetFlowText().ToStdString()); // stopped
+    EXPECT_TRUE(reader.IsQueued(summer));
+    // A deleted row leaves the queue.
+    answer = kAlertAnswerOK;
+    browser->SelectRow(summer);
+    browser->HandleDeleteKey();
+    EXPECT_EQ(0u, reader.QueuedCount());
+    EXPECT_FALSE(reader.IsTimerRunning());
+
+    // While a quit request is pending, queued rows are dropped unread.
+    auto* settings = dynamic_cast<TGoFileItem*>(Row(browser, "Settings"));
+    ASSERT_NE(settings, nullptr);
+    reader.Enqueue(orion);
+    GetDocumentServices().isQuitPending = [] { return true; };
+    reader.Tick();
+    EXPECT_EQ(0u, reader.QueuedCount());
+    GetDocumentServices().isQuitPending = nullptr;
+    // Closing the browser drops exactly its rows.
+    reader.Enqueue(orion);
+    delete browser;
+    EXPECT_EQ(0u, reader.QueuedCount());
+}
+
+TEST_F(GoPanel, TheDelayedOpenerAppliesOnlyTheLastSelectionAfterHalfASecond)
+{
+    TGoFileBrowser* browser = MakeBrowser();
+    auto* summer = dynamic_cast<TGoFileItem*>(Row(browser, "Summer"));
+    auto* orion = dynamic_cast<TGoFileItem*>(Row(browser, "Orion"));
+    browser->SelectRow(summer);
+    now += 0.2;
+    browser->SelectRow(orion);
+    TDelayedFileOpener* pending = TDelayedFileOpener::GetPending();
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(orion, pending->GetRow());
+    now += 0.4;
+    pending->Tick(); // 0.4 s: not yet
+    EXPECT_EQ(7, view->field);
+    now += 0.2;
+    pending->Tick(); // 0.6 s: applied, and the opener is gone
+    EXPECT_EQ(42, view->field);
+    EXPECT_EQ("Orion", docWindow.title);
+    EXPECT_EQ(nullptr, TDelayedFileOpener::GetPending());
+    EXPECT_TRUE(orion->HasNotes()); // its summary read again after opening
+
+    // A folder selected after a file applies nothing; so does a browser that goes.
+    browser->SelectRow(summer);
+    browser->SelectRow(Row(browser, "Planets"));
+    EXPECT_EQ(nullptr, TDelayedFileOpener::GetPending());
+    browser->SelectRow(summer);
+    ASSERT_NE(nullptr, TDelayedFileOpener::GetPending());
+    delete browser;
+    EXPECT_EQ(nullptr, TDelayedFileOpener::GetPending());
+    EXPECT_EQ(42, view->field);
+}
+
+TEST_F(GoPanel, ThePanelHasItsSevenColumnsAndGivesTheKeyboardToItsBrowser)
+{
+    RegisterUIClasses();
+    RegisterAppClasses();
+    LView::SetDefaultView(window);
+    auto* panel = dynamic_cast<TGoFilePanel*>(CreatePanesFromResource(923, window, nullptr));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetBrowser(), nullptr);
+    EXPECT_EQ(static_cast<LCommander*>(panel->GetBrowser()), panel->GetCommander());
+    panel->SetUpColumns();
+    const std::vector<uint32_t> ids{kGoNameColumn, kGoInfoColumn, kGoLocationColumn, kGoDateColumn,
+                                    kGoTimeColumn, kGoFlowColumn, kGoRateColumn};
+    ASSERT_EQ(int32_t(ids.size()), panel->GetBrowser()->GetColumns().GetCount());
+    for (uint32_t id : ids) {
+        TColumnInfo* column = panel->GetBrowser()->FindColumn(id);
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(id != kGoNameColumn, column->mUserMayHide);
+        EXPECT_FALSE(column->mSortable);
+    }
+    TColumnInfo* info = panel->GetBrowser()->FindColumn(kGoInfoColumn);
+    EXPECT_EQ(25, info->mMinWidth);
+    EXPECT_EQ(25, info->mMaxWidth);
+    EXPECT_TRUE(panel->GetBrowser()->FindColumn(kGoNameColumn)->mClickToEdit);
+}
+
+} // namespace
