@@ -130,8 +130,12 @@ int32_t TGoItem::GetCellText(uint32_t columnId, LStr255& outText, int16_t&, int1
 
 int32_t TGoItem::SetCellText(uint32_t columnId, const LString& text)
 {
-    if (columnId == kGoNameColumn)
-        RenameOnDisk(text);
+    if (columnId != kGoNameColumn)
+        return 0;
+    const LStr255 oldName = GetFileName();
+    if (RenameOnDisk(text) && oldName != GetFileName())
+        if (TGoFileBrowser* browser = GetGoBrowser())
+            browser->NoteListChanged();
     return 0;
 }
 
@@ -256,8 +260,11 @@ bool TGoItem::RenameOnDisk(const LString& typed)
 // ---- TGoFileItem ----
 
 TGoFileItem::TGoFileItem(const FSSpec& file, OSType fileType)
-    : TGoItem(file), mFileType(fileType), mLocationText(kPanelTexts, kLocationPlaceholder)
+    : TGoItem(file), mFileType(fileType)
 {
+    // An options file holds no place or time: its summary columns stay empty.
+    if (fileType != FourCC("xOPT"))
+        mLocationText = LStr255(kPanelTexts, kLocationPlaceholder);
 }
 
 TGoFileItem::~TGoFileItem()

@@ -171,6 +171,12 @@ std::vector<std::pair<std::string, std::string>> TGoFileBrowser::TopLevelOrder()
     return order;
 }
 
+void TGoFileBrowser::NoteListChanged()
+{
+    mChanged = true;
+    RefreshGoMenu();
+}
+
 void TGoFileBrowser::WriteOrderIfChanged()
 {
     if (!mListed || mFolderPath.empty())
@@ -247,6 +253,7 @@ bool TGoFileBrowser::AddDocument(TNocturoDoc* document)
     if (TColumnInfo* column = FindColumn(kGoNameColumn))
         BeginInlineEditing(row, column);
     document->SetModified(false);
+    RefreshGoMenu();
     return true;
 }
 
@@ -314,7 +321,15 @@ bool TGoFileBrowser::NewFolder()
     SelectRow(row);
     if (TColumnInfo* column = FindColumn(kGoNameColumn))
         BeginInlineEditing(row, column);
+    RefreshGoMenu();
     return true;
+}
+
+void TGoFileBrowser::RefreshGoMenu()
+{
+    // The menu lists the same folder: it follows every change made here.
+    if (const auto& refresh = GetDocumentServices().refreshGoMenu)
+        refresh();
 }
 
 void TGoFileBrowser::RevealGoPanel()

@@ -66,8 +66,10 @@ public:
     std::string WindowTitleOf(TNocturoDoc& document) const;
     // The document shown in the browser's scene, else the front document.
     TNocturoDoc* FindDocument() const;
-    // Rows were deleted, renamed or added: the top level's order is written when the browser goes.
-    void NoteListChanged() { mChanged = true; }
+    // Rows were deleted, renamed or added: the top level's order is written when the browser goes,
+    // and the Go menu is built again.
+    void NoteListChanged();
+    void RefreshGoMenu();
     // The top level's rows as the ordering file keys them: file name and shown name.
     std::vector<std::pair<std::string, std::string>> TopLevelOrder() const;
     // Writes the top level's ordering file when its order or names differ from those listed.
