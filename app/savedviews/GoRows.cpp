@@ -7,6 +7,7 @@
 #include "app/savedviews/GoIdleWork.h"
 #include "app/savedviews/TGoFileBrowser.h"
 #include "app/savedviews/TGoMenu.h"
+#include "app/startup/TestReport.h"
 #include "astro/DateTexts.h"
 #include "astro/TFlowingTime.h"
 #include "astro/TTime.h"
@@ -346,6 +347,8 @@ void TGoFileItem::ReadSummary(TValueList& values)
         mRateText += LStr255(" ");
         mRateText += unit;
     }
+    if (testreport::IsOn())
+        testreport::Line("favourites-summary " + Text(mName) + " | " + Text(mDateText));
 }
 
 void TGoFileItem::OpenDocument()

@@ -6,6 +6,7 @@
 #include "app/savedviews/GoIdleWork.h"
 #include "app/savedviews/GoRows.h"
 #include "app/savedviews/SavedViewsFolder.h"
+#include "app/startup/TestReport.h"
 #include "foundation/files/FileSpecs.h"
 #include "foundation/services/FrameworkServices.h"
 #include "math/TTimer.h"
@@ -146,6 +147,9 @@ void TGoFileBrowser::ShowFolder(const LString& folderPath)
     mListed = true;
     mChanged = false;
     mListedOrder = TopLevelOrder();
+    if (testreport::IsOn())
+        for (const auto& [file, shown] : mListedOrder)
+            testreport::Line("favourites-panel " + shown);
     for (TGoFolderItem* folder : reopen)
         ToggleExpansion(folder);
     UpdateImageSize(true);

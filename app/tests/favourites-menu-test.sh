@@ -4,7 +4,9 @@
 # menu's static items in the order and under the names of the folder's ordering file (read back
 # from the menu through the test report); choosing "Orion in Winter" with the keyboard titles the
 # window with that name and changes the sky; Ctrl+Z brings the first view back, picture for
-# picture. Every wait is a bounded poll.
+# picture. Then the Favourites side panel (Ctrl+Shift+B) lists the same views in the same order,
+# reads their dates in idle time, and the first row chosen with the keyboard applies its view
+# half a second later. Every wait is a bounded poll.
 # Usage: favourites-menu-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -70,12 +72,54 @@ favourites 0 Deep Sky Settings 11102"
     close_document
 }
 
+case_panel() {
+    open_document North || return
+    if ! wait_for 100 sky_painted || ! wait_for 50 window_still; then
+        echo "the first view is never drawn"; failed=1; close_document; return
+    fi
+    activate_document || xdotool windowfocus "$WID"
+    xdotool key --clearmodifiers ctrl+shift+b
+    listed_all() { [ "$(grep -c '^favourites-panel ' "$folder/report")" -ge 4 ]; }
+    if ! wait_for 100 listed_all; then
+        echo "the Favourites panel lists: $(grep '^favourites-panel ' "$folder/report")"; failed=1; close_document; return
+    fi
+    expected="favourites-panel Summer Triangle
+favourites-panel Orion in Winter
+favourites-panel Planets
+favourites-panel Deep Sky Settings"
+    listed=$(grep '^favourites-panel ' "$folder/report")
+    if [ "$listed" != "$expected" ]; then
+        echo "the Favourites panel lists:"; echo "$listed"; echo "expected:"; echo "$expected"; failed=1
+    fi
+    # The dates are read in idle time, one row per tick.
+    dated() { grep -q '^favourites-summary Summer Triangle | .' "$folder/report" &&
+        grep -q '^favourites-summary Orion in Winter | .' "$folder/report"; }
+    if ! wait_for 100 dated; then
+        echo "the panel read no dates: $(grep '^favourites-summary' "$folder/report")"; failed=1
+    fi
+    # The window with its panel open, before any row is chosen.
+    wait_for 50 window_still
+    first=$SUM
+    # The keyboard is the panel's: Down selects the first row, which is applied half a second later.
+    xdotool key Down
+    if ! wait_for 100 title_is "Summer Triangle"; then
+        echo "the window is titled \"$(xdotool getwindowname "$WID")\", not \"Summer Triangle\""; failed=1
+    fi
+    if ! wait_for 100 window_changed_from "$first"; then
+        echo "the sky did not change for the selected row"; failed=1
+    fi
+    keep panel
+    grep -q '^alert' "$folder/report" && { echo "alerts: $(grep '^alert' "$folder/report")"; failed=1; }
+    close_document
+}
+
 # ---- Inside the virtual screen ----
 if [ "${1:-}" = --inside ]; then
     folder=$2
     trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi; if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi' EXIT
     start_openbox || { echo "openbox did not start"; exit 1; }
     case_menu
+    case_panel
     exit $failed
 fi
 
