@@ -258,6 +258,51 @@ bool TGoItem::RenameOnDisk(const LString& typed)
     return true;
 }
 
+bool TGoItem::MoveOnDisk(const std::string& folderPath)
+{
+    const std::string from = FSSpecPath(mFileSpec);
+    // A folder never goes into itself or below itself.
+    if (IsContainer() && folderPath.compare(0, from.size() + 1, from + "/") == 0)
+        return false;
+    FSSpec target{};
+    const std::string ending = FileEnding();
+    if (PathToFSSpec((folderPath + Text(GetFileName())).c_str(), target, true) != noErr ||
+        !MakeUniqueDocumentSpec(target, ending))
+        return false;
+    if (!MoveFileA(from.c_str(), FSSpecPath(target).c_str()))
+        return false;
+    mFileSpec = target;
+    return true;
+}
+
+bool TGoItem::MoveTo(TDataBrowserItem* target, uint8_t placement)
+{
+    if (mBrowser == nullptr || target == nullptr || target == this)
+        return false;
+    for (TDataBrowserItem* up = target; up != nullptr; up = up->mParent)
+        if (up == this)
+            return false; // into its own contents
+    TGoFileBrowser* browser = GetGoBrowser();
+    // The folder the row lands in: the target folder itself, or the target's own folder.
+    TDataBrowserItem* parent = placement == kPlaceInto ? target : target->mParent;
+    if (parent != nullptr && !parent->IsContainer())
+        return false;
+    std::string folder;
+    if (auto* row = dynamic_cast<TGoFolderItem*>(parent))
+        folder = FSSpecPath(row->GetFileSpec()) + "/";
+    else if (browser != nullptr)
+        folder = browser->GetFolderPath();
+    const std::string here = FSSpecPath(mFileSpec);
+    const std::string current = here.substr(0, here.rfind('/') + 1);
+    if (!folder.empty() && folder != current && IsInsideGoFolder(mFileSpec) && !MoveOnDisk(folder))
+        return false;
+    if (!TFileItem::MoveTo(target, placement))
+        return false;
+    if (browser != nullptr)
+        browser->NoteListChanged();
+    return true;
+}
+
 // ---- TGoFileItem ----
 
 TGoFileItem::TGoFileItem(const FSSpec& file, OSType fileType)

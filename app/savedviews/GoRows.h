@@ -76,6 +76,14 @@ public:
 
     TGoFileBrowser* GetGoBrowser() const;
 
+    // Moves the row before, into or after the target; a move into another folder moves the file
+    // on disk first, never over an existing item (the name is numbered as a rename numbers it).
+    // A folder never goes into itself or its contents. A row whose file lies outside the
+    // saved-views folder moves in the list only. False when nothing moved.
+    bool MoveTo(TDataBrowserItem* target, uint8_t placement) override;
+    // The file moved into the folder (its path ends in "/"); false when the move failed.
+    bool MoveOnDisk(const std::string& folderPath);
+
 protected:
     virtual std::string FileEnding() const;
 

@@ -404,3 +404,26 @@ TEST_F(GoPanel, ThePanelHasItsSevenColumnsAndGivesTheKeyboardToItsBrowser)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GoPanel, AMoveIntoAFolderMovesTheFileWithoutReplacingOneOfItsName)
+{
+    world.folder.Write("Go/Planets/Summer.NCF", SavedView(46));
+    TGoFileBrowser* browser = MakeBrowser();
+    auto* planets = dynamic_cast<TGoFolderItem*>(Row(browser, "Planets"));
+    browser->ToggleExpansion(planets);
+    TGoItem* summer = Row(browser, "Summer");
+    ASSERT_TRUE(summer->MoveTo(planets, kPlaceInto));
+    EXPECT_FALSE(Exists("Go/Summer.NCF"));
+    EXPECT_TRUE(Exists("Go/Planets/Summer1.NCF"));
+    EXPECT_NE(std::string::npos, world.folder.Read("Go/Planets/Summer.NCF").find("46")); // kept
+    // A folder never goes into its own contents.
+    TDataBrowserItem* child = (*planets->mChildren)[1];
+    EXPECT_FALSE(planets->MoveTo(child, kPlaceInto));
+    EXPECT_FALSE(planets->MoveTo(planets, kPlaceInto));
+    EXPECT_TRUE(Exists("Go/Planets/Jupiter.NCF"));
+    delete browser;
+}
+
+} // namespace
