@@ -5,6 +5,7 @@
 #include "app/documents/TNocturoDoc.h"
 #include "app/savedviews/GoFolderFiles.h"
 #include "app/savedviews/GoIdleWork.h"
+#include "app/savedviews/GoItemPopups.h"
 #include "app/savedviews/TGoFileBrowser.h"
 #include "app/savedviews/TGoMenu.h"
 #include "app/startup/TestReport.h"
@@ -419,6 +420,14 @@ bool TGoFileItem::DeleteFile()
     return FSpDelete(&mFileSpec) == noErr;
 }
 
+void TGoFileItem::ContextClick(const TPoint16& point, int16_t)
+{
+    if (mBrowser == nullptr)
+        return;
+    TGoFileItemPopup popup(*this);
+    popup.Popup(mBrowser, point); // the row may be gone when it returns
+}
+
 void TGoFileItem::Notify(int32_t code)
 {
     switch (code) {
@@ -523,6 +532,14 @@ bool TGoFolderItem::MoveAside()
         return false;
     WriteOrderIfChanged();
     return MoveFileAside(mFileSpec, fileName) == noErr;
+}
+
+void TGoFolderItem::ContextClick(const TPoint16& point, int16_t)
+{
+    if (mBrowser == nullptr)
+        return;
+    TGoItemPopup popup(*this);
+    popup.Popup(mBrowser, point);
 }
 
 void TGoFolderItem::Notify(int32_t code)

@@ -106,6 +106,8 @@ public:
 
     int32_t GetCellText(uint32_t columnId, LStr255& outText, int16_t& ioFont, int16_t& ioTruncation,
                         TRect16& ioRect, int16_t& ioJustification) override;
+    // Pops up the saved view's context menu at the point.
+    void ContextClick(const TPoint16& point, int16_t modifiers) override;
     // 5 selected: the delayed opener; 7 double click: opened at once; 120 delete: the file is
     // deleted after its alert (a file outside the saved-views folder only leaves the list).
     void Notify(int32_t code) override;
@@ -147,6 +149,8 @@ public:
     explicit TGoFolderItem(const FSSpec& folder);
 
     bool IsContainer() const override { return true; }
+    // Pops up the folder's context menu at the point.
+    void ContextClick(const TPoint16& point, int16_t modifiers) override;
     // A rename lists an expanded folder again under its new name.
     int32_t SetCellText(uint32_t columnId, const LString& text) override;
     // 5 selected: cancels a pending opener; 8 expanded: lists the entries the first time and

@@ -8,6 +8,7 @@
 
 #include "app/savedviews/GoFolderFiles.h"
 #include "app/savedviews/GoIdleWork.h"
+#include "app/savedviews/GoItemPopups.h"
 #include "app/savedviews/GoRows.h"
 #include "app/savedviews/SavedViewsFolder.h"
 #include "app/savedviews/TGoFileBrowser.h"
@@ -15,7 +16,9 @@
 #include "app/ClassRegistration.h"
 #include "foundation/files/FileSpecs.h"
 #include "foundation/services/FrameworkServices.h"
+#include "framework/menus/LMenu.h"
 #include "framework/panes/ViewResources.h"
+#include "platform/win32/WinShell.h"
 #include "ui/ClassRegistration.h"
 #include "ui/databrowser/TColumnInfo.h"
 
@@ -423,6 +426,62 @@ TEST_F(GoPanel, AMoveIntoAFolderMovesTheFileWithoutReplacingOneOfItsName)
     EXPECT_FALSE(planets->MoveTo(child, kPlaceInto));
     EXPECT_FALSE(planets->MoveTo(planets, kPlaceInto));
     EXPECT_TRUE(Exists("Go/Planets/Jupiter.NCF"));
+    delete browser;
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string>& Spawned()
+{
+    static std::vector<std::string> spawned;
+    return spawned;
+}
+
+bool RecordSpawn(const char* const* arguments)
+{
+    std::string line;
+    for (const char* const* a = arguments; *a != nullptr; ++a)
+        line += std::string(line.empty() ? "" : " ") + *a;
+    Spawned().push_back(line);
+    return true;
+}
+
+TEST_F(GoPanel, ThePopupsApplyDeleteAndShowOnlyFoldersOfTheSavedViews)
+{
+    Spawned().clear();
+    win32::SetShellSpawner(RecordSpawn);
+    TGoFileBrowser* browser = MakeBrowser();
+    auto* planets = dynamic_cast<TGoFolderItem*>(Row(browser, "Planets"));
+    browser->ToggleExpansion(planets);
+    auto* jupiter = dynamic_cast<TGoFileItem*>((*planets->mChildren)[1]);
+    auto* summer = dynamic_cast<TGoFileItem*>(Row(browser, "Summer"));
+
+    LMenu menu(CreatePopupMenu(), nullptr, 0);
+    TGoFileItemPopup(*summer).BuildMenu(&menu);
+    EXPECT_EQ(3, menu.CountItems());
+
+    // A saved view at the top level has no folder row to show: nothing opens, yet it is handled.
+    EXPECT_TRUE(TGoFileItemPopup(*summer).HandleChoice(cmd_GoShowFolder));
+    EXPECT_TRUE(Spawned().empty());
+    // Inside a folder: that folder; a folder row: the folder itself (the desktop opener of the
+    // Win32 layer takes regular files only, so nothing is started yet).
+    EXPECT_TRUE(TGoFileItemPopup(*jupiter).HandleChoice(cmd_GoShowFolder));
+    EXPECT_TRUE(TGoItemPopup(*planets).HandleChoice(cmd_GoShowFolder));
+    // A folder outside the saved views is never handed to the opener.
+    FSSpec elsewhere{};
+    ASSERT_EQ(noErr, PathToFSSpec(world.folder.Path("").c_str(), elsewhere));
+    EXPECT_FALSE(OpenGoFolderOnDesktop(elsewhere));
+    EXPECT_TRUE(Spawned().empty());
+
+    EXPECT_TRUE(TGoFileItemPopup(*jupiter).HandleChoice(cmd_GoOpenView));
+    EXPECT_EQ(44, view->field);
+    EXPECT_FALSE(TGoItemPopup(*planets).HandleChoice(cmd_GoOpenView));
+    answer = kAlertAnswerOK;
+    EXPECT_TRUE(TGoFileItemPopup(*summer).HandleChoice(cmd_GoDeleteItem));
+    EXPECT_FALSE(Exists("Go/Summer.NCF"));
+    win32::SetShellSpawner(nullptr);
     delete browser;
 }
 
