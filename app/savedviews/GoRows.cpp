@@ -124,10 +124,29 @@ std::string TGoItem::FileEnding() const { return {}; }
 
 int32_t TGoItem::GetCellText(uint32_t columnId, LStr255& outText, int16_t&, int16_t&, TRect16&, int16_t&)
 {
+    if (columnId == kGoInfoColumn && HasNotes()) {
+        // The notes' disclosure: "+" folded, "-" unfolded.
+        outText = LStr255(mNotesShown ? "-" : "+");
+        return 0;
+    }
     if (columnId != kGoNameColumn)
         return kPropertyNotSupported;
     outText = mName;
     return 0;
+}
+
+void TGoItem::DrawCell(uint32_t columnId, bool, const TRect16& rect)
+{
+    // The unfolded notes, wrapped below the row's line.
+    if (columnId != kEntireRowColumn || !mNotesShown || !HasNotes() || mBrowser == nullptr)
+        return;
+    int16_t width = 0;
+    int16_t height = 0;
+    mBrowser->GetFrameSize(width, height);
+    const TRect16 box{int16_t(rect.top + mBrowser->mRowHeight + mBrowser->mCellPaddingV), kNotesLeft, rect.bottom,
+                      int16_t(width - mBrowser->mCellPaddingH - 10)};
+    if (box.right > box.left && box.bottom > box.top)
+        DrawTextBox(mNotes.data(), int32_t(mNotes.size()), box, 0, true);
 }
 
 int32_t TGoItem::SetCellText(uint32_t columnId, const LString& text)

@@ -52,6 +52,8 @@ public:
     bool HasCell(uint32_t columnId) const override;
     int32_t ClickCell(uint32_t columnId, const TRect16& cellRect, const TPoint16& point, int16_t modifiers) override;
     int16_t GetRowHeight(const TRect16& frame) const override;
+    // The whole row's part: the unfolded notes under the row's line.
+    void DrawCell(uint32_t columnId, bool selected, const TRect16& rect) override;
 
     // The notes (10203/1) from a saved view's values.
     virtual void ReadSummary(TValueList& values);

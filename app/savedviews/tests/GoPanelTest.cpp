@@ -486,3 +486,28 @@ TEST_F(GoPanel, ThePopupsApplyDeleteAndShowOnlyFoldersOfTheSavedViews)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GoPanel, TheNotesUnfoldUnderTheirRowAndAClickWithoutNotesIsAnOrdinaryClick)
+{
+    TGoFileBrowser* browser = MakeBrowser();
+    auto* orion = dynamic_cast<TGoFileItem*>(Row(browser, "Orion"));
+    auto* summer = dynamic_cast<TGoFileItem*>(Row(browser, "Summer"));
+    ASSERT_TRUE(orion->LoadSummaryFromFile(orion->GetFileSpec()));
+    ASSERT_TRUE(summer->LoadSummaryFromFile(summer->GetFileSpec()));
+    const TRect16 cell{0, 0, 18, 25};
+    const TRect16 frame{0, 0, 18, 400};
+    EXPECT_EQ(kPlainClick, summer->ClickCell(kGoInfoColumn, cell, TPoint16{5, 5}, 0));
+    EXPECT_FALSE(summer->HasCell(kGoInfoColumn)); // the name runs on over the empty column
+    const int16_t folded = orion->GetRowHeight(frame);
+    EXPECT_EQ(TGoFileBrowser::kRowHeight, folded);
+    EXPECT_EQ(-1, orion->ClickCell(kGoInfoColumn, cell, TPoint16{5, 5}, 0)); // the selection stays
+    EXPECT_TRUE(orion->AreNotesShown());
+    EXPECT_GT(orion->GetRowHeight(frame), folded);
+    EXPECT_EQ(-1, orion->ClickCell(kGoInfoColumn, cell, TPoint16{5, 5}, 0));
+    EXPECT_EQ(folded, orion->GetRowHeight(frame));
+    delete browser;
+}
+
+} // namespace
