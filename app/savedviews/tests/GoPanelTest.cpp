@@ -21,6 +21,7 @@
 #include "platform/win32/WinShell.h"
 #include "ui/ClassRegistration.h"
 #include "ui/databrowser/TColumnInfo.h"
+#include "ui/databrowser/TInlineEditText.h"
 
 #include <gtest/gtest.h>
 
@@ -404,6 +405,18 @@ TEST_F(GoPanel, ThePanelHasItsSevenColumnsAndGivesTheKeyboardToItsBrowser)
     EXPECT_EQ(25, info->mMinWidth);
     EXPECT_EQ(25, info->mMaxWidth);
     EXPECT_TRUE(panel->GetBrowser()->FindColumn(kGoNameColumn)->mClickToEdit);
+
+    // A name being typed when the panel is hidden is applied, not dropped.
+    TGoFileBrowser* browser = panel->GetBrowser();
+    browser->ShowGoFolder();
+    TDataBrowserItem* summer = Row(browser, "Summer");
+    ASSERT_NE(summer, nullptr);
+    browser->BeginInlineEditing(summer, browser->FindColumn(kGoNameColumn));
+    ASSERT_NE(browser->GetInlineEditor(), nullptr);
+    browser->GetInlineEditor()->SetText(LStr255("Solstice"));
+    panel->OnHidden();
+    EXPECT_EQ(nullptr, browser->GetInlineEditor());
+    EXPECT_TRUE(Exists("Go/Solstice.NCF"));
 }
 
 } // namespace
