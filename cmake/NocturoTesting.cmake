@@ -15,6 +15,12 @@ else()
     set(NC_TEST_SUPPRESSIONS -)
 endif()
 set(NC_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/test-env.sh ${NC_TEST_RUNTIME_DIR} ${NC_TEST_SUPPRESSIONS})
+# The leak check's options for the program itself under the screen tests (cmake/test-env.sh gives
+# the test programs the same): the suppressions, and no reading of dynamic thread-local blocks
+# through the runtime's __tls_get_addr hook, which up to LLVM 16 now and then takes a block that
+# malloc placed 16 bytes past a page for an old glibc header, reads a false range from the two
+# words before it, and brings the tracer down at exit ("Tracer caught signal 11").
+set(NC_LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0")
 
 # The test main, compiled once for every test program. With gcc it also holds the precompiled
 # test framework and standard headers that the test programs' sources reuse (about half of a test

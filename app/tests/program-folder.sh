@@ -54,3 +54,11 @@ make_program_folder() {
     cp "$3" "$folder/program/Win32Data.qtr" || exit 1
     ln -s "$4" "$folder/program/Data" || exit 1
 }
+
+# Usage: make_headless_program_folder <name> <program> <resource file> <data folder>
+# The same folder for a run without a screen: Qt's offscreen platform, and every alert answered
+# with its default button.
+make_headless_program_folder() {
+    make_program_folder "$@"
+    export QT_QPA_PLATFORM=offscreen NOCTURO_TEST_ALERTS=default
+}

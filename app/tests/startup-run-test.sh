@@ -8,21 +8,10 @@ set -u
 program=$1
 resources=$2
 data=$3
-folder=$(mktemp -d "${TMPDIR:-/tmp}/nocturo-run.XXXXXX") || exit 1
+. "$(dirname "$0")/program-folder.sh"
+make_headless_program_folder run "$program" "$resources" "$data"
 pid=""
-cleanup() {
-    if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi
-    rm -rf "$folder"
-}
-trap cleanup EXIT
-mkdir -m 700 "$folder/runtime" || exit 1
-mkdir "$folder/program" || exit 1
-export XDG_RUNTIME_DIR="$folder/runtime"
-export HOME="$folder/home" XDG_DATA_HOME="$folder/home/share"
-export NOCTURO_TEST_REPORT="$folder/report" NOCTURO_TEST_ALERTS=default
-cp "$program" "$folder/program/nocturo" || exit 1
-cp "$resources" "$folder/program/Win32Data.qtr" || exit 1
-ln -s "$data" "$folder/program/Data" || exit 1
+trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi; rm -rf "$folder"' EXIT
 failed=0
 listing() { (cd "$folder/program" && ls -lA . && find -L Data -newer "$folder/program/nocturo" -print | sort); }
 listing >"$folder/listing-before"

@@ -220,6 +220,14 @@ bool TDataBrowserItem::MoveTo(TDataBrowserItem* target, uint8_t placement)
     if (mBrowser == nullptr || target == nullptr)
         return false;
     TDataBrowser* browser = mBrowser;
+    // The target must stay in the list once this row is out of it: a target that is not a row of
+    // the browser, this row or one of its descendants would leave the row taken out and never put
+    // back.
+    if (browser->IndexOfRow(target, &browser->GetRows()) == 0)
+        return false;
+    for (const TDataBrowserItem* row = target; row != nullptr; row = row->mParent)
+        if (row == this)
+            return false;
     if (!browser->RemoveMatchingRow(this, &browser->GetRows(), false))
         return false;
     mParent = nullptr;

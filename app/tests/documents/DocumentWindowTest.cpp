@@ -6,6 +6,7 @@
 #include "app/TXApplication.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/tests/application/ApplicationFakes.h"
+#include "app/tests/documents/DocumentsApplication.h"
 #include "foundation/files/FileTypes.h"
 #include "platform/powerplant/LBroadcaster.h"
 #include "platform/powerplant/LListener.h"
@@ -137,24 +138,14 @@ class DocumentWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window_test::EnsureSkyViewClasses();
-        SetProductMaker(&apptest::MakeTestProduct);
-        GetProduct(true);
-        LoadFileTypeExtensions();
-        apptest::sMaxDocuments = 10;
-        mApplication = std::make_unique<TXApplication>();
-        mApplication->SetStartingUp(false);
+        mApplication = apptest::MakeDocumentsApplication();
         sCalls.clear();
     }
     void TearDown() override
     {
-        while (!TNocturoDoc::GetDocuments().empty())
-            delete TNocturoDoc::GetDocuments().back();
         apptest::sDocumentWindowID = 0;
         apptest::sEditionLetter = 0;
-        GetDocumentServices() = DocumentServices();
-        GetSkyWindowServices() = SkyWindowServices();
-        windowtest::Drain();
+        apptest::CloseDocumentsAndServices();
     }
 
     // Fresh fakes behind the test window's panes; a pane missing from `present` has none.

@@ -6,6 +6,7 @@
 #include "app/documents/TConfirmCloseCompletion.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/tests/application/ApplicationFakes.h"
+#include "app/tests/documents/DocumentsApplication.h"
 #include "foundation/files/FileTypes.h"
 #include "foundation/services/FrameworkServices.h"
 #include "platform/win32/WinOle.h"
@@ -28,14 +29,7 @@ class DropDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window_test::EnsureSkyViewClasses();
-        SetProductMaker(&apptest::MakeTestProduct);
-        GetProduct(true);
-        LoadFileTypeExtensions();
-        apptest::sMaxDocuments = 10;
-        mApplication = std::make_unique<TXApplication>();
-        mApplication->SetStartingUp(false);
-        mApplication->SetSpareMemorySource([] { return int64_t(100'000'000); });
+        mApplication = apptest::MakeDocumentsApplication();
         InstallProgramDocuments(*mApplication);
         mPreviousAlerts = SetAlertHandler([this](const AlertRequest& request) {
             alerts.push_back(request.message.ToStdString());
@@ -50,13 +44,9 @@ protected:
     }
     void TearDown() override
     {
-        while (!TNocturoDoc::GetDocuments().empty())
-            delete TNocturoDoc::GetDocuments().back();
         SetAlertHandler(mPreviousAlerts);
         RemoveProgramDocuments(*mApplication);
-        GetDocumentServices() = DocumentServices();
-        GetSkyWindowServices() = SkyWindowServices();
-        windowtest::Drain();
+        apptest::CloseDocumentsAndServices();
         std::error_code ignored;
         fs::remove_all(mFolder, ignored);
     }

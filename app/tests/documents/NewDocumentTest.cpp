@@ -5,6 +5,7 @@
 #include "app/documents/TDocumentList.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/tests/application/ApplicationFakes.h"
+#include "app/tests/documents/DocumentsApplication.h"
 #include "foundation/files/FileTypes.h"
 #include "skyview/window/tests/SkyWindowTestSupport.h"
 
@@ -18,25 +19,14 @@ class NewDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window_test::EnsureSkyViewClasses();
-        SetProductMaker(&apptest::MakeTestProduct);
-        GetProduct(true);
-        LoadFileTypeExtensions();
-        apptest::sMaxDocuments = 10;
-        mApplication = std::make_unique<TXApplication>();
-        mApplication->SetStartingUp(false);
-        mApplication->SetSpareMemorySource([] { return int64_t(100'000'000); });
+        mApplication = apptest::MakeDocumentsApplication();
         mList = std::make_unique<TDocumentList>(mApplication.get());
         mApplication->SetDocumentList(mList.get());
     }
     void TearDown() override
     {
-        while (!TNocturoDoc::GetDocuments().empty())
-            delete TNocturoDoc::GetDocuments().back();
+        apptest::CloseDocumentsAndServices();
         mApplication->SetDocumentList(nullptr);
-        GetDocumentServices() = DocumentServices();
-        GetSkyWindowServices() = SkyWindowServices();
-        windowtest::Drain();
     }
 
     StSceneWorld mWorld;

@@ -5,6 +5,7 @@
 #include "app/documents/TEditNotesDialog.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/tests/application/ApplicationFakes.h"
+#include "app/tests/documents/DocumentsApplication.h"
 #include "foundation/files/FileTypes.h"
 #include "foundation/strings/LString.h"
 #include "framework/controls/LTextEditView.h"
@@ -25,13 +26,8 @@ class NotesDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window_test::EnsureSkyViewClasses();
+        mApplication = apptest::MakeDocumentsApplication();
         RegisterClassID(TEditNotesDialog::kClassID, kClassFamilyPane, CreatePaneFromStream<TEditNotesDialog>);
-        SetProductMaker(&apptest::MakeTestProduct);
-        GetProduct(true);
-        LoadFileTypeExtensions();
-        mApplication = std::make_unique<TXApplication>();
-        mApplication->SetStartingUp(false);
         document = new TNocturoDoc(mApplication.get());
         document->MakeWindow();
         document->GetSituation().SetNotes("first \xE9toile");
@@ -42,10 +38,7 @@ protected:
         for (LWindow* window : std::vector<LWindow*>(LWindow::GetWindowList()))
             if (dynamic_cast<TEditNotesDialog*>(window) != nullptr)
                 delete window;
-        delete document;
-        GetDocumentServices() = DocumentServices();
-        GetSkyWindowServices() = SkyWindowServices();
-        windowtest::Drain();
+        apptest::CloseDocumentsAndServices();
     }
 
     // The dialog the notes command opened.

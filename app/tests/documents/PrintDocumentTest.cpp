@@ -9,6 +9,7 @@
 #include "app/documents/DocumentPrinting.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/tests/application/ApplicationFakes.h"
+#include "app/tests/documents/DocumentsApplication.h"
 #include "astro/TFlowingTime.h"
 #include "cmake/TestPaths.h"
 #include "foundation/files/FileTypes.h"
@@ -135,9 +136,7 @@ protected:
         window_test::EnsureSkyViewClasses();
         // A situation finds the scene that shows it, as in the program.
         InstallSceneFinders();
-        SetProductMaker(&apptest::MakeTestProduct);
-        GetProduct(true);
-        LoadFileTypeExtensions();
+        mApplication = apptest::MakeDocumentsApplication();
         // The built bright-star file in the program's star layer.
         const std::vector<uint8_t>& bytes = StarFileBytes();
         ASSERT_GT(bytes.size(), 1000000u);
@@ -149,9 +148,6 @@ protected:
             header));
         mWorld.mHandlers.AddHandler(stars);
 
-        mApplication = std::make_unique<TXApplication>();
-        mApplication->SetStartingUp(false);
-        mApplication->SetSpareMemorySource([] { return int64_t(100'000'000); });
         InstallProgramDocuments(*mApplication);
         auto& printing = GetDocumentPrintServices();
         printing.savePreferences = [this] { ++saves; };

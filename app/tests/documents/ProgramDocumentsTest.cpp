@@ -11,6 +11,7 @@
 #include "app/documents/TNocturoDoc.h"
 #include "app/documents/TSceneDocumentView.h"
 #include "app/tests/application/ApplicationFakes.h"
+#include "app/tests/documents/DocumentsApplication.h"
 #include "foundation/files/FileSpecs.h"
 #include "foundation/files/FileTypes.h"
 #include "foundation/files/tests/FilesTestSupport.h"
@@ -57,13 +58,7 @@ protected:
             return true;
         }();
         (void)dividerClasses;
-        SetProductMaker(&apptest::MakeTestProduct);
-        GetProduct(true);
-        LoadFileTypeExtensions();
-        apptest::sMaxDocuments = 10;
-        mApplication = std::make_unique<TXApplication>();
-        mApplication->SetStartingUp(false);
-        mApplication->SetSpareMemorySource([] { return int64_t(100'000'000); });
+        mApplication = apptest::MakeDocumentsApplication();
         InstallProgramDocuments(*mApplication);
         mPreviousAlerts = SetAlertHandler([this](const AlertRequest& request) {
             alerts.push_back(request.message.ToStdString());

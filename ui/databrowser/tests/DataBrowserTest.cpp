@@ -268,6 +268,35 @@ TEST_F(DataBrowser, RemovingRowsNotifiesAndDeletesOwnedOnes)
     delete kept;
 }
 
+TEST_F(DataBrowser, AMoveToATargetItCannotReachKeepsTheRowWhereItWas)
+{
+    MakeListBrowser(300, 200);
+    browser->SetOutlineColumn(kName);
+    TextRow* a = Add("a");
+    TextRow* b = Add("b");
+    TextRow* folder = Add("folder", nullptr, true);
+    TextRow* inner = Add("inner", folder);
+    folder->SetExpanded(true);
+    TextRow stranger("stranger");
+
+    EXPECT_TRUE(a->MoveTo(b, kPlaceAfter));
+    EXPECT_EQ(Joined(TopNames()), "b,a,folder");
+    struct Case {
+        TDataBrowserItem* row;
+        TDataBrowserItem* target;
+        uint8_t placement;
+        const char* what;
+    };
+    for (const Case& c : {Case{a, &stranger, kPlaceBefore, "a target outside the browser"},
+                          Case{a, a, kPlaceAfter, "the row itself"},
+                          Case{folder, inner, kPlaceInto, "a row inside the moved one"}}) {
+        EXPECT_FALSE(c.row->MoveTo(c.target, c.placement)) << c.what;
+        EXPECT_EQ(Joined(TopNames()), "b,a,folder") << c.what;
+        EXPECT_EQ(c.row->mBrowser, browser) << c.what;
+    }
+    EXPECT_EQ(folder->CountChildren(), 1u);
+}
+
 TEST_F(DataBrowser, SortingByColumnAndDirection)
 {
     MakeListBrowser(300, 200);
