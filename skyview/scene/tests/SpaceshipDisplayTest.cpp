@@ -5,7 +5,11 @@
 #include "skyview/scene/tests/NavigationTestSupport.h"
 
 #include "astro/location/LocationServices.h"
+#include "astro/location/TPlanetLocation.h"
 #include "astro/location/TSpaceShipLocation.h"
+#include "bodies/dynamic/TDynamicPlanet.h"
+#include "bodies/planets/TStaticPlanet.h"
+#include "layers/selection/BodySelection.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/SpaceshipDisplay.h"
 #include "skyview/situation/SituationServices.h"
@@ -13,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using namespace nav_test;
@@ -122,6 +127,52 @@ TEST_F(SpaceshipHooks, TheTargetAreasAreTheBoxRoundTheCentreAndTheWholeView)
     // Other locations collect no targets.
     world.situation->SetLocation(new TStationaryLocation, false, false);
     EXPECT_FALSE(world.situation->GetLocation()->GetTargetAreas(sky.scene, &box, &frame));
+}
+
+// A target at a fixed distance (metres) that may stand for a body of the situation.
+class DistantTarget : public SkyObject, public TBodySelection
+{
+public:
+    DistantTarget(double metres, int32_t body) : SkyObject("Target", 0.0, 0.0), mMetres(metres), mBody(body)
+    {
+        bodyID = body;
+    }
+    double GetDistance(SelectionSituation*) const override { return mMetres; }
+    int32_t GetBodyIdentifier() const override { return mBody; }
+
+private:
+    double mMetres;
+    int32_t mBody;
+};
+
+TEST(SpaceshipDisplayTarget, ABodysDistanceIsToItsSurfaceAnyOtherTargetsAsItAnswers)
+{
+    constexpr double kMetresPerAU = 149597870660.0;
+    constexpr double kEarthRadiusAU = 4.26e-5;
+    StNavigationWorld world;
+    TSituation& situation = *world.situation;
+    auto sun = std::make_unique<TStaticPlanet>(kSunID, 0);
+    auto earth = std::make_unique<TStaticPlanet>(kEarthID, kSunID);
+    earth->SetRadius(kEarthRadiusAU);
+    TBodySituation& bodies = situation.GetBodySituation();
+    auto* root = new TDynamicPlanet(sun.get(), kSunID, 0, &bodies);
+    (new TDynamicPlanet(earth.get(), kEarthID, kSunID, &bodies))->SetParent(root);
+    situation.SetRootBody(root);
+
+    const struct {
+        double answered;
+        int32_t body;
+        double expected;
+    } cases[] = {
+        {1.0e9, kEarthID, 1.0e9 - kEarthRadiusAU * kMetresPerAU}, // to the Earth's surface
+        {1.0e9, 0, 1.0e9},                                        // no body: as answered
+        {1.0e9, 7, 1.0e9},                                        // a body the situation lacks
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(c.expected, TargetDistance(DistantTarget(c.answered, c.body), situation)) << c.body;
+    // A selection that is no body keeps its own answer, even one without a distance.
+    EXPECT_DOUBLE_EQ(-1.0, TargetDistance(SkyObject("Star", 0.0, 0.0), situation));
+    situation.SetRootBody(nullptr); // the tree goes before its descriptions
 }
 
 } // namespace
