@@ -1,12 +1,14 @@
 // One frame of the spaceship's head-up display in a 1024 x 768 sky view: the port draws into the
 // pane's device context with a renderer attached that only counts what reaches it, as the
 // scene's OpenGL drawer would take it. A target under the sight and a nearer second candidate
-// make every part of the display draw.
+// make every part of the display draw; the bar images come from the built program's data folder.
 #include "astro/TLocalizer.h"
 #include "astro/location/HomeLocation.h"
 #include "astro/location/TPlanetLocation.h"
 #include "astro/location/TSpaceShipLocation.h"
 #include "bench/skyview/BenchSky.h"
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/services/FrameworkServices.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/draw/TPortRenderer.h"
 #include "framework/shell/ShellGlobals.h"
@@ -64,6 +66,9 @@ struct World {
     World()
     {
         OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
+        // The built program's data folder holds the bar images.
+        RecordProgramFolderPath(TestProgramPath("/nocturo"));
+        LocateDataFolder();
         RegisterFrameworkClasses();
         RegisterFrameworkWindowClasses();
         MainWindow = CreateMainWindow();
@@ -109,6 +114,10 @@ void BM_SpaceshipDisplayFrame(benchmark::State& state)
         DrawSpaceshipDisplay(*ship, scene);
     port.SetOpenGLRenderer(nullptr);
     state.counters["calls_per_frame"] = double(renderer.calls) / double(state.iterations());
+    int found = 0;
+    for (int i = 0; i < TSpaceShipLocation::kBarCount; ++i)
+        found += ship->GetBarImage(i).found == 0 ? 1 : 0;
+    state.counters["bar_images_found"] = found;
     scene.GetExactHit().Reset();
     scene.GetNearHit().Reset();
     world.situation->SetLocation(nullptr, false, false);
