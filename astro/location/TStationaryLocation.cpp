@@ -35,6 +35,7 @@ constexpr double kLargestRevolutionStep = 0.2617993877991494;
 constexpr double kMinimumElevationShare = 2e-10;
 constexpr double kFarthestDistance = 1.3244741554361888e26; // metres
 constexpr double kLongestTurnStep = 0.05;                   // seconds
+constexpr int32_t kDisplayFontSize = 12;
 constexpr double kTurnRate = 0.5;                           // radians a second at speed 1
 constexpr int16_t kStationaryKindItem = 2;
 constexpr int16_t kEclipticPositionKey = 6;
@@ -128,6 +129,8 @@ OSType TStationaryLocation::GetClassID() const { return kClassID; }
 void TStationaryLocation::SetDefaults()
 {
     mDisplayColour[0] = mDisplayColour[1] = mDisplayColour[2] = 0x6400;
+    mDisplayFont.InitDefaults();
+    mDisplayFont.SetSize(kDisplayFontSize);
     mControlZone = false;
     mHasLastDate = false;
     mLastJulianDate = 0.0;

@@ -7,6 +7,7 @@
 // the kind word 10089/2 and the class ID 'StLo'.
 
 #include "astro/location/TLocation.h"
+#include "framework/draw/TFontFace.h"
 #include "math/TTimer.h"
 #include "platform/quicktime/QuickDraw.h"
 
@@ -91,6 +92,8 @@ public:
     bool GetControlZoneFlag() const { return mControlZone; }
     // The colour of the flight display's frame (16-bit red, green, blue).
     const uint16_t* GetDisplayColour() const { return mDisplayColour; }
+    // The face of the flight display's texts: the default face at size 12.
+    const TFontFace& GetDisplayFont() const { return mDisplayFont; }
 
     // Ecliptic J2000 to equatorial J2000 (toEcliptic false) or back, in place.
     static void ConvertEclipticJ2000(TCartesian& ioVector, bool toEcliptic);
@@ -117,4 +120,5 @@ private:
     TTimer mTurnTimer;
     TCartesian mCentre;
     uint16_t mDisplayColour[3] = {0x6400, 0x6400, 0x6400};
+    TFontFace mDisplayFont;
 };

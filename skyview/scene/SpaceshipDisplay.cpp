@@ -5,12 +5,15 @@
 
 #include "astro/TLocalizer.h"
 #include "astro/location/LocationServices.h"
+#include "astro/location/PlanetDescription.h"
+#include "astro/location/SituationPlanet.h"
 #include "astro/location/TSpaceShipLocation.h"
 #include "foundation/strings/LString.h"
 #include "foundation/text/AngleMagnitudeFormat.h"
 #include "foundation/text/DistanceFormat.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "layers/scene/THitCandidate.h"
+#include "layers/selection/BodySelection.h"
 #include "layers/selection/TSelection.h"
 #include "math/FColour.h"
 #include "math/TPolar.h"
@@ -188,10 +191,8 @@ void DrawTarget(TCorvaneGDI& port, TScene& scene, TSituation& situation, const R
         exact.candidate->GetName(name, &situation);
         port.DrawStringAligned(FPoint{float(v), float(box.right + 5)}, WithValue(LStr255("Name: @1"), name), 0);
         v += kLineStep;
-        // The centre distance: the body's radius is not taken off until planet selections
-        // answer it.
         LStr255 distance;
-        FormatDistance(exact.candidate->GetDistance(&situation), 4, distance, 1);
+        FormatDistance(TargetDistance(*exact.candidate, situation), 4, distance, 1);
         port.DrawStringAligned(FPoint{float(v), float(box.right + 5)}, WithValue(LStr255("Distance: @1"), distance),
                                0);
         const int32_t pv = int32_t(p.v);
@@ -307,6 +308,19 @@ std::vector<SScaleLabel> PitchLadderLabels(double angle, int32_t top, int32_t he
     return labels;
 }
 
+double TargetDistance(const TSelection& target, TSituation& situation)
+{
+    double distance = target.GetDistance(&situation);
+    const int32_t body = target.IsSolarSystemBody() ? GetSelectedBodyIdentifier(&target) : 0;
+    if (body == 0)
+        return distance;
+    TSituationPlanet* planet = situation.FindPlanet(body);
+    const TPlanetDescription* description = planet != nullptr ? planet->GetStaticPlanet() : nullptr;
+    if (description != nullptr && std::isfinite(description->GetRadius()))
+        distance -= description->GetRadius() * kMetresPerAU;
+    return distance;
+}
+
 void DrawSpaceshipDisplay(TSpaceShipLocation& ship, TScene& scene)
 {
     TSituation* situation = scene.GetSituation();
@@ -315,6 +329,7 @@ void DrawSpaceshipDisplay(TSpaceShipLocation& ship, TScene& scene)
     Rect box;
     const Point centre = TStationaryLocation::GetControlZoneBox(FrameOf(scene), box);
     TCorvaneGDI& port = TCorvaneGDI::Instance();
+    ship.GetDisplayFont().Apply(1.0);
     const double distance = ship.GetDistance() * kMetresPerAU;
 
     const uint16_t* frameColour = ship.GetDisplayColour();

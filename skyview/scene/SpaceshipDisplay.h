@@ -8,6 +8,8 @@
 #include <vector>
 
 class TScene;
+class TSelection;
+class TSituation;
 class TSpaceShipLocation;
 
 // One label of a scale: its value in degrees and where it stands (h on the tape, v on the
@@ -24,6 +26,10 @@ std::vector<SScaleLabel> HeadingTapeLabels(double angle, int32_t h, int32_t widt
 // The pitch ladder down [top, top + height) for the angle (radians): 4 pixels a degree, a label
 // every 10 degrees, none beyond +-90.
 std::vector<SScaleLabel> PitchLadderLabels(double angle, int32_t top, int32_t height);
+
+// The target's distance from the observer in metres (the selection's own answer): for a body
+// of the situation, to its surface, the catalogue radius taken off.
+double TargetDistance(const TSelection& target, TSituation& situation);
 
 // Draws the ship's display into the scene's frame (the port and, for the bars, its textures).
 void DrawSpaceshipDisplay(TSpaceShipLocation& ship, TScene& scene);

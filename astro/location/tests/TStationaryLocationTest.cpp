@@ -116,6 +116,11 @@ TEST_F(StationaryLocation, ANewOneIsAFixedPointOneAstronomicalUnitAboveTheSun)
     EXPECT_TRUE(point->GetTargetOrientation().IsClose(kIdentityMatrix));
     EXPECT_TRUE(point->IsAutoRevolving());
     EXPECT_FALSE(point->GetControlZoneFlag());
+    const uint16_t* colour = point->GetDisplayColour();
+    EXPECT_EQ((std::vector<uint16_t>{colour, colour + 3}), (std::vector<uint16_t>{0x6400, 0x6400, 0x6400}));
+    EXPECT_EQ(12, point->GetDisplayFont().GetSize());
+    EXPECT_EQ(1, point->GetDisplayFont().GetNameState()); // the default face
+    EXPECT_EQ(0, point->GetDisplayFont().GetStyle());
     EXPECT_DOUBLE_EQ(kMetresPerAU, point->GetElevation());
     EXPECT_EQ(1.0, point->GetMinimumElevation());
 

@@ -175,6 +175,23 @@ TEST_F(FieldMenuTest, TheMenuListsTheFieldTheGroupsTheFixedFieldsWidestFirstAndT
     EXPECT_EQ(Fill(bare).size(), 4u) << "filling again appends again";
 }
 
+TEST_F(FieldMenuTest, WithoutAnIndicatorLayerTheMenuHasNoIndicatorGroupsAndTheRestWorks)
+{
+    // As the program runs today: nothing answers for an indicator layer.
+    GetFieldMenuServices().indicatorGroups = nullptr;
+    TFieldPopupHelper helper(131, true, sky->scene);
+    EXPECT_EQ(Commands(Fill(helper)), (std::vector<int32_t>{1001, 1002, 1004, 2004, 2003, 2002, 2001, 1005}));
+    double width = -1.0, height = -1.0;
+    EXPECT_FALSE(helper.GetFieldOfViewForCommand(1500, width, height));
+    EXPECT_EQ(width, -1.0);
+    EXPECT_TRUE(helper.GetFieldOfViewForCommand(2003, width, height));
+    EXPECT_NEAR(width / kDegree, 90.0, 1e-9);
+    TFieldPopupHelper compact(131, true, sky->scene);
+    compact.GetMenu()->SetCompact(true); // as the print options dialog fills it
+    compact.SetLimitFieldOfView(false);
+    EXPECT_EQ(Commands(Fill(compact)), (std::vector<int32_t>{1002, 2004, 2003, 2002, 2001}));
+}
+
 TEST_F(FieldMenuTest, TheCompactFormListsOnlyWhatStandsForAFieldAndNoToggle)
 {
     TFieldPopupHelper helper(131, true, sky->scene);
