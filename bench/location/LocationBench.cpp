@@ -1,11 +1,11 @@
 // An Earth location in a situation with the real time object and frame converter, on a fake
-// body: refreshes after a mark, reads without one, and its records; its name and nearest place
-// over the built Earth place list, and its daylit sky.
+// body: refreshes after a mark, reads without one, its records and its daylit sky; and a
+// spaceship's flight step. (The place names over the built Earth list are measured in
+// bench/locationfamily, on the real catalogue body.)
 
 #include "astro/location/tests/LocationFakes.h"
 
 #include "astro/location/StreamVersion.h"
-#include "bodies/planets/TStaticPlanet.h"
 #include "foundation/streams/LDataStream.h"
 #include "astro/location/TPlanetLocation.h"
 #include "astro/location/TSpaceShipLocation.h"
@@ -17,8 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,66 +107,6 @@ void StreamRoundTrip(benchmark::State& state)
     }
 }
 BENCHMARK(StreamRoundTrip);
-
-// The Earth of the catalogue with the built place list, and a location at Berlin on it.
-struct PlacesWorld
-{
-    PlacesWorld()
-    {
-        OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
-        earth.SetRadius(kEarthRadiusMetres / kMetresPerAU);
-        earth.SetSurfaceFeaturesLoaded(true);
-        std::ifstream in(TestProgramPath("/Data/Planets/Earth.txt"), std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-        LDataStream stream(bytes.data(), int32_t(bytes.size()));
-        earth.ReadSurfaceFeatureLines(stream);
-        location_services::SetPlanetCatalogue(&earth);
-        situation.mBodies = {&earthBody};
-        location = new TPlanetLocation(kEarthID);
-        situation.SetLocation(location);
-        location->SetLatitude(52.52 * 0.017453292519943295, true, false);
-        location->SetLongitude(13.40 * 0.017453292519943295, false, true, false);
-    }
-    ~PlacesWorld()
-    {
-        situation.SetLocation(nullptr);
-        location_services::SetPlanetCatalogue(nullptr);
-        CloseAllResourceFiles();
-    }
-    TStaticPlanet earth{kEarthID, 1};
-    FakeDescription earthDescription{4, "Earth", kEarthRadiusMetres, 1.0 / 298.257};
-    FakeBody earthBody{earthDescription};
-    FakeSituation situation;
-    TPlanetLocation* location = nullptr;
-};
-
-// The one-line name as the toolbar and the information block ask for it. Target: 1 million a
-// second.
-void NameWithTheCache(benchmark::State& state)
-{
-    PlacesWorld world;
-    LStr255 name;
-    for (auto _ : state) {
-        world.location->GetName(name, true);
-        benchmark::DoNotOptimize(name);
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(NameWithTheCache);
-
-// A full search over the Earth's places. Target: at most 2 ms.
-void FullNearestPlaceSearch(benchmark::State& state)
-{
-    PlacesWorld world;
-    LStr255 city, country;
-    double km = 0.0, direction = 0.0, elevation = 0.0;
-    for (auto _ : state) {
-        world.location->FindNearestPlace(city, country, km, direction, elevation, false);
-        benchmark::DoNotOptimize(km);
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(FullNearestPlaceSearch)->Unit(benchmark::kMicrosecond);
 
 // The daylit sky of an Earth location under a fake Sun. Target: 500,000 a second.
 void DaylightSkyOfAnEarthLocation(benchmark::State& state)
