@@ -4,7 +4,8 @@
 # its time running:
 # - after Stop the window stands still for two seconds; after Forw the sky moves;
 # - holding the zoom-in button for a second narrows the field that the field-of-view read-out
-#   shows, and one Ctrl+Z brings back the field of before (the read-out's text, the zoom slider);
+#   shows, and one Ctrl+Z brings back the field of before (the read-out's text, the zoom slider)
+#   and the sky's picture of before;
 # - the zoom tool chosen in the tool popup (its menu worked with the keys: popups are not painted
 #   on a plain virtual screen) makes a click on the sky zoom in.
 # Every wait is a poll with a bound; a missing tool fails.
@@ -27,6 +28,7 @@ sky_still() {
     sky_sum && [ "$SKY" = "$last" ]
 }
 sky_moved_from() { sky_sum && [ "$SKY" != "$1" ]; }
+sky_is() { sky_sum && [ "$SKY" = "$1" ]; }
 # The scene tool bar's row (the zoom slider shows the field of view), as a sum in BAR.
 bar_sum() {
     xwd -root -silent >"$folder/screen.xwd" || return 1
@@ -90,6 +92,7 @@ if [ "${1:-}" = --inside ]; then
     if ! wait_for 50 sky_moved_from "$stopped"; then echo "after Forw the sky does not move"; failed=1; fi
     click_at $((DX + 440)) "$timebar"
     wait_for 30 sky_steady
+    skyBefore=$SKY
 
     # The zoom-in button held for a second; then one undo.
     bar_sum
@@ -107,13 +110,16 @@ if [ "${1:-}" = --inside ]; then
     [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-zoomed.png"
     move_pointer "$CX" "$CY"
     xdotool key ctrl+z
-    # The field comes back (the read-out's text and the zoom slider; the stars' brightness may
-    # differ until the clock moves again).
+    # The field comes back (the read-out's text and the zoom slider), and with the clock stopped
+    # the sky is the picture of before the zoom, its stars as bright as they were.
     if ! wait_for 100 field_is "$field0"; then
         echo "one Ctrl+Z did not bring back the field of before the zoom ($field0 before, ${FIELD:-?} after)"; failed=1
     fi
     if ! wait_for 30 sky_steady || ! bar_sum || [ "$BAR" != "$barBefore" ]; then
         echo "one Ctrl+Z did not bring the zoom slider back"; failed=1
+    fi
+    if ! wait_for 50 sky_is "$skyBefore"; then
+        echo "one Ctrl+Z did not bring back the sky of before the zoom"; failed=1
     fi
     [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-undone.png"
 

@@ -5,7 +5,7 @@
 # - the location, gaze and field-of-view read-outs each show text;
 # - "8 radii above" in the location menu changes the place text; one Ctrl+Z brings it back;
 # - the 10 degree item of the field-of-view menu narrows the field (the read-out says 10°, fewer
-#   stars stand out); one Ctrl+Z brings back the first field;
+#   stars stand out); one Ctrl+Z brings back the first field and its sky;
 # - holding the raise button for a second changes the place text (the height); one Ctrl+Z
 #   brings back the place.
 # Popup menus are worked with the keys (they are not painted on a plain virtual screen). Every
@@ -110,6 +110,8 @@ case_readouts() {
     # fixed fields widest first (180, 120, 90, 60, 30, 15, 10 degrees): the tenth item for the keys.
     wait_for 50 window_still
     field0=$(report_text fovD)
+    sky_view && sky_view_sum
+    sky0=${SKYSUM:-}
     read_screen
     star_count
     stars0=$STARS
@@ -132,9 +134,10 @@ case_readouts() {
     if ! wait_for 100 field_is "$field0"; then
         echo "one Ctrl+Z did not bring back the first field ($field0 before, $(report_text fovD) after)"; failed=1
     fi
-    # The stars come back at their places but dimmer while the clock stands still (the star
-    # layer keeps the brightness of the narrow field until the clock moves): the sky's picture
-    # is not compared here.
+    # With the clock standing still the sky is the picture of before, the stars as bright.
+    if ! wait_for 100 sky_view_shows "$sky0"; then
+        echo "one Ctrl+Z did not bring back the sky of the first field"; failed=1
+    fi
     keep field-undone
 
     # The raise button held for a second: the place text names the new height; one Ctrl+Z brings

@@ -249,9 +249,13 @@ void THorizonGround::DrawGroundAndHorizon()
         list = drawer != nullptr ? mBody.GetHorizonDisplayList() : 0;
         if (list != 0) {
             const int32_t mode = drawer->GetDrawMode();
+            // The list records every switch it needs, and the drawer's calls it compiled did
+            // not run: the drawer forgets what it remembers both times.
+            drawer->ResetStateCaches();
             glNewList(GLuint(list), GL_COMPILE);
             DrawHorizonKind(*location, false, translucent, false);
             glEndList();
+            drawer->ResetStateCaches();
             drawer->SetDrawMode(1);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
             glStencilMask(~0u);
@@ -262,6 +266,7 @@ void THorizonGround::DrawGroundAndHorizon()
             glStencilFunc(GL_ALWAYS, 1, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
             glCallList(GLuint(list));
+            drawer->ResetStateCaches(); // the list switched presets the drawer did not see
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
@@ -293,8 +298,10 @@ void THorizonGround::DrawGroundAndHorizon()
         if (useStencil) {
             glDisable(GL_STENCIL_TEST);
             stencilActive = false;
-            if (list != 0)
+            if (list != 0 && drawer != nullptr) {
                 glCallList(GLuint(list));
+                drawer->ResetStateCaches();
+            }
             if (AreHorizonLabelsShown())
                 DrawHorizonLabels(GetHorizonZenithCosine());
         } else {

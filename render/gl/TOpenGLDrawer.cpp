@@ -334,7 +334,8 @@ bool TOpenGLDrawer::MakeCurrent()
     return true;
 }
 
-// Another drawer on the same context may have changed the state this drawer caches.
+// Another drawer on the same context may have changed the state this drawer caches, or a
+// display list ran.
 void TOpenGLDrawer::ResetStateCaches()
 {
     mDrawMode = 0;

@@ -139,6 +139,10 @@ public:
     // The binding is unknown until the next real bind: every path that binds or deletes a
     // texture directly calls it.
     void ForgetBoundTexture() { mBoundTextureKnown = false; }
+    // Forgets every state the drawer remembers (preset, texture binding, texturing, line
+    // width): the next switch sets it for real. For GL calls the drawer did not see run, or ran
+    // unseen: a display list compiled from the drawer's calls, and each time such a list runs.
+    void ResetStateCaches();
     bool IsTexturing() const { return mTexturing; }
 
     // ---- Primitives (they need an open frame) ----
@@ -189,7 +193,6 @@ private:
     void ApplyLitPreset();
     void ApplyLitMaximumPreset();
     void PolygonSmoothing();
-    void ResetStateCaches();
 
     // The fields of the drawer, in the order the rest of the program relies on.
     int32_t mDrawMode = 0;

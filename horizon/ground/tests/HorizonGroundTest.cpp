@@ -23,12 +23,15 @@
 #include "layers/options/UOptions.h"
 #include "math/TPolar.h"
 #include "platform/win32/WinGdi.h"
+#include "render/gl/TOpenGLDrawer.h"
 #include "render/projection/TProjector.h"
 #include "render/offscreen/TScreenEnvironment.h"
 #include "skyview/scene/tests/SceneTestSupport.h"
 #include "solarsystem/layer/SolarSystemServices.h"
 #include "solarsystem/layer/TPlanetLayer.h"
 #include "solarsystem/layer/tests/SolarSystemTestSupport.h"
+
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -358,6 +361,40 @@ TEST_F(HorizonGroundTest, ATranslucentPanoramaIsMaskedFromTheSkyAndDrawnOverIt)
     const Pixel red = At(*image, 100, 120);
     EXPECT_GE(red.red, 250);
     EXPECT_LE(red.green, 5);
+    services = HorizonGroundServices();
+}
+
+// The panorama's display list switches the drawer's presets when it runs, behind the drawer's
+// back: afterwards the drawer must not take its remembered preset for the one in force. (The
+// stars of the next frame drew without blending, dim and smeared, until something else changed
+// the preset.)
+TEST_F(HorizonGroundTest, TheDrawerKnowsItsPresetAfterThePanoramasListRan)
+{
+    HorizonGroundServices& services = GetHorizonGroundServices();
+    services.drawPanoramaOnGround = [](TDynamicPlanet&, TScene&, bool) {
+        // The plain ground's fill: a preset without blending.
+        TCorvaneGDI::Instance().FillQuad(FPoint{100, 50}, FPoint{140, 50}, FPoint{140, 150}, FPoint{100, 150}, 5,
+                                         FColour{1.0f, 0.0f, 0.0f, 1.0f});
+        return true;
+    };
+    world.horizon->SetHorizonKind(THorizonOptions::kLocationPanorama);
+    world.horizon->SetStoredHorizonStyle(THorizonOptions::kSeeThroughGround);
+    world.horizon->SetLabelsShown(false);
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    LookSouth(*sky.scene);
+    ASSERT_TRUE(sky.scene->IsHorizonTranslucent());
+    ASSERT_NE(nullptr, sky.scene->CaptureOffscreen());
+    TOpenGLDrawer& drawer = sky.scene->GetOpenGLDrawer();
+    ASSERT_TRUE(drawer.IsReady());
+    // Each preset the stars and the marks ask next finds the blending it needs.
+    for (int32_t mode : {1, 2, 3, 4}) {
+        drawer.BeginSceneDrawing(nullptr);
+        const int32_t remembered = drawer.GetDrawMode();
+        drawer.SetDrawMode(mode);
+        EXPECT_TRUE(glIsEnabled(GL_BLEND)) << "preset " << mode << " after a frame that ended in " << remembered;
+        drawer.EndDrawing();
+        ASSERT_NE(nullptr, sky.scene->CaptureOffscreen());
+    }
     services = HorizonGroundServices();
 }
 
