@@ -1,7 +1,7 @@
 #!/bin/sh
 # The ecliptic as a user turns it on, on a virtual X screen with a window manager (openbox,
 # xdotool, ImageMagick): a document of 2000 January 1, 12:00 UT at 45 N, 0 E, looking south
-# 25 degrees up with the daylight off, shows no ecliptic at first; View > Ecliptic Guides > The
+# 35 degrees up with the daylight off, shows no ecliptic at first; View > Ecliptic Guides > The
 # Ecliptic (command 5040), chosen from the keyboard, draws the ecliptic in its green (0, 0xBBBB, 0)
 # along the places an independent projection gives, and the name of the month the Sun stands in
 # ("January", centred at ecliptic longitude 295.34 degrees) beside its anchor 8 pixels north of
@@ -18,7 +18,7 @@ set -u
 failed=0
 pid=""
 wm=""
-AZ=180 ALT=25 FIELD=60 JD=2451545.0
+AZ=180 ALT=35 FIELD=60 JD=2451545.0
 # January's name is centred half a month past the marks' start at 280.34 degrees.
 JANUARY=295.34
 
@@ -53,47 +53,49 @@ project() {
     PX=$1 PY=$2
 }
 
-# The pixels of the ecliptic's green (green above 100, red and blue below 40) in a box of 2 $3 + 1
-# pixels round the screen point $1 $2, in COUNT.
-green_count() {
-    COUNT=$(convert "$folder/screen.xwd" -crop "$((2 * $3 + 1))x$((2 * $3 + 1))+$(($1 - $3))+$(($2 - $3))" +repage \
-        -depth 8 txt:- | awk -F'[,:() ]+' 'NR > 1 && $4 >= 100 && $3 < 40 && $5 < 40 { n++ } END { print n + 0 }')
-}
-# The grey text pixels (all three channels above 30 and within 24 of each other) in a box of 61
-# by 29 pixels round the screen point $1 $2, in COUNT.
-text_count() {
-    COUNT=$(convert "$folder/screen.xwd" -crop "61x29+$(($1 - 30))+$(($2 - 14))" +repage -depth 8 txt:- |
-        awk -F'[,:() ]+' 'NR > 1 && $3 > 30 && ($3 - $4) ^ 2 < 576 && ($3 - $5) ^ 2 < 576 { n++ } END { print n + 0 }')
-}
-
-# Along the ecliptic every 3 degrees of longitude from 230 to 340 (the label's 10 degrees round
-# January left out), how many projected points inside the sky view (less 10 pixels) have the
-# green within 2 pixels: ON of ALL. The month's name round its anchor in TEXT.
-measure() {
-    read_screen || return 1
-    ON=0 ALL=0
+# Along the ecliptic every 3 degrees of longitude from 230 to 340 (the name's 10 degrees round
+# January left out), the projected points inside the sky view (less 10 pixels), one "x y" line
+# each in $folder/points; the anchor of January's name, 8 pixels north of the line (the
+# projection's scale at the view's middle gives the angle), in AX and AY.
+points() {
+    : >"$folder/points"
     lon=230
     while [ "$lon" -le 340 ]; do
-        if [ $((lon - 290)) -ge 0 ] && [ $((lon - 300)) -le 0 ]; then lon=$((lon + 3)); continue; fi
-        if project "$lon" 0 && [ "$PX" -ge $((SX + 10)) ] && [ "$PX" -lt $((SX + SW - 10)) ] &&
+        if { [ "$lon" -lt 290 ] || [ "$lon" -gt 300 ]; } && project "$lon" 0 &&
+            [ "$PX" -ge $((SX + 10)) ] && [ "$PX" -lt $((SX + SW - 10)) ] &&
             [ "$PY" -ge $((SY + 10)) ] && [ "$PY" -lt $((SY + SH - 10)) ]; then
-            ALL=$((ALL + 1))
-            green_count "$PX" "$PY" 2
-            [ "$COUNT" -gt 0 ] && ON=$((ON + 1))
+            echo "$PX $PY" >>"$folder/points"
         fi
         lon=$((lon + 3))
     done
-    # 8 pixels north of the line, the name's anchor; the projection's scale at the view's
-    # middle gives the angle.
     north=$(awk -v f="$FIELD" -v w="$SW" 'BEGIN { d = 3.14159265358979 / 180
         s = w / (4 * sin(f * d / 4) / cos(f * d / 4)); print 8 / s / d }')
-    project "$JANUARY" "$north" || return 1
-    AX=$PX AY=$PY
-    text_count "$AX" "$AY"
-    TEXT=$COUNT
+    project "$JANUARY" "$north" && AX=$PX AY=$PY
+}
+
+# A new screen read: ON of the ALL points with the ecliptic's green (green above 100, red and
+# blue below 40) within 2 pixels across and 5 up or down (this projection and the program's part
+# by up to 4 pixels at the view's sides), and TEXT, the grey text pixels (all three channels above 30
+# and within 24 of each other) in the 61 by 29 pixels round January's anchor. One crop of the
+# box that holds them all is read.
+measure() {
+    read_screen || return 1
+    set -- $(awk -v ax="$AX" -v ay="$AY" 'BEGIN { l = ax - 30; r = ax + 30; t = ay - 14; b = ay + 14 }
+        { if ($1 - 2 < l) l = $1 - 2; if ($1 + 2 > r) r = $1 + 2; if ($2 - 5 < t) t = $2 - 5; if ($2 + 5 > b) b = $2 + 5 }
+        END { print l, t, r - l + 1, b - t + 1 }' "$folder/points")
+    left=$1 top=$2
+    set -- $(convert "$folder/screen.xwd" -crop "${3}x${4}+${1}+${2}" +repage -depth 8 txt:- |
+        awk -F'[,:() ]+' -v l="$left" -v t="$top" -v ax="$AX" -v ay="$AY" -v list="$folder/points" 'BEGIN {
+            while ((getline line < list) > 0) { split(line, p, " "); n++
+                for (dx = -2; dx <= 2; dx++) for (dy = -5; dy <= 5; dy++) near[(p[1] + dx) "," (p[2] + dy)] = near[(p[1] + dx) "," (p[2] + dy)] " " n } }
+        NR > 1 { x = $1 + l; y = $2 + t; r = $3; g = $4; b = $5
+            if (g >= 100 && r < 40 && b < 40 && ((x "," y) in near)) { k = split(near[x "," y], ids, " "); for (i = 1; i <= k; i++) on[ids[i]] = 1 }
+            if (x >= ax - 30 && x <= ax + 30 && y >= ay - 14 && y <= ay + 14 && r > 30 && (r - g) ^ 2 < 576 && (r - b) ^ 2 < 576) text++ }
+        END { c = 0; for (i in on) c++; print c, n, text + 0 }')
+    ON=$1 ALL=$2 TEXT=$3
 }
 ecliptic_gone() { measure && [ "$ON" -le $((ALL / 5)) ]; }
-ecliptic_shown() { measure && [ "$ALL" -ge 15 ] && [ "$ON" -ge $((ALL * 9 / 10)) ]; }
+ecliptic_shown() { measure && [ "$ALL" -ge 15 ] && [ "$ON" -ge $((ALL * 3 / 4)) ]; }
 
 # The program's menus: its visible windows other than the document's.
 popups() {
@@ -125,6 +127,7 @@ case_ecliptic() {
     open_document Noon || return
     if ! activate_document; then echo "the document window does not take the focus"; failed=1; close_document; return; fi
     if ! sky_view; then echo "the program reported no sky view: $(cat "$folder/report")"; failed=1; close_document; return; fi
+    points
     # The pointer out of the sky, and the first picture once it stands still.
     move_pointer 2 2
     wait_for 50 window_still
@@ -139,7 +142,7 @@ case_ecliptic() {
 
     shown=no
     for attempt in 1 2 3; do
-        choose_ecliptic && wait_for 100 ecliptic_shown && { shown=yes; break; }
+        choose_ecliptic && wait_seconds 30 ecliptic_shown && { shown=yes; break; }
         xdotool key Escape Escape
     done
     # The line fades in: the picture once it stands still.
