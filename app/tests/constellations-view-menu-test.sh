@@ -5,7 +5,8 @@
 # boundary colour on Orion's boundary (its meridian of 1875 right ascension 4 h 40 m) and
 # "Constellation Figures" the figure colour on the line from Betelgeuse to Bellatrix; Labels draws
 # the label colour round the figure's centre; Edit > Undo takes the labels away again; Ctrl+K
-# fades in the identified constellation's name.
+# fades in the identified constellation's name; Ctrl+S writes the document, and opened again it
+# shows the boundaries and figures.
 # The places come from an independent computation: the stars' J2000 places (one day after J2000,
 # precession left out), the sidereal time of 2000-01-02 00:00 UTC at 45 N, 0 E, no refraction,
 # and the stereographic projection about the gaze with the zenith up, the field across the sky
@@ -190,8 +191,20 @@ case_menu() {
         echo "Auto Identify: no name round $LX,$LY ($LABEL pixels)"; failed=1
     fi
     keep identified
+    # Ctrl+S writes the document; opened again, it keeps its constellation options.
+    saved=$(md5sum <"$folder/Orion.NCF")
+    activate
+    xdotool key --clearmodifiers ctrl+s
+    if ! wait_seconds 30 file_changed "$saved"; then echo "Ctrl+S did not write the document"; failed=1; fi
+    close_document
+    open_document Orion || return
+    if ! wait_seconds 60 boundaries_shown || ! wait_seconds 60 figures_shown; then
+        echo "Reopened: the boundaries and figures are gone ($BOUNDARY boundary, $FIGURE figure pixels)"; failed=1
+    fi
+    keep reopened
     close_document
 }
+file_changed() { [ "$(md5sum <"$folder/Orion.NCF")" != "$1" ]; }
 
 # ---- Inside xvfb-run ----
 if [ "${1:-}" = --inside ]; then

@@ -3,6 +3,7 @@
 #include "guides/constellations/TConstToolOptions.h"
 
 #include "framework/panes/LControl.h"
+#include "framework/shell/LCommander.h"
 #include "framework/panes/ViewResources.h"
 #include "guides/constellations/ConstellationServices.h"
 #include "layers/options/OptionsPanel.h"
@@ -49,7 +50,8 @@ TConstToolOptions::~TConstToolOptions() = default;
 
 TConstToolOptions* TConstToolOptions::Open()
 {
-    LWindow* made = LWindow::CreateFromResource(kViewID, nullptr);
+    // The application is the dialog's supercommander: it hears what the dialog does not take.
+    LWindow* made = LWindow::CreateFromResource(kViewID, LCommander::GetTopCommander());
     auto* dialog = dynamic_cast<TConstToolOptions*>(made);
     if (dialog == nullptr) {
         delete made;

@@ -3,6 +3,7 @@
 #include "guides/constellations/TConstellationSelection.h"
 
 #include "astro/location/StreamVersion.h"
+#include "astro/location/TStaticAtom.h"
 #include "foundation/streams/LStream.h"
 #include "platform/powerplant/LException.h"
 #include "foundation/valuelist/TValueList.h"
@@ -161,6 +162,30 @@ void TConstellationSelection::GetListedName(LString& outName) const
 }
 
 // ---- Identity and geometry ----
+
+void TConstellationSelection::AddInfoFields(SelectionSituation* situation, TArray<TInfoAtom*>& rows)
+{
+    TSelection::AddInfoFields(situation, rows);
+    FormatInfoField(kSecondNameField, situation, rows);
+    FormatInfoField(kListedNameField, situation, rows);
+}
+
+void TConstellationSelection::FormatInfoField(uint16_t fieldID, SelectionSituation* situation,
+                                              TArray<TInfoAtom*>& rows)
+{
+    if (fieldID != kSecondNameField && fieldID != kListedNameField) {
+        TSelection::FormatInfoField(fieldID, situation, rows);
+        return;
+    }
+    constexpr int16_t kInfoLabels = 10007;
+    const LStr255 label(kInfoLabels, fieldID == kSecondNameField ? 83 : 84);
+    LStr255 text;
+    if (fieldID == kSecondNameField)
+        GetSecondName(text);
+    else
+        GetListedName(text);
+    rows.AddItem(new TStaticAtom(fieldID, 0, label, text));
+}
 
 OSType TConstellationSelection::GetObjectType() const
 {

@@ -19,6 +19,8 @@ public:
     static constexpr int16_t kKindCode = 2002;
     static constexpr int32_t kLayerID = 6000;
     static constexpr int32_t kLowestOrder = 9500;
+    static constexpr uint16_t kSecondNameField = 125;
+    static constexpr uint16_t kListedNameField = 130;
 
     // The figure argument is not kept: the figure is found again by the two names.
     TConstellationSelection(uint8_t number, const TAsterism* figure, const LString& setName,
@@ -42,6 +44,9 @@ public:
     uint32_t GetCatalogueIndex(SelectionSituation* situation) const override;
     bool IsEqual(const TSelection& other) const override;
     int32_t GetConstellation(SelectionSituation*) const override { return mConstellation; }
+    // The base rows, then the genitive (125) and the listed name (130).
+    void AddInfoFields(SelectionSituation* situation, TArray<TInfoAtom*>& rows) override;
+    void FormatInfoField(uint16_t fieldID, SelectionSituation* situation, TArray<TInfoAtom*>& rows) override;
 
     void GetSecondName(LString& outName) const;
     // The constellation's entry of string list 10056 (75 and 76 share item 76).

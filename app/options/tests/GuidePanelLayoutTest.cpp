@@ -1,9 +1,12 @@
-// The local and equatorial guides' panels 1118 and 1119 as the program builds them from their
+// The guides' panels 1118, 1119, 1120, 1121 and 1124 as the program builds them from their
 // layouts, with its own check boxes, radio buttons, swatches and popups: each family finds its
 // controls in its own sub-view, the panel shows the settings, and a click on a control changes
 // the setting at once.
+#include "guides/ecliptic/TEclipticOptions.h"
 #include "guides/equatorial/TEquatorialOptions.h"
+#include "guides/galactic/TGalacticOptions.h"
 #include "guides/local/TLocalOptions.h"
+#include "guides/supergalactic/TExtragalacticOptions.h"
 
 #include "framework/panes/LControl.h"
 #include "layers/tests/LayerFakes.h"
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 using Kind = PanelControl::Kind;
@@ -35,13 +39,13 @@ protected:
             return true;
         }();
         (void)registered;
-        local.SetDefaults();
-        equatorial.SetDefaults();
+        for (TGuideOptionsBase* options : Families())
+            options->SetDefaults();
         panel = CreatePanesFromResource(GetParam(), &root, nullptr);
         ASSERT_NE(panel, nullptr);
         ASSERT_EQ(panel->GetSuperView(), &root);
         view = std::make_unique<TPaneControlView>(root);
-        for (TGuideOptionsBase* options : {static_cast<TGuideOptionsBase*>(&local), static_cast<TGuideOptionsBase*>(&equatorial)})
+        for (TGuideOptionsBase* options : Families())
             options->AttachToPanel(*view);
     }
     void TearDown() override
@@ -49,8 +53,18 @@ protected:
         view.reset();
         root.DeleteAllSubPanes();
     }
-    TGuideOptionsBase& Own() { return GetParam() == 1118 ? static_cast<TGuideOptionsBase&>(local) : equatorial; }
-    TGuideOptionsBase& Other() { return GetParam() == 1118 ? static_cast<TGuideOptionsBase&>(equatorial) : local; }
+    std::array<TGuideOptionsBase*, 5> Families() { return {&local, &equatorial, &ecliptic, &galactic, &supergalactic}; }
+    // The family whose panel this is: the one whose panel layout the edition gives.
+    TGuideOptionsBase& Own()
+    {
+        for (TGuideOptionsBase* options : Families())
+            if (options->GetPanelID() == GetParam())
+                return *options;
+        ADD_FAILURE() << "no family has panel " << GetParam();
+        return local;
+    }
+    // A family whose panel this is not.
+    TGuideOptionsBase& Other() { return &Own() == &local ? static_cast<TGuideOptionsBase&>(equatorial) : local; }
     LPane& Pane(int32_t id)
     {
         LPane* pane = root.FindPaneByID(id);
@@ -61,13 +75,16 @@ protected:
     void Click(int32_t id, int32_t value) { Pane(id).SetValue(value); }
     void Update()
     {
-        local.UpdatePanel(*view);
-        equatorial.UpdatePanel(*view);
+        for (TGuideOptionsBase* options : Families())
+            options->UpdatePanel(*view);
     }
 
     layer_test::StProgramResources resources;
     TLocalOptions local;
     TEquatorialOptions equatorial;
+    TEclipticOptions ecliptic;
+    TGalacticOptions galactic;
+    TExtragalacticOptions supergalactic;
     panetest::TestRootView root{440, 380};
     LPane* panel = nullptr;
     std::unique_ptr<TPaneControlView> view;
@@ -77,7 +94,10 @@ TEST_P(GuidePanelLayout, TheFamilysSubViewHoldsEveryControlOfItsKindAndShowsTheS
 {
     OptionsPanel* sub = view->FindSubview(Own().mPanelPageID);
     ASSERT_NE(sub, nullptr);
-    EXPECT_EQ(view->FindSubview(Other().mPanelPageID), nullptr) << "one family's panel";
+    for (TGuideOptionsBase* options : Families()) {
+        if (options != &Own())
+            EXPECT_EQ(view->FindSubview(options->mPanelPageID), nullptr) << "one family's panel";
+    }
     for (int32_t id = 20101; id <= 20119; ++id) {
         PanelControl* control = sub->FindPaneByID(id);
         ASSERT_NE(control, nullptr) << id;
@@ -158,6 +178,7 @@ TEST_P(GuidePanelLayout, ClicksChangeTheSettingsAtOnce)
     EXPECT_FALSE(own.GetLabelsShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(LocalAndEquatorial, GuidePanelLayout, ::testing::Values(int16_t(1118), int16_t(1119)));
+INSTANTIATE_TEST_SUITE_P(EveryFamily, GuidePanelLayout,
+                         ::testing::Values(int16_t(1118), int16_t(1119), int16_t(1120), int16_t(1121), int16_t(1124)));
 
 } // namespace

@@ -135,13 +135,20 @@ TEST_F(OptionsDialogTest, OKKeepsTheEditAndOtherMessagesDoNothing)
 
 TEST_F(OptionsDialogTest, EveryControlOfAPanelHasItsWindowInTheDialog)
 {
-    // The guides' panels and the on-screen information's: each control is a window of the
-    // dialog's, so that the user sees it and can click it.
-    for (int16_t panelID : {int16_t(1118), int16_t(1119), int16_t(1130)}) {
-        TOptionsDialog* dialog = TOptionsDialog::Open(*world.situation, *equatorial, panelID, world.application.get());
-        ASSERT_NE(dialog, nullptr) << panelID;
-        for (int32_t id : {panelID == 1130 ? 20920 : 20102, panelID == 1130 ? 20935 : 20107})
-            EXPECT_NE(Pane(*dialog, id).GetOwnHWND(), nullptr) << panelID << " " << id;
+    // The guides' panels, the on-screen information's and the constellations': each check box
+    // and popup is a window of the dialog's, so that the user sees it and can click it.
+    const struct {
+        int16_t panel;
+        int32_t first;
+        int32_t second; // a popup, or a control inside a sub-view
+    } panels[] = {{1118, 20102, 20107}, {1119, 20102, 20107}, {1120, 20102, 20107}, {1121, 20102, 20107},
+                  {1124, 20102, 20107}, {1130, 20920, 20935}, {1140, 20000, 20001}, {1140, 20009, 20015},
+                  {1141, 20008, 20009}};
+    for (const auto& panel : panels) {
+        TOptionsDialog* dialog = TOptionsDialog::Open(*world.situation, *equatorial, panel.panel, world.application.get());
+        ASSERT_NE(dialog, nullptr) << panel.panel;
+        for (int32_t id : {panel.first, panel.second})
+            EXPECT_NE(Pane(*dialog, id).GetOwnHWND(), nullptr) << panel.panel << " " << id;
         delete dialog;
     }
 }

@@ -14,7 +14,9 @@
 #include "foundation/streams/LHandleStream.h"
 #include "foundation/valuelist/TValueList.h"
 #include "layers/framework/TLHList.h"
+#include "astro/location/TStaticAtom.h"
 #include "layers/selection/SearchScopes.h"
+#include "layers/selection/SelectionServices.h"
 #include "layers/selection/SelectionRecords.h"
 #include "layers/selection/TSearchQuery.h"
 #include "layers/tests/LayerFakes.h"
@@ -511,6 +513,52 @@ TEST_F(ConstellationWorld, SelectionNamesTypesAndIndexes)
         EXPECT_FALSE(selection.CanAttachImage());
         EXPECT_EQ(selection.GetClassID(), FourCC("CSel"));
     }
+}
+
+// The genitive and the listed name follow every base row; other ids still reach the base.
+TEST_F(ConstellationWorld, TheInformationRowsEndWithTheGenitiveAndTheListedName)
+{
+    SelectionServices& services = GetSelectionServices();
+    const SelectionServices saved = services;
+    std::vector<uint16_t> baseAsked;
+    services.addInfoFields = [](TSelection& object, SelectionSituation* situation, TArray<TInfoAtom*>& rows) {
+        object.FormatInfoField(100, situation, rows);
+    };
+    services.formatInfoField = [&baseAsked](TSelection&, uint16_t id, SelectionSituation*, TArray<TInfoAtom*>& rows) {
+        baseAsked.push_back(id);
+        rows.AddItem(new TStaticAtom(id, 0, LStr255("Name"), LStr255("base")));
+    };
+    struct Case {
+        uint8_t number;
+        const char* second;
+        const char* listed;
+    } cases[] = {{76, "Serpentis", "Serpens"}, {59, "Orionis", "Orion"}, {100, "", ""}};
+    for (const Case& c : cases) {
+        baseAsked.clear();
+        TConstellationSelection selection(c.number, nullptr, LStr255(""), LStr255(""));
+        TArray<TInfoAtom*> rows;
+        selection.AddInfoFields(nullptr, rows);
+        ASSERT_EQ(rows.GetCount(), 3u) << int(c.number);
+        const struct {
+            int32_t id;
+            const char* label;
+            const char* text;
+        } expected[] = {{100, "Name", "base"}, {125, "Genitive", c.second}, {130, "Listed As", c.listed}};
+        for (int i = 0; i < 3; ++i) {
+            TInfoAtom* row = rows[ArrayIndexT(i + 1)];
+            LStr255 text;
+            LStr255 label;
+            row->GetValueText(text);
+            row->GetLabel(label);
+            EXPECT_EQ(row->GetCode(), expected[i].id);
+            EXPECT_EQ(row->GetGroup(), 0);
+            EXPECT_EQ(Text(label), expected[i].label);
+            EXPECT_EQ(Text(text), expected[i].text) << int(c.number) << " row " << i;
+        }
+        EXPECT_EQ(baseAsked, std::vector<uint16_t>{100}) << "125 and 130 are the selection's own";
+        DeleteInfoAtoms(rows);
+    }
+    services = saved;
 }
 
 TEST_F(ConstellationWorld, SelectionSizeEqualityAndItsFigure)
