@@ -95,8 +95,9 @@ TEST_P(GuidePanelLayout, TheFamilysSubViewHoldsEveryControlOfItsKindAndShowsTheS
     OptionsPanel* sub = view->FindSubview(Own().mPanelPageID);
     ASSERT_NE(sub, nullptr);
     for (TGuideOptionsBase* options : Families()) {
-        if (options != &Own())
+        if (options != &Own()) {
             EXPECT_EQ(view->FindSubview(options->mPanelPageID), nullptr) << "one family's panel";
+        }
     }
     for (int32_t id = 20101; id <= 20119; ++id) {
         PanelControl* control = sub->FindPaneByID(id);
