@@ -1,11 +1,13 @@
 #!/bin/sh
 # The celestial guides as a user switches them on, on a virtual X screen (openbox for the
-# keyboard focus), read back with xwd and ImageMagick: a document of a December midnight at 45 N
+# keyboard focus), read back with import and ImageMagick: a document of a December midnight at 45 N
 # looking south 30 degrees up shows no guide at first; View > Celestial Guides > Equator (command
 # 5030), chosen from the keyboard, draws the equator in its red (0xCCCC, 0, 0) as one curve across
 # the window, high in the south where it stands 45 degrees up; View > Celestial Guides > Grid
 # (5032) adds the RA/Dec grid in its darker red (0x5555, 0, 0) across the whole sky, while the
-# equator keeps its place. Every wait is a poll with a bound; a missing tool fails.
+# equator keeps its place. Then View > Alt/Az Guides > Options... opens the local guides' panel
+# in the options dialog, its Grid check box draws the alt-az grid in its grey (0x4444) and Cancel
+# takes it away. Every wait is a poll with a bound; a missing tool fails.
 # Usage: guides-screen-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -18,17 +20,19 @@ NOCTURO_EDITION=l
 export NOCTURO_EDITION
 bar="$(dirname "$0")/../../resources/WMNU/132.txt"
 
-# The place of "Celestial Guides" among the View menu's items (separators are passed over).
+# The place of the guides' submenu $POPUP ("Celestial Guides" unless set) among the View menu's
+# items (separators are passed over).
+POPUP="Celestial Guides"
 celestial_place() {
-    awk '/^popup "&View"/ { view = 1; depth = 0; n = 0; next }
+    awk -v popup="popup \"$POPUP\"" '/^popup "&View"/ { view = 1; depth = 0; n = 0; next }
         view && depth == 0 && /^end/ { exit }
-        view && depth == 0 && /^ *(item|popup)/ { n++; if ($0 ~ /popup "Celestial Guides"/) { print n; exit } }
+        view && depth == 0 && /^ *(item|popup)/ { n++; if (index($0, popup)) { print n; exit } }
         view && /^ *popup/ { depth++ }
         view && depth > 0 && /^ *end/ { depth-- }' "$bar"
 }
 
 shoot() {
-    xwd -root -silent >"$folder/screen.xwd" || return 1
+    read_screen || return 1
     if [ -n "${NOCTURO_SHOTS:-}" ]; then convert "$folder/screen.xwd" "$NOCTURO_SHOTS/guides-$1.png"; fi
 }
 # The sky view less a margin (the program reports where it lies): WxH+X+Y.
@@ -70,8 +74,7 @@ menu_open() {
     done
     return 1
 }
-# Chooses the item at place $1 of View > Celestial Guides from the keyboard, once the View menu
-# has opened.
+# Chooses the item at place $1 of View > $POPUP from the keyboard, once the View menu has opened.
 choose_celestial() {
     timeout 10 xdotool windowactivate --sync "$WID" >/dev/null 2>&1
     xdotool key --clearmodifiers alt+v
@@ -98,6 +101,29 @@ choose_until() {
     done
     return 1
 }
+
+# The options dialog of the local guides (panel 1118): its window in DLG and its place and size
+# in DLX, DLY, DLW and DLH.
+options_dialog() {
+    DLG=$(xdotool search --all --onlyvisible --pid "$pid" --name "^Local Guides Options$" 2>/dev/null | head -n 1)
+    [ -n "$DLG" ] || return 1
+    eval "$(xwininfo -id "$DLG" | awk '/Absolute upper-left X/ { print "DLX=" $NF } /Absolute upper-left Y/ { print "DLY=" $NF }
+        /^ *Width/ { print "DLW=" $NF } /^ *Height/ { print "DLH=" $NF }')"
+}
+no_options_dialog() { ! options_dialog; }
+# The sky's pixels of the alt-az grid's grey (0x4444: equal parts, 40-120 of 255) outside the
+# dialog and its title bar.
+count_greys() {
+    convert "$folder/screen.xwd" -crop "$(sky_area)" +repage -depth 8 txt:- |
+        awk -F'[,:() ]+' -v ox="$((SX + 10))" -v oy="$((SY + 10))" -v l="$DLX" -v t="$((DLY - 30))" \
+            -v r="$((DLX + DLW))" -v b="$((DLY + DLH))" '
+            NR > 1 { x = $1 + ox; y = $2 + oy; if (x >= l && x < r && y >= t && y < b) next
+                d1 = $3 - $4; d2 = $4 - $5; if (d1 < 0) d1 = -d1; if (d2 < 0) d2 = -d2
+                if (d1 <= 4 && d2 <= 4 && $3 >= 40 && $3 <= 120) n++ }
+            END { print n + 0 }'
+}
+greys_above() { shoot "$1" && [ "$(count_greys)" -ge "$2" ]; }
+greys_below() { shoot "$1" && [ "$(count_greys)" -le "$2" ]; }
 
 document() {
     printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n' >"$folder/$1.NCF"
@@ -160,11 +186,40 @@ if [ "${1:-}" = --inside ]; then
             fi
         fi
     fi
+    # View > Alt/Az Guides > Options... (its fifth item) opens panel 1118 in the options dialog.
+    # Its Grid check box (sub-view 20130 at 10,40 of the panel, the box 10,74 in it) draws the
+    # alt-az grid in its grey at once; Cancel (Escape) takes it away again.
+    POPUP="Alt/Az Guides"
+    opened=0
+    for attempt in 1 2 3; do
+        if choose_celestial 5 && wait_for 100 options_dialog; then opened=1; break; fi
+        xdotool key Escape
+        sleep 0.3
+        xdotool key Escape
+        sleep 0.3
+    done
+    if [ "$opened" = 0 ]; then
+        echo "View > Alt/Az Guides > Options... opened no Local Guides Options dialog"; failed=1
+    else
+        sleep 1
+        shoot dialog || exit 1
+        before=$(count_greys)
+        xdotool mousemove --window "$DLG" 26 124 click 1
+        if ! wait_for 100 greys_above altaz $((before + 500)); then
+            echo "1118: ticking Grid drew no alt-az grid ($before grey pixels before, $(count_greys) after)"; failed=1
+        fi
+        xdotool key Escape
+        if ! wait_for 100 no_options_dialog; then
+            echo "1118: Cancel left the dialog open"; failed=1
+        elif ! wait_for 100 greys_below cancelled $((before + 100)); then
+            echo "1118: Cancel left the alt-az grid ($before grey pixels before, $(count_greys) after)"; failed=1
+        fi
+    fi
     close_document
     exit $failed
 fi
 
-for tool in Xvfb xdotool xwd convert openbox; do
+for tool in Xvfb xdotool import xwininfo convert openbox; do
     if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
 done
 make_program_folder guides "$1" "$2" "$3"

@@ -89,6 +89,11 @@ void InfoFrames(benchmark::State& state, bool on)
         return;
     }
     ShowEverything(*layer, on);
+    // The first frame of a new GL context compiles llvmpipe's shaders for every state it meets:
+    // that is the context's start, not a frame's cost.
+    sky.scene->ForceRedraw();
+    sky.scene->DrawNow();
+    glFinish();
     for (auto _ : state) {
         sky.scene->ForceRedraw();
         sky.scene->DrawNow();

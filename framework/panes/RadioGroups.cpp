@@ -76,9 +76,20 @@ LRegisteredObject* LRadioGroupView::CreateFromStream(LStream* stream)
 
 void LRadioGroupView::OnCreationComplete()
 {
-    for (LPane* pane : mSubPanes)
-        if (auto* control = dynamic_cast<LControl*>(pane))
-            control->AddListener(this);
+    // A button may already be on in its layout: the first such is the current one and any other
+    // goes off, so that the group's own button below turns it off in its turn.
+    for (LPane* pane : mSubPanes) {
+        auto* control = dynamic_cast<LControl*>(pane);
+        if (control == nullptr)
+            continue;
+        if (control->GetValue() != 0) {
+            if (mCurrent == nullptr)
+                mCurrent = control;
+            else
+                control->SetValue(0);
+        }
+        control->AddListener(this);
+    }
     SetCurrentRadioID(mInitialID);
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/valuelist/TLanguageTranslator.h"
 #include "layers/framework/LayerServices.h"
 #include "layers/framework/LayerSituation.h"
+#include "layers/framework/TLayer.h"
 #include "platform/powerplant/LException.h"
 
 #include <algorithm>
@@ -302,7 +303,29 @@ void TGuideOptionsBase::ApplySwitchUndoable(LayerSituation* situation, int16_t i
 void TGuideOptionsBase::ObeyTurnOffCommand(LayerSituation* situation, int32_t command)
 {
     static constexpr int16_t kItems[] = {kGridKey, kThreeDKey, kEquatorKey, kMeridianKey, kPolesKey};
-    ApplySwitchUndoable(situation, kItems[command - 5070], false);
+    const int16_t item = kItems[command - 5070];
+    if (situation == nullptr)
+        return;
+    // Every guide layer hears the command. The first of them turns the element off in all of them
+    // through one value list, so that the command is one step to undo; the others let it pass.
+    std::vector<TGuideOptionsBase*> guides;
+    for (int32_t i = 0; i < situation->CountLayers(); ++i)
+        if (TLayer* layer = situation->GetLayerAt(i))
+            if (auto* options = dynamic_cast<TGuideOptionsBase*>(layer->GetOptions()))
+                guides.push_back(options);
+    if (std::find(guides.begin(), guides.end(), this) == guides.end()) {
+        // Options that belong to no layer of the situation answer for themselves.
+        ApplySwitchUndoable(situation, item, false);
+        return;
+    }
+    if (guides.front() != this)
+        return;
+    auto values = std::make_unique<TValueList>(true, 2);
+    for (const TGuideOptionsBase* options : guides) {
+        values->SetBool(options->MarkerKey(), true, false);
+        values->SetBool(options->GuideKey(item), false, false);
+    }
+    situation->ApplyValuesUndoableByIds(std::move(values), 11000, 56);
 }
 
 void TGuideOptionsBase::SetCommonSpatialDefaults()

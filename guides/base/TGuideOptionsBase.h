@@ -85,7 +85,9 @@ public:
     virtual bool GetKeyState(int16_t item, bool& outOn);
 
     // Commands 5070-5074 turn one element off in every guide layer: each family acts on them and
-    // reports them unhandled, so the situation offers them on to the next layer.
+    // reports them unhandled, so the situation offers them on to the next layer. The situation's
+    // first guide layer turns it off in all of them as one undo step; options outside the
+    // situation's layers turn off their own.
     static bool IsTurnOffCommand(int32_t command) { return command >= 5070 && command <= 5074; }
     void ObeyTurnOffCommand(LayerSituation* situation, int32_t command);
 

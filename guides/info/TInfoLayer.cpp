@@ -252,9 +252,12 @@ void TInfoLayer::GetCompassRect(const TPoint16& topLeft, const TPoint16& bottomR
 
 void TInfoLayer::Draw(LayerScene* layerScene, const TRect32&, bool interactive)
 {
+    TInfoOptions& options = GetInfoOptions();
     // The view is moving while the scene draws interactively, and also in the frames the scene
-    // draws between those while a drag holds the mouse button down.
-    const bool moving = interactive || (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
+    // draws between those while a drag holds the mouse button down. Only "only while scrolling"
+    // asks, so the button (a trip through the event queue) is read only then.
+    const bool moving = interactive ||
+                        (options.mShowOnlyWhileScrolling && (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0);
     auto* scene = dynamic_cast<TScene*>(layerScene);
     const TProduct* product = GetProduct(true);
     if (scene == nullptr)
@@ -263,8 +266,7 @@ void TInfoLayer::Draw(LayerScene* layerScene, const TRect32&, bool interactive)
         DrawHook(*scene);
         return;
     }
-    SetScene(scene, moving);
-    TInfoOptions& options = GetInfoOptions();
+    SetScene(scene, scene->IsPrinting());
     TCorvaneGDI& port = TCorvaneGDI::Instance();
 
     // The edition's text style, or the options' font and colour.

@@ -76,6 +76,38 @@ TEST_F(LibraryFixture, ARadioGroupViewStartsWithItsButtonAndTurnsThePreviousOneO
     EXPECT_EQ(view->GetCurrentRadioID(), 2);
 }
 
+TEST_F(LibraryFixture, ARadioGroupViewTurnsOffButtonsThatStartOnInTheLayout)
+{
+    // Two buttons on in the layout and the group's own button a third: only that one stays on.
+    StreamWriter w;
+    w.PaneRecord(10, 100, 40).ViewRecord(100, 40).Put32(4);
+    LDataStream stream(w.bytes().data(), int32_t(w.bytes().size()));
+    auto* view = new LRadioGroupView(&stream);
+    TRadioButton* a = Radio(2, 0);
+    TRadioButton* b = Radio(3, 20);
+    TRadioButton* c = Radio(4, 40);
+    a->SetValue(1);
+    b->SetValue(1);
+    view->CompleteCreation();
+    EXPECT_EQ(a->GetValue(), 0);
+    EXPECT_EQ(b->GetValue(), 0);
+    EXPECT_EQ(c->GetValue(), 1);
+    EXPECT_EQ(view->GetCurrentRadioID(), 4);
+    // Without a button of its own the first that starts on stays on, alone.
+    StreamWriter w2;
+    w2.PaneRecord(20, 100, 40).ViewRecord(100, 40).Put32(0);
+    LDataStream stream2(w2.bytes().data(), int32_t(w2.bytes().size()));
+    auto* plain = new LRadioGroupView(&stream2);
+    TRadioButton* d = Radio(5, 0);
+    TRadioButton* e = Radio(6, 20);
+    d->SetValue(1);
+    e->SetValue(1);
+    plain->CompleteCreation();
+    EXPECT_EQ(d->GetValue(), 1);
+    EXPECT_EQ(e->GetValue(), 0);
+    EXPECT_EQ(plain->GetCurrentRadioID(), 5);
+}
+
 namespace {
 
 class Field : public LCommander {

@@ -17,6 +17,7 @@
 #include "math/TPolar.h"
 #include "prefs/TPreferences.h"
 #include "render/projection/TProjector.h"
+#include "skyview/undo/TMultiUndoer.h"
 
 #include <cmath>
 #include <limits>
@@ -238,6 +239,39 @@ TEST_F(GuideSceneTest, OneTurnOffCommandTurnsTheElementOffInEveryGuideLayer)
     EXPECT_FALSE(world.situation->DoCommand(5070, nullptr));
     for (TGuideOptionsBase* options : families)
         EXPECT_FALSE(options->mGridSwitch.GetState());
+}
+
+TEST_F(GuideSceneTest, ATurnOffCommandIsOneStepToUndo)
+{
+    UOptions manager(world.handlers);
+    UOptions::SetProgramOptions(&manager);
+    struct Unset {
+        ~Unset() { UOptions::SetProgramOptions(nullptr); }
+    } unset;
+    TSituation situation(nullptr, false);
+    TMultiUndoer* undoer = situation.GetUndoer();
+    ASSERT_NE(undoer, nullptr);
+    std::vector<TGuideOptionsBase*> families;
+    for (TLayer* layer : situation.GetLayers())
+        if (auto* guides = dynamic_cast<TGuidesLayerBase*>(layer))
+            families.push_back(&guides->GetGuideOptions());
+    ASSERT_EQ(families.size(), 5u);
+    for (TGuideOptionsBase* options : families)
+        ShowOnly(*options, {TGuideOptionsBase::kEquatorKey, TGuideOptionsBase::kPolesKey});
+    const int32_t before = undoer->CountActions();
+    EXPECT_FALSE(situation.DoCommand(5072, nullptr));
+    EXPECT_EQ(undoer->CountActions(), before + 1) << "one command, one step";
+    for (TGuideOptionsBase* options : families)
+        EXPECT_FALSE(options->mEquatorSwitch.GetState());
+    // The one step brings every equator back, and the poles were never touched.
+    undoer->DoUndo();
+    for (TGuideOptionsBase* options : families) {
+        EXPECT_TRUE(options->mEquatorSwitch.GetState());
+        EXPECT_TRUE(options->mPolesSwitch.GetState());
+    }
+    undoer->DoRedo();
+    for (TGuideOptionsBase* options : families)
+        EXPECT_FALSE(options->mEquatorSwitch.GetState());
 }
 
 } // namespace
