@@ -75,6 +75,8 @@ public:
     virtual void AddFolder() = 0;
     // Saves the document as a favourite (asking whether to replace one of its name).
     virtual void SaveFavourite(TNocturoDoc& document) = 0;
+    // Whether the file is one of the saved views (it lies in the saved-views folder).
+    virtual bool HoldsSavedView(const FSSpec& file) const = 0;
     // Lists its folder again (the Go menu was refreshed).
     virtual void ShowFolderAgain() {}
 };

@@ -198,8 +198,10 @@ bool TNocturoDoc::SaveInPlaceOrAsk() { return GetFile() != nullptr ? DoSave() : 
 void TNocturoDoc::Save()
 {
     if (GetFile() != nullptr) {
-        // A favourite goes back into the favourites through the browser.
-        if (GetFileFlag() != 0 && mFavourites != nullptr)
+        // A favourite goes back into the favourites through the browser. Every opened file carries
+        // the favourite flag, so the browser says whether it is one of the saved views: a
+        // document opened from anywhere else is saved into its own file.
+        if (GetFileFlag() != 0 && mFavourites != nullptr && mFavourites->HoldsSavedView(*GetFile()))
             mFavourites->SaveFavourite(*this);
         else
             DoSave();

@@ -261,9 +261,11 @@ bool TGoFileBrowser::AddDocument(TNocturoDoc* document)
     return true;
 }
 
+bool TGoFileBrowser::HoldsSavedView(const FSSpec& file) const { return IsInsideGoFolder(file); }
+
 void TGoFileBrowser::SaveDocumentToGo(TNocturoDoc& document)
 {
-    if (document.GetFile() == nullptr || document.GetFileFlag() == 0) {
+    if (document.GetFile() == nullptr || document.GetFileFlag() == 0 || !HoldsSavedView(*document.GetFile())) {
         AddDocument(&document);
         return;
     }

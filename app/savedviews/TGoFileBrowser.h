@@ -60,6 +60,7 @@ public:
     void AddFavourite(TNocturoDoc& document) override { AddDocument(&document); }
     void AddFolder() override { NewFolder(); }
     void SaveFavourite(TNocturoDoc& document) override { SaveDocumentToGo(document); }
+    bool HoldsSavedView(const FSSpec& file) const override;
     void ShowFolderAgain() override { ShowGoFolder(); }
 
     // The title of the document's window (its scene's), else the document's own title.

@@ -92,6 +92,8 @@ public:
         calls.push_back("save");
         saved = &document;
     }
+    bool HoldsSavedView(const FSSpec&) const override { return savedView; }
+    bool savedView = true;
     std::vector<std::string> calls;
     TNocturoDoc* saved = nullptr;
 };
@@ -219,6 +221,12 @@ TEST_F(DocumentCommands, TheFavouritesCommandsGoToTheBrowser)
     document->SetModified(true);
     document->DoCommand(cmd_Save, nullptr);
     EXPECT_EQ((std::vector<std::string>{"add", "folder", "save", "save"}), favourites.calls);
+    // An opened file outside the saved views carries the flag too, and is saved into itself.
+    favourites.savedView = false;
+    document->SetModified(true);
+    document->DoCommand(cmd_Save, nullptr);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(4u, favourites.calls.size());
 }
 
 TEST_F(DocumentCommands, EachAnswerOfTheCloseQuestion)

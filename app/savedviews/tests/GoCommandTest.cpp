@@ -94,6 +94,7 @@ TEST_F(GoCommands, RefreshFavouritesRebuildsTheMenuAndListsTheBrowserAgain)
         void AddFavourite(TNocturoDoc&) override {}
         void AddFolder() override {}
         void SaveFavourite(TNocturoDoc&) override {}
+        bool HoldsSavedView(const FSSpec&) const override { return false; }
         void ShowFolderAgain() override { ++shown; }
         int shown = 0;
     } browser;
