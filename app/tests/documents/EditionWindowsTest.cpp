@@ -391,7 +391,13 @@ TEST_F(EditionWindowsTest, TheDomeControlWindowTiesItsStacksDividersAndAgents)
     EXPECT_FALSE(PaneOf<TDividerControl>(window, "dOne")->IsEnabled());
     EXPECT_TRUE(PaneOf<TDividerControl>(window, "dThr")->IsEnabled());
     EXPECT_EQ(PaneOf<TDividerControl>(window, "dThr")->GetPosition(), 100);
-    ToggleAllOutsetControls(false, window);
+    EXPECT_FALSE(mProduct->AreAllControlsShown(window)) << "the pane that stands for them went with them";
+    // The second command brings them back (it used to close the closed dividers again and store
+    // their closed positions over the user's).
+    window.DoCommand(cmd_ToggleSidePanels, nullptr);
+    EXPECT_TRUE(mProduct->AreAllControlsShown(window));
+    EXPECT_EQ(Prefs().mPrefB79, 120);
+    EXPECT_EQ(Prefs().mPrefB80, 130);
     EXPECT_TRUE(PaneOf<TDividerControl>(window, "dOne")->IsEnabled());
     EXPECT_EQ(PaneOf<TDividerControl>(window, "dOne")->GetPosition(), 120);
     EXPECT_EQ(PaneOf<TDividerControl>(window, "dTwo")->GetPosition(), 250);
@@ -410,6 +416,13 @@ TEST_F(EditionWindowsTest, TheDomeControlWindowTiesItsStacksDividersAndAgents)
     EXPECT_EQ(Prefs().mPrefB81, 66) << "without the right-hand pane's height neither 3 nor 4";
     EXPECT_EQ(Prefs().mPrefB82, 55);
     EXPECT_EQ(Prefs().mPrefB79, 120);
+
+    // With one of the four dividers missing the command changes nothing.
+    delete window.FindPaneByID(int32_t(FourCC("dThr")));
+    window.DoCommand(cmd_ToggleSidePanels, nullptr);
+    EXPECT_TRUE(mProduct->AreAllControlsShown(window));
+    EXPECT_TRUE(PaneOf<TDividerControl>(window, "dOne")->IsEnabled());
+    EXPECT_EQ(PaneOf<TDividerControl>(window, "dOne")->GetPosition(), 120);
 }
 
 TEST_F(EditionWindowsTest, OutsetLiteTiesOnlyItsFirstStackAndDividerAndHidesAsThePlainWindow)
