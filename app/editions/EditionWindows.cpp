@@ -434,7 +434,13 @@ void ToggleAllOutsetControls(bool shown, LWindow& window)
     if (!dividers.Complete())
         return;
     TPreferences* prefs = Preferences();
+    // 'Pan1' stands for all controls: it goes and comes back with them, so that the next 4491
+    // brings back what this one hid instead of closing the closed dividers again and storing
+    // their closed positions over the user's.
+    LPane* standIn = window.FindPaneByID(int32_t(FourCC("Pan1")));
     if (shown) {
+        if (standIn != nullptr)
+            standIn->Hide();
         if (prefs != nullptr) {
             prefs->mPrefB79 = dividers.one->GetPosition();
             prefs->mPrefB80 = dividers.two->GetPosition();
@@ -447,6 +453,8 @@ void ToggleAllOutsetControls(bool shown, LWindow& window)
             divider->Disable();
         return;
     }
+    if (standIn != nullptr)
+        standIn->Show();
     for (TDividerControl* divider : {dividers.right, dividers.two, dividers.one})
         divider->Enable();
     const bool animate = prefs != nullptr && prefs->mPrefB58;

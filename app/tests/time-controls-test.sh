@@ -79,7 +79,7 @@ if [ "${1:-}" = --inside ]; then
     CX=$((DX + 20 + (DW - 60) / 2)) CY=$((DY + BARS + (DH - BARS - 16) / 2))
 
     # Stop: nothing moves for two seconds.
-    click_at $((DX + 440)) "$timebar"
+    click_at $((DX + 410)) "$timebar"
     if ! wait_for 100 sky_still; then echo "after Stop the sky does not stand still"; failed=1; fi
     stopped=$SKY
     sleep 2
@@ -88,9 +88,9 @@ if [ "${1:-}" = --inside ]; then
     [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/time-stopped.png"
 
     # Forw: the sky moves again.
-    click_at $((DX + 474)) "$timebar"
+    click_at $((DX + 444)) "$timebar"
     if ! wait_for 50 sky_moved_from "$stopped"; then echo "after Forw the sky does not move"; failed=1; fi
-    click_at $((DX + 440)) "$timebar"
+    click_at $((DX + 410)) "$timebar"
     wait_for 30 sky_steady
     skyBefore=$SKY
 

@@ -102,18 +102,18 @@ void LPane::EraseWithBackground(const TRect16& rect)
     TCorvaneGDI::Instance().EraseRect(FRect(rect));
 }
 
+// The port drawing a pane is focused on its superview's local coordinates (PrepareDrawing sets
+// the origin), as EraseWithBackground draws: a local point goes to the port as it is. (Turned into
+// port coordinates first, lines landed off by the view's place in the port, for instance under
+// the next tool bar in a window whose button bar had moved its panes down.)
 void LPane::MoveToLocal(int16_t h, int16_t v)
 {
-    TPoint16 point{v, h};
-    LocalToPortPoint(point);
-    TCorvaneGDI::Instance().MoveTo(point.h, point.v);
+    TCorvaneGDI::Instance().MoveTo(h, v);
 }
 
 void LPane::LineToLocal(int16_t h, int16_t v)
 {
-    TPoint16 point{v, h};
-    LocalToPortPoint(point);
-    TCorvaneGDI::Instance().LineTo(point.h, point.v);
+    TCorvaneGDI::Instance().LineTo(h, v);
 }
 
 void LPane::PortToLocalRect(TRect16& ioRect) const

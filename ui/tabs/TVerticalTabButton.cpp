@@ -1,6 +1,8 @@
 // The vertical tab button.
 #include "ui/tabs/TVerticalTabButton.h"
 
+#include <algorithm>
+
 #include "framework/draw/DrawingSavers.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/draw/ThemeImages.h"
@@ -42,7 +44,8 @@ TVerticalTabButton::TVerticalTabButton(const PaneSettings& pane, MessageT valueM
                                        int16_t helpList, int16_t helpIndex)
     : LControl(pane, valueMessage, value, minValue, maxValue), mTitle(title),
       mTitleTraits(titleTraits), mResizable(resizable), mPanelWidth(panelWidth),
-      mMinPanelWidth(minPanelWidth), mMaxPanelWidth(maxPanelWidth), mTabsView(tabsView)
+      mMinPanelWidth(minPanelWidth), mMaxPanelWidth(maxPanelWidth), mTabsView(tabsView),
+      mNaturalLength(pane.height)
 {
     if (helpList != 0x7FFF && helpIndex != 0x7FFF)
         SetHelpText(helpList, helpIndex);
@@ -196,5 +199,9 @@ void TVerticalTabButton::DrawTitle()
     gdi.SetForeColour(TitleColour());
     FontMetrics metrics;
     gdi.GetFontMetrics(metrics);
-    gdi.DrawStringAngled(FPoint{float(rect.top + 11), float(rect.left + metrics.descent)}, mTitle, 90.0);
+    // 11 pixels below the top at the natural length; a shortened tab keeps the title in the
+    // middle of what margin is left.
+    const int32_t margin = int32_t(rect.bottom - rect.top) - mNaturalLength + TVerticalTabsView::kTabMargin;
+    const int32_t offset = std::clamp<int32_t>(margin / 2 + 1, 1, TVerticalTabsView::kTabMargin / 2 + 1);
+    gdi.DrawStringAngled(FPoint{float(rect.top + offset), float(rect.left + metrics.descent)}, mTitle, 90.0);
 }

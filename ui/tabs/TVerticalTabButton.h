@@ -48,6 +48,9 @@ public:
     virtual void DrawSelectedBackground() { DrawTabBackground(1); }
 
     int16_t GetTitleTraitsID() const { return mTitleTraits; }
+    // The length the tab was made with (its title's width and the margins around it); a strip
+    // too short for all its tabs gives them less margin (TVerticalTabsView::FitTabsToStrip).
+    int16_t GetNaturalLength() const { return mNaturalLength; }
     // The colour of the title as it is drawn now (the pressed, selected or port colour, lightened
     // while inactive or disabled).
     RGBColor TitleColour() const;
@@ -66,6 +69,7 @@ private:
     uint16_t mMinPanelWidth = 0;
     uint16_t mMaxPanelWidth = 0;
     TVerticalTabsView* mTabsView = nullptr; // not owned
+    int16_t mNaturalLength = 0;
 };
 
 // Each channel halfway to white, the fraction dropped: black becomes 0x7FFF.

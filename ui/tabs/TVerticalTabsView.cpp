@@ -16,7 +16,9 @@
 
 #include "platform/win32/WinProcess.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int16_t kImageFileList = 10174;
@@ -164,7 +166,7 @@ int16_t TVerticalTabsView::CalcTabLength(const LString& title, bool withIcon)
     StTextStateSaver text;
     StPenColourSaver pen;
     SetPortTextTraits(GetTitleTextTraits());
-    int32_t length = TCorvaneGDI::Instance().TextWidth(title) + 20;
+    int32_t length = TCorvaneGDI::Instance().TextWidth(title) + kTabMargin;
     if (withIcon)
         length += 20;
     return int16_t(length);
@@ -188,7 +190,60 @@ TVerticalTabButton* TVerticalTabsView::AddTab(const LString& title, int16_t icon
                                                helpList, helpIndex);
     SetMinValue(1);
     SetMaxValue(CountTabs());
+    FitTabsToStrip();
     return button;
+}
+
+void TVerticalTabsView::FitTabsToStrip()
+{
+    if (mStrip == nullptr || mStrip->GetSubPanes().empty())
+        return;
+    int16_t stripWidth = 0;
+    int16_t stripHeight = 0;
+    mStrip->GetFrameSize(stripWidth, stripHeight);
+    std::vector<TVerticalTabButton*> tabs;
+    int32_t natural = 0;
+    for (LPane* pane : mStrip->GetSubPanes())
+        if (auto* tab = dynamic_cast<TVerticalTabButton*>(pane)) {
+            tabs.push_back(tab);
+            natural += tab->GetNaturalLength();
+        }
+    if (tabs.empty())
+        return;
+    // Every tab gives up the same part of its margin, down to the least.
+    const int32_t count = int32_t(tabs.size());
+    const int32_t cut = natural <= stripHeight
+                            ? 0
+                            : std::min<int32_t>((natural - stripHeight + count - 1) / count, kTabMargin - kLeastTabMargin);
+    int32_t stripTop = 0;
+    int32_t unused = 0;
+    mStrip->GetFrameLocation(unused, stripTop);
+    int32_t top = stripTop;
+    bool moved = false;
+    for (TVerticalTabButton* tab : tabs) {
+        const int16_t length = int16_t(std::max<int32_t>(tab->GetNaturalLength() - cut, 1));
+        int32_t tabLeft = 0;
+        int32_t tabTop = 0;
+        tab->GetFrameLocation(tabLeft, tabTop);
+        int16_t width = 0;
+        int16_t height = 0;
+        tab->GetFrameSize(width, height);
+        if (tabTop != top || height != length) {
+            tab->MoveBy(0, top - tabTop, false);
+            tab->SetFrameSize(width, length, false);
+            moved = true;
+        }
+        top += length;
+    }
+    if (moved)
+        mStrip->Refresh();
+}
+
+void TVerticalTabsView::ResizeBy(int16_t dw, int16_t dh, bool refresh)
+{
+    LView::ResizeBy(dw, dh, refresh);
+    if (dh != 0)
+        FitTabsToStrip();
 }
 
 TVerticalTabButton* TVerticalTabsView::MakeTabButton(const LString& title, int32_t paneId,

@@ -21,6 +21,10 @@ public:
     static constexpr int16_t kSizingBarWidth = 6;
     // Pane ids "tb1" to "tb99": the hundredth tab would repeat an id.
     static constexpr int16_t kMaxTabs = 99;
+    // The room a tab gives its title at each end together (20), and the least it keeps when the
+    // strip is too short for every tab at its natural length.
+    static constexpr int16_t kTabMargin = 20;
+    static constexpr int16_t kLeastTabMargin = 8;
 
     explicit TVerticalTabsView(LStream* stream);
     ~TVerticalTabsView() override;
@@ -39,6 +43,7 @@ public:
     void AdjustCursorSelf(const TPoint16& portPoint, const FrameworkEvent& event,
                           RgnHandle mouseRegion) override;
     void DrawSelf() override;
+    void ResizeBy(int16_t dw, int16_t dh, bool refresh) override;
 
     virtual bool IsPanelAreaClosed() const;
     virtual void ClosePanelArea();
@@ -82,6 +87,10 @@ public:
     void RestoreTabState();
     int16_t OpenWidth() const;
     int16_t ClosedWidth() const;
+    // Lays the tabs out down the strip: each at its natural length while they all fit, else each
+    // with the same smaller margin (never below kLeastTabMargin), so that a window at the smallest
+    // screen still reaches every panel.
+    void FitTabsToStrip();
     int32_t GetMinValue() const { return mMinValue; }
     int32_t GetMaxValue() const { return mMaxValue; }
 

@@ -23,11 +23,17 @@
 #include "ui/toolbars/TReadoutSource.h"
 #include "ui/toolbars/ToolbarServices.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 constexpr int16_t kHelpList = 3010;
+// The panes of a sky window that stand under its tool bars in the same view, and whether each
+// also gives or takes the room (it reaches down to the window's bottom): the time tool bar and
+// the side-panel tabs.
+constexpr std::array<std::pair<OSType, bool>, 2> kPanesUnderToolbar{{{FourCC("Topp"), false}, {FourCC("TabP"), true}}};
 constexpr int16_t kStatusTexts = 10160;
 constexpr double kHighestSunTimeElevation = 1000000.0;
 constexpr uint8_t kLocationOnBody = 1;
@@ -170,6 +176,28 @@ void TNCToolbarView::OnCreationComplete()
             broadcaster->AddListener(this);
 }
 
+std::vector<std::pair<LPane*, bool>> TNCToolbarView::FindPanesUnder()
+{
+    std::vector<std::pair<LPane*, bool>> under;
+    LPane* root = GetRootPane();
+    if (root == nullptr)
+        return under;
+    int32_t left = 0;
+    int32_t top = 0;
+    GetFrameLocation(left, top);
+    for (const auto& [id, resizes] : kPanesUnderToolbar) {
+        LPane* pane = root->FindPaneByID(int32_t(id));
+        if (pane == nullptr || pane == this || pane->GetSuperView() != GetSuperView())
+            continue;
+        int32_t paneLeft = 0;
+        int32_t paneTop = 0;
+        pane->GetFrameLocation(paneLeft, paneTop);
+        if (paneTop >= top)
+            under.emplace_back(pane, resizes);
+    }
+    return under;
+}
+
 void TNCToolbarView::ToggleShown()
 {
     TScene* scene = GetToolbarScene();
@@ -177,7 +205,22 @@ void TNCToolbarView::ToggleShown()
         TMessage hold(msg_SidePanelSlideBegins);
         scene->ListenToMessage(hold);
     }
+    // The panes under the bar move with it, as its neighbour does: a bar that leaves its room to
+    // the neighbour alone would leave the time tool bar and the tabs standing over the sky.
+    int16_t width = 0;
+    int16_t height = 0;
+    GetFrameSize(width, height);
+    LPane* root = GetRootPane();
+    const LPane* neighbour = mNeighbourPaneID != 0 && root != nullptr ? root->FindPaneByID(mNeighbourPaneID) : nullptr;
+    const bool moves = neighbour != nullptr && neighbour != this && height > 0;
+    const int16_t shift = GetVisibleState() == TriState::On ? int16_t(-height) : height;
+    const std::vector<std::pair<LPane*, bool>> under = moves ? FindPanesUnder() : std::vector<std::pair<LPane*, bool>>();
     TToolbarView::ToggleShown();
+    for (const auto& [pane, resizes] : under) {
+        pane->MoveBy(0, shift, !resizes);
+        if (resizes)
+            pane->ResizeBy(0, int16_t(-shift), true);
+    }
     scene = GetToolbarScene();
     if (scene != nullptr) {
         TMessage drawPending(msg_SidePanelSlideStep);

@@ -3,11 +3,15 @@
 // texts and listens to them, binds its read-outs and buttons to the scene, its situation and the
 // document that shows it, keeps the read-outs, the status text and the option buttons current,
 // and obeys its buttons through the scene's command chain. While it hides or shows itself the
-// scene's drawing is held, so that the scene draws once when the moves are done.
+// scene's drawing is held, so that the scene draws once when the moves are done; the window's
+// time tool bar and side-panel tabs standing under it move with it.
 
 #include "layers/scene/TSceneAssociationMixin.h"
 #include "platform/powerplant/LListener.h"
 #include "ui/toolbars/TToolbarView.h"
+
+#include <utility>
+#include <vector>
 
 class LControl;
 class TScene;
@@ -42,6 +46,9 @@ protected:
     void LocationReplaced();
     void ElevationTyped(TMessage& message);
     void RemoveAllGuides();
+    // The window's time tool bar and side-panel tabs when they stand under this bar in its view,
+    // each with whether it also changes its height as the bar hides or shows.
+    std::vector<std::pair<LPane*, bool>> FindPanesUnder();
 
     LControl* mStatusControl = nullptr; // the 'Stat' pane; not owned
 };

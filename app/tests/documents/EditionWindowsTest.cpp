@@ -268,6 +268,62 @@ TEST_F(EditionWindowsTest, ShowAllControlsHidesTheStripAndTheToolBarAndBringsThe
     EXPECT_TRUE(toolBar->IsVisible());
 }
 
+// The scene tool bar going by itself leaves no pane standing over the sky: the time tool bar, the
+// tabs and the main area (the graph area and the sky) move up, and come back where they were; so
+// do they after Show All Controls and back.
+TEST_F(EditionWindowsTest, WhatStandsUnderTheToolBarMovesWithIt)
+{
+    TNocturoDoc* document = NewDocument();
+    TSkyWindow& window = Window(document);
+    struct Place {
+        int32_t top;
+        int16_t height;
+        bool operator==(const Place&) const = default;
+    };
+    auto place = [&window](const char (&id)[5]) {
+        LPane* pane = window.FindPaneByID(int32_t(FourCC(id)));
+        EXPECT_NE(pane, nullptr) << id;
+        Place p{0, 0};
+        int32_t left = 0;
+        int16_t width = 0;
+        if (pane != nullptr) {
+            pane->GetFrameLocation(left, p.top);
+            pane->GetFrameSize(width, p.height);
+        }
+        return p;
+    };
+    auto mainArea = [&window] {
+        int32_t left = 0, top = 0;
+        window.FindPaneByID(100)->GetFrameLocation(left, top);
+        return top;
+    };
+    const Place timeBar = place("Topp");
+    const Place tabs = place("TabP");
+    const Place sky = place("ScSc");
+    const Place divider = place("Divi");
+    const int32_t main = mainArea();
+    window.DoCommand(cmd_HideToolBar, nullptr);
+    EXPECT_EQ(place("Topp"), (Place{timeBar.top - 30, timeBar.height}));
+    EXPECT_EQ(place("TabP"), (Place{tabs.top - 30, int16_t(tabs.height + 30)}));
+    EXPECT_EQ(place("ScSc"), (Place{sky.top - 30, int16_t(sky.height + 30)}));
+    EXPECT_EQ(place("Divi").top, divider.top - 30) << "the graph divider goes with the sky";
+    EXPECT_EQ(mainArea(), main - 30);
+    window.DoCommand(cmd_ShowToolBar, nullptr);
+    EXPECT_EQ(place("Topp"), timeBar);
+    EXPECT_EQ(place("TabP"), tabs);
+    EXPECT_EQ(place("ScSc"), sky);
+
+    // All controls hidden with the tool bar already gone, and back: every pane where it was.
+    window.DoCommand(cmd_HideToolBar, nullptr);
+    window.DoCommand(cmd_ToggleSidePanels, nullptr);
+    EXPECT_EQ(place("ScSc").top, sky.top - 60) << "the sky takes the room of both tool bars";
+    window.DoCommand(cmd_ToggleSidePanels, nullptr);
+    EXPECT_EQ(place("Topp"), timeBar);
+    EXPECT_EQ(place("TabP"), tabs);
+    EXPECT_EQ(place("ScSc"), sky);
+    EXPECT_EQ(mainArea(), main);
+}
+
 TEST_F(EditionWindowsTest, TheWindowStartsZoomedOrInItsRememberedFrame)
 {
     TNocturoDoc* zoomed = NewDocument();
@@ -391,7 +447,13 @@ TEST_F(EditionWindowsTest, TheDomeControlWindowTiesItsStacksDividersAndAgents)
     EXPECT_FALSE(PaneOf<TDividerControl>(window, "dOne")->IsEnabled());
     EXPECT_TRUE(PaneOf<TDividerControl>(window, "dThr")->IsEnabled());
     EXPECT_EQ(PaneOf<TDividerControl>(window, "dThr")->GetPosition(), 100);
-    ToggleAllOutsetControls(false, window);
+    EXPECT_FALSE(mProduct->AreAllControlsShown(window)) << "the pane that stands for them went with them";
+    // The second command brings them back (it used to close the closed dividers again and store
+    // their closed positions over the user's).
+    window.DoCommand(cmd_ToggleSidePanels, nullptr);
+    EXPECT_TRUE(mProduct->AreAllControlsShown(window));
+    EXPECT_EQ(Prefs().mPrefB79, 120);
+    EXPECT_EQ(Prefs().mPrefB80, 130);
     EXPECT_TRUE(PaneOf<TDividerControl>(window, "dOne")->IsEnabled());
     EXPECT_EQ(PaneOf<TDividerControl>(window, "dOne")->GetPosition(), 120);
     EXPECT_EQ(PaneOf<TDividerControl>(window, "dTwo")->GetPosition(), 250);
@@ -410,6 +472,13 @@ TEST_F(EditionWindowsTest, TheDomeControlWindowTiesItsStacksDividersAndAgents)
     EXPECT_EQ(Prefs().mPrefB81, 66) << "without the right-hand pane's height neither 3 nor 4";
     EXPECT_EQ(Prefs().mPrefB82, 55);
     EXPECT_EQ(Prefs().mPrefB79, 120);
+
+    // With one of the four dividers missing the command changes nothing.
+    delete window.FindPaneByID(int32_t(FourCC("dThr")));
+    window.DoCommand(cmd_ToggleSidePanels, nullptr);
+    EXPECT_TRUE(mProduct->AreAllControlsShown(window));
+    EXPECT_TRUE(PaneOf<TDividerControl>(window, "dOne")->IsEnabled());
+    EXPECT_EQ(PaneOf<TDividerControl>(window, "dOne")->GetPosition(), 120);
 }
 
 TEST_F(EditionWindowsTest, OutsetLiteTiesOnlyItsFirstStackAndDividerAndHidesAsThePlainWindow)

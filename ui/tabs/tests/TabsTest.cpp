@@ -105,6 +105,57 @@ TEST_F(TabsFixture, TabsStackDownTheStripAsLongAsTheirTitles)
     EXPECT_EQ(tabs->FindTabByName(LStr255("Information")), tabs->GetTabAt(2));
 }
 
+// The tabs of a strip too short for them all (a window at the smallest screen) share the cut
+// of their margins, never below the least; the room given back restores their natural lengths.
+TEST_F(TabsFixture, AShortStripGivesItsTabsLessMarginAndAGrownOneGivesItBack)
+{
+    const char* titles[] = {"Favourites", "Information", "Data Files", "Telescope"};
+    std::vector<TVerticalTabButton*> added;
+    int32_t natural = 0;
+    for (const char* title : titles) {
+        added.push_back(Add(title));
+        ASSERT_NE(added.back(), nullptr);
+        natural += added.back()->GetNaturalLength();
+    }
+    ASSERT_GT(natural, 300) << "the titles must not fit the 300-pixel strip at their natural lengths";
+    ASSERT_LE(natural - 12 * 4, 300) << "but with the least margin";
+    auto layout = [&](int16_t& outBottom) {
+        std::vector<int16_t> cuts;
+        int16_t top = 0;
+        for (TVerticalTabButton* tab : added) {
+            TRect16 frame{};
+            tab->GetFrameInLocal(frame);
+            EXPECT_EQ(frame.top, top) << "the tabs stand one under the other";
+            cuts.push_back(int16_t(tab->GetNaturalLength() - (frame.bottom - frame.top)));
+            top = frame.bottom;
+        }
+        outBottom = top;
+        return cuts;
+    };
+    struct Case {
+        int16_t grow;
+        bool fits;
+        int16_t cut; // -1: any one cut of 1 to 11 for all
+    };
+    // 300 high; then room for all at their lengths; then far too short (the least margin holds).
+    const Case cases[] = {{0, true, -1}, {300, true, 0}, {-450, false, 12}};
+    for (const Case& c : cases) {
+        tabs->ResizeBy(0, c.grow, false);
+        int16_t w = 0, h = 0;
+        tabs->GetTabStrip()->GetFrameSize(w, h);
+        int16_t bottom = 0;
+        const std::vector<int16_t> cuts = layout(bottom);
+        EXPECT_EQ(bottom <= h, c.fits) << "strip " << h << ", tabs to " << bottom;
+        for (int16_t cut : cuts) {
+            EXPECT_EQ(cut, cuts.front()) << "every tab gives up the same";
+            if (c.cut >= 0)
+                EXPECT_EQ(cut, c.cut) << "strip " << h;
+            else
+                EXPECT_TRUE(cut > 0 && cut < 12) << cut;
+        }
+    }
+}
+
 TEST_F(TabsFixture, PaneIdsCountUpAndTheHundredthTabIsRefused)
 {
     int32_t id = 0;
