@@ -54,6 +54,7 @@
 #include "render/FilledSlots.h"
 #include "ui/FilledSlots.h"
 #include "solarsystem/layer/SolarSystemServices.h"
+#include "solarsystem/layer/TPlanetLH.h"
 #include "solarsystem/selection/PlanetSelectionServices.h"
 #include "stars/appearance/TStarAppearance.h"
 #include "stars/layer/BodyStarHooks.h"
@@ -302,6 +303,23 @@ void InstallScanEditionSwitches(ScanHooks& hooks)
     };
 }
 
+namespace {
+
+// At the quit the body database writes the bodies changed or deleted since the start.
+void InstallBodySaving(TXApplication& application)
+{
+    application.Neighbours().bodiesHaveUnsavedChanges = [] {
+        TPlanetLH* handler = TPlanetLH::GetProgramHandler();
+        return handler != nullptr && handler->GetBodyDatabase()->HasUnsavedChanges();
+    };
+    application.Neighbours().saveChangedBodies = [] {
+        if (TPlanetLH* handler = TPlanetLH::GetProgramHandler())
+            handler->GetBodyDatabase()->SaveChangedBodies();
+    };
+}
+
+} // namespace
+
 void InstallProgramWiring(TXApplication& application)
 {
     InstallPreferenceParticipants(application.GetPreferenceHub());
@@ -312,6 +330,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallDocumentNeighbours(application);
     InstallSavedViews(application);
     InstallSolarSystemServices();
+    InstallBodySaving(application);
     InstallPlanetSelectionMakers();
     InstallBodyStarHooks();
     InstallSkyViewInput();

@@ -19,12 +19,14 @@
 #include "platform/sgp4/cTle.h"
 
 #include <algorithm>
+#include <functional>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -135,6 +137,45 @@ public:
 
 private:
     std::vector<TStaticPlanet*> mBodies;
+};
+
+// The bodies of one kind already in a tree, by their name byte for byte: the body
+// `FindByNameAndKind` would find (the first in the tree's order), looked up without a walk of the
+// tree for every line. Bodies an import makes join the tree only at its end, so the index made
+// at its start stays true through it.
+class KnownBodies
+{
+public:
+    KnownBodies(TStaticPlanet* top, int32_t kind) : mKind(kind) { Add(top); }
+    TStaticPlanet* Find(const LString& name) const
+    {
+        const auto found = mBodies.find(std::string_view(
+            reinterpret_cast<const char*>(name.ConstTextPtr()) + 1, size_t(name.Length())));
+        return found == mBodies.end() ? nullptr : found->second;
+    }
+
+private:
+    void Add(TStaticPlanet* body)
+    {
+        if (body->GetKind() == mKind) {
+            const unsigned char* name = body->GetNamePtr();
+            mBodies.try_emplace(name == nullptr ? std::string()
+                                                : std::string(reinterpret_cast<const char*>(name) + 1, name[0]),
+                                body);
+        }
+        const int32_t count = body->CountChildren();
+        for (int32_t index = 1; index <= count; ++index) {
+            if (auto* child = dynamic_cast<TStaticPlanet*>(body->GetChild(index)))
+                Add(child);
+        }
+    }
+
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    int32_t mKind;
+    std::unordered_map<std::string, TStaticPlanet*, Hash, std::equal_to<>> mBodies;
 };
 
 bool IsNumber(double value)
@@ -328,6 +369,7 @@ void TPlanetDI::ImportCometElements(TStaticPlanet* root, std::unique_ptr<LStream
     NewBodies made;
     made.Reserve(
         std::min<size_t>(size_t(std::max(limit, 0)) + 1, bytes.size() / kCometLineLength + 1));
+    const KnownBodies known(root, kBodyComet);
     int32_t newCount = 0;
     int32_t refused = 0;
     TextLines lines(bytes);
@@ -339,7 +381,7 @@ void TPlanetDI::ImportCometElements(TStaticPlanet* root, std::unique_ptr<LStream
             continue;
         }
         LStr255 fullName = FullCometName(comet);
-        TStaticPlanet* body = root->FindByNameAndKind(fullName, kBodyComet);
+        TStaticPlanet* body = known.Find(fullName);
         if (body != nullptr) {
             body->SetListed(true);
         } else {
@@ -413,6 +455,7 @@ void TPlanetDI::ImportAsteroidElements(TStaticPlanet* root, std::unique_ptr<LStr
     const double rootMass = root->GetMass();
     NewBodies made;
     made.Reserve(size_t(blockSize / recordLength));
+    const KnownBodies known(root, kBodyAsteroid);
     int32_t count = 0;
     size_t position = 0;
     char line[kAsteroidProbeBytes];
@@ -439,7 +482,7 @@ void TPlanetDI::ImportAsteroidElements(TStaticPlanet* root, std::unique_ptr<LStr
         };
         LStr255 name;
         ReadColumnField(&name, line, textLength, shift + 7, 19, nullptr);
-        TStaticPlanet* body = root->FindByNameAndKind(name, kBodyAsteroid);
+        TStaticPlanet* body = known.Find(name);
         if (body != nullptr) {
             body->SetListed(true);
         } else {
@@ -500,6 +543,7 @@ void TPlanetDI::ReadTwoLineElementFile(TStaticPlanet* centralBody, std::unique_p
     NewBodies made;
     made.Reserve(
         std::min<size_t>(size_t(std::max(maximum, 0)), bytes.size() / kSatelliteRecordBytes + 1));
+    const KnownBodies known(root, kBodySatellite);
     TextLines lines(bytes);
     auto readLine = [&lines](std::string& out) {
         std::string_view line;
@@ -562,7 +606,7 @@ void TPlanetDI::ReadTwoLineElementFile(TStaticPlanet* centralBody, std::unique_p
         }
 
         LStr255 name(record.name.c_str());
-        TStaticPlanet* body = root->FindByNameAndKind(name, kBodySatellite);
+        TStaticPlanet* body = known.Find(name);
         const bool isNew = body == nullptr;
         if (!isNew) {
             body->SetListed(true);

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
 constexpr double kEarthMass = 3.0030358117424573e-06;
 constexpr double kEarthRadius = 4.263521245982395e-05; // 6378.14 km
 constexpr double kSunRadius = 0.004650467260962157;

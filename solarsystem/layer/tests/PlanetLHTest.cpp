@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,64 @@ TEST_F(PlanetScanTest, TheImportsTakeTheLimitsAndColoursReadFromThePreferences)
     EXPECT_EQ((RGBColor{4, 5, 6}), import.spacecraftColours.orbit);
     EXPECT_DOUBLE_EQ(12.5, import.satelliteMagnitude);
     EXPECT_DOUBLE_EQ(12.5, import.spacecraftMagnitude);
+}
+
+namespace {
+
+// The bodies of a kind in the catalogue's tree (any kind when `kind` is negative).
+int32_t CountBodies(TFamilyObject* body, int32_t kind)
+{
+    int32_t count = 0;
+    auto* planet = dynamic_cast<TStaticPlanet*>(body);
+    if (planet != nullptr && (kind < 0 || planet->GetKind() == kind))
+        ++count;
+    for (int32_t n = 1; n <= body->CountChildren(); ++n)
+        count += CountBodies(body->GetChild(n), kind);
+    return count;
+}
+
+} // namespace
+
+// The start-up scan over the planet data file and the comet and asteroid files the build makes:
+// the handler claims the element files, takes the limits of the running edition and the catalogue
+// holds the built-in bodies and the small bodies up to those limits.
+TEST_F(PlanetScanTest, TheBuiltDataFolderGivesTheSmallBodiesUpToTheEditionsLimits)
+{
+    for (const char* name : {"Planets.ncd", "Comets.txt", "Asteroids.txt"}) {
+        const std::string built = TestProgramPath((std::string("/Data/") + name).c_str());
+        if (!std::filesystem::exists(built))
+            GTEST_SKIP() << name << " is not built";
+        std::filesystem::copy_file(built, folder.Path(name));
+    }
+    struct Case {
+        const char* edition;
+        char letter; // 0: no edition profile, the factory settings
+        int32_t comets, asteroids;
+    };
+    for (const Case& c : {Case{"factory", 0, 601, 600}, Case{"Outset", 'd', 11, 10}}) {
+        std::unique_ptr<LetterEdition> edition;
+        if (c.letter != 0)
+            edition = std::make_unique<LetterEdition>(c.letter);
+        TLayerHandler::ResetFileCommandsForTesting();
+        TLHList scanned;
+        TValueList settings;
+        scanned.Initialize(settings, hooks);
+        ASSERT_EQ(-1, exitCode) << c.edition;
+        auto* planets = dynamic_cast<TPlanetLH*>(scanned.GetHandler(10000));
+        ASSERT_NE(nullptr, planets) << c.edition;
+        TStaticPlanet* root = planets->GetBodyDatabase()->GetRoot();
+        ASSERT_NE(nullptr, root) << c.edition;
+        const int32_t comets = CountBodies(root, kBodyComet);
+        const int32_t asteroids = CountBodies(root, kBodyAsteroid);
+        EXPECT_EQ(c.comets, comets) << c.edition;
+        EXPECT_EQ(c.asteroids, asteroids) << c.edition;
+        EXPECT_EQ(34, CountBodies(root, -1) - comets - asteroids) << c.edition;
+        EXPECT_EQ(nullptr, planets->GetBodyDatabase()->GetElementFile(kCometFile1)) << c.edition;
+        EXPECT_EQ(nullptr, planets->GetBodyDatabase()->GetElementFile(kAsteroidFile1)) << c.edition;
+        LStr255 ceres("Ceres");
+        EXPECT_NE(nullptr, root->FindByNameAndKind(ceres, kBodyAsteroid)) << c.edition;
+    }
+    EXPECT_TRUE(alerts.empty());
 }
 
 TEST_F(PlanetScanTest, ACatalogueThatCannotBeReadEndsStartUpWithTheNoPlanetDataAlert)

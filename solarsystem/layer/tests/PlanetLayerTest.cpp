@@ -4,6 +4,7 @@
 #include "solarsystem/layer/tests/SolarSystemTestSupport.h"
 
 #include "layers/agents/SmoothTransitions.h"
+#include "layers/framework/LayerServices.h"
 #include "layers/options/TAsteroidOptions.h"
 #include "layers/options/TSatelliteOptions.h"
 #include "solarsystem/layer/TPlanetLayer.h"
@@ -13,6 +14,9 @@
 #include "skyview/undo/TMultiUndoer.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace solarsystem_test;
 
@@ -105,6 +109,42 @@ TEST_F(PlanetLayerTest, CommandsGoToTheSmallBodiesFirstAndTheNewBodyCommandsStay
     EXPECT_FALSE(status(4711));
     EXPECT_TRUE(layer->ObeyCommand(4045));
     EXPECT_FALSE(layer->ObeyCommand(8025));
+}
+
+namespace {
+
+class DebugLines : public LayerDebugFloater {
+public:
+    void AddHeading(const LStr255& heading) override { lines.push_back("# " + heading.ToStdString()); }
+    void AddLine(const LStr255& label, const LStr255&, bool framed, const RGBColor&) override
+    {
+        lines.push_back(label.ToStdString() + (framed ? " []" : ""));
+    }
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+TEST_F(PlanetLayerTest, TheDebugFloaterShowsTheSolarSystemHeadingAndItsThreeTimes)
+{
+    TSituation situation(nullptr, true);
+    TPlanetLayer* layer = Layer(situation);
+    DebugLines floater;
+    SetLayerDebugFloater(&floater);
+    layer->GetPlanetOptions()->SetOn(true);
+    layer->WriteDebugInfo();
+    ASSERT_GE(floater.lines.size(), 4u);
+    EXPECT_EQ("# " + LStr255(10010, 7).ToStdString(), floater.lines.front());
+    EXPECT_EQ((std::vector<std::string>{"Calculating", "Drawing", "Total-> []"}),
+              std::vector<std::string>(floater.lines.end() - 3, floater.lines.end()));
+
+    // With the planets off the layer writes nothing.
+    floater.lines.clear();
+    layer->GetPlanetOptions()->SetOn(false);
+    layer->WriteDebugInfo();
+    EXPECT_TRUE(floater.lines.empty());
+    SetLayerDebugFloater(nullptr);
+    layer->WriteDebugInfo();
 }
 
 TEST_F(PlanetLayerTest, TheDrawingReadsTheOptionsOfEachKindAndTheHandlersSettings)
