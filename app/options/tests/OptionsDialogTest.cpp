@@ -135,15 +135,16 @@ TEST_F(OptionsDialogTest, OKKeepsTheEditAndOtherMessagesDoNothing)
 
 TEST_F(OptionsDialogTest, EveryControlOfAPanelHasItsWindowInTheDialog)
 {
-    // The guides' panels, the on-screen information's and the constellations': each check box
-    // and popup is a window of the dialog's, so that the user sees it and can click it.
+    // The guides' panels, the on-screen information's, the constellations' and the situation's:
+    // each check box and popup is a window of the dialog's, so that the user sees it and can click
+    // it.
     const struct {
         int16_t panel;
         int32_t first;
         int32_t second; // a popup, or a control inside a sub-view
     } panels[] = {{1118, 20102, 20107}, {1119, 20102, 20107}, {1120, 20102, 20107}, {1121, 20102, 20107},
                   {1124, 20102, 20107}, {1130, 20920, 20935}, {1140, 20000, 20001}, {1140, 20009, 20015},
-                  {1141, 20008, 20009}};
+                  {1141, 20008, 20009}, {1099, int32_t(FourCC("si_f")), int32_t(FourCC("sHUD"))}};
     for (const auto& panel : panels) {
         TOptionsDialog* dialog = TOptionsDialog::Open(*world.situation, *equatorial, panel.panel, world.application.get());
         ASSERT_NE(dialog, nullptr) << panel.panel;
