@@ -44,27 +44,6 @@ std::string WithSeparator(std::string path)
 
 bool IsSeparatorName(const LString& name) { return name.Length() == 1 && name[1] == '-'; }
 
-LStr255 EntryName(const FSSpec& entry)
-{
-    LStr255 name;
-    GetFSSpecDisplayName(entry, name, true);
-    LStr255 suffix;
-    int32_t number = 0;
-    SplitNameSuffixes(name, suffix, &number);
-    return name;
-}
-
-LStr255 Translated(const LString& category, const LString& name)
-{
-    LStr255 title(name);
-    if (gLanguageTranslator != nullptr) {
-        LStr255 translation;
-        if (gLanguageTranslator->Translate(category, name, translation))
-            title = translation;
-    }
-    return title;
-}
-
 // The folder that holds the shipped saved views, and where the user's copy goes.
 bool ShippedGoFolder(std::string& outPath)
 {
@@ -217,7 +196,7 @@ std::vector<SGoEntry> ListGoLevel(const LString& folderPath)
     while (finder.FindNextFile(index, 0, 0, folderPath, entry, true, isFolder)) {
         ++index;
         try {
-            LStr255 name = EntryName(entry);
+            LStr255 name = GoEntryName(entry);
             if (name.Length() == 0 || IsSeparatorName(name))
                 continue;
             int32_t order = kDefaultGoOrder;
@@ -226,7 +205,7 @@ std::vector<SGoEntry> ListGoLevel(const LString& folderPath)
             LookUpEntryOrdering(ordering.get(), fileName, order, name);
             SGoEntry item;
             item.file = entry;
-            item.name = Translated(category, name);
+            item.name = TranslatedGoName(category, name);
             item.isFolder = isFolder;
             if (!isFolder) {
                 bool usable = false;

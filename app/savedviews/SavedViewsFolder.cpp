@@ -2,10 +2,13 @@
 #include "app/savedviews/SavedViewsFolder.h"
 
 #include "app/savedviews/GoMenuRecords.h"
+#include "app/startup/StartupTranslator.h"
 
 #include "foundation/files/FileSpecs.h"
 #include "foundation/folders/LocalizedFiles.h"
 #include "foundation/folders/ProgramFolders.h"
+#include "foundation/strings/NameSuffixes.h"
+#include "foundation/valuelist/TLanguageTranslator.h"
 #include "foundation/valuelist/TValueList.h"
 #include "platform/powerplant/LException.h"
 #include "platform/quicktime/ResolvedPaths.h"
@@ -150,6 +153,27 @@ std::unique_ptr<TValueList> ReadFolderOrdering(const LString& folderPath)
     } catch (const LException&) {
         return nullptr; // a damaged ordering file orders nothing
     }
+}
+
+LStr255 GoEntryName(const FSSpec& entry)
+{
+    LStr255 name;
+    GetFSSpecDisplayName(entry, name, true);
+    LStr255 suffix;
+    int32_t number = 0;
+    SplitNameSuffixes(name, suffix, &number);
+    return name;
+}
+
+LStr255 TranslatedGoName(const LString& category, const LString& name)
+{
+    LStr255 title(name);
+    if (gLanguageTranslator != nullptr) {
+        LStr255 translation;
+        if (gLanguageTranslator->Translate(category, name, translation))
+            title = translation;
+    }
+    return title;
 }
 
 void LookUpEntryOrdering(const TValueList* ordering, const LString& fileName, int32_t& ioOrder, LString& ioName)

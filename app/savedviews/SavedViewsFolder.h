@@ -31,6 +31,13 @@ std::unique_ptr<TValueList> ReadFolderOrdering(const LString& folderPath);
 // decimal number in the 32-bit range counts as the default, 900000.
 void LookUpEntryOrdering(const TValueList* ordering, const LString& fileName, int32_t& ioOrder, LString& ioName);
 
+// The shown name of an entry, from its file name: the extension cut, the order number and the
+// remark split off. Empty or "-": the entry is not listed.
+LStr255 GoEntryName(const FSSpec& entry);
+
+// The name in the user's language (the translator's word for it in the category), else the name.
+LStr255 TranslatedGoName(const LString& category, const LString& name);
+
 // The walk over a saved-views tree: at most 16 levels below its top, no folder entered twice
 // (volume and folder id name a device and inode), and a sub-folder that is a link only when it
 // leads to a place inside the top folder.

@@ -48,29 +48,6 @@ bool IsInList(const LMenuBar& bar, const LMenu* menu)
     return false;
 }
 
-// The shown name of an entry, from its file name: the extension cut, the order number and the
-// remark split off. Empty or "-": the entry is not listed.
-LStr255 EntryName(const FSSpec& entry)
-{
-    LStr255 name;
-    GetFSSpecDisplayName(entry, name, true);
-    LStr255 suffix;
-    int32_t number = 0;
-    SplitNameSuffixes(name, suffix, &number);
-    return name;
-}
-
-LStr255 Translated(const LString& category, const LString& name)
-{
-    LStr255 title(name);
-    if (gLanguageTranslator != nullptr) {
-        LStr255 translation;
-        if (gLanguageTranslator->Translate(category, name, translation))
-            title = translation;
-    }
-    return title;
-}
-
 bool IsSeparatorName(const LString& name)
 {
     return name.Length() == 1 && name[1] == '-';
@@ -167,14 +144,14 @@ void TGoMenu::BuildLevel(LMenu& menu, const LString& path, TGoFolderWalk& walk, 
     while (finder.FindNextFile(index, 0, 0, path, entry, true, isFolder)) {
         ++index;
         try {
-            LStr255 name = EntryName(entry);
+            LStr255 name = GoEntryName(entry);
             if (name.Length() == 0 || IsSeparatorName(name))
                 continue;
             int32_t order = kDefaultGoOrder;
             LStr255 fileName;
             GetFSSpecName(entry, fileName);
             LookUpEntryOrdering(ordering.get(), fileName, order, name);
-            const LStr255 title = Translated(category, name);
+            const LStr255 title = TranslatedGoName(category, name);
             if (isFolder) {
                 int16_t volume = 0;
                 int32_t folderId = 0;
