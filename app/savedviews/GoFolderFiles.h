@@ -21,12 +21,12 @@ constexpr int32_t kMaxUniqueNameTries = 9999;
 // Empty when the result is no usable name: empty, "." or "..", or beginning with ".".
 std::string MakeGoFileName(const std::string& typed, const std::string& ending);
 
-// The specification itself when nothing of its name exists; otherwise the name's base (its
-// ending cut) followed by 1, 2, 3 ... and the ending, the first that does not exist. False after
-// 9,999 tries, the specification then unchanged.
+// Leaves the file's name alone when nothing of that name exists; otherwise names it after the
+// name's base (its ending cut) followed by 1, 2, 3 ... and the ending, the first that does not
+// exist. False after 9,999 tries, the file's name then unchanged.
 bool MakeUniqueDocumentSpec(FSSpec& ioSpec, const std::string& ending);
 
-// Whether anything exists under the specification.
+// Whether a file or folder of that name exists.
 bool GoItemExists(const FSSpec& spec);
 
 // The saved-views folder as changes find it (path ending in "/"). The user's copy when there is

@@ -57,7 +57,7 @@ LStr255 WithName(int16_t list, int16_t item, const LString& name)
     return LStr255(text.c_str());
 }
 
-// A folder's path with its separator, from its specification.
+// A folder's path with its separator.
 std::string FolderPathOf(const FSSpec& folder)
 {
     std::string path = FSSpecPath(folder);
