@@ -70,6 +70,7 @@ struct World {
         RegisterFrameworkClasses();
         RegisterFrameworkWindowClasses();
         MainWindow = CreateMainWindow();
+        handlers.AddHandler(new TStandInLH(9000, 9000, "Stars")); // a situation needs its star layer
         handlers.AddHandler(new NearLH);
         TLHList::SetProgramList(&handlers);
         TPlanetLocation home(kEarthID);
@@ -89,7 +90,7 @@ struct Sky {
     Sky()
     {
         World& world = World::Get();
-        window = LWindow::CreateFromResource(2000, nullptr);
+        window = LWindow::CreateFromResource(2980, nullptr); // the test document window
         window->ResizeContentTo(1024, 768);
         LView::SetDefaultView(window);
         PaneSettings pane;

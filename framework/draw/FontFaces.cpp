@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -141,10 +144,27 @@ void GetFontNumber(const LString& name, int16_t& outNumber)
     std::memcpy(search.wanted, wanted, length);
     search.wantedLength = length;
     CharUpperBuffA(search.wanted, DWORD(length));
+    // The installed families stay as they are for the run (the program adds none), and every
+    // theme text asks for its face's number: a face found is enumerated once. A face not found
+    // is looked for again each time.
+    static std::mutex cacheLock;
+    static auto* numbers = new std::unordered_map<std::string, int16_t>;
+    const std::string key(search.wanted, length);
+    {
+        std::lock_guard<std::mutex> hold(cacheLock);
+        if (const auto known = numbers->find(key); known != numbers->end()) {
+            outNumber = known->second;
+            return;
+        }
+    }
     LOGFONTA lf{};
     lf.lfCharSet = ANSI_CHARSET;
     HDC screen = ::GetDC(nullptr);
     EnumFontFamiliesExA(screen, &lf, CountFamily, reinterpret_cast<LPARAM>(&search), 0);
     ReleaseDC(nullptr, screen);
     outNumber = search.found ? search.count : 0;
+    if (search.found) {
+        std::lock_guard<std::mutex> hold(cacheLock);
+        numbers->emplace(key, outNumber);
+    }
 }

@@ -20,6 +20,7 @@
 #include "layers/selection/TSelection.h"
 #include "math/Calendar.h"
 #include "platform/powerplant/LException.h"
+#include "platform/quicktime/draw/QDDrawing.h"
 #include "platform/win32/WinGdi.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/SituationActions.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr int16_t kDateWords = 10021;
@@ -381,34 +383,69 @@ void TEditTimeView::ApplyFieldValues(bool)
 
 void TEditTimeView::RedrawChangedFields(bool everything)
 {
-    bool whole = everything;
-    bool any = everything;
-    if (!everything)
-        for (LPane* pane : GetSubPanes()) {
-            auto* field = dynamic_cast<TTimeField*>(pane);
-            if (field == nullptr || !field->IsEnabledAndVisible() || !field->TextChanged())
-                continue;
-            any = true;
-            if (field->IsLCD()) {
-                whole = true;
-                break;
-            }
-        }
-    if (!any)
-        return;
-    if (whole) {
+    if (everything) {
         if (!PrepareDrawing())
             return;
         DrawSelf();
         for (LPane* pane : GetSubPanes())
             if (pane->IsEnabledAndVisible())
                 pane->Draw(nullptr);
-    } else {
-        for (LPane* pane : GetSubPanes()) {
-            auto* field = dynamic_cast<TTimeField*>(pane);
-            if (field != nullptr && field->IsEnabledAndVisible() && field->TextChanged())
-                field->Draw(nullptr);
+        GdiFlush();
+        return;
+    }
+    // The fields whose text changed. Digit pictures are drawn over the view's background, so
+    // where one changed the background is drawn again first, but only under the changed fields:
+    // the rest of the view keeps its pixels (the seconds change at every step of a flowing time).
+    std::vector<TTimeField*> changed;
+    bool overBackground = false;
+    for (LPane* pane : GetSubPanes()) {
+        auto* field = dynamic_cast<TTimeField*>(pane);
+        if (field == nullptr || !field->IsEnabledAndVisible() || !field->TextChanged())
+            continue;
+        changed.push_back(field);
+        overBackground = overBackground || field->IsLCD();
+    }
+    if (changed.empty())
+        return;
+    if (overBackground) {
+        if (!PrepareDrawing())
+            return;
+        TRect16 area{};
+        bool first = true;
+        for (TTimeField* field : changed) {
+            TRect16 frame{};
+            if (!field->GetFrameInLocal(frame))
+                continue;
+            if (first)
+                area = frame;
+            else
+                area = TRect16{std::min(area.top, frame.top), std::min(area.left, frame.left),
+                               std::max(area.bottom, frame.bottom), std::max(area.right, frame.right)};
+            first = false;
         }
+        TRect16 revealed = mRevealedRect;
+        PortToLocalRect(revealed);
+        area = TRect16{std::max(area.top, revealed.top), std::max(area.left, revealed.left),
+                       std::min(area.bottom, revealed.bottom), std::min(area.right, revealed.right)};
+        if (first || area.top >= area.bottom || area.left >= area.right)
+            return;
+        StClipSaver clipBack;
+        const Rect clip{area.top, area.left, area.bottom, area.right};
+        ClipRect(&clip);
+        TCorvaneGDI::Instance().ApplyPortClip();
+        DrawSelf();
+        // Any field under the redrawn background is drawn again over it.
+        for (LPane* pane : GetSubPanes()) {
+            TRect16 frame{};
+            if (!pane->IsEnabledAndVisible() || !pane->GetFrameInLocal(frame))
+                continue;
+            if (frame.left < area.right && area.left < frame.right && frame.top < area.bottom && area.top < frame.bottom)
+                pane->Draw(nullptr);
+        }
+        PrepareDrawing(); // a sub-view drawn above took the port: the clip goes back to this view's
+    } else {
+        for (TTimeField* field : changed)
+            field->Draw(nullptr);
     }
     GdiFlush();
 }
