@@ -29,11 +29,11 @@ const STimePreferences& GetTimePreferences()
         sTimePreferences = std::make_unique<STimePreferences>();
         TTimeStep& step = sTimePreferences->defaultStep;
         step.mMultiplier = 3.0;
-        step.mUnitValue = 1.0 / 1440.0;
+        step.mValue = 1.0 / 1440.0;
     }
     // The default step's name comes from the resource file, which may open after the first call.
-    if (!sPreferencesInstalled && sTimePreferences->defaultStep.mUnitName.Length() == 0)
-        sTimePreferences->defaultStep.mUnitName = LStr255(kDateWordsListId, 7);
+    if (!sPreferencesInstalled && sTimePreferences->defaultStep.mName.Length() == 0)
+        sTimePreferences->defaultStep.mName = LStr255(kDateWordsListId, 7);
     return *sTimePreferences;
 }
 
@@ -91,8 +91,8 @@ void TFlowingTime::GetTimeStep(double& outMultiplier, LString& outUnitName,
                                double& outUnitValue) const
 {
     outMultiplier = mTimeStep.mMultiplier;
-    outUnitName = mTimeStep.mUnitName;
-    outUnitValue = mTimeStep.mUnitValue;
+    outUnitName = mTimeStep.mName;
+    outUnitValue = mTimeStep.mValue;
 }
 
 void TFlowingTime::SetTimeStep(const TTimeStep& step)
@@ -113,14 +113,14 @@ void TFlowingTime::SetRealTimeRate(double secondsPerSecond, bool start)
 
 double TFlowingTime::GetStepInDays() const
 {
-    const double step = mTimeStep.mMultiplier * mTimeStep.mUnitValue;
+    const double step = mTimeStep.mMultiplier * mTimeStep.mValue;
     return mTimeStep.mIsRate ? step * kDaysPerSecond : step;
 }
 
 bool TFlowingTime::IsRealTimeRate() const
 {
     return mFlowMode == kFlowForward && mTimeStep.mIsRate && mTimeStep.mMultiplier == 1.0 &&
-           mTimeStep.mUnitValue < 1.1;
+           mTimeStep.mValue < 1.1;
 }
 
 void TFlowingTime::SetJulianDateClamped(double julianDate)
@@ -147,7 +147,7 @@ void TFlowingTime::Advance(const TTimeFlowScene& scene)
 
     const double now = NowMicroseconds();
     const double multiplier = mTimeStep.mMultiplier;
-    const double unitValue = mTimeStep.mUnitValue;
+    const double unitValue = mTimeStep.mValue;
     const double leadSeconds = scene.GetLastDrawMilliseconds() / 1000.0;
 
     if (mFlowMode != kFlowStopped && mTimeStep.mIsRate) {

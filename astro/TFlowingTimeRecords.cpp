@@ -90,9 +90,9 @@ TFlowingTime::TFlowingTime(LStream& stream) : TTime(stream)
 void TFlowingTime::ReadValueList(TValueList& list)
 {
     TTime::ReadValueList(list);
-    const double before = mTimeStep.mMultiplier * mTimeStep.mUnitValue;
+    const double before = mTimeStep.mMultiplier * mTimeStep.mValue;
     const bool stepRead = mTimeStep.ReadValueList(list, StepPrefix(), LStr255());
-    if (mTimeStep.mMultiplier * mTimeStep.mUnitValue != before)
+    if (mTimeStep.mMultiplier * mTimeStep.mValue != before)
         Resync();
     int16_t mode = mFlowMode;
     list.GetShortRes(kTimeKeysListId, kFlowModeKey, mode);
@@ -134,8 +134,8 @@ void TFlowingTime::WriteStream(LStream& stream, int32_t version) const
 {
     TTime::WriteStream(stream, version);
     stream.WriteDouble(mTimeStep.mMultiplier);
-    stream.WriteDouble(mTimeStep.mUnitValue);
-    stream.WritePString(mTimeStep.mUnitName);
+    stream.WriteDouble(mTimeStep.mValue);
+    stream.WritePString(mTimeStep.mName);
     stream.WriteSInt16(int16_t(mFlowMode));
     if (version >= kFirstResumeModeVersion)
         stream.WriteSInt16(int16_t(mResumeMode));
@@ -169,8 +169,8 @@ void TFlowingTime::ReadStreamData(LStream& stream, int32_t version)
         // keeps the old one, as in the value-list form.
         if (std::isfinite(multiplier) && multiplier > 0.0 && std::isfinite(unitValue) && unitValue > 0.0) {
             step.mMultiplier = multiplier;
-            step.mUnitValue = unitValue;
-            step.mUnitName = name;
+            step.mValue = unitValue;
+            step.mName = name;
             step.SettleUnitWithoutRateFlag();
             mTimeStep = step;
         }
@@ -192,13 +192,13 @@ void TFlowingTime::ReadOldStreamData(LStream& stream)
     const double rate = stream.ReadDouble();
     if (multiplier > 0)
         mTimeStep.mMultiplier = double(multiplier);
-    mTimeStep.mUnitValue = unit.value;
+    mTimeStep.mValue = unit.value;
     mTimeStep.mIsRate = false;
     if (realTime) {
         SetRealTimeRate(1.0, true);
         return;
     }
-    mTimeStep.mUnitName = LStr255(kDateWordsListId, unit.nameItem);
+    mTimeStep.mName = LStr255(kDateWordsListId, unit.nameItem);
     uint8_t mode = kFlowStopped;
     if (rate == -1.0)
         mode = kFlowBackward;

@@ -5,15 +5,13 @@
 #include "astro/DateTexts.h"
 
 TTimeStep::TTimeStep(const TTimeStep& other)
-    : mUnitValue(other.mUnitValue), mUnitName(other.mUnitName), mIsRate(other.mIsRate),
-      mMultiplier(other.mMultiplier)
+    : TUnit(other), mIsRate(other.mIsRate), mMultiplier(other.mMultiplier)
 {
 }
 
 TTimeStep& TTimeStep::operator=(const TTimeStep& other)
 {
-    mUnitValue = other.mUnitValue;
-    mUnitName = other.mUnitName;
+    TUnit::operator=(other);
     mIsRate = other.mIsRate;
     mMultiplier = other.mMultiplier;
     return *this;
@@ -28,9 +26,9 @@ std::unique_ptr<TTimeStep> TTimeStep::Clone() const
 
 bool TTimeStep::operator==(const TTimeStep& other) const
 {
-    return mUnitValue == other.mUnitValue && mMultiplier == other.mMultiplier &&
-           LString::CompareBytes(mUnitName.Chars(), other.mUnitName.Chars(), mUnitName.Length(),
-                                 other.mUnitName.Length()) == 0;
+    return mValue == other.mValue && mMultiplier == other.mMultiplier &&
+           LString::CompareBytes(mName.Chars(), other.mName.Chars(), mName.Length(),
+                                 other.mName.Length()) == 0;
 }
 
 void TTimeStep::SetScaledMultiplier(double secondsPerSecond)
@@ -42,28 +40,28 @@ void TTimeStep::SetScaledMultiplier(double secondsPerSecond)
         mMultiplier = x / 1e9;
         if (mMultiplier > 999.0)
             mMultiplier = 999.0;
-        mUnitValue = 1e9;
+        mValue = 1e9;
         unit = 3;
     } else if (x >= 1e6) {
         mMultiplier = x / 1e6;
-        mUnitValue = 1e6;
+        mValue = 1e6;
         unit = 2;
     } else if (x >= 1000.0) {
         mMultiplier = x / 1000.0;
-        mUnitValue = 1000.0;
+        mValue = 1000.0;
         unit = 1;
     } else {
-        mUnitValue = 1.0;
+        mValue = 1.0;
         mMultiplier = x < 1.0 || !(x == x) ? 1.0 : x; // NaN counts as below 1
         unit = 0;
     }
-    mUnitName = LStr255(kDateWordsListId, kRateUnitNameItems[unit]);
+    mName = LStr255(kDateWordsListId, kRateUnitNameItems[unit]);
 }
 
 void TTimeStep::Increase()
 {
     if (mIsRate) {
-        SetScaledMultiplier(mMultiplier < 1.0 ? 1.0 : mMultiplier * mUnitValue * 1.1);
+        SetScaledMultiplier(mMultiplier < 1.0 ? 1.0 : mMultiplier * mValue * 1.1);
         return;
     }
     if (mMultiplier < 20.0)
@@ -79,7 +77,7 @@ void TTimeStep::Increase()
 void TTimeStep::Decrease()
 {
     if (mIsRate) {
-        SetScaledMultiplier(mMultiplier < 1.0 ? 1.0 : mMultiplier * mUnitValue / 1.1);
+        SetScaledMultiplier(mMultiplier < 1.0 ? 1.0 : mMultiplier * mValue / 1.1);
         return;
     }
     if (mMultiplier < 30.0)

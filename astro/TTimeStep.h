@@ -4,19 +4,26 @@
 // 1e6 or 1e9 seconds; the date runs at multiplier x unit value seconds per real second).
 
 #include "foundation/strings/LString.h"
+#include "framework/units/TUnit.h"
 
 #include <memory>
 
 class TLanguageTranslator;
 class TValueList;
 
-class TTimeStep
+// A unit (TUnit: its value is the length in days, or the seconds of a rate; its name) with the
+// rate flag and the multiplier. Unit lists and dialogs that take units take time steps.
+class TTimeStep : public TUnit
 {
 public:
     TTimeStep() = default;
     TTimeStep(const TTimeStep& other);
     TTimeStep& operator=(const TTimeStep& other);
-    virtual ~TTimeStep();
+    ~TTimeStep() override;
+
+    // A unit list reads and writes a step in the step's own form (ReadValueList, WriteValueList).
+    bool ReadFromValueList(const TValueList& list, const LString& prefix, const LString& suffix) override;
+    bool WriteToValueList(TValueList& list, const LString& prefix, const LString& suffix) const override;
 
     // The value-list form under keys prefix + word + suffix (words of string list 10090: 4 unit
     // value, 5 unit name, 3 multiplier, 16 rate flag). Reading refuses unit values and
@@ -51,8 +58,7 @@ private:
     void RaiseRateUnit();
 
 public:
-    double mUnitValue = 0.0; // days, or seconds for a rate
-    LStr255 mUnitName;
+    // mValue (of TUnit): days, or seconds for a rate; mName: the unit's name.
     bool mIsRate = false;
     double mMultiplier = 1.0;
 };

@@ -60,14 +60,14 @@ bool TTimeStep::ReadValueList(const TValueList& list, const LString& prefix, con
     LStr255 name;
     const bool hasName = list.GetString(Key(prefix, kUnitNameWord, suffix), name);
     if (hasUnitValue && IsUsable(unitValue))
-        mUnitValue = unitValue;
+        mValue = unitValue;
     if (hasName) {
-        mUnitName = name;
+        mName = name;
         if (sUnitNameTranslator != nullptr) {
             LStr255 translated;
             sUnitNameTranslator->Translate(LStr255(kTimeKeysListId, kUnitNameCategoryWord), name,
                                            translated);
-            mUnitName = translated;
+            mName = translated;
         }
     }
     const bool unitRead = hasUnitValue && hasName;
@@ -82,7 +82,7 @@ bool TTimeStep::ReadValueList(const TValueList& list, const LString& prefix, con
     if (rateRead) {
         mIsRate = isRate;
         RaiseRateUnit();
-    } else if (unitRead && IsCalendarUnitName(mUnitName)) {
+    } else if (unitRead && IsCalendarUnitName(mName)) {
         mIsRate = false;
     }
     return unitRead || multiplierRead || rateRead;
@@ -90,21 +90,31 @@ bool TTimeStep::ReadValueList(const TValueList& list, const LString& prefix, con
 
 void TTimeStep::RaiseRateUnit()
 {
-    if (mIsRate && mUnitValue < 1.0)
-        mUnitValue = 1.0;
+    if (mIsRate && mValue < 1.0)
+        mValue = 1.0;
 }
 
 void TTimeStep::SettleUnitWithoutRateFlag()
 {
-    if (IsCalendarUnitName(mUnitName))
+    if (IsCalendarUnitName(mName))
         mIsRate = false;
     RaiseRateUnit();
 }
 
+bool TTimeStep::ReadFromValueList(const TValueList& list, const LString& prefix, const LString& suffix)
+{
+    return ReadValueList(list, prefix, suffix);
+}
+
+bool TTimeStep::WriteToValueList(TValueList& list, const LString& prefix, const LString& suffix) const
+{
+    return WriteValueList(list, prefix, suffix);
+}
+
 bool TTimeStep::WriteValueList(TValueList& list, const LString& prefix, const LString& suffix) const
 {
-    list.SetDouble(Key(prefix, kUnitValueWord, suffix), mUnitValue, 1, 18, false);
-    list.SetString(Key(prefix, kUnitNameWord, suffix), mUnitName, false);
+    list.SetDouble(Key(prefix, kUnitValueWord, suffix), mValue, 1, 18, false);
+    list.SetString(Key(prefix, kUnitNameWord, suffix), mName, false);
     list.SetDouble(Key(prefix, kMultiplierWord, suffix), mMultiplier, 1, 18, false);
     list.SetBool(Key(prefix, kRateFlagWord, suffix), mIsRate, false);
     return true;

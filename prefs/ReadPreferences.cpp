@@ -172,8 +172,8 @@ void ResetBuiltInPreferences(TPreferences& prefs, int32_t urlNumber, uint8_t mov
     prefs.mDocumentFlag = false;
     prefs.mLiveMode = false;
     prefs.mPlacement = WindowPlacement();
-    prefs.mTimeStep.mUnitValue = 1.0 / 1440.0;
-    prefs.mTimeStep.mUnitName.AssignResource(10021, 7);
+    prefs.mTimeStep.mValue = 1.0 / 1440.0;
+    prefs.mTimeStep.mName.AssignResource(10021, 7);
     prefs.mTimeStep.mIsRate = false;
     prefs.mTimeStep.mMultiplier = 3.0;
 }

@@ -18,8 +18,8 @@ TEST(DefaultViewStore, TheViewsTimeStepFlowOrientationAndToolBecomeThePreference
     situation_test::StSituationWorld world;
     TSituation situation(nullptr, true);
     TTimeStep step;
-    step.mUnitValue = 1.0 / 24.0;
-    step.mUnitName = "hour";
+    step.mValue = 1.0 / 24.0;
+    step.mName = "hour";
     step.mMultiplier = 3.0;
     situation.GetCurrentTime().SetTimeStep(step);
     situation.GetCurrentTime().SetFlowMode(1);

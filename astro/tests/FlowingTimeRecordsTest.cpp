@@ -74,8 +74,8 @@ TTimeStep TwoHours()
 {
     TTimeStep step;
     step.mMultiplier = 2.0;
-    step.mUnitValue = 1.0 / 24.0;
-    step.mUnitName = LStr255("hours");
+    step.mValue = 1.0 / 24.0;
+    step.mName = LStr255("hours");
     return step;
 }
 
@@ -205,7 +205,7 @@ TEST_F(FlowingTimeRecords, AStreamRecordSavesToAListThatReopensTheSame)
         reopened.ReadValueList(list);
         SetSituationBeingRead(&mSituation);
         EXPECT_EQ(read.GetJulianDate(), reopened.GetJulianDate()) << c.julianDate;
-        EXPECT_EQ(read.GetTimeStep().mUnitValue, reopened.GetTimeStep().mUnitValue) << c.unitValue;
+        EXPECT_EQ(read.GetTimeStep().mValue, reopened.GetTimeStep().mValue) << c.unitValue;
         EXPECT_EQ(read.GetTimeStep().mIsRate, reopened.GetTimeStep().mIsRate) << c.unitValue;
         EXPECT_EQ(read.GetTimeStep().mMultiplier, 3.0);
     }
@@ -249,9 +249,9 @@ TEST_F(FlowingTimeRecords, OldStreamsReadTheirUnitCodes)
         time.SetFlowMode(kFlowBackward == c.mode ? kFlowForward : kFlowBackward);
         time.ReadStreamData(stream, 20);
         EXPECT_TRUE(stream.AtEnd());
-        EXPECT_EQ(c.unitValue, time.GetTimeStep().mUnitValue) << int(c.code);
+        EXPECT_EQ(c.unitValue, time.GetTimeStep().mValue) << int(c.code);
         EXPECT_EQ(5.0, time.GetTimeStep().mMultiplier);
-        EXPECT_EQ(c.unitName, time.GetTimeStep().mUnitName.ToStdString());
+        EXPECT_EQ(c.unitName, time.GetTimeStep().mName.ToStdString());
         EXPECT_EQ(c.mode, time.GetFlowMode());
     }
     LHandleStream realTime;

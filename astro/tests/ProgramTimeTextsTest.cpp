@@ -154,7 +154,7 @@ TEST_F(ProgramTimeTexts, TimeStepNamesAndLabelLegends)
           RateCase{3e9, "billion seconds per second"}}) {
         TTimeStep step;
         step.SetScaledMultiplier(c.secondsPerSecond);
-        EXPECT_EQ(step.mUnitName.ToStdString(), c.name);
+        EXPECT_EQ(step.mName.ToStdString(), c.name);
     }
 
     struct LegendCase
@@ -205,8 +205,8 @@ TEST_F(ProgramTimeTexts, StoredTimeAndStepKeys)
     // The default step's unit name counts as a calendar unit, so a list without the rate key
     // that names it turns a rate back into a calendar step.
     TTimeStep minutes;
-    minutes.mUnitName = LStr255(kDateWordsListId, 7);
-    minutes.mUnitValue = 1.0 / 1440;
+    minutes.mName = LStr255(kDateWordsListId, 7);
+    minutes.mValue = 1.0 / 1440;
     minutes.mMultiplier = 3;
     TValueList old;
     minutes.WriteValueList(old, prefix, suffix);
@@ -221,7 +221,7 @@ TEST_F(ProgramTimeTexts, StoredTimeAndStepKeys)
     }
     ASSERT_TRUE(read.ReadValueList(withoutRateKey, prefix, suffix));
     EXPECT_FALSE(read.mIsRate);
-    EXPECT_EQ(read.mUnitName.ToStdString(), "minutes");
+    EXPECT_EQ(read.mName.ToStdString(), "minutes");
 
     // The keyword of the present, with an offset in days, under the date key.
     TFlowingTime time;

@@ -206,7 +206,7 @@ TEST_F(FlowingTime, FlowModeMessagesAndTheNowFlag)
     time.SetToNow(true);
     EXPECT_TRUE(time.IsNow());
     TTimeStep calendar;
-    calendar.mUnitValue = 1;
+    calendar.mValue = 1;
     time.SetTimeStep(calendar);
     EXPECT_EQ(log.Count(msg_TimeStepChanged), 2);
     time.SetFlowMode(kFlowBackward);

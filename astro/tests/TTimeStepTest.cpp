@@ -22,20 +22,20 @@ TEST(TimeStep, ScaledRates)
         step.SetScaledMultiplier(c.secondsPerSecond);
         EXPECT_TRUE(step.mIsRate);
         EXPECT_DOUBLE_EQ(step.mMultiplier, c.multiplier) << c.secondsPerSecond;
-        EXPECT_EQ(step.mUnitValue, c.unitValue) << c.secondsPerSecond;
+        EXPECT_EQ(step.mValue, c.unitValue) << c.secondsPerSecond;
     }
     TTimeStep step;
     step.SetScaledMultiplier(1000);
-    EXPECT_EQ(step.mUnitName.ToStdString(), "thousand seconds per second");
+    EXPECT_EQ(step.mName.ToStdString(), "thousand seconds per second");
 
     step.SetScaledMultiplier(999);
     step.Increase();
     EXPECT_DOUBLE_EQ(step.mMultiplier, 1.0989);
-    EXPECT_EQ(step.mUnitValue, 1000);
+    EXPECT_EQ(step.mValue, 1000);
     step.SetScaledMultiplier(1);
     step.Decrease();
     EXPECT_EQ(step.mMultiplier, 1);
-    EXPECT_EQ(step.mUnitValue, 1);
+    EXPECT_EQ(step.mValue, 1);
 }
 
 TEST(TimeStep, CalendarLadder)
@@ -51,7 +51,7 @@ TEST(TimeStep, CalendarLadder)
                           {300, false, 200}, {999, false, 899}, {299, false, 289}, {1, false, 1}};
     for (const Case& c : cases) {
         TTimeStep step;
-        step.mUnitValue = 1.0 / 1440;
+        step.mValue = 1.0 / 1440;
         step.mMultiplier = c.from;
         c.up ? step.Increase() : step.Decrease();
         EXPECT_EQ(step.mMultiplier, c.to) << c.from << (c.up ? " up" : " down");
@@ -61,13 +61,13 @@ TEST(TimeStep, CalendarLadder)
 TEST(TimeStep, EqualityIgnoresTheRateFlag)
 {
     TTimeStep a;
-    a.mUnitValue = 1;
+    a.mValue = 1;
     a.mMultiplier = 3;
-    a.mUnitName = LStr255("minutes");
+    a.mName = LStr255("minutes");
     TTimeStep b(a);
     b.mIsRate = true;
     EXPECT_TRUE(a == b);
-    b.mUnitName = LStr255("Minutes");
+    b.mName = LStr255("Minutes");
     EXPECT_FALSE(a == b);
     const auto copy = a.Clone();
     EXPECT_TRUE(*copy == a);

@@ -135,6 +135,32 @@ TEST_F(TimeValueLists, PostedChangeIsUndoable)
     EXPECT_EQ(mTime.GetJulianDate(), 2451600.5);
 }
 
+// A step handled as a unit (the unit lists and their dialog take TUnit) keeps its whole form:
+// the same keys and texts as the step's own calls, the rate flag and the multiplier included.
+TEST_F(TimeValueLists, AStepAsAUnitStoresItsWholeForm)
+{
+    TTimeStep step;
+    step.SetScaledMultiplier(3000);
+    TValueList own, asUnit;
+    const LStr255 prefix("Step"), suffix("2");
+    step.WriteValueList(own, prefix, suffix);
+    const TUnit& unit = step;
+    EXPECT_TRUE(unit.WriteToValueList(asUnit, prefix, suffix));
+    for (const char* key : {"StepUnitValue2", "StepUnitName2", "StepMultiplier2", "StepIsRate2"}) {
+        LStr255 a, b;
+        EXPECT_TRUE(own.GetString(LStr255(key), a)) << key;
+        EXPECT_TRUE(asUnit.GetString(LStr255(key), b)) << key;
+        EXPECT_EQ(a.ToStdString(), b.ToStdString()) << key;
+    }
+    TTimeStep back;
+    TUnit& target = back;
+    EXPECT_TRUE(target.ReadFromValueList(asUnit, prefix, suffix));
+    EXPECT_TRUE(back == step);
+    EXPECT_TRUE(back.mIsRate);
+    EXPECT_EQ(back.mValue, 1000.0);
+    EXPECT_EQ(back.mMultiplier, 3.0);
+}
+
 TEST_F(TimeValueLists, TimeSteps)
 {
     TTimeStep step;
@@ -169,11 +195,11 @@ TEST_F(TimeValueLists, TimeSteps)
         damaged.SetString(LStr255("StepMultiplier"), LStr255(bad), false);
         damaged.SetString(LStr255("StepUnitValue"), LStr255(bad), false);
         TTimeStep kept;
-        kept.mUnitValue = 1.0 / 1440;
+        kept.mValue = 1.0 / 1440;
         kept.mMultiplier = 3;
         kept.ReadValueList(damaged, prefix, suffix);
         EXPECT_EQ(kept.mMultiplier, 3) << bad;
-        EXPECT_EQ(kept.mUnitValue, 1.0 / 1440) << bad;
+        EXPECT_EQ(kept.mValue, 1.0 / 1440) << bad;
     }
 }
 

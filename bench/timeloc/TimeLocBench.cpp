@@ -135,8 +135,8 @@ void BM_LoadTimeUnitsAndZoomLevels(benchmark::State& state)
     for (int32_t n = 1; n <= 100; ++n) {
         const LStr255 suffix(std::to_string(n).c_str());
         TTimeStep unit;
-        unit.mUnitValue = 0.01 * n;
-        unit.mUnitName = LStr255(("unit " + std::to_string(n)).c_str());
+        unit.mValue = 0.01 * n;
+        unit.mName = LStr255(("unit " + std::to_string(n)).c_str());
         unit.WriteValueList(preferences, LStr255(10090, 8), suffix);
         TUnit level;
         level.mValue = 0.001 * n;

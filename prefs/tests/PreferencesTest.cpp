@@ -96,8 +96,8 @@ void ChangeEveryField(TPreferences& prefs)
     prefs.mSoundChoice = 4;
     prefs.mTimeStep.mMultiplier = 5.0;
     // A unit the text form's 18 decimals carry exactly (a minute, 1/1440 day, is rounded there).
-    prefs.mTimeStep.mUnitValue = 1.0;
-    prefs.mTimeStep.mUnitName = LStr255("days");
+    prefs.mTimeStep.mValue = 1.0;
+    prefs.mTimeStep.mName = LStr255("days");
     prefs.mPlacement.mTop = 10;
     prefs.mPlacement.mLeft = 20;
     prefs.mPlacement.mBottom = 300;
@@ -186,8 +186,8 @@ TEST_F(PreferencesTest, TheResetGivesTheDefaultsTable)
     EXPECT_EQ(Text(prefs.mFileName78), Text(LStr255(5000, 12)));
     EXPECT_TRUE(prefs.mPrintFieldName1.Length() == 0);
     EXPECT_EQ(prefs.mTimeStep.mMultiplier, 3.0);
-    EXPECT_EQ(prefs.mTimeStep.mUnitValue, 1.0 / 1440.0);
-    EXPECT_EQ(Text(prefs.mTimeStep.mUnitName), Text(LStr255(10021, 7)));
+    EXPECT_EQ(prefs.mTimeStep.mValue, 1.0 / 1440.0);
+    EXPECT_EQ(Text(prefs.mTimeStep.mName), Text(LStr255(10021, 7)));
     EXPECT_TRUE(prefs.mPlacement.IsUnset());
     ResetPrefColours();
     const RGBColor colours[5] = {{56797, 0, 0}, {56797, 33206, 14463}, {56797, 41718, 29200},

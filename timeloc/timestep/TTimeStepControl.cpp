@@ -65,13 +65,13 @@ void AddItem(LMenu& menu, LStr255 text, int32_t command, bool indented)
 void AddUnits(LMenu& menu)
 {
     for (size_t i = 0; i < gTimeUnitList.size(); ++i)
-        AddItem(menu, gTimeUnitList[i]->mUnitName, int32_t(2000 + i + 1), true);
+        AddItem(menu, gTimeUnitList[i]->mName, int32_t(2000 + i + 1), true);
 }
 
 void TakeUnit(TTimeStep& step, const TTimeStep& unit)
 {
-    step.mUnitName = unit.mUnitName;
-    step.mUnitValue = unit.mUnitValue;
+    step.mName = unit.mName;
+    step.mValue = unit.mValue;
     step.mIsRate = unit.mIsRate;
     step.mMultiplier = unit.mMultiplier;
 }

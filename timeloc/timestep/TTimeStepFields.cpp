@@ -33,9 +33,9 @@ void NameRatePower(TTimeStep& step)
     if (!step.mIsRate)
         return;
     int power = 0;
-    for (double value = step.mUnitValue; value >= 999.5 && power < 3; value /= 1000.0)
+    for (double value = step.mValue; value >= 999.5 && power < 3; value /= 1000.0)
         ++power;
-    step.mUnitName.AssignResource(kDateWords, kRateUnitNameItems[power]);
+    step.mName.AssignResource(kDateWords, kRateUnitNameItems[power]);
 }
 } // namespace
 
@@ -100,7 +100,7 @@ void TUnitField::DrawSelf()
     TCorvaneGDI::Instance().SetForeColour(colour);
     LStr255 text;
     if (mControl != nullptr)
-        text = mControl->GetShownStep().mUnitName;
+        text = mControl->GetShownStep().mName;
     DrawStepText(text, 0, true);
 }
 
@@ -183,7 +183,7 @@ void TMultiplierField::RememberPressState()
         return;
     const TTimeStep& step = mControl->GetShownStep();
     mPressMultiplier = step.mMultiplier;
-    mPressUnitValue = step.mUnitValue;
+    mPressUnitValue = step.mValue;
     mPressIsRate = step.mIsRate;
 }
 
@@ -194,7 +194,7 @@ void TMultiplierField::OnTrackerMoved(TTimeTracker&, int16_t distance)
         return;
     TTimeStep& step = mControl->GetShownStep();
     step.mMultiplier = mPressMultiplier;
-    step.mUnitValue = mPressUnitValue;
+    step.mValue = mPressUnitValue;
     // The restored power of 1000 carries its own name, whatever the last step made it.
     if (mPressIsRate && step.mIsRate)
         NameRatePower(step);

@@ -51,7 +51,7 @@ const TTimeUnitItem* UnitRow(const void* item)
 
 LStr255 UpperName(const TTimeUnitItem& row)
 {
-    LStr255 name(const_cast<TTimeUnitItem&>(row).GetUnit().mUnitName);
+    LStr255 name(const_cast<TTimeUnitItem&>(row).GetUnit().mName);
     name.MakeUpper();
     return name;
 }
@@ -205,11 +205,11 @@ int32_t TTimeUnitItem::GetCellText(uint32_t columnId, LStr255& outText, int16_t&
                                    TRect16& ioRect, int16_t& ioJustification)
 {
     if (columnId == kTimeUnitNameColumn) {
-        outText = mUnit->mUnitName;
+        outText = mUnit->mName;
         return 0;
     }
     if (columnId == kTimeUnitDurationColumn) {
-        DurationText(mUnit->mUnitValue, outText);
+        DurationText(mUnit->mValue, outText);
         return 0;
     }
     return TDataBrowserItem::GetCellText(columnId, outText, ioFont, ioTruncation, ioRect, ioJustification);
@@ -242,7 +242,7 @@ int32_t TTimeUnitComparator::Compare(const void* item1, const void* item2, uint3
     int32_t order = 0;
     const uint32_t column = mBrowser->GetSortColumn();
     if (column == kTimeUnitDurationColumn) {
-        order = const_cast<TTimeUnitItem*>(a)->GetUnit().mUnitValue > const_cast<TTimeUnitItem*>(b)->GetUnit().mUnitValue
+        order = const_cast<TTimeUnitItem*>(a)->GetUnit().mValue > const_cast<TTimeUnitItem*>(b)->GetUnit().mValue
                     ? 1
                     : -1;
     } else if (column == kTimeUnitNameColumn) {
@@ -301,11 +301,11 @@ void TEditTimeUnitDialog::SetUp(TTimeUnitItem* row, TDataBrowser* browser, TTime
         return;
     const TTimeStep& unit = row->GetUnit();
     if (LPane* name = FindPaneByID(int32_t(FourCC("Name"))))
-        name->SetText(unit.mUnitName);
+        name->SetText(unit.mName);
     if (LPane* measure = FindPaneByID(int32_t(FourCC("SizP"))))
         measure->SetValue(kHoursMeasure);
     if (auto* size = PaneOf<TFloatField>(*this, "Size"))
-        size->SetFloatValue(unit.mUnitValue * 24.0);
+        size->SetFloatValue(unit.mValue * 24.0);
 }
 
 void TEditTimeUnitDialog::ReceiveMessage(TMessage& message)
@@ -324,11 +324,11 @@ void TEditTimeUnitDialog::ReceiveMessage(TMessage& message)
         }
         TTimeStep& unit = row->GetUnit();
         if (LPane* name = FindPaneByID(int32_t(FourCC("Name"))))
-            name->GetText(unit.mUnitName);
+            name->GetText(unit.mName);
         LPane* measure = FindPaneByID(int32_t(FourCC("SizP")));
         const double factor = DaysPerMeasure(measure != nullptr ? measure->GetValue() : kHoursMeasure);
         if (auto* size = PaneOf<TFloatField>(*this, "Size"))
-            unit.mUnitValue = size->GetFloatValue() * factor;
+            unit.mValue = size->GetFloatValue() * factor;
         if (made)
             mBrowser->AddRow(made.release(), nullptr);
         else if (mBrowser != nullptr)

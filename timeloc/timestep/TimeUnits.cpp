@@ -60,8 +60,8 @@ void AddBuiltInTimeUnits(TTimeUnitList& list)
         if (unit.advancedOnly && !advanced)
             continue;
         auto step = std::make_unique<TTimeStep>();
-        step->mUnitValue = unit.days;
-        step->mUnitName = LStr255(kUnitNames, unit.nameItem);
+        step->mValue = unit.days;
+        step->mName = LStr255(kUnitNames, unit.nameItem);
         list.push_back(std::move(step));
     }
 }
@@ -69,7 +69,7 @@ void AddBuiltInTimeUnits(TTimeUnitList& list)
 void SortTimeUnits(TTimeUnitList& list)
 {
     std::stable_sort(list.begin(), list.end(), [](const std::unique_ptr<TTimeStep>& a, const std::unique_ptr<TTimeStep>& b) {
-        return a->mUnitValue < b->mUnitValue;
+        return a->mValue < b->mValue;
     });
 }
 
@@ -87,7 +87,7 @@ void LoadTimeUnits(const TValueList* preferences)
         TTimeUnitList read;
         for (int32_t n = count; n >= 1; --n) {
             auto step = std::make_unique<TTimeStep>();
-            if (step->ReadValueList(*preferences, prefix, Number(n)) && Usable(step->mUnitValue) &&
+            if (step->ReadValueList(*preferences, prefix, Number(n)) && Usable(step->mValue) &&
                 !StoredMultiplierUnusable(*preferences, n))
                 read.push_back(std::move(step));
         }

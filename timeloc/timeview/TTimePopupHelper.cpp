@@ -210,8 +210,8 @@ bool TSimpleTimePopupHelper::HandleChoice(int32_t command)
     // Now, stopped, on a plain one-second step (outside the undoable change).
     time->SetFlowMode(kFlowStopped);
     TTimeStep second;
-    second.mUnitValue = 1.0 / 86400.0;
-    second.mUnitName.AssignResource(kDateWords, kSecondsName);
+    second.mValue = 1.0 / 86400.0;
+    second.mName.AssignResource(kDateWords, kSecondsName);
     second.mIsRate = false;
     second.mMultiplier = 1.0;
     time->SetTimeStep(second);

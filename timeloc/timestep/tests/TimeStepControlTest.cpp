@@ -86,7 +86,7 @@ protected:
     }
     TFlowingTime& Time() { return world.situation->GetCurrentTime(); }
     int32_t UndoSteps() { return world.situation->GetUndoer()->CountActions(); }
-    static std::string Name(const TTimeStep& step) { return step.mUnitName.ToStdString(); }
+    static std::string Name(const TTimeStep& step) { return step.mName.ToStdString(); }
 
     StNavigationWorld world;
     std::unique_ptr<StNavigationWindow> sky;
@@ -160,7 +160,7 @@ TEST_F(TimeStepControlTest, ARateIsOneUndoableChangeThatStartsAStoppedTime)
         windowtest::Drain();
         const TTimeStep& step = Time().GetTimeStep();
         EXPECT_TRUE(step.mIsRate) << c.command;
-        EXPECT_EQ(step.mUnitValue, c.unit) << c.command;
+        EXPECT_EQ(step.mValue, c.unit) << c.command;
         EXPECT_NEAR(step.mMultiplier, c.multiplier, 1e-9) << c.command;
         EXPECT_EQ(Name(step), c.name) << c.command;
         EXPECT_EQ(Time().GetFlowMode(), kFlowForward) << c.command;
@@ -265,7 +265,7 @@ TEST_F(TimeStepControlTest, TheDiscreetControlOffersTheUnitsOnlyAndStartsOnTheSh
 
     gTimeUnitList.clear();
     auto* empty = Make<TDiscreetOnlyTimeStepControl>(true, 120, 22, false);
-    EXPECT_EQ(empty->GetShownStep().mUnitValue, 0.0);
+    EXPECT_EQ(empty->GetShownStep().mValue, 0.0);
     EXPECT_TRUE(MenuOf(empty).empty());
 }
 
@@ -332,11 +332,11 @@ TEST_F(TimeStepControlTest, ADragOfARateKeepsTheNameOfThePowerInForce)
     // Far enough to cross into thousands, then back to the press state.
     field->OnTrackerMoved(tracker, 200);
     windowtest::Drain();
-    EXPECT_EQ(Time().GetTimeStep().mUnitValue, 1000.0);
+    EXPECT_EQ(Time().GetTimeStep().mValue, 1000.0);
     EXPECT_EQ(Name(Time().GetTimeStep()), "thousand seconds per second");
     field->OnTrackerMoved(tracker, 5);
     windowtest::Drain();
-    EXPECT_EQ(Time().GetTimeStep().mUnitValue, 1.0);
+    EXPECT_EQ(Time().GetTimeStep().mValue, 1.0);
     EXPECT_EQ(Name(Time().GetTimeStep()), "seconds per second");
 }
 

@@ -75,14 +75,14 @@ protected:
         std::vector<std::string> names;
         const TDataBrowserRows& rows = browser.GetRows();
         for (ArrayIndexT i = 1; i <= rows.GetCount(); ++i)
-            names.push_back(static_cast<TTimeUnitItem*>(rows[i])->GetUnit().mUnitName.ToStdString());
+            names.push_back(static_cast<TTimeUnitItem*>(rows[i])->GetUnit().mName.ToStdString());
         return names;
     }
     static std::vector<std::string> ListNames()
     {
         std::vector<std::string> names;
         for (const auto& unit : gTimeUnitList)
-            names.push_back(unit->mUnitName.ToStdString());
+            names.push_back(unit->mName.ToStdString());
         return names;
     }
     static std::string Cell(TTimeUnitItem& row, uint32_t column)
@@ -132,10 +132,10 @@ TEST_F(TimeUnitDialogTest, ANinetyMinuteUnitAddedInTheDialogIsInTheNextStepMenu)
     const TDataBrowserRows& rows = dialog->GetBrowser()->GetRows();
     TTimeUnitItem* added = nullptr;
     for (ArrayIndexT i = 1; i <= rows.GetCount(); ++i)
-        if (auto* row = static_cast<TTimeUnitItem*>(rows[i]); row->GetUnit().mUnitName.ToStdString() == "watch")
+        if (auto* row = static_cast<TTimeUnitItem*>(rows[i]); row->GetUnit().mName.ToStdString() == "watch")
             added = row;
     ASSERT_NE(added, nullptr);
-    EXPECT_DOUBLE_EQ(added->GetUnit().mUnitValue, 0.0625);
+    EXPECT_DOUBLE_EQ(added->GetUnit().mValue, 0.0625);
     EXPECT_EQ(Cell(*added, kTimeUnitDurationColumn), "1.500000 hours");
     EXPECT_EQ(gTimeUnitList.size(), builtIn.size()) << "nothing reaches the list before OK";
 
@@ -144,7 +144,7 @@ TEST_F(TimeUnitDialogTest, ANinetyMinuteUnitAddedInTheDialogIsInTheNextStepMenu)
     EXPECT_FALSE(TimeUnitDialogPlacement().IsUnset()) << "the place is remembered";
     // Between the hour and the sidereal day.
     ASSERT_EQ(gTimeUnitList.size(), builtIn.size() + 1);
-    EXPECT_EQ(gTimeUnitList[3]->mUnitName.ToStdString(), "watch");
+    EXPECT_EQ(gTimeUnitList[3]->mName.ToStdString(), "watch");
     TUnitPopupHelper helper(control);
     helper.BuildMenu(helper.GetMenu());
     LStr255 text;
@@ -152,7 +152,7 @@ TEST_F(TimeUnitDialogTest, ANinetyMinuteUnitAddedInTheDialogIsInTheNextStepMenu)
     EXPECT_EQ(text.ToStdString(), "    watch");
     EXPECT_TRUE(control->ObeyStepCommand(2004));
     windowtest::Drain();
-    EXPECT_DOUBLE_EQ(world.situation->GetCurrentTime().GetTimeStep().mUnitValue, 0.0625);
+    EXPECT_DOUBLE_EQ(world.situation->GetCurrentTime().GetTimeStep().mValue, 0.0625);
 }
 
 TEST_F(TimeUnitDialogTest, CancelAndRemoveChangeOnlyTheDialogsCopies)
@@ -190,7 +190,7 @@ TEST_F(TimeUnitDialogTest, AnEditedUnitShowsItsLengthInHoursAndTheRowsSortByName
     TTimeUnitItem* siderealDay = nullptr;
     const TDataBrowserRows& rows = browser.GetRows();
     for (ArrayIndexT i = 1; i <= rows.GetCount(); ++i)
-        if (auto* row = static_cast<TTimeUnitItem*>(rows[i]); row->GetUnit().mUnitValue < 0.999 && row->GetUnit().mUnitValue > 0.99)
+        if (auto* row = static_cast<TTimeUnitItem*>(rows[i]); row->GetUnit().mValue < 0.999 && row->GetUnit().mValue > 0.99)
             siderealDay = row;
     ASSERT_NE(siderealDay, nullptr);
     TEditTimeUnitDialog* editor = TEditTimeUnitDialog::Open(siderealDay, &browser, dialog);
@@ -202,7 +202,7 @@ TEST_F(TimeUnitDialogTest, AnEditedUnitShowsItsLengthInHoursAndTheRowsSortByName
     EXPECT_EQ(text.ToStdString().substr(0, 9), "23.934469");
     EXPECT_EQ(editor->FindPaneByID(int32_t(FourCC("SizP")))->GetValue(), 3);
     Send(editor, 900);
-    EXPECT_NEAR(siderealDay->GetUnit().mUnitValue, 0.9972695601851852, 1e-7);
+    EXPECT_NEAR(siderealDay->GetUnit().mValue, 0.9972695601851852, 1e-7);
 
     // By name, upper and lower case alike.
     auto* comparator = browser.GetComparator();
@@ -210,13 +210,13 @@ TEST_F(TimeUnitDialogTest, AnEditedUnitShowsItsLengthInHoursAndTheRowsSortByName
     browser.SetSortColumn(kTimeUnitNameColumn);
     TTimeUnitItem lower(std::make_unique<TTimeStep>(), dialog);
     TTimeUnitItem upper(std::make_unique<TTimeStep>(), dialog);
-    lower.GetUnit().mUnitName.AssignCString("apple");
-    upper.GetUnit().mUnitName.AssignCString("BANANA");
+    lower.GetUnit().mName.AssignCString("apple");
+    upper.GetUnit().mName.AssignCString("BANANA");
     TDataBrowserItem* a = &lower;
     TDataBrowserItem* b = &upper;
     EXPECT_LT(comparator->Compare(&a, &b, sizeof a, sizeof b), 0);
     EXPECT_GT(comparator->Compare(&b, &a, sizeof a, sizeof b), 0);
-    upper.GetUnit().mUnitName.AssignCString("APPLE");
+    upper.GetUnit().mName.AssignCString("APPLE");
     EXPECT_NE(comparator->Compare(&a, &b, sizeof a, sizeof b), 0) << "two rows never compare equal";
     Send(dialog, 901);
 }

@@ -28,15 +28,15 @@ protected:
     {
         std::string out;
         for (const auto& unit : gTimeUnitList)
-            out += (out.empty() ? "" : ",") + unit->mUnitName.ToStdString();
+            out += (out.empty() ? "" : ",") + unit->mName.ToStdString();
         return out;
     }
     // A stored unit N under the preferences' keys.
     static void Store(TValueList& list, int32_t n, const char* name, double days, double multiplier = 1.0)
     {
         TTimeStep step;
-        step.mUnitName = LStr255(name);
-        step.mUnitValue = days;
+        step.mName = LStr255(name);
+        step.mValue = days;
         step.mMultiplier = multiplier;
         step.WriteValueList(list, LStr255(10090, 8), LStr255(std::to_string(n).c_str()));
     }
@@ -48,8 +48,8 @@ TEST_F(TimeUnitsTest, PreferencesWithoutUnitsGiveTheBuiltInUnitsInOrderOfLength)
     TValueList none;
     LoadTimeUnits(&none);
     EXPECT_EQ(Names(), "seconds,minutes,hours,days (sidereal),days,lunar months,years");
-    EXPECT_DOUBLE_EQ(gTimeUnitList[3]->mUnitValue, 0.9972695601851852);
-    EXPECT_DOUBLE_EQ(gTimeUnitList[0]->mUnitValue, 1.0 / 86400.0);
+    EXPECT_DOUBLE_EQ(gTimeUnitList[3]->mValue, 0.9972695601851852);
+    EXPECT_DOUBLE_EQ(gTimeUnitList[0]->mValue, 1.0 / 86400.0);
 }
 
 TEST_F(TimeUnitsTest, SavedUnitsComeBackInOrderAndReplaceWhatTheListHeld)
@@ -100,7 +100,7 @@ TEST_F(TimeUnitsTest, UnusableStoredUnitsAreDroppedAndTheCountIsBounded)
     many.SetLongRes(10090, 6, 2000000000, false);
     LoadTimeUnits(&many);
     EXPECT_EQ(gTimeUnitList.size(), size_t(kMaxStoredTimeUnits));
-    EXPECT_EQ(gTimeUnitList.front()->mUnitName.ToStdString(), "u1");
+    EXPECT_EQ(gTimeUnitList.front()->mName.ToStdString(), "u1");
 }
 
 } // namespace

@@ -246,9 +246,9 @@ TEST_F(TimePopupHelperTest, NowSetsTheClockAndTheSimpleNowStopsItOnAOneSecondSte
     EXPECT_GT(Time().GetJulianDate(), 2460325.0 + 1.0);
     EXPECT_EQ(Time().GetFlowMode(), kFlowStopped);
     EXPECT_FALSE(Time().GetTimeStep().mIsRate);
-    EXPECT_DOUBLE_EQ(Time().GetTimeStep().mUnitValue, 1.0 / 86400.0);
+    EXPECT_DOUBLE_EQ(Time().GetTimeStep().mValue, 1.0 / 86400.0);
     EXPECT_EQ(Time().GetTimeStep().mMultiplier, 1.0);
-    EXPECT_EQ(Time().GetTimeStep().mUnitName.ToStdString(), "seconds");
+    EXPECT_EQ(Time().GetTimeStep().mName.ToStdString(), "seconds");
     EXPECT_EQ(undoer.CountActions(), before + 1);
 }
 
