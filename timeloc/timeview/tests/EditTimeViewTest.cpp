@@ -10,12 +10,18 @@
 #include "astro/TDateFormat.h"
 #include "astro/TFlowingTime.h"
 #include "astro/location/TLocation.h"
+#include "astro/location/TPlanetLocation.h"
+#include "bodies/dynamic/TDynamicPlanet.h"
+#include "bodies/planets/TStaticPlanet.h"
 #include "foundation/streams/LDataStream.h"
 #include "foundation/valuelist/TValueList.h"
 #include "framework/panes/LTabGroup.h"
+#include "layers/selection/TSelection.h"
 #include "math/Calendar.h"
+#include "math/TCartesian.h"
 #include "platform/powerplant/LException.h"
 #include "platform/powerplant/TMessage.h"
+#include "skyview/situation/SituationServices.h"
 #include "skyview/trackers/TTracker.h"
 #include "skyview/undo/TMultiUndoer.h"
 #include "timeloc/timeview/TDateTimeFields.h"
@@ -280,6 +286,56 @@ TEST_F(EditTimeViewTest, CommandsOtherThanTheSunEventsGoUpTheChain)
     EXPECT_TRUE(view->DoCommand(4242, nullptr));
     EXPECT_TRUE(handledAbove);
     view->SetSuperCommander(saved);
+}
+
+// The Sun's selection with the rise, transit and set the test gives, and the status it chooses.
+class GivenSunEvents : public TSelection {
+public:
+    explicit GivenSunEvents(int32_t* status) : TSelection(0, 0, 9500), mStatus(status) {}
+    TSelection* Clone() const override { return nullptr; }
+    bool IsEqual(const TSelection& other) const override { return &other == this; }
+    uint32_t GetCatalogueIndex(SelectionSituation*) const override { return 0; }
+    void GetNativePosition(SelectionSituation*, TCartesian& out) const override { out = TCartesian(1, 0, 0); }
+    int32_t ComputeRiseTransitSet(SelectionSituation*, SRiseTransitSet& out, double, bool) const override
+    {
+        out.rise = kStartDate - 0.125;
+        out.transit = kStartDate + 0.125;
+        out.set = kStartDate + 0.375;
+        return out.status = *mStatus;
+    }
+
+private:
+    int32_t* mStatus;
+};
+
+TEST_F(EditTimeViewTest, TheSunsEventCommandsSetTheTimeToTheEventAsOneUndoableChange)
+{
+    // The situation's tree holds the Sun, and the planet selections make its selection.
+    TStaticPlanet sun(kSunID, 0);
+    world.situation->SetRootBody(new TDynamicPlanet(&sun, kSunID, 0, &world.situation->GetBodySituation()));
+    int32_t status = 0;
+    GetSituationServices().makeBodySelection = [&status](TDynamicPlanet* body) -> TSelection* {
+        return body != nullptr && body->GetIdentifier() == kSunID ? new GivenSunEvents(&status) : nullptr;
+    };
+    TEditTimeView* view = Make(Flags{});
+    struct Case {
+        int32_t command;
+        double date;
+    };
+    for (const Case& c : {Case{6141, kStartDate - 0.125}, Case{6142, kStartDate + 0.375}, Case{6143, kStartDate + 0.125}}) {
+        const int32_t before = UndoSteps();
+        EXPECT_TRUE(view->DoCommand(c.command, nullptr)) << c.command;
+        EXPECT_NEAR(Time().GetJulianDate(), c.date, 1e-9) << c.command;
+        EXPECT_EQ(UndoSteps(), before + 1) << c.command;
+    }
+    // Events not all found: the command is still the view's, and the time stays.
+    status = 2;
+    const double kept = Time().GetJulianDate();
+    EXPECT_TRUE(view->DoCommand(6141, nullptr));
+    EXPECT_EQ(Time().GetJulianDate(), kept);
+    view->SetScene(nullptr);
+    GetSituationServices().makeBodySelection = nullptr;
+    world.situation->SetRootBody(nullptr);
 }
 
 TEST_F(EditTimeViewTest, AValueListFromAPeerIsShownWithoutTouchingTheSituation)
