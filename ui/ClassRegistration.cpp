@@ -34,6 +34,8 @@
 #include "ui/themes/TThemeAttachment.h"
 #include "ui/toolbars/TLogPopup.h"
 #include "ui/toolbars/TNCToolbarView.h"
+#include "ui/options/TOptionsBrowser.h"
+#include "ui/options/TOptionsPanel.h"
 #include "ui/toolbars/TTimeToolbar.h"
 #include "ui/toolbars/TToolbarView.h"
 #include "ui/toolbars/TZoomSlider.h"
@@ -54,6 +56,8 @@ void RegisterUIClasses()
     RegisterClassID(TDataBrowser::kClassID, TDataBrowser::CreateFromStream);
     RegisterClassID(TInfoBrowser::kClassID, TInfoBrowser::CreateFromStream);
     RegisterClassID(TInfoPanel::kClassID, TInfoPanel::CreateFromStream);
+    RegisterClassID(TOptionsBrowser::kClassID, TOptionsBrowser::CreateFromStream);
+    RegisterClassID(TOptionsPanel::kClassID, TOptionsPanel::CreateFromStream);
     RegisterClassID(TInlineEditTextImp::kClassID, kClassFamilyControlImplementation,
                     TInlineEditTextImp::CreateFromStream);
     RegisterClassID(TDividerControl::kClassID, TDividerControl::CreateFromStream);
