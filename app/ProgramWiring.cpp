@@ -8,6 +8,7 @@
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/options/TOptionsDialog.h"
+#include "app/savedviews/GoGroupPopups.h"
 #include "app/savedviews/SavedViewsWiring.h"
 #include "foundation/files/LFile.h"
 #include "guides/info/TInfoOptions.h"
@@ -67,6 +68,7 @@
 #include "ui/databrowser/DataBrowserServices.h"
 #include "ui/divider/TDividerControl.h"
 #include "ui/info/TInfoPanel.h"
+#include "ui/options/TGoPopupHelper.h"
 #include "ui/options/TOptionItem.h"
 
 #include <cstdio>
@@ -104,6 +106,7 @@ void InstallDataBrowserServices(TXApplication& application)
     sColumnStateOwner = &application;
     SetColumnSettingsProvider(&ApplicationColumnState);
     SetOptionRowStateProvider(&ApplicationInterfaceState);
+    InstallGoGroupPopups();
     TDividerControl::SetAnimationQuery(&CurrentSceneDrawsWithOpenGL);
 }
 
@@ -420,6 +423,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
     out.push_back({"SetImageParallelogramMapper", GetImageParallelogramMapper() != nullptr});
     out.push_back({"SetColumnSettingsProvider", IsColumnSettingsProviderFilled()});
     out.push_back({"SetOptionRowStateProvider", GetOptionRowStateProvider() != nullptr});
+    out.push_back({"GetGoPopupServices", bool(GetGoPopupServices().listFolder) && bool(GetGoPopupServices().open)});
     out.push_back({"TDividerControl::SetAnimationQuery", TDividerControl::GetAnimationQuery() != nullptr});
     out.push_back({"SetOptionsPanelOpener", GetOptionsPanelOpener() != nullptr});
     // The process-wide queries, hooks, hosts and providers of the libraries below.
@@ -461,6 +465,7 @@ void RemoveProgramWiring()
     TFrameTimer::SetMovieRecordingQuery(nullptr);
     SetColumnSettingsProvider(nullptr);
     SetOptionRowStateProvider(nullptr);
+    RemoveGoGroupPopups();
     TDividerControl::SetAnimationQuery(nullptr);
     InstallOptionsDialog(nullptr);
     RemoveLocationDialog();

@@ -25,6 +25,7 @@
 #include "ui/controls/TTextureCheckbox.h"
 #include "ui/controls/ZBasicTextButton.h"
 #include "ui/dateview/TEditDateView.h"
+#include "ui/floaters/ToolFloaters.h"
 #include "ui/info/TInfoBrowser.h"
 #include "ui/info/TInfoPanel.h"
 #include "ui/panels/MultiPanelViews.h"
@@ -58,6 +59,9 @@ void RegisterUIClasses()
     RegisterClassID(TInfoPanel::kClassID, TInfoPanel::CreateFromStream);
     RegisterClassID(TOptionsBrowser::kClassID, TOptionsBrowser::CreateFromStream);
     RegisterClassID(TOptionsPanel::kClassID, TOptionsPanel::CreateFromStream);
+    RegisterClassID(TDebugFloater::kClassID, TDebugFloater::CreateFromStream);
+    RegisterClassID(TGizmoFloater::kClassID, TGizmoFloater::CreateFromStream);
+    RegisterClassID(TConvertToolFloater::kClassID, TConvertToolFloater::CreateFromStream);
     RegisterClassID(TInlineEditTextImp::kClassID, kClassFamilyControlImplementation,
                     TInlineEditTextImp::CreateFromStream);
     RegisterClassID(TDividerControl::kClassID, TDividerControl::CreateFromStream);

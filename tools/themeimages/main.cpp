@@ -569,6 +569,7 @@ int main(int argc, char** argv)
         {"TriangleClosed.png", Triangle(12, Direction::right, kBlack)},
         {"TriangleOpen.png", Triangle(12, Direction::down, kBlack)},
         {"Disclosure.png", DisclosureStrip()},
+        {"CaptionFrame.png", SlicedStrip(10, 18, 7)},
         {"SortArrowUp.png", Triangle(8, Direction::up, kDarkShadow)},
         {"SortArrowDown.png", Triangle(8, Direction::down, kDarkShadow)},
         {"PopupArrow.png", Triangle(9, Direction::down, kBlack)},

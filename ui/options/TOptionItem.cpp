@@ -19,8 +19,10 @@
 #include "layers/scene/LayerScene.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituation.h"
+#include "ui/browser/BrowserRowDrawing.h"
 #include "ui/databrowser/TColumnInfo.h"
 #include "ui/databrowser/TDataBrowser.h"
+#include "ui/options/TGoPopupHelper.h"
 #include "ui/themes/ThemeColours.h"
 
 namespace {
@@ -36,7 +38,6 @@ constexpr int16_t kInfoImage = 11;
 constexpr int16_t kRowTextFont = 3;
 
 OptionRowStateProvider sStateProvider = nullptr;
-TGroupItem::GoPopupOpener sGoPopupOpener = nullptr;
 
 TValueList* StateList()
 {
@@ -45,11 +46,7 @@ TValueList* StateList()
 
 void DrawCheckBox(const TRect16& rect, bool checked, bool active)
 {
-    SThemeButtonInfo info;
-    info.state = active ? 1u : 8u;
-    info.value = checked ? 1 : 0;
-    info.adornment = 0;
-    DrawThemePrimitive(rect, kThemeKindCheckBox, info, nullptr, nullptr, nullptr, nullptr);
+    DrawSmallCheckBox(rect, checked, active ? 1u : 8u);
 }
 
 } // namespace
@@ -306,8 +303,6 @@ TGroupItem::TGroupItem(int32_t groupID, LayerSituation* situation, const LString
 {
 }
 
-void TGroupItem::SetGoPopupOpener(GoPopupOpener opener) { sGoPopupOpener = opener; }
-TGroupItem::GoPopupOpener TGroupItem::GetGoPopupOpener() { return sGoPopupOpener; }
 
 namespace {
 
@@ -344,10 +339,15 @@ int32_t TGroupItem::ClickCell(uint32_t columnId, const TRect16& cellRect, const 
 {
     if (columnId != kOptionInfoColumn)
         return TDataBrowserItem::ClickCell(columnId, cellRect, point, modifiers);
-    if (IsSpecialEdition() || sGoPopupOpener == nullptr)
+    // Without the saved-views code there is no document to read into: nothing opens.
+    if (IsSpecialEdition() || !GetGoPopupServices().open || mBrowser == nullptr)
         return -1;
-    sGoPopupOpener(*this, TPoint16{int16_t(cellRect.top + 4), cellRect.right});
-    if (mBrowser != nullptr)
-        mBrowser->Refresh();
+    LStr255 title;
+    GetName(title);
+    {
+        TGoPopupHelper popup(true, title, mSituation, *this);
+        popup.Popup(mBrowser, TPoint16{int16_t(cellRect.top + 4), cellRect.right});
+    }
+    mBrowser->Refresh();
     return -1;
 }

@@ -114,12 +114,6 @@ public:
     bool HasCheckBox() const override { return false; }
     bool HasLabelOption() const override { return false; }
 
-    // Opens the group's Go popup at the point (the browser's local coordinates); the installed
-    // opener does it, none opens nothing.
-    using GoPopupOpener = void (*)(TGroupItem& row, const TPoint16& where);
-    static void SetGoPopupOpener(GoPopupOpener opener);
-    static GoPopupOpener GetGoPopupOpener();
-
 private:
     LStr255 mTitle;
 };
