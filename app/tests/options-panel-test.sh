@@ -25,16 +25,21 @@ stars_shown() { count_bright && [ "$BRIGHT" -gt 200 ]; }
 stars_gone() { count_bright && [ "$BRIGHT" -lt $((STARS / 4)) ]; }
 stars_back() { count_bright && [ "$BRIGHT" -gt $((STARS / 2)) ]; }
 
-# The panel's rows in the column PX of the screen from the sky's top: the runs of rows whose pixel
-# matches the group band's colour (BAND), their count in BANDS.
+# The group rows in the screen column DX + 150 below the sky's top: each group's band (image 7 of
+# the theme) begins with its brightest row, so the runs of that colour count the bands; the first
+# band's top in BANDTOP and the count in BANDS.
 count_bands() {
     read_screen || return 1
-    BANDS=$(convert "$folder/screen.xwd" -crop "1x$((SH))+$PX+$SY" +repage txt:- |
-        awk -v band="$BAND" '/^#/ { next }
-             { c = $3; if (c == band) { run++ } else { if (run >= 18) n++; run = 0 } }
-             END { if (run >= 18) n++; print n + 0 }')
+    eval "$(convert "$folder/screen.xwd" -crop "1x300+$((DX + 150))+$((SY - 20))" +repage txt:- |
+        awk -v top=$((SY - 20)) '/^#/ { next }
+             { split($1, at, "[,:]"); y = top + at[2]; c = $3; colour[y] = c
+               split($2, rgb, "[(,)]"); lum[y] = rgb[2] + rgb[3] + rgb[4]; last = y }
+             END { best = -1; for (y = top; y < top + 40; y++) if (lum[y] > best) { best = lum[y]; band = colour[y]; first = y }
+                   n = 0; prev = 0
+                   for (y = top; y <= last; y++) { on = colour[y] == band; if (on && !prev) n++; prev = on }
+                   printf "BANDS=%d BANDTOP=%d\n", n, first }')"
 }
-panel_shown() { count_bands && [ "$BANDS" -ge 5 ]; }
+panel_shown() { count_bands && [ "$BANDS" -ge 6 ]; }
 
 if [ "${1:-}" = --inside ]; then
     folder=$2
@@ -47,12 +52,48 @@ if [ "${1:-}" = --inside ]; then
         exit 1
     fi
     if ! sky_view; then echo "no sky view reported: $(cat "$folder/report")"; exit 1; fi
-    sleep 3
-    read_screen && keep start
-    echo "sky $SX $SY $SW $SH"
+    # The Options tab, the second of the strip just left of the sky.
     xdotool mousemove $((SX - 9)) $((SY + 68)) click 1
-    sleep 3
-    read_screen && keep panel
+    if ! wait_for 100 panel_shown; then
+        read_screen && keep no-panel
+        echo "no group bands in the options panel (${BANDS:-none} found)"; exit 1
+    fi
+    keep panel
+    echo "bands $BANDS from $BANDTOP; window at $DX,$DY"
+    # Stars is the fourth group: its disclosure triangle opens it.
+    STARSTOP=$((BANDTOP + 3 * 22))
+    xdotool mousemove $((DX + 9)) $((STARSTOP + 11)) click 1
+    # The star row below it: its check box (the theme's, 13 pixels) a level in.
+    ROW=$((STARSTOP + 22))
+    star_row() { read_screen && convert "$folder/screen.xwd" -crop "13x13+$((DX + 26))+$((ROW + 3))" +repage \
+        -colorspace gray -format "%[fx:int(mean*100)]" info: >"$folder/box" && [ "$(cat "$folder/box")" -gt 40 ]; }
+    if ! wait_for 100 star_row; then
+        read_screen && keep no-star-row
+        cp "$folder/err" /tmp/wt4-shots/err.txt; echo "no star row with its check box under the Stars group"; exit 1
+    fi
+    keep expanded
+    if ! wait_for 100 stars_shown; then echo "no stars in the sky (${BRIGHT:-no} bright pixels)"; exit 1; fi
+    STARS=$BRIGHT
+    xdotool mousemove $((DX + 32)) $((ROW + 9)) click 1
+    if ! wait_for 100 stars_gone; then
+        read_screen && keep still-stars
+        echo "the star row's check box left $BRIGHT of $STARS bright pixels"; failed=1
+    fi
+    read_screen && keep stars-off
+    if ! activate_document; then echo "the document window does not take the focus"; failed=1; fi
+    xdotool key --clearmodifiers ctrl+z
+    if ! wait_for 100 stars_back; then
+        read_screen && keep not-back
+        echo "Ctrl+Z brought back $BRIGHT of $STARS bright pixels"; failed=1
+    fi
+    read_screen && keep stars-back
+
+    kill -TERM "$pid"
+    if ! wait_for 100 dead; then echo "SIGTERM did not end the program"; failed=1; kill -9 "$pid"; fi
+    wait "$pid"
+    code=$?
+    pid=""
+    [ "$code" -eq 0 ] || { echo "the program ended with $code after SIGTERM"; failed=1; }
     exit $failed
 fi
 

@@ -162,7 +162,7 @@ void TOptionItem::DrawCell(uint32_t columnId, bool, const TRect16& rect)
             GetThemeColour(colour);
             TCorvaneGDI::Instance().SetForeColour(colour);
         } else {
-            SetAlternateThemeTextColour(0);
+            ApplyAlternateThemeTextColour();
         }
         DrawThemeText(name, text, kRowTextFont, BrowserActive() ? 1 : 8, 0, true, 1);
     } else if (columnId == kOptionLabelsColumn && HasLabelOption()) {
