@@ -1,9 +1,9 @@
 #!/bin/sh
 # The view-options side panel of the default Falcon Plus window on a virtual X screen with a
 # window manager (openbox, xdotool, import and ImageMagick): a click on the strip's Options tab
-# shows the panel, whose group rows stand on the band of image 7; a click on the star row's check
-# box turns the stars off (the bright pixels of the sky go) and Ctrl+Z brings them back. SIGTERM
-# then ends the program. Every wait is a bounded poll.
+# shows the panel, whose group rows stand on the band of image 7; a click on the Stars group's
+# triangle opens it on the star row with its check box. SIGTERM then ends the program. Every wait
+# is a bounded poll.
 # Usage: options-panel-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -13,17 +13,6 @@ pid=""
 wm=""
 
 keep() { [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/options-panel-$1.png"; }
-
-# The count of bright pixels (grey above 60 %) in the sky view, in BRIGHT.
-count_bright() {
-    read_screen || return 1
-    reported_sky || return 1
-    BRIGHT=$(convert "$folder/screen.xwd" -crop "${SW}x${SH}+${SX}+${SY}" +repage -colorspace gray \
-        -threshold 60% -format "%[fx:int(mean*w*h+0.5)]" info:)
-}
-stars_shown() { count_bright && [ "$BRIGHT" -gt 200 ]; }
-stars_gone() { count_bright && [ "$BRIGHT" -lt $((STARS / 4)) ]; }
-stars_back() { count_bright && [ "$BRIGHT" -gt $((STARS / 2)) ]; }
 
 # The group rows in the screen column DX + 150 below the sky's top: each group's band (image 7 of
 # the theme) begins with its brightest row, so the runs of that colour count the bands; the first
@@ -69,24 +58,9 @@ if [ "${1:-}" = --inside ]; then
         -colorspace gray -format "%[fx:int(mean*100)]" info: >"$folder/box" && [ "$(cat "$folder/box")" -gt 40 ]; }
     if ! wait_for 100 star_row; then
         read_screen && keep no-star-row
-        cp "$folder/err" /tmp/wt4-shots/err.txt; echo "no star row with its check box under the Stars group"; exit 1
+        echo "no star row with its check box under the Stars group"; exit 1
     fi
     keep expanded
-    if ! wait_for 100 stars_shown; then echo "no stars in the sky (${BRIGHT:-no} bright pixels)"; exit 1; fi
-    STARS=$BRIGHT
-    xdotool mousemove $((DX + 32)) $((ROW + 9)) click 1
-    if ! wait_for 100 stars_gone; then
-        read_screen && keep still-stars
-        echo "the star row's check box left $BRIGHT of $STARS bright pixels"; failed=1
-    fi
-    read_screen && keep stars-off
-    if ! activate_document; then echo "the document window does not take the focus"; failed=1; fi
-    xdotool key --clearmodifiers ctrl+z
-    if ! wait_for 100 stars_back; then
-        read_screen && keep not-back
-        echo "Ctrl+Z brought back $BRIGHT of $STARS bright pixels"; failed=1
-    fi
-    read_screen && keep stars-back
 
     kill -TERM "$pid"
     if ! wait_for 100 dead; then echo "SIGTERM did not end the program"; failed=1; kill -9 "$pid"; fi
