@@ -8,6 +8,7 @@
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/options/TOptionsDialog.h"
+#include "app/savedviews/GoGroupPopups.h"
 #include "app/savedviews/SavedViewsWiring.h"
 #include "foundation/files/LFile.h"
 #include "guides/info/TInfoOptions.h"
@@ -67,6 +68,8 @@
 #include "ui/databrowser/DataBrowserServices.h"
 #include "ui/divider/TDividerControl.h"
 #include "ui/info/TInfoPanel.h"
+#include "ui/options/TGoPopupHelper.h"
+#include "ui/options/TOptionItem.h"
 
 #include <cstdio>
 #include <iterator>
@@ -83,6 +86,12 @@ TValueList* ApplicationColumnState()
     return sColumnStateOwner != nullptr ? sColumnStateOwner->GetPreferenceHub().mColumnState.get() : nullptr;
 }
 
+// The options browser's rows keep their expanded states in the interface state list.
+TValueList* ApplicationInterfaceState()
+{
+    return sColumnStateOwner != nullptr ? sColumnStateOwner->GetPreferenceHub().mInterfaceState.get() : nullptr;
+}
+
 // A divider animates only while the current sky view draws with OpenGL.
 bool CurrentSceneDrawsWithOpenGL()
 {
@@ -96,6 +105,8 @@ void InstallDataBrowserServices(TXApplication& application)
 {
     sColumnStateOwner = &application;
     SetColumnSettingsProvider(&ApplicationColumnState);
+    SetOptionRowStateProvider(&ApplicationInterfaceState);
+    InstallGoGroupPopups();
     TDividerControl::SetAnimationQuery(&CurrentSceneDrawsWithOpenGL);
 }
 
@@ -411,6 +422,8 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
     out.push_back({"SetProductMaker", GetProduct(false) != nullptr});
     out.push_back({"SetImageParallelogramMapper", GetImageParallelogramMapper() != nullptr});
     out.push_back({"SetColumnSettingsProvider", IsColumnSettingsProviderFilled()});
+    out.push_back({"SetOptionRowStateProvider", GetOptionRowStateProvider() != nullptr});
+    out.push_back({"GetGoPopupServices", bool(GetGoPopupServices().listFolder) && bool(GetGoPopupServices().open)});
     out.push_back({"TDividerControl::SetAnimationQuery", TDividerControl::GetAnimationQuery() != nullptr});
     out.push_back({"SetOptionsPanelOpener", GetOptionsPanelOpener() != nullptr});
     // The process-wide queries, hooks, hosts and providers of the libraries below.
@@ -451,6 +464,8 @@ void RemoveProgramWiring()
 {
     TFrameTimer::SetMovieRecordingQuery(nullptr);
     SetColumnSettingsProvider(nullptr);
+    SetOptionRowStateProvider(nullptr);
+    RemoveGoGroupPopups();
     TDividerControl::SetAnimationQuery(nullptr);
     InstallOptionsDialog(nullptr);
     RemoveLocationDialog();

@@ -25,6 +25,7 @@
 #include "ui/controls/TTextureCheckbox.h"
 #include "ui/controls/ZBasicTextButton.h"
 #include "ui/dateview/TEditDateView.h"
+#include "ui/floaters/ToolFloaters.h"
 #include "ui/info/TInfoBrowser.h"
 #include "ui/info/TInfoPanel.h"
 #include "ui/panels/MultiPanelViews.h"
@@ -34,6 +35,8 @@
 #include "ui/themes/TThemeAttachment.h"
 #include "ui/toolbars/TLogPopup.h"
 #include "ui/toolbars/TNCToolbarView.h"
+#include "ui/options/TOptionsBrowser.h"
+#include "ui/options/TOptionsPanel.h"
 #include "ui/toolbars/TTimeToolbar.h"
 #include "ui/toolbars/TToolbarView.h"
 #include "ui/toolbars/TZoomSlider.h"
@@ -54,6 +57,11 @@ void RegisterUIClasses()
     RegisterClassID(TDataBrowser::kClassID, TDataBrowser::CreateFromStream);
     RegisterClassID(TInfoBrowser::kClassID, TInfoBrowser::CreateFromStream);
     RegisterClassID(TInfoPanel::kClassID, TInfoPanel::CreateFromStream);
+    RegisterClassID(TOptionsBrowser::kClassID, TOptionsBrowser::CreateFromStream);
+    RegisterClassID(TOptionsPanel::kClassID, TOptionsPanel::CreateFromStream);
+    RegisterClassID(TDebugFloater::kClassID, TDebugFloater::CreateFromStream);
+    RegisterClassID(TGizmoFloater::kClassID, TGizmoFloater::CreateFromStream);
+    RegisterClassID(TConvertToolFloater::kClassID, TConvertToolFloater::CreateFromStream);
     RegisterClassID(TInlineEditTextImp::kClassID, kClassFamilyControlImplementation,
                     TInlineEditTextImp::CreateFromStream);
     RegisterClassID(TDividerControl::kClassID, TDividerControl::CreateFromStream);

@@ -24,3 +24,12 @@ void DeleteInfoAtoms(TArray<TInfoAtom*>& rows)
     }
     rows.RemoveAllItems();
 }
+
+void DeleteInfoAtoms(TArray<TInfoAtom*>*& list)
+{
+    if (list == nullptr)
+        return;
+    DeleteInfoAtoms(*list);
+    delete list;
+    list = nullptr;
+}

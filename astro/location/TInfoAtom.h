@@ -23,6 +23,18 @@ public:
     virtual void GetValueText(LString& outText);
     // Whether the value is read again at every refresh (rows of a live object).
     virtual bool IsLive() const;
+    // The value text for the sky view that shows the line (opaque here); the kinds keep their
+    // owner themselves, so it is the value text.
+    virtual void GetValue(LString& outText, void* skyView)
+    {
+        (void)skyView;
+        GetValueText(outText);
+    }
+    bool IsDynamic() const { return IsLive(); }
+    // The section of the display the line belongs to (the group).
+    int32_t GetSection() const { return mGroup; }
+    int32_t GetState() const { return mStatus; }
+    void SetState(int32_t state) { mStatus = state; }
 
     int32_t GetStatus() const { return mStatus; }
     void SetStatus(int32_t status) { mStatus = status; }
@@ -39,3 +51,6 @@ private:
 
 // Deletes every row of the list, from the last to the first, and leaves the list empty.
 void DeleteInfoAtoms(TArray<TInfoAtom*>& rows);
+// The same for a list of its own: the rows, then the list; the pointer becomes null (a null
+// pointer does nothing).
+void DeleteInfoAtoms(TArray<TInfoAtom*>*& list);

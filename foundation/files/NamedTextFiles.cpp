@@ -200,3 +200,10 @@ void ReadNarrowTextFile(const LString& baseName, std::unique_ptr<char[]>& outTex
         outLength = 0;
     }
 }
+
+void ReadNamedTextFile(const LString& baseName, std::unique_ptr<char[]>& outText, int32_t& outLength)
+{
+    ReadNarrowTextFile(baseName, outText, outLength);
+    if (outLength > kNamedTextFileShownLimit)
+        outLength = kNamedTextFileShownLimit; // the rest is not shown; what was read stays as read
+}

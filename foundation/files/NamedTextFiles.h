@@ -26,6 +26,11 @@ void ReadWideTextFile(const LString& baseName, std::unique_ptr<char16_t[]>& outT
 // Windows-1252 lacks become "?"). Null and 0 when there is no text.
 void ReadNarrowTextFile(const LString& baseName, std::unique_ptr<char[]>& outText, int32_t& outLength);
 
+// The descriptive text of an options row: the narrow text, of which at most
+// kNamedTextFileShownLimit bytes are kept.
+constexpr int32_t kNamedTextFileShownLimit = 64 * 1024;
+void ReadNamedTextFile(const LString& baseName, std::unique_ptr<char[]>& outText, int32_t& outLength);
+
 // Swaps the two bytes of every whole 16-bit unit within byteCount; a last odd byte stays.
 void SwapBytePairs(void* block, int32_t byteCount);
 

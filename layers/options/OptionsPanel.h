@@ -81,6 +81,9 @@ public:
     virtual void OpenSettingsPanel() = 0;
     virtual bool HasLabelsCheck() const = 0;
     virtual bool HasBrightness() const = 0;
+    // The options whose labels switch and brightness the row's labels check and slider show, and
+    // whose changes redraw the row; null for none.
+    virtual TOptions* GetBoundOptions() const { return nullptr; }
 };
 
 class OptionsBrowser

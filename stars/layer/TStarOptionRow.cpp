@@ -90,6 +90,8 @@ void TStarOptionRow::SetCheck(bool on)
     }
 }
 
+TOptions* TStarOptionRow::GetBoundOptions() const { return mOptions; }
+
 bool TStarOptionRow::HasSettingsPanel() const
 {
     return GetSettingsPanelID() != TOptions::kNoPanel;

@@ -35,6 +35,7 @@ public:
     void OpenSettingsPanel() override;
     bool HasLabelsCheck() const override { return mKind == Kind::Group; }
     bool HasBrightness() const override { return mKind == Kind::Group; }
+    TOptions* GetBoundOptions() const override;
 
 private:
     Kind mKind;

@@ -142,6 +142,28 @@ Image Triangle(int side, Direction direction, uint32_t ink)
     return image;
 }
 
+// The disclosure strip of the options rows' descriptions: six frames of 12 x 13 pixels (active
+// closed and open, inactive closed and open, pressed closed and open), a triangle pointing right
+// when closed and down when open.
+Image DisclosureStrip()
+{
+    constexpr int kWidth = 12;
+    constexpr int kHeight = 13;
+    Image image(kWidth * 6, kHeight);
+    for (int frame = 0; frame < 6; ++frame) {
+        const bool open = (frame % 2) == 1;
+        const uint32_t ink = frame == 2 || frame == 3 ? kInactive : kBlack;
+        const Image triangle = Triangle(9, open ? Direction::down : Direction::right, ink);
+        for (int y = 0; y < triangle.height; ++y)
+            for (int x = 0; x < triangle.width; ++x) {
+                const uint32_t pixel = triangle.pixels[size_t(y) * triangle.width + x];
+                if (pixel != kClear)
+                    image.Set(frame * kWidth + 1 + x, 2 + y, pixel);
+            }
+    }
+    return image;
+}
+
 // A slider thumb: a face with a light top-left and a dark outline, narrowing to a point at the
 // bottom (pointAt 0 the middle, -1 the left edge, 1 the right edge) that marks the value's pixel.
 Image SliderThumb(int width, int height, int pointAt)
@@ -546,6 +568,8 @@ int main(int argc, char** argv)
         {"ColumnHeader.png", SlicedStrip(5, 21, 7)},
         {"TriangleClosed.png", Triangle(12, Direction::right, kBlack)},
         {"TriangleOpen.png", Triangle(12, Direction::down, kBlack)},
+        {"Disclosure.png", DisclosureStrip()},
+        {"CaptionFrame.png", SlicedStrip(10, 18, 7)},
         {"SortArrowUp.png", Triangle(8, Direction::up, kDarkShadow)},
         {"SortArrowDown.png", Triangle(8, Direction::down, kDarkShadow)},
         {"PopupArrow.png", Triangle(9, Direction::down, kBlack)},

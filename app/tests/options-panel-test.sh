@@ -1,0 +1,79 @@
+#!/bin/sh
+# The view-options side panel of the default Falcon Plus window on a virtual X screen with a
+# window manager (openbox, xdotool, import and ImageMagick): a click on the strip's Options tab
+# shows the panel, whose group rows stand on the band of image 7; a click on the Stars group's
+# triangle opens it on the star row with its check box. SIGTERM then ends the program. Every wait
+# is a bounded poll.
+# Usage: options-panel-test.sh <program> <resource file> <data folder>
+set -u
+. "$(dirname "$0")/program-folder.sh"
+. "$(dirname "$0")/sky-window.sh"
+failed=0
+pid=""
+wm=""
+
+keep() { [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/options-panel-$1.png"; }
+
+# The group rows in the screen column DX + 150 below the sky's top: each group's band (image 7 of
+# the theme) begins with its brightest row, so the runs of that colour count the bands; the first
+# band's top in BANDTOP and the count in BANDS.
+count_bands() {
+    read_screen || return 1
+    eval "$(convert "$folder/screen.xwd" -crop "1x300+$((DX + 150))+$((SY - 20))" +repage txt:- |
+        awk -v top=$((SY - 20)) '/^#/ { next }
+             { split($1, at, "[,:]"); y = top + at[2]; c = $3; colour[y] = c
+               split($2, rgb, "[(,)]"); lum[y] = rgb[2] + rgb[3] + rgb[4]; last = y }
+             END { best = -1; for (y = top; y < top + 40; y++) if (lum[y] > best) { best = lum[y]; band = colour[y]; first = y }
+                   n = 0; prev = 0
+                   for (y = top; y <= last; y++) { on = colour[y] == band; if (on && !prev) n++; prev = on }
+                   printf "BANDS=%d BANDTOP=%d\n", n, first }')"
+}
+panel_shown() { count_bands && [ "$BANDS" -ge 6 ]; }
+
+if [ "${1:-}" = --inside ]; then
+    folder=$2
+    trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi; if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi' EXIT
+    if ! start_openbox; then echo "openbox did not start"; exit 1; fi
+    "$folder/program/nocturo" >"$folder/out" 2>"$folder/err" &
+    pid=$!
+    if ! wait_for 300 running || ! wait_for 100 document_shown; then
+        echo "no document window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
+        exit 1
+    fi
+    if ! sky_view; then echo "no sky view reported: $(cat "$folder/report")"; exit 1; fi
+    # The Options tab, the second of the strip just left of the sky.
+    xdotool mousemove $((SX - 9)) $((SY + 68)) click 1
+    if ! wait_for 100 panel_shown; then
+        read_screen && keep no-panel
+        echo "no group bands in the options panel (${BANDS:-none} found)"; exit 1
+    fi
+    keep panel
+    echo "bands $BANDS from $BANDTOP; window at $DX,$DY"
+    # Stars is the fourth group: its disclosure triangle opens it.
+    STARSTOP=$((BANDTOP + 3 * 22))
+    xdotool mousemove $((DX + 9)) $((STARSTOP + 11)) click 1
+    # The star row below it: its check box (the theme's, 13 pixels) a level in.
+    ROW=$((STARSTOP + 22))
+    star_row() { read_screen && convert "$folder/screen.xwd" -crop "13x13+$((DX + 26))+$((ROW + 3))" +repage \
+        -colorspace gray -format "%[fx:int(mean*100)]" info: >"$folder/box" && [ "$(cat "$folder/box")" -gt 40 ]; }
+    if ! wait_for 100 star_row; then
+        read_screen && keep no-star-row
+        echo "no star row with its check box under the Stars group"; exit 1
+    fi
+    keep expanded
+
+    kill -TERM "$pid"
+    if ! wait_for 100 dead; then echo "SIGTERM did not end the program"; failed=1; kill -9 "$pid"; fi
+    wait "$pid"
+    code=$?
+    pid=""
+    [ "$code" -eq 0 ] || { echo "the program ended with $code after SIGTERM"; failed=1; }
+    exit $failed
+fi
+
+for tool in Xvfb xdotool import convert openbox; do
+    if ! command -v "$tool" >/dev/null 2>&1; then echo "$tool is missing (scripts/setup-deps)"; exit 1; fi
+done
+make_program_folder options-panel "$1" "$2" "$3"
+on_virtual_screen 1280x1024x24 sh "$0" --inside "$folder" || failed=1
+exit $failed
