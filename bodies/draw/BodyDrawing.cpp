@@ -311,9 +311,27 @@ void TDynamicPlanet::DrawDisc(TBodyScene& scene)
         }
         if (d > 3.0 && GetIdentifier() != kSunIdentifier)
             DrawShadowsOnDisc(true, false);
+        DrawSurfaceFeatureOutlines(scene, planet);
     }
     if (!ringsComplete)
         DrawFrontRings(ringView);
+}
+
+// The shown surface-feature outlines over a disc more than 20 pixels in radius whose centre
+// lies on the visible side, in blended thin lines.
+void TDynamicPlanet::DrawSurfaceFeatureOutlines(TBodyScene& scene, const SPlanetOptionSettings& planet)
+{
+    const auto& draw = GetBodyServices().drawSurfaceOutlines;
+    if (!draw || !planet.surfaceFeatureOutlines || !(mPixelRadius > 20.0) || scene.IsPrinting())
+        return;
+    TOpenGLDrawer* drawer = scene.FindOpenGLDrawer();
+    FPoint centre;
+    if (drawer == nullptr || !GetSurfaceWindowCentre(centre))
+        return;
+    drawer->SetDrawMode(4);
+    drawer->DisableTexturing();
+    drawer->SetLineWidth(1.0f);
+    draw(*this, planet.surfaceFeatureOutlineColour);
 }
 
 bool TDynamicPlanet::DrawSurface(bool withSurface)
