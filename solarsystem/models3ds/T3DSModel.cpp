@@ -626,6 +626,36 @@ bool T3DSModel::Load(const std::string& file, bool imported)
 
 // ---- Drawing ----
 
+// The corners in face order with the normal each is drawn with: the smoothed normal of the
+// face's group at the vertex, else the face normal.
+void T3DSModel::BuildDrawArrays(T3DSMesh& mesh)
+{
+    const size_t corners = mesh.faces.size() * 3;
+    mesh.drawPositions.clear();
+    mesh.drawNormals.clear();
+    mesh.drawTexCoords.clear();
+    mesh.drawPositions.reserve(corners * 3);
+    mesh.drawNormals.reserve(corners * 3);
+    const bool withTexCoords = mesh.textured && mesh.texCoords.size() >= mesh.vertices.size();
+    if (withTexCoords)
+        mesh.drawTexCoords.reserve(corners * 2);
+    for (const T3DSFace& face : mesh.faces) {
+        for (const uint32_t index : {face.a, face.b, face.c}) {
+            const T3DSVertex& vertex = mesh.vertices[index];
+            const float* normal = face.normal;
+            if (mesh.hasVertexNormals && face.smoothing != 0) {
+                auto found = vertex.normals.find(face.smoothing);
+                if (found != vertex.normals.end())
+                    normal = found->second.sum;
+            }
+            mesh.drawPositions.insert(mesh.drawPositions.end(), {vertex.x, vertex.y, vertex.z});
+            mesh.drawNormals.insert(mesh.drawNormals.end(), {normal[0], normal[1], normal[2]});
+            if (withTexCoords)
+                mesh.drawTexCoords.insert(mesh.drawTexCoords.end(), {mesh.texCoords[index].u, mesh.texCoords[index].v});
+        }
+    }
+}
+
 struct T3DSModel::TSavedDrawState {
     bool pushed = false;
     GLboolean blend = GL_FALSE;
@@ -702,23 +732,21 @@ void T3DSModel::Draw()
                 blending = true;
             }
         }
-        glBegin(GL_TRIANGLES);
-        for (const T3DSFace& face : mesh.faces) {
-            for (const uint32_t index : {face.a, face.b, face.c}) {
-                T3DSVertex& vertex = mesh.vertices[index];
-                const float* normal = face.normal;
-                if (mesh.hasVertexNormals && face.smoothing != 0) {
-                    auto found = vertex.normals.find(face.smoothing);
-                    if (found != vertex.normals.end())
-                        normal = found->second.sum;
-                }
-                glNormal3fv(normal);
-                if (sendTexCoords)
-                    glTexCoord2f(mesh.texCoords[index].u, mesh.texCoords[index].v);
-                glVertex3f(vertex.x, vertex.y, vertex.z);
-            }
+        if (mesh.drawPositions.size() != mesh.faces.size() * 9)
+            BuildDrawArrays(mesh);
+        if (mesh.faces.empty())
+            continue;
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, mesh.drawPositions.data());
+        glNormalPointer(GL_FLOAT, 0, mesh.drawNormals.data());
+        if (sendTexCoords && !mesh.drawTexCoords.empty()) {
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glTexCoordPointer(2, GL_FLOAT, 0, mesh.drawTexCoords.data());
         }
-        glEnd();
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(mesh.faces.size() * 3));
+        glPopClientAttrib();
     }
 
     glBindTexture(GL_TEXTURE_2D, GLuint(saved.boundTexture));

@@ -64,6 +64,10 @@ struct T3DSMesh {
     float axes[9] = {};
     float origin[3] = {};
     bool hasVertexNormals = false;
+    // Three corners a face, made at the first draw: positions, normals, texture coordinates.
+    std::vector<float> drawPositions;
+    std::vector<float> drawNormals;
+    std::vector<float> drawTexCoords;
 };
 
 class T3DSModel : public TBodyModel {
@@ -105,6 +109,7 @@ public:
 private:
     struct TSavedDrawState;
     void CheckMeshes();
+    static void BuildDrawArrays(T3DSMesh& mesh);
 
     std::vector<T3DSMaterial> mMaterials;
     std::vector<T3DSMesh> mMeshes;

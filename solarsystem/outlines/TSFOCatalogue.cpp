@@ -26,6 +26,8 @@ namespace {
 constexpr double kDegree = 0.017453292519943295;
 constexpr size_t kMaxNameBytes = 255;
 const char* const kOutlineFolderName = "Surface Feature Outlines";
+// Window points nearer than this to the last drawn point of a line are merged into it.
+constexpr float kMergePixels = 1.0f;
 
 bool IsPlainFolderName(const std::string& name)
 {
@@ -283,16 +285,21 @@ void TSFOCatalogue::DrawOutlines(TSurfaceBody& body, double pixelRadius, const R
                                  std::vector<std::vector<FPoint>>* recorder)
 {
     const double radius = body.GetSurfaceRadius();
-    glColor4f(float(colour.red) / 65535.0f, float(colour.green) / 65535.0f, float(colour.blue) / 65535.0f, 1.0f);
+    // Every strip goes into one list of segments drawn with one call: a draw call per feature
+    // costs more than its vertices on a software rasterizer.
+    std::vector<float> segments;
     std::vector<FPoint> strip;
+    // A vertex within a pixel of the strip's last one waits: it is drawn only when it ends the
+    // strip, so that a small feature at a low scale costs a few segments, not all its vertices.
+    bool waiting = false;
+    FPoint last{};
     const auto flush = [&] {
-        if (strip.empty())
-            return;
-        glBegin(GL_LINE_STRIP);
-        for (const FPoint& p : strip)
-            glVertex2f(p.h, p.v);
-        glEnd();
-        if (recorder != nullptr)
+        if (waiting)
+            strip.push_back(last);
+        waiting = false;
+        for (size_t i = 1; i < strip.size(); ++i)
+            segments.insert(segments.end(), {strip[i - 1].h, strip[i - 1].v, strip[i].h, strip[i].v});
+        if (recorder != nullptr && !strip.empty())
             recorder->push_back(strip);
         strip.clear();
     };
@@ -315,7 +322,17 @@ void TSFOCatalogue::DrawOutlines(TSurfaceBody& body, double pixelRadius, const R
                         continue;
                     }
                     if (kind == 1) {
+                        if (!strip.empty()) {
+                            const float dv = window.v - strip.back().v;
+                            const float dh = window.h - strip.back().h;
+                            if (dv * dv + dh * dh < kMergePixels * kMergePixels) {
+                                waiting = true;
+                                last = window;
+                                continue;
+                            }
+                        }
                         strip.push_back(window);
+                        waiting = false;
                         continue;
                     }
                     // A point stands out of the surface as a short leader line.
@@ -330,6 +347,14 @@ void TSFOCatalogue::DrawOutlines(TSurfaceBody& body, double pixelRadius, const R
             }
         }
     }
+    if (segments.empty())
+        return;
+    glColor4f(float(colour.red) / 65535.0f, float(colour.green) / 65535.0f, float(colour.blue) / 65535.0f, 1.0f);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, segments.data());
+    glDrawArrays(GL_LINES, 0, GLsizei(segments.size() / 2));
+    glPopClientAttrib();
 }
 
 TSFOCatalogue& SurfaceOutlineCatalogue(const std::string& bodyName)
