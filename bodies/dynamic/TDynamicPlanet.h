@@ -311,6 +311,9 @@ public:
     bool ProjectDirection(const TCartesian& direction, FPoint& outPoint);
     // The limb as count window points (growth: a fraction of the radius outward).
     void BuildLimbOutline(double growth, std::vector<TSurfaceVertex>& outPoints);
+    // The body as its three-dimensional model; false when it has none or it cannot be placed.
+    bool DrawModel(TBodyScene& scene);
+    bool HasModelToDraw();
     // The shown surface-feature outlines over the disc, through the outline hook.
     void DrawSurfaceFeatureOutlines(TBodyScene& scene, const SPlanetOptionSettings& planet);
     // The limb as a polygon of window points (unprojected points take the fallback point).
