@@ -126,9 +126,11 @@ bool TDynamicPlanet::DrawModel(TBodyScene& scene)
         const GLfloat ambient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
         const GLfloat light[4] = {lit, lit, lit, lit};
         const GLfloat modelAmbient[4] = {0.1f, 0.1f, 0.1f, 1.0f};
+        // The light's direction runs from the Sun to the body; the light stands the other way.
         TCartesian sun;
         GetSurfaceLightDirection(sun);
         sun.Normalize();
+        sun.Scale(-1.0);
         const GLfloat position[4] = {GLfloat(sun.x), GLfloat(sun.y), GLfloat(sun.z), 0.0f};
         glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
         glLightfv(GL_LIGHT0, GL_DIFFUSE, light);
