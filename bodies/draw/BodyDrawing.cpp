@@ -98,6 +98,13 @@ bool TDynamicPlanet::AreLabelsShown()
     return GetOptionsForKind().labelsOn;
 }
 
+// Models are drawn only where the model maker is installed (the solar-system display) and
+// OpenGL draws.
+bool TDynamicPlanet::HasModelToDraw()
+{
+    return mDescription != nullptr && GetBodyServices().makeModel && mDescription->HasModel();
+}
+
 bool TDynamicPlanet::Draw(TBodyScene& scene)
 {
     if (mPositionUnavailable || !IsShownByOptions() || mDescription == nullptr)
@@ -121,14 +128,17 @@ bool TDynamicPlanet::Draw(TBodyScene& scene)
             DrawObserverGround(scene);
         } else if (!IsObserverBody() && q < -0.01 * p) {
             // Inside the body: nothing of it is seen.
+        } else if (HasModelToDraw() && DrawModel(scene)) {
         } else if (q >= -0.01 * p && radius > kFiveKilometres) {
             DrawDisc(scene);
         }
     } else if (kind == kCometKind) {
         result = DrawComet(scene);
     } else if (mPixelDiameter > 4.0) {
-        DrawDisc(scene);
-        result = true;
+        if (!HasModelToDraw() || !DrawModel(scene)) {
+            DrawDisc(scene);
+            result = true;
+        }
     } else {
         DrawAsPoint(0);
     }
@@ -311,9 +321,27 @@ void TDynamicPlanet::DrawDisc(TBodyScene& scene)
         }
         if (d > 3.0 && GetIdentifier() != kSunIdentifier)
             DrawShadowsOnDisc(true, false);
+        DrawSurfaceFeatureOutlines(scene, planet);
     }
     if (!ringsComplete)
         DrawFrontRings(ringView);
+}
+
+// The shown surface-feature outlines over a disc more than 20 pixels in radius whose centre
+// lies on the visible side, in blended thin lines.
+void TDynamicPlanet::DrawSurfaceFeatureOutlines(TBodyScene& scene, const SPlanetOptionSettings& planet)
+{
+    const auto& draw = GetBodyServices().drawSurfaceOutlines;
+    if (!draw || !planet.surfaceFeatureOutlines || !(mPixelRadius > 20.0) || scene.IsPrinting())
+        return;
+    TOpenGLDrawer* drawer = scene.FindOpenGLDrawer();
+    FPoint centre;
+    if (drawer == nullptr || !GetSurfaceWindowCentre(centre))
+        return;
+    drawer->SetDrawMode(4);
+    drawer->DisableTexturing();
+    drawer->SetLineWidth(1.0f);
+    draw(*this, planet.surfaceFeatureOutlineColour);
 }
 
 bool TDynamicPlanet::DrawSurface(bool withSurface)

@@ -42,6 +42,7 @@ class TPlanetPath;
 class TRingDrawer;
 class TPlanetSelection;
 class TBodyScene;
+struct SPlanetOptionSettings;
 class TValueList;
 struct SBodyShadow;
 struct SPluginObjectRecord;
@@ -310,6 +311,11 @@ public:
     bool ProjectDirection(const TCartesian& direction, FPoint& outPoint);
     // The limb as count window points (growth: a fraction of the radius outward).
     void BuildLimbOutline(double growth, std::vector<TSurfaceVertex>& outPoints);
+    // The body as its three-dimensional model; false when it has none or it cannot be placed.
+    bool DrawModel(TBodyScene& scene);
+    bool HasModelToDraw();
+    // The shown surface-feature outlines over the disc, through the outline hook.
+    void DrawSurfaceFeatureOutlines(TBodyScene& scene, const SPlanetOptionSettings& planet);
     // The limb as a polygon of window points (unprojected points take the fallback point).
     void BuildLimbPolygon(double growth, TGLPolygon& outPolygon);
     void DrawLimbShape(bool fill, int32_t drawMode, const TGLColour& colour, double growth,

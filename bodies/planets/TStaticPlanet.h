@@ -266,6 +266,16 @@ public:
     TSurfaceOutlineMap& SurfaceOutlines() { return mSurfaceOutlines; }
     bool WasModelTried() const { return mModelTried; }
     double GetModelScale() const { return mModelScale; }
+    // Looks for the body's model ("<name>.3ds" in the program folder's models folder, then the
+    // data folder's, then the generic model of its kind) and loads it through the model maker;
+    // a file that cannot be read is reported once and leaves the body without a model.
+    bool LoadModel();
+    // Whether the body is drawn as a model; the first ask while OpenGL is ready loads it.
+    bool HasModel();
+    bool HasImportedModel() { return HasModel() && mModelImported; }
+    bool IsModelGeneric() const { return mModelGeneric; }
+    // The loaded model; null when there is none.
+    TBodyModel* GetModel() const { return mModel.get(); }
 
     // The program-wide body counter: the serial the next body receives.
     static int32_t GetBodyCounter();
@@ -327,6 +337,7 @@ private:
     bool mModelImported = false;
     bool mModelGeneric = false;
     double mModelScale = 1.0;
+    std::unique_ptr<TBodyModel> mModel;
     double mPrimeMeridianAtEpoch = 0.0;
     double mRotationRate = 0.0;
     double mPoleRightAscension = 0.0;

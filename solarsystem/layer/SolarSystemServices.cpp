@@ -10,6 +10,8 @@
 #include "skyview/situation/TSituation.h"
 #include "solarsystem/layer/TPlanetLH.h"
 #include "solarsystem/layer/TPlanetLayer.h"
+#include "solarsystem/models3ds/T3DSModel.h"
+#include "solarsystem/outlines/TSFOCatalogue.h"
 
 namespace {
 
@@ -71,6 +73,9 @@ TSituationList& GetProgramSituationList()
 void InstallSolarSystemServices()
 {
     GetBodyServices().situations = &GetProgramSituationList();
+    GetBodyServices().makeModel = MakeBodyModel;
+    GetBodyServices().loadSurfaceOutlines = LoadSurfaceOutlineSets;
+    GetBodyServices().drawSurfaceOutlines = DrawBodySurfaceOutlines;
     GetSituationServices().leaveSurfaceKilometres = [] {
         const TPlanetLH* handler = TPlanetLH::GetProgramHandler();
         return handler != nullptr ? handler->GetSettings().altitudeStepKilometres : kDefaultAltitudeStep;
@@ -86,6 +91,9 @@ void RemoveSolarSystemServices()
 {
     if (GetBodyServices().situations == &GetProgramSituationList())
         GetBodyServices().situations = nullptr;
+    GetBodyServices().makeModel = nullptr;
+    GetBodyServices().loadSurfaceOutlines = nullptr;
+    GetBodyServices().drawSurfaceOutlines = nullptr;
     GetSituationServices().leaveSurfaceKilometres = nullptr;
     GetSceneServices().drawBodies = nullptr;
 }
