@@ -105,7 +105,7 @@ bool TScene::WouldDrawTheSameFrame()
         return false;
     if (TLocation* location = mSituation->GetLocation())
         location->UpdateIfNeeded();
-    return mStillFrame.MeasureMotion(*mProjector, mSituation->GetRootBody()) <
+    return mStillFrame.MeasureMotion(*mProjector, mSituation->GetRootBody(), time.GetJulianDate()) <
            TStillFrameProbe::kLeastVisiblePixels;
 }
 

@@ -45,6 +45,9 @@ void TStillFrameProbe::Record(TProjector& projector, const FRect& view, TDynamic
     mSky.clear();
     mBodies.clear();
     mBodyCount = 0;
+    mHasBaseline = false;
+    mFastBodyNear = false;
+    mFrameDate = julianDate;
     mSecond = std::floor(julianDate * kSecondsPerDay);
     mRecorded = std::isfinite(mSecond);
     const double width = double(view.right) - double(view.left);
@@ -64,7 +67,7 @@ void TStillFrameProbe::Record(TProjector& projector, const FRect& view, TDynamic
                     projector.SkyToWindowF(frame, probe.direction, probe.point))
                     mSky.push_back(probe);
             }
-    // The bodies this frame computed that lie within half a view of it, and every fast one.
+    // The bodies this frame computed that lie within half a view of it.
     FRect near = view;
     near.Inset(-float(height / 2.0), -float(width / 2.0));
     auto keep = [&](TDynamicPlanet& body) {
@@ -76,7 +79,9 @@ void TStillFrameProbe::Record(TProjector& projector, const FRect& view, TDynamic
         const bool inFront = projector.SkyToWindowF(kFrameOfDate, direction, point);
         const bool inside = inFront && near.top <= point.v && point.v < near.bottom &&
                             near.left <= point.h && point.h < near.right;
-        if (inside || IsFastBody(body))
+        if (inside && IsFastBody(body))
+            mFastBodyNear = true;
+        else if (inside)
             mBodies.push_back({&body, direction});
     };
     WalkBodies(root, keep);
@@ -87,10 +92,10 @@ bool TStillFrameProbe::IsSameSecond(double julianDate) const
     return mRecorded && std::floor(julianDate * kSecondsPerDay) == mSecond;
 }
 
-double TStillFrameProbe::MeasureMotion(TProjector& projector, TDynamicPlanet* root)
+double TStillFrameProbe::MeasureMotion(TProjector& projector, TDynamicPlanet* root, double julianDate)
 {
     constexpr double kUnknown = std::numeric_limits<double>::infinity();
-    if (!mRecorded)
+    if (!mRecorded || mFastBodyNear)
         return kUnknown;
     double farthest = 0.0;
     for (const SkyProbe& probe : mSky) {
@@ -103,6 +108,10 @@ double TStillFrameProbe::MeasureMotion(TProjector& projector, TDynamicPlanet* ro
         if (!(farthest < kLeastVisiblePixels))
             return farthest;
     }
+    // The first look after the frame is a tick's motion on: it becomes the bodies' baseline.
+    // Later looks scale the motion since the baseline up to the time since the frame.
+    const double sinceBaseline = julianDate - mBaselineDate;
+    const double scale = mHasBaseline && sinceBaseline != 0.0 ? (julianDate - mFrameDate) / sinceBaseline : 1.0;
     size_t next = 0;
     int32_t count = 0;
     const double accuracy = projector.GetInverseScale();
@@ -110,13 +119,16 @@ double TStillFrameProbe::MeasureMotion(TProjector& projector, TDynamicPlanet* ro
         ++count;
         if (next >= mBodies.size() || mBodies[next].body != &body)
             return;
-        const TCartesian before = mBodies[next].direction;
-        ++next;
+        BodyProbe& probe = mBodies[next++];
         body.UpdateApparentPosition(accuracy);
         const TCartesian& now = body.GetDirection();
+        if (!mHasBaseline) {
+            probe.direction = now;
+            return;
+        }
         TCartesian across;
-        across.SetCross(before, now);
-        const double angle = std::atan2(across.Length(), before.Dot(now));
+        across.SetCross(probe.direction, now);
+        const double angle = std::atan2(across.Length(), probe.direction.Dot(now)) * std::fabs(scale);
         const double moved = projector.AngleToPixels(kFrameOfDate, &now, angle);
         if (!(moved <= farthest))
             farthest = moved;
@@ -124,5 +136,9 @@ double TStillFrameProbe::MeasureMotion(TProjector& projector, TDynamicPlanet* ro
     WalkBodies(root, measure);
     if (count != mBodyCount || next != mBodies.size())
         return kUnknown;
+    if (!mHasBaseline) {
+        mHasBaseline = true;
+        mBaselineDate = julianDate;
+    }
     return farthest;
 }

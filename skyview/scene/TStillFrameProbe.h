@@ -1,10 +1,13 @@
 #pragma once
 // Whether a frame drawn now would come out as the last one drawn. When a frame is drawn the probe
 // keeps the sky's directions under a few points of the view, in the stars' frame and in the
-// ground's, the directions of the bodies in or near the view (and of every fast one) and the second
-// of the date; as the time moves on it projects them again and measures how far they moved on the
-// window. A still view at the real-time rate moves well under a pixel a frame: those frames need
-// not be drawn.
+// ground's, the bodies in or near the view and the second of the date; as the time moves on it
+// projects them again and measures how far they moved on the window. A still view at the
+// real-time rate moves well under a pixel a frame: those frames need not be drawn.
+//
+// The frame computed each body only as finely as it needed it (one pixel in the view, coarser
+// outside), so the bodies' directions are compared with the probe's own first computation after
+// the frame, at one accuracy, and the motion found is scaled up to the time since the frame.
 
 #include "math/Points.h"
 #include "math/TCartesian.h"
@@ -30,11 +33,11 @@ public:
     // Whether a date falls in the same whole second as the recorded frame's: every text of a time
     // shown changes no faster.
     bool IsSameSecond(double julianDate) const;
-    // How far (pixels) the farthest probe moved on the window since the record, with the
-    // projector and the bodies brought to the current time by the caller's location update and
-    // computed again here. Infinite when nothing is recorded or the body tree is not the one
-    // recorded.
-    double MeasureMotion(TProjector& projector, TDynamicPlanet* root);
+    // How far (pixels) the farthest probe moved on the window since the record, at the Julian
+    // date now shown, with the projector brought to it by the caller's location update and the
+    // bodies computed again here. Infinite when nothing is recorded, the body tree is not the one
+    // recorded, or an Earth satellite or a spacecraft is in or near the view.
+    double MeasureMotion(TProjector& projector, TDynamicPlanet* root, double julianDate);
 
 private:
     struct SkyProbe
@@ -46,12 +49,16 @@ private:
     struct BodyProbe
     {
         const TDynamicPlanet* body; // compared, never followed: the tree walk finds it again
-        TCartesian direction;       // of date
+        TCartesian direction;       // of date, at the probe's first computation after the frame
     };
 
     std::vector<SkyProbe> mSky;
     std::vector<BodyProbe> mBodies;
     int32_t mBodyCount = 0;
+    double mFrameDate = 0.0;
+    double mBaselineDate = 0.0; // of the bodies' first computation after the frame
     double mSecond = 0.0;
+    bool mHasBaseline = false;
+    bool mFastBodyNear = false;
     bool mRecorded = false;
 };
