@@ -252,6 +252,8 @@ TEST_F(SceneFrameTest, AnExposedPartAloneStillDrawsTheWholeOpenGLFrame)
 {
     StSceneWindow sky(world.situation.get(), 200, 100);
     ASSERT_TRUE(sky.scene->IsOpenGLReady());
+    // A stopped clock: no new date asks for the whole frame either.
+    world.situation->GetCurrentTime().SetFlowMode(kFlowStopped);
     sky.scene->DrawNow(); // nothing pending: the next frame need not be a full redraw
     RgnHandle exposed = NewRgn();
     SetRectRgn(exposed, 150, 60, 170, 80); // what an alert over the sky uncovers
