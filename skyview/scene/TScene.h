@@ -27,6 +27,7 @@
 #include "render/projection/TProjectorHost.h"
 #include "render/projection/TRenderScene.h"
 #include "skyview/scene/SceneSlides.h"
+#include "skyview/scene/TStillFrameProbe.h"
 #include "skyview/scene/TTrackingController.h"
 #include "skyview/situation/SituationServices.h"
 
@@ -150,6 +151,10 @@ public:
 
     // ---- Frame cycle ----
     void SpendTime(const FrameworkEvent& event) override;
+    // At a tick of the frame timer: whether the frame it would draw comes out as the last one
+    // (nothing asked for a frame, nothing moves on its own, the time moved the sky by less than a
+    // visible step and the shown second is the same). The time moves on either way.
+    bool WouldDrawTheSameFrame();
     bool RequestDraw(bool now);
     void Draw(RgnHandle updateRegion, bool withSubPanes = true, bool withSelf = true) override;
     void DrawSelf() override;
@@ -675,6 +680,8 @@ private:
     bool mInitialised = false;
     bool mIsCopy = false;
     TCartesian mCentreDirection;
+    TStillFrameProbe mStillFrame; // the last frame on the screen, for the ticks that change nothing
+    bool mProbingStillFrame = false;
     TTimer mExportClock;
     // ---- Names, labels, overlays, timed export and captures ----
     TSceneDrawingExtras& Extras() const;

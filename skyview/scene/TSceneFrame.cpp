@@ -3,6 +3,7 @@
 
 #include "astro/TFlowingTime.h"
 #include "astro/location/TLocation.h"
+#include "bodies/dynamic/BodySituation.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/product/TProduct.h"
 #include "framework/windows/LWindow.h"
@@ -73,8 +74,39 @@ void TScene::SpendTime(const FrameworkEvent&)
         return;
     if (ModalWindowUp())
         return;
-    RequestDraw(true);
+    if (!WouldDrawTheSameFrame())
+        RequestDraw(true);
     RunTimedExport();
+}
+
+bool TScene::WouldDrawTheSameFrame()
+{
+    if (mNeedsFullRedraw || mAnotherFrameWanted || mDrawingSuspended || mRecordingMovie || mFading ||
+        mTrackedObject != nullptr || !mStillFrame.IsRecorded() || mSituation == nullptr ||
+        mProjector == nullptr || mSituation->AnyAgentRunning() || !mTracking.IsSettled(this))
+        return false;
+    // Editions that ask for every frame, dome displays and a held mouse button get them all.
+    TProduct* product = GetProduct(false);
+    if (product != nullptr &&
+        (product->SkipsFrameRateReductions() || product->IsDomeEdition() || product->IsMouseDownInProgress()))
+        return false;
+    TFlowingTime& time = mSituation->GetCurrentTime();
+    // The time moves on as the frame would move it, and its read-outs with it; what the new time
+    // changes in the sky is measured below instead of being redrawn at once.
+    mProbingStillFrame = true;
+    try {
+        time.Advance(*this);
+    } catch (...) {
+        mProbingStillFrame = false;
+        throw;
+    }
+    mProbingStillFrame = false;
+    if (!mStillFrame.IsSameSecond(time.GetJulianDate()))
+        return false;
+    if (TLocation* location = mSituation->GetLocation())
+        location->UpdateIfNeeded();
+    return mStillFrame.MeasureMotion(*mProjector, mSituation->GetRootBody(), time.GetJulianDate()) <
+           TStillFrameProbe::kLeastVisiblePixels;
 }
 
 bool TScene::RequestDraw(bool now)
@@ -166,7 +198,10 @@ void TScene::DrawSelf()
     if (mOffscreenEnvironment == nullptr || mSituation == nullptr)
         return;
     TRect32 rect;
-    if (mNeedsFullRedraw) {
+    // An OpenGL frame clears the whole picture and puts the whole of it on the screen, so it
+    // draws the whole pane: an exposed part alone (under an alert or a dialog, while no tick
+    // draws) would leave the rest of the sky without its stars.
+    if (mNeedsFullRedraw || (IsOpenGLReady() && !mRenderingCapture)) {
         GetLocalFrame32(rect);
     } else {
         TRect16 bounds;
@@ -208,6 +243,13 @@ void TScene::DrawLayers(const TRect32& rect, uint8_t mode)
         DrawAfterLayers(rect, mode == 2, useOpenGL);
         mLastRenderTime = drawTimer.ElapsedMilliseconds();
         EndFrame(useOpenGL);
+        if (!mRenderingCapture) {
+            FRect view;
+            GetLocalFrameF(view);
+            mStillFrame.Record(*mProjector, view, mSituation->GetRootBody(),
+                               mSituation->GetBodySituation().GetChangeStamp(),
+                               mSituation->GetCurrentTime().GetJulianDate());
+        }
     } catch (...) {
         mDrawing = false;
         mInFrame = false;
@@ -538,7 +580,10 @@ void TScene::ListenToMessage(TMessage& message)
         tellPlugins(6);
         ForceRedraw();
         break;
-    case 9700:
+    case 9700: // the time changed: a tick that only asks whether the sky moved draws nothing yet
+        if (!mProbingStillFrame)
+            ForceRedraw();
+        break;
     case 10014:
     case 10199:
     case 13000:

@@ -243,8 +243,10 @@ TEST_F(SceneExportTest, AFailingWriteIsReportedOnceAndTheFramesGoOn)
     StSceneWindow sky(world.situation.get(), 200, 100);
     testing::internal::CaptureStderr();
     const int32_t before = sky.scene->GetFrameNumber();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        sky.scene->ForceRedraw(); // a still sky draws only what changed
         Tick(*sky.scene, 10.0);
+    }
     const std::string reported = testing::internal::GetCapturedStderr();
     EXPECT_EQ(sky.scene->CountExportFailures(), 3);
     EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;

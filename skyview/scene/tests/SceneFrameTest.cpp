@@ -1,11 +1,17 @@
 #include "skyview/scene/tests/SceneTestSupport.h"
 
+#include "astro/TFlowingTime.h"
+#include "astro/TLocalizer.h"
+#include "astro/TTimeStep.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "math/TTimer.h"
+#include "platform/quicktime/draw/QDDrawing.h"
 #include "foundation/valuelist/TValueList.h"
 #include "skyview/situation/TSituationOptions.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 using namespace scene_test;
 
@@ -240,4 +246,101 @@ TEST(SceneTimeLimit, TheSceneAnswersItsSituationsTimeFlowLimit)
     world.situation->GetOptions().ReadValueList(limit);
     EXPECT_EQ(sky.scene->GetTimeLimitKind(), 3);
     EXPECT_DOUBLE_EQ(sky.scene->GetTimeLimitSpanDays(), 1.5);
+}
+
+TEST_F(SceneFrameTest, AnExposedPartAloneStillDrawsTheWholeOpenGLFrame)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    ASSERT_TRUE(sky.scene->IsOpenGLReady());
+    // A stopped clock: no new date asks for the whole frame either.
+    world.situation->GetCurrentTime().SetFlowMode(kFlowStopped);
+    sky.scene->DrawNow(); // nothing pending: the next frame need not be a full redraw
+    RgnHandle exposed = NewRgn();
+    SetRectRgn(exposed, 150, 60, 170, 80); // what an alert over the sky uncovers
+    sky.scene->Draw(exposed);
+    DisposeRgn(exposed);
+    const TRect32 area = QuadLayer::lastArea;
+    EXPECT_EQ(area.top, 0);
+    EXPECT_EQ(area.left, 0);
+    EXPECT_EQ(area.bottom, 100);
+    EXPECT_EQ(area.right, 200);
+}
+
+// A still view with the time at the real rate: the timer's ticks that would draw the same picture
+// draw nothing while the time runs on; a new second, or anything that asks for a frame, draws one.
+class StillTicks : public SceneFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        gClockMicroseconds = 1e9;
+        SetMicrosecondClock(&StandInClock);
+        sky = std::make_unique<StSceneWindow>(world.situation.get(), 200, 100);
+        TFlowingTime& time = world.situation->GetCurrentTime();
+        time.SetJulianDate(kWholeSecond);
+        time.SetRealTimeRate(1.0, true);
+        sky->scene->DrawNow();
+    }
+    void TearDown() override
+    {
+        sky.reset();
+        SetMicrosecondClock(nullptr);
+    }
+    // One tick a thirtieth of a second on: true when it drew a frame.
+    bool Tick()
+    {
+        gClockMicroseconds += 1e6 / 30.0;
+        const int32_t before = sky->scene->GetFrameNumber();
+        sky->scene->SpendTime(FrameworkEvent{});
+        return sky->scene->GetFrameNumber() != before;
+    }
+    static constexpr double kWholeSecond = 2460705.375; // 2025-01-29 21:00:00 UT
+    std::unique_ptr<StSceneWindow> sky;
+};
+
+TEST_F(StillTicks, TicksThatWouldDrawTheSamePictureDrawNothingButTheTimeRunsOnToTheNextSecond)
+{
+    TFlowingTime& time = world.situation->GetCurrentTime();
+    ASSERT_TRUE(time.IsRealTimeRate());
+    int drawn = 0;
+    for (int tick = 1; tick <= 29; ++tick)
+        drawn += Tick() ? 1 : 0;
+    EXPECT_EQ(drawn, 0);
+    EXPECT_NEAR((time.GetJulianDate() - kWholeSecond) * 86400.0, 29.0 / 30.0, 1e-4);
+    EXPECT_TRUE(Tick()); // 21:00:01 is shown
+    EXPECT_FALSE(Tick());
+}
+
+TEST_F(StillTicks, WhatAsksForAFrameGetsItAtTheNextTick)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(TScene&)> ask;
+    };
+    const Case cases[] = {
+        {"a forced redraw", [](TScene& scene) { scene.ForceRedraw(); }},
+        {"an animation", [](TScene& scene) { scene.SetKeepAnimating(); }},
+        {"a resize", [](TScene& scene) { scene.ResizeBy(4, 0, false); }},
+        {"a tracked place", [](TScene& scene) { scene.TrackViewCentre(kFrameLocal); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(Tick()) << c.what;
+        c.ask(*sky->scene);
+        EXPECT_TRUE(Tick()) << c.what;
+        sky->scene->StopTracking();
+        sky->scene->DrawNow();
+    }
+}
+
+TEST_F(StillTicks, TimeFlowingFasterThanTheRealRateDrawsEveryTick)
+{
+    TTimeStep step;
+    step.mIsRate = true;
+    step.mMultiplier = 1.0;
+    step.mUnitValue = 60.0; // a minute a second
+    world.situation->GetCurrentTime().SetTimeStep(step);
+    sky->scene->DrawNow();
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_TRUE(Tick()) << tick;
 }

@@ -50,9 +50,10 @@ public:
         Log().push_back("calc " + std::to_string(GetID()) + " " +
                         std::to_string(scene->GetFrameNumber()));
     }
-    void Draw(LayerScene* scene, const TRect32&, bool) override
+    void Draw(LayerScene* scene, const TRect32& area, bool) override
     {
         Log().push_back("draw " + std::to_string(GetID()));
+        lastArea = area;
         if (auto* drawing = dynamic_cast<TScene*>(scene))
             invertedWhileDrawing = drawing->IsInvertedDrawing();
         auto* sky = dynamic_cast<TScene*>(scene);
@@ -69,6 +70,7 @@ public:
     static inline bool drawRequest = false;
     static inline bool hidden = false;
     static inline bool invertedWhileDrawing = false; // of the last layer drawn
+    static inline TRect32 lastArea;                   // the area the last layer was given
 
 private:
     FRect mRect;

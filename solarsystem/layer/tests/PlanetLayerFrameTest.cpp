@@ -12,6 +12,7 @@
 #include "layers/options/TAsteroidOptions.h"
 #include "layers/options/TSatelliteOptions.h"
 #include "math/TPolar.h"
+#include "skyview/scene/TStillFrameProbe.h"
 #include "solarsystem/layer/BodySelections.h"
 #include "solarsystem/layer/TDrawList.h"
 #include "solarsystem/layer/TPlanetLayer.h"
@@ -351,4 +352,23 @@ TEST_F(PlanetLayerFrame, TheMoonSeenFromTheEarthNamesTheSurfacePointUnderTheClic
     EXPECT_EQ(kMoon, surface.identifier);
     EXPECT_EQ(3.0, surface.height);
     EXPECT_EQ(0.5, surface.surfacePoint.latitude);
+}
+
+// The still-frame probe over the real body tree: the first look after a frame is the bodies'
+// baseline; a later one finds the Moon's motion, scaled to the time since the frame.
+TEST_F(PlanetLayerFrame, TheStillFrameProbeFindsTheMoonMovingAcrossANarrowView)
+{
+    constexpr double kSecond = 1.0 / 86400.0;
+    TFlowingTime& time = situation->GetCurrentTime();
+    scene.Look(0.5 * kDegree, DirectionOf(kMoon)); // 2.25 arcseconds a pixel
+    TStillFrameProbe probe;
+    probe.Record(scene.projector, FRect{0.0f, 0.0f, 600.0f, 800.0f}, situation->GetRootBody(),
+                 situation->GetBodySituation().GetChangeStamp(), kJupiterMorning);
+    time.SetJulianDate(kJupiterMorning + kSecond);
+    EXPECT_EQ(0.0, probe.MeasureMotion(scene.projector, situation->GetRootBody(), time.GetJulianDate()));
+    time.SetJulianDate(kJupiterMorning + 30.0 * kSecond);
+    const double moved = probe.MeasureMotion(scene.projector, situation->GetRootBody(), time.GetJulianDate());
+    // About half an arcsecond a second against the stars: some 7 pixels in 30 s.
+    EXPECT_GT(moved, 3.0);
+    EXPECT_LT(moved, 15.0);
 }
