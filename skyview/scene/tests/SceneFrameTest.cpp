@@ -338,7 +338,7 @@ TEST_F(StillTicks, TimeFlowingFasterThanTheRealRateDrawsEveryTick)
     TTimeStep step;
     step.mIsRate = true;
     step.mMultiplier = 1.0;
-    step.mUnitValue = 60.0; // a minute a second
+    step.mValue = 60.0; // a minute a second
     world.situation->GetCurrentTime().SetTimeStep(step);
     sky->scene->DrawNow();
     for (int tick = 0; tick < 3; ++tick)
