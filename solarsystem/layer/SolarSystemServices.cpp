@@ -2,6 +2,7 @@
 
 #include "bodies/dynamic/TDynamicPlanet.h"
 #include "bodies/planets/BodyServices.h"
+#include "layers/framework/LayerServices.h"
 #include "layers/framework/TLayer.h"
 #include "layers/handlers/TPlanetStandInLH.h"
 #include "skyview/scene/SceneServices.h"
@@ -71,6 +72,8 @@ TSituationList& GetProgramSituationList()
 void InstallSolarSystemServices()
 {
     GetBodyServices().situations = &GetProgramSituationList();
+    // A body's type code reaches the object-type menu as a layer handler's registration does.
+    GetBodyServices().enableObjectTypeMenuItem = [](OSType code) { RegisterObjectType(code); };
     GetSituationServices().leaveSurfaceKilometres = [] {
         const TPlanetLH* handler = TPlanetLH::GetProgramHandler();
         return handler != nullptr ? handler->GetSettings().altitudeStepKilometres : kDefaultAltitudeStep;
@@ -86,6 +89,7 @@ void RemoveSolarSystemServices()
 {
     if (GetBodyServices().situations == &GetProgramSituationList())
         GetBodyServices().situations = nullptr;
+    GetBodyServices().enableObjectTypeMenuItem = nullptr;
     GetSituationServices().leaveSurfaceKilometres = nullptr;
     GetSceneServices().drawBodies = nullptr;
 }
