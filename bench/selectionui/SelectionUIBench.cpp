@@ -1,5 +1,5 @@
 // The selection rows' hot paths on one core, over rows of the real bright-star situation (the
-// first 300 objects that the find's search for "S" gives) in the browser of the test view 2989:
+// first 300 objects that the find's searches for A, B, C ... give) in the browser of the test view 2989:
 // - SortByName: 300 rows by `Name`; target at most 5 ms.
 // - SortByAltitude: 300 rows by `AltA` with fresh caches; target at most 3 ms.
 // - FrameFlushWhileTimeRuns: the frame flush of the twelve time-dependent columns over 50
@@ -27,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -49,8 +50,10 @@ struct Bench {
         RegisterUIClasses();
         RegisterSelectionUIClasses();
         window = LWindow::CreateFromResource(windowtest::kDocument, nullptr);
-        if (window == nullptr || CreatePanesFromResource(2989, window, nullptr) == nullptr)
+        if (window == nullptr || CreatePanesFromResource(2989, window, nullptr) == nullptr) {
+            std::fprintf(stderr, "no test view 2989\n");
             return;
+        }
         browser = dynamic_cast<TSelectionBrowser*>(window->FindPaneByID(FourCC("DatB")));
         if (browser == nullptr)
             return;
@@ -66,13 +69,18 @@ struct Bench {
         column(kName);
         for (uint32_t id : kTimeColumns)
             column(id);
-        TFindResults results;
-        results.SetCommonNameLookUp(nullptr);
-        results.RunListSearch(sky->situation.get(), LStr255("S"));
-        for (int32_t i = 1; i <= int32_t(results.GetPrimary().GetCount()) && rows.size() < 300; ++i) {
-            auto* row = new TSelectionItem(results.GetPrimary()[i]->Clone(), true, true);
-            browser->AddRow(row, nullptr);
-            rows.push_back(row);
+        // The objects the find's searches for each letter give, until there are 300.
+        for (char letter = 'A'; letter <= 'Z' && rows.size() < 300; ++letter) {
+            TFindResults results;
+            results.SetCommonNameLookUp(nullptr);
+            const char text[2] = {letter, 0};
+            results.RunListSearch(sky->situation.get(), LStr255(text));
+            for (const TArray<TSelection*>* list : {&results.GetPrimary(), &results.GetSecondary()})
+                for (int32_t i = 1; i <= int32_t(list->GetCount()) && rows.size() < 300; ++i) {
+                    auto* row = new TSelectionItem((*list)[i]->Clone(), true, true);
+                    browser->AddRow(row, nullptr);
+                    rows.push_back(row);
+                }
         }
     }
     bool Ready() const { return browser != nullptr && rows.size() >= 300; }
@@ -103,6 +111,7 @@ void SortBy(benchmark::State& state, uint32_t column)
         state.SkipWithError("build the bright-star file and the resources first");
         return;
     }
+    state.counters["rows"] = double(bench.rows.size());
     bench.browser->SetSortColumn(column);
     bool descending = false;
     for (auto _ : state) {

@@ -120,6 +120,8 @@ void TFindPanel::SetUpColumns()
                                             c.minimum, c.maximum, c.width, true, c.justification, false, true, true),
                             true);
     mBrowser->SetSortColumn(kName);
+    // The disclosure triangles of the planet tree and of the rows of one name stand in the names.
+    mBrowser->SetOutlineColumn(kName);
 }
 
 LCommander* TFindPanel::GetCommander()
