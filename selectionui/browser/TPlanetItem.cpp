@@ -380,3 +380,19 @@ int32_t TPlanetItem::ClickCell(uint32_t columnId, const TRect16& cellRect, const
     NotifyBrowser(0);
     return kPlainClick;
 }
+
+bool TPlanetItem::HasCellChanged(uint32_t columnId)
+{
+    if (IsGroupRow())
+        return false;
+    switch (columnId) {
+    case kDistance:
+    case kConstellation:
+    case kIllumination:
+    case kMagnitude:
+    case kSize:
+        return RefreshCachedText(columnId);
+    default:
+        return TSelectionItem::HasCellChanged(columnId);
+    }
+}

@@ -42,6 +42,8 @@ public:
     int32_t ClickCell(uint32_t columnId, const TRect16& cellRect, const TPoint16& point, int16_t modifiers) override;
     bool GetCellCheck(uint32_t columnId) const override;
     void SetCellCheck(uint32_t columnId, bool value) override;
+    // Group rows never change; a body's distance, constellation, phase, magnitude and size do.
+    bool HasCellChanged(uint32_t columnId) override;
 
     bool IsGroupRow() const { return mKindFilter != kAllBodyKinds; }
     // The body's state in the row's situation (null without one or when the situation lacks it).

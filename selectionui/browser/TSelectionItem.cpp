@@ -390,7 +390,7 @@ void TSelectionItem::SetSelectedOnSky(bool value)
         mObject->AddListener(this);
 }
 
-bool TSelectionItem::HasCellChanged(uint32_t columnId)
+bool TSelectionItem::RefreshCachedText(uint32_t columnId)
 {
     // The cache of the column and its refresh.
     std::string* cache = nullptr;
@@ -403,15 +403,12 @@ bool TSelectionItem::HasCellChanged(uint32_t columnId)
     case kSet: cache = &mSetText; refresh = &TSelectionItem::UpdateRiseTransitSet; break;
     case kRightAscension: cache = &mRightAscensionText; refresh = &TSelectionItem::UpdateEquatorialCoordinates; break;
     case kDeclination: cache = &mDeclinationText; refresh = &TSelectionItem::UpdateEquatorialCoordinates; break;
-    case kName:
-        if (!IsNearSurface() || GetSituation() == nullptr)
-            return false;
-        UpdateHorizonCoordinates();
-        return mAboveHorizon != (mHorizon.latitude > 0.0);
-    case kSelected:
-        return true;
-    default:
-        return false;
+    case kDistance: cache = &mDistanceText; refresh = &TSelectionItem::UpdateDistance; break;
+    case kConstellation: cache = &mConstellationText; refresh = &TSelectionItem::UpdateConstellation; break;
+    case kIllumination: cache = &mIlluminationText; refresh = &TSelectionItem::UpdateIllumination; break;
+    case kMagnitude: cache = &mMagnitudeText; refresh = &TSelectionItem::UpdateMagnitude; break;
+    case kSize: cache = &mSizeText; refresh = &TSelectionItem::UpdateApparentSize; break;
+    default: return false;
     }
     if (cache->empty()) {
         (this->*refresh)();
@@ -420,6 +417,27 @@ bool TSelectionItem::HasCellChanged(uint32_t columnId)
     const std::string before = *cache;
     (this->*refresh)();
     return before != *cache;
+}
+
+bool TSelectionItem::HasCellChanged(uint32_t columnId)
+{
+    switch (columnId) {
+    case kName:
+        if (!IsNearSurface() || GetSituation() == nullptr)
+            return false;
+        UpdateHorizonCoordinates();
+        return mAboveHorizon != (mHorizon.latitude > 0.0);
+    case kSelected:
+        return true;
+    case kDistance:
+    case kConstellation:
+    case kIllumination:
+    case kMagnitude:
+    case kSize:
+        return false;
+    default:
+        return RefreshCachedText(columnId);
+    }
 }
 
 bool TSelectionItem::Matches(const void* item) const

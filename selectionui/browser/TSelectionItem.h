@@ -127,7 +127,8 @@ public:
     virtual TSituation* GetSituation() const;
 
     // Whether the time-dependent cell's text changed since it was last made (refreshes it).
-    bool HasCellChanged(uint32_t columnId);
+    // Distance, constellation, phase, magnitude and size count as fixed here.
+    virtual bool HasCellChanged(uint32_t columnId);
     bool CanSelect() const { return !IsSortExempt() && HasSituation(); }
 
     // ---- The caches ----
@@ -163,6 +164,9 @@ public:
     bool WasLastCellDimmed() const { return mLastCellDimmed; }
 
 protected:
+    // Refreshes the cached text of any cached column and answers whether it changed (a text
+    // where there was none counts); false for a column without a cache.
+    bool RefreshCachedText(uint32_t columnId);
     // Takes this very row out of its browser (not another row of the same object), telling it
     // that it was removed: an owned row is deleted then.
     void LeaveBrowser();

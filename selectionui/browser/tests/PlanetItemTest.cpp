@@ -247,6 +247,8 @@ TEST_F(PlanetRows, TheSunHasPathsButNoOrbitAndAGroupRowShowsOnlyItsNameAndSlider
     for (uint32_t column : {kOrbit, kCelestialPaths, kLocalPaths, kInfo, kSemiMajorAxis, kSelected})
         EXPECT_FALSE(group->HasCell(column)) << column;
     EXPECT_TRUE(group->HasCell(FourCC("vSiz")));
+    for (uint32_t column : {kAltitude, kMagnitude, kDistance, kName})
+        EXPECT_FALSE(group->HasCellChanged(column)) << "a group row never changes: " << column;
     LStr255 text;
     int16_t font = 0, truncation = 0, justification = 0;
     TRect16 rect{};

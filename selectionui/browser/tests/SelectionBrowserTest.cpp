@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -67,7 +68,17 @@ public:
         out.AssignCString(field == 2705 ? magnitudeText.c_str() : "");
     }
 
+    bool HasDescription(SelectionSituation*) override { return !description.empty(); }
+    void GetDescriptionTextC(SelectionSituation*, const char*& outText, int32_t& outLength) override
+    {
+        ++descriptionFetches;
+        outText = description.c_str();
+        outLength = int32_t(description.size());
+    }
+
     TPolar horizon{0.0, 20.0 * kDegree, 1.0};
+    std::string description;
+    int descriptionFetches = 0;
     TPolar equatorial{1.0, 0.2, 1.0};
     double magnitude = 1.0;
     double size = -999.0;
@@ -452,4 +463,63 @@ TEST_F(SelectionBrowser, TheExportWritesTabbedLinesOfTheTopRowsAndReplacesTheFil
     EXPECT_THROW(browser->ExportText(nowhere), LException);
     EXPECT_EQ(ReadFile(file), expected);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(SelectionBrowser, TheInfoButtonFetchesTheDescriptionOnceAndGrowsTheRow)
+{
+    SkyObject* vega = Add("Vega", 1);
+    TSelectionItem& row = *rows[0];
+    EXPECT_FALSE(row.HasCell(kInfo)) << "no description: no button";
+    vega->description = std::string(400, 'd');
+    ASSERT_TRUE(row.HasCell(kInfo));
+    const TRect16 frame{0, 0, 300, 480};
+    const int16_t plain = row.GetRowHeight(frame);
+    const TRect16 cell{0, 0, 20, 16};
+    row.ClickCell(kInfo, cell, TPoint16{5, 5}, 0);
+    EXPECT_TRUE(row.IsDescriptionShown());
+    EXPECT_GT(row.GetRowHeight(frame), plain);
+    row.ClickCell(kInfo, cell, TPoint16{5, 5}, 0);
+    EXPECT_EQ(row.GetRowHeight(frame), plain) << "collapsed";
+    row.ClickCell(kInfo, cell, TPoint16{5, 5}, 0);
+    EXPECT_EQ(vega->descriptionFetches, 1) << "fetched at the first expansion only";
+}
+
+namespace {
+std::vector<std::string> sGraph;
+std::string GraphName(const TSelection& object)
+{
+    LStr255 name;
+    object.GetName(name, nullptr);
+    return name.ToStdString();
+}
+} // namespace
+
+TEST_F(SelectionBrowser, GraphPreviewTakesOutOnlyWhatTheRowPutIn)
+{
+    SelectionRowServices& services = GetSelectionRowServices();
+    const SelectionRowServices saved = services;
+    sGraph = {"Deneb"}; // graphed before the browser showed it
+    services.graphContains = [](TSituation&, const TSelection& object) {
+        return std::find(sGraph.begin(), sGraph.end(), GraphName(object)) != sGraph.end();
+    };
+    services.graphAdd = [](TSituation&, TSelection* copy) {
+        sGraph.push_back(GraphName(*copy));
+        delete copy;
+    };
+    services.graphRemove = [](TSituation&, const TSelection& object) {
+        sGraph.erase(std::remove(sGraph.begin(), sGraph.end(), GraphName(object)), sGraph.end());
+    };
+    Add("Vega", 1);
+    Add("Deneb", 2);
+    browser->SetGraphPreview(true);
+    browser->SelectRow(rows[0]);
+    EXPECT_EQ(sGraph, (std::vector<std::string>{"Deneb", "Vega"}));
+    browser->SelectRow(rows[1]); // Vega's row is deselected: Vega leaves the graph
+    EXPECT_EQ(sGraph, std::vector<std::string>{"Deneb"});
+    browser->SelectRow(nullptr);
+    EXPECT_EQ(sGraph, std::vector<std::string>{"Deneb"}) << "Deneb was not this row's to take out";
+    browser->SetGraphPreview(false);
+    browser->SelectRow(rows[0]);
+    EXPECT_EQ(sGraph, std::vector<std::string>{"Deneb"}) << "no preview: the graph stays";
+    services = saved;
 }
