@@ -6,6 +6,7 @@
 #include "selectionui/browser/TPlanetItem.h"
 #include "selectionui/browser/TSelectionBrowser.h"
 
+#include "bodies/dynamic/TDynamicPlanet.h"
 #include "bodies/planets/TStaticPlanet.h"
 #include "framework/controls/FrameworkControlClasses.h"
 #include "framework/panes/ViewResources.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -254,4 +256,33 @@ TEST_F(PlanetRows, TheSunHasPathsButNoOrbitAndAGroupRowShowsOnlyItsNameAndSlider
     TRect16 rect{};
     group->GetCellText(kMagnitude, text, font, truncation, rect, justification);
     EXPECT_EQ(text.Length(), 0);
+}
+
+TEST_F(PlanetRows, ThePathBoxesSwitchTheBodyThroughTheSituationAndTheSliderKeepsItsRange)
+{
+    auto* jupiterRow = new TPlanetItem(Catalogue(9), true, true);
+    browser->AddRow(jupiterRow, nullptr);
+    TDynamicPlanet* jupiter = jupiterRow->GetDynamicPlanet();
+    if (jupiter == nullptr)
+        GTEST_SKIP() << "the situation holds no bodies";
+    EXPECT_FALSE(jupiterRow->GetCellCheck(kCelestialPaths));
+    jupiterRow->SetCellCheck(kCelestialPaths, true);
+    EXPECT_TRUE(jupiterRow->GetCellCheck(kCelestialPaths));
+    EXPECT_TRUE(jupiter->IsPathShown(false));
+    jupiterRow->SetCellCheck(kCelestialPaths, false);
+    EXPECT_FALSE(jupiter->IsPathShown(false));
+
+    const struct {
+        double factor;
+        double shown;
+    } factors[] = {{150.0, 0.5}, {900.0, 1.0}, {-3.0, 0.0}, {std::numeric_limits<double>::quiet_NaN(), 0.0}};
+    for (const auto& f : factors) {
+        jupiter->SetSizeFactor(f.factor);
+        EXPECT_DOUBLE_EQ(jupiterRow->GetSizeSliderValue(), f.shown) << f.factor;
+    }
+    jupiterRow->SetSizeSliderValue(7.0);
+    EXPECT_DOUBLE_EQ(jupiter->GetSizeFactor(), 300.0);
+    jupiterRow->SetSizeSliderValue(-1.0);
+    EXPECT_DOUBLE_EQ(jupiter->GetSizeFactor(), 0.0);
+    jupiter->SetSizeFactor(1.0);
 }
