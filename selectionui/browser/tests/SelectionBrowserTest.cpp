@@ -10,6 +10,7 @@
 #include "astro/TFlowingTime.h"
 #include "astro/TTime.h"
 #include "astro/TLocalizer.h"
+#include "astro/location/TLocation.h"
 #include "foundation/files/FileSpecs.h"
 #include "framework/controls/FrameworkControlClasses.h"
 #include "framework/panes/LControl.h"
@@ -522,4 +523,23 @@ TEST_F(SelectionBrowser, GraphPreviewTakesOutOnlyWhatTheRowPutIn)
     browser->SelectRow(rows[0]);
     EXPECT_EQ(sGraph, std::vector<std::string>{"Deneb"}) << "no preview: the graph stays";
     services = saved;
+}
+
+TEST_F(SelectionBrowser, TheNearSurfaceFlagFollowsTheObserversElevationWhileAltitudeIsShown)
+{
+    Add("Vega", 1);
+    TLocation* location = world.situation->GetLocation();
+    ASSERT_NE(location, nullptr);
+    location->SetElevation(2000000.0, false);
+    TMessage moved(9602);
+    browser->ListenToMessage(moved);
+    EXPECT_TRUE(browser->IsNearSurface()) << "no altitude column: the flag keeps its value";
+    AddColumn(kAltitude, "Alt");
+    browser->ListenToMessage(moved);
+    EXPECT_FALSE(browser->IsNearSurface());
+    CellText(*rows[0], kName);
+    EXPECT_FALSE(rows[0]->WasLastCellDimmed()) << "far from the surface nothing is dimmed";
+    location->SetElevation(10.0, false);
+    browser->ListenToMessage(moved);
+    EXPECT_TRUE(browser->IsNearSurface());
 }
