@@ -6,6 +6,7 @@
 #include "prefs/TPreferences.h"
 #include "render/gl/TOpenGLDrawer.h"
 #include "selection/NameLookUps.h"
+#include "selectionui/browser/TSelectionBrowser.h"
 #include "skyview/scene/SceneCommandServices.h"
 #include "skyview/scene/SceneNavigationServices.h"
 #include "skyview/scene/SceneServices.h"
@@ -35,6 +36,7 @@ void PublishPreferences(const TPreferences& p)
     // The centring lock of the find panel, the go-to dialog and every go-to of a found object.
     SetCentringLockPreference(p.mPanToFound);
     SetFindZoomPreference(p.mFindOption != 0);
+    SetSelectionBrowserLiveUpdate(p.mLiveOption);
 
     SNavigationPreferences& navigation = GetSceneNavigationServices().preferences;
     navigation.slewSpeed = double(p.mPanSpeed);

@@ -30,6 +30,7 @@
 #include "ui/toolbars/ToolbarServices.h"
 #include "app/preferences/PrefPanelServices.h"
 #include "app/preferences/TPreferenceDialog.h"
+#include "selectionui/browser/TSelectionItem.h"
 
 namespace {
 void Add(std::vector<SWiringSlot>& out, const char* name, bool filled)
@@ -364,6 +365,13 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, TBodyServices, drawSurfaceOutlines);
         WIRING_SLOT(s, TBodyServices, pluginsWantNames);
         WIRING_SLOT(s, TBodyServices, drawObserverGround);
+    }
+    {
+        const auto& s = GetSelectionRowServices();
+        WIRING_SLOT(s, SelectionRowServices, openContextMenu);
+        WIRING_SLOT(s, SelectionRowServices, graphContains);
+        WIRING_SLOT(s, SelectionRowServices, graphAdd);
+        WIRING_SLOT(s, SelectionRowServices, graphRemove);
     }
     {
         const HorizonGroundServices& s = GetHorizonGroundServices();

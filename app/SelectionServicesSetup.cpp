@@ -15,6 +15,7 @@
 #include "selection/info/InfoFields.h"
 #include "selection/SelectionMenus.h"
 #include "selection/goto/TGotoDialog.h"
+#include "selectionui/browser/SelectionRowWiring.h"
 #include "app/TXApplication.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/situation/SituationServices.h"
@@ -65,6 +66,8 @@ void InstallSelectionServices(LCommander* application)
     InstallSelectionMenus();
     // The information rows every selection has, and their values.
     InstallInfoFieldServices();
+    // The selection rows' context menus (Cpop, LogC and the right click).
+    InstallSelectionRowServices();
     // The centring lock the user sets in the find panel or the go-to dialog is the preference
     // record's pan-to-found flag, saved with the preferences.
     SetCentringLockStore([](bool on) {

@@ -372,3 +372,15 @@ TButtonImage* GetPopupArrowTexture(bool active, LString& outName)
 {
     return SharedImage(active ? 4 : 10, outName);
 }
+
+TButtonImage* GetInfoButtonTexture(bool, LString& outName)
+{
+    constexpr int16_t kInfoButtonImage = 11;
+    return GetInterfaceImageTexture(kInfoButtonImage, outName);
+}
+
+TButtonImage* GetLogIconTexture(LString& outName)
+{
+    constexpr int16_t kLogIconItem = 42;
+    return SharedImage(kLogIconItem, outName);
+}

@@ -83,3 +83,7 @@ using InterfaceImageProvider = TButtonImage* (*)(int16_t number, LString& outNam
 void SetInterfaceImageProvider(InterfaceImageProvider provider);
 // The pop-up arrow: item 4 while active, item 10 otherwise.
 TButtonImage* GetPopupArrowTexture(bool active, LString& outName);
+// The info button of browser rows: interface image 11 in both looks (the flag is ignored).
+TButtonImage* GetInfoButtonTexture(bool active, LString& outName);
+// The observing-log icon of browser rows: item 42, loaded on first use and shared.
+TButtonImage* GetLogIconTexture(LString& outName);

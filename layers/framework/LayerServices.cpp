@@ -1,6 +1,7 @@
 #include "layers/framework/LayerServices.h"
 #include "layers/FilledSlots.h"
 
+#include "layers/selection/ObjectTypeMenu.h"
 #include "layers/selection/ObjectTypes.h"
 
 namespace {
@@ -29,6 +30,7 @@ void SetObjectTypeRegistrar(ObjectTypeRegistrar registrar)
 void RegisterObjectType(OSType code)
 {
     MarkObjectTypeOffered(code);
+    EnableObjectTypeMenuItem(code);
     if (gObjectTypeRegistrar != nullptr)
         gObjectTypeRegistrar(code);
 }

@@ -385,6 +385,12 @@ bool TSelection::GetLabelName(LString& outName, SelectionSituation* situation, b
     return false;
 }
 
+void TSelection::GetListName(LString& outName, SelectionSituation* situation, bool) const
+{
+    GetName(outName, situation);
+    TranslateInCategory(outName, kNameCategoryItem);
+}
+
 void TSelection::GetCatalogueDesignation(LString& outText) const
 {
     outText.AssignCString("");

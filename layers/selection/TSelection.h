@@ -170,6 +170,10 @@ public:
     virtual void GetDisplayDesignation(LString& outText) const;
     // The stored name, or empty; subclasses derive a name when none is stored.
     virtual void GetName(LString& outName, SelectionSituation* situation) const;
+    // The name lists show: the name translated in the category of 10107/54 (an empty name stays
+    // empty). The sorting form may spell out what sorts badly (the star selections' Greek
+    // letters); the base gives the same text in both forms.
+    virtual void GetListName(LString& outName, SelectionSituation* situation, bool sorting) const;
     virtual void GetObjectName(LString& outName, SelectionSituation* situation) const;
     virtual double GetOrbitValue(SelectionSituation* situation) const;
     // The display name of the object's type, translated.

@@ -7,8 +7,11 @@
 #include "layers/selection/TSelection.h"
 #include "selection/NameLookUps.h"
 #include "selection/find/TTrigger.h"
+#include "bodies/planets/TStaticPlanet.h"
+#include "selectionui/browser/TPlanetItem.h"
 #include "selectionui/browser/TSelectionBrowser.h"
 #include "selectionui/browser/TSelectionItem.h"
+#include "skyview/situation/TSituation.h"
 #include "selectionui/find/TFindEditText.h"
 #include "skyview/scene/TScene.h"
 #include "ui/databrowser/TColumnInfo.h"
@@ -117,6 +120,8 @@ void TFindPanel::SetUpColumns()
                                             c.minimum, c.maximum, c.width, true, c.justification, false, true, true),
                             true);
     mBrowser->SetSortColumn(kName);
+    // The disclosure triangles of the planet tree and of the rows of one name stand in the names.
+    mBrowser->SetOutlineColumn(kName);
 }
 
 LCommander* TFindPanel::GetCommander()
@@ -202,6 +207,8 @@ void TFindPanel::RunSearch()
         mResults.Reset(text);
         return;
     }
+    // The rows read the time, the place and the sky's selection through their browser.
+    mBrowser->SetSituation(dynamic_cast<TSituation*>(GetSituation()));
     // The Sun and its family by brightness for the empty text; a list by name for any other.
     const bool solarSystem = mResults.ListsTheSolarSystem(text);
     if (solarSystem)
@@ -209,6 +216,8 @@ void TFindPanel::RunSearch()
     else
         mResults.RunListSearch(GetSituation(), text);
     mBrowser->SetSortColumn(solarSystem ? selection_columns::kMagnitude : selection_columns::kName);
+    if (solarSystem && ShowSolarSystemTree())
+        return;
     std::vector<TSelection*> objects;
     for (int32_t i = 1; i <= int32_t(mResults.GetPrimary().GetCount()); ++i)
         objects.push_back(mResults.GetPrimary()[i]);
@@ -224,6 +233,25 @@ void TFindPanel::Narrow(const LString& text)
     for (int32_t i = 1; i <= int32_t(mResults.GetSecondary().GetCount()); ++i)
         objects.push_back(mResults.GetSecondary()[i]);
     ShowResults(objects);
+}
+
+bool TFindPanel::ShowSolarSystemTree()
+{
+    // The Sun's row, which never opens, and its family beside it at the top level.
+    TStaticPlanet* root = TStaticPlanet::GetCatalogueRoot();
+    TStaticPlanet* sun = root;
+    if (root != nullptr && root->GetIdentifier() != 1)
+        sun = dynamic_cast<TStaticPlanet*>(root->FindByID(1));
+    if (sun == nullptr)
+        return false;
+    mBrowser->FreezeUpdates(true);
+    mBrowser->RemoveAllRows();
+    mBrowser->ScrollTo(0, 0);
+    auto* row = new TPlanetItem(*sun, false, true);
+    mBrowser->AddRow(row, nullptr);
+    row->AddChildRows(nullptr);
+    mBrowser->FreezeUpdates(false);
+    return true;
 }
 
 void TFindPanel::ShowResults(const std::vector<TSelection*>& objects)

@@ -73,6 +73,8 @@ private:
     void ShowResults(const std::vector<TSelection*>& objects);
     // One row for a copy of the object; a later object of a name already shown becomes a child
     // of the first row of that name (looked up in a map, not by re-sorting the browser).
+    // The solar system as a tree of planet rows; false without the body catalogue.
+    bool ShowSolarSystemTree();
     void AddResultRow(const TSelection& object, std::map<std::string, TSelectionItem*>& ioFirstOfName);
     void SetUpColumns();
     void RemoveAllRows();

@@ -106,7 +106,8 @@ public:
     TLayer* GetPlanetLayer() const { return mPlanetLayer; }
     // The sky background (layer 1000) as the other layers read it; null while it is a stand-in.
     SkyBackground* GetSkyBackground() const;
-    int32_t GetChangeCounter() const override { return mChangeCounter; }
+    // Compared for equality only: it wraps.
+    int32_t GetChangeCounter() const override { return int32_t(mChangeCounter); }
     OSType GetLastActionKind() const { return mLastActionKind; }
     void SetLastActionKind(OSType kind) { mLastActionKind = kind; }
     bool IsModified() const { return mModified; }
@@ -373,7 +374,7 @@ private:
     TLayer* mBackgroundLayer = nullptr;
     TLayer* mConstellationLayer = nullptr;
     TLayer* mStarLayer = nullptr;
-    int32_t mChangeCounter = 0;
+    uint32_t mChangeCounter = 0; // wraps (defined for unsigned)
     TSituationOptions mOptions;
     TNearbySearch mNearby;
     std::unique_ptr<TLocalizer> mLocalizer;

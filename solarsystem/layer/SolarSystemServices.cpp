@@ -2,6 +2,7 @@
 
 #include "bodies/dynamic/TDynamicPlanet.h"
 #include "bodies/planets/BodyServices.h"
+#include "layers/framework/LayerServices.h"
 #include "layers/framework/TLayer.h"
 #include "layers/handlers/TPlanetStandInLH.h"
 #include "skyview/scene/SceneServices.h"
@@ -76,6 +77,8 @@ void InstallSolarSystemServices()
     GetBodyServices().makeModel = MakeBodyModel;
     GetBodyServices().loadSurfaceOutlines = LoadSurfaceOutlineSets;
     GetBodyServices().drawSurfaceOutlines = DrawBodySurfaceOutlines;
+    // A body's type code reaches the object-type menu as a layer handler's registration does.
+    GetBodyServices().enableObjectTypeMenuItem = [](OSType code) { RegisterObjectType(code); };
     GetSituationServices().leaveSurfaceKilometres = [] {
         const TPlanetLH* handler = TPlanetLH::GetProgramHandler();
         return handler != nullptr ? handler->GetSettings().altitudeStepKilometres : kDefaultAltitudeStep;
@@ -94,6 +97,7 @@ void RemoveSolarSystemServices()
     GetBodyServices().makeModel = nullptr;
     GetBodyServices().loadSurfaceOutlines = nullptr;
     GetBodyServices().drawSurfaceOutlines = nullptr;
+    GetBodyServices().enableObjectTypeMenuItem = nullptr;
     GetSituationServices().leaveSurfaceKilometres = nullptr;
     GetSceneServices().drawBodies = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "stars/layer/TStarLayer.h"
 
 #include "foundation/streams/LStream.h"
+#include "layers/framework/LayerServices.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "platform/powerplant/LException.h"
 
@@ -77,6 +78,14 @@ void TStarLH::AddDataItem(std::unique_ptr<THTStarsDI> item)
     if (margin > mProperMotionMargin)
         mProperMotionMargin = margin;
     mItems.push_back(std::move(item));
+}
+
+void TStarLH::RegisterObjectTypes()
+{
+    TStarStandInLH::RegisterObjectTypes();
+    for (OSType code : {FourCC("Sxxx"), FourCC("SMxx"), FourCC("S2xx"), FourCC("SxxV"), FourCC("SMxV"),
+                        FourCC("SxEV")})
+        RegisterObjectType(code);
 }
 
 TLayer* TStarLH::MakeLayer(LayerSituation* situation)

@@ -23,6 +23,9 @@ public:
     // container is damaged is refused with a log line, and the scan goes on.
     void AddCatalogue(Catalogue catalogue) override;
     TLayer* MakeLayer(LayerSituation* situation) override;
+    // The all-types entry, then the star types of the object-type menu (stars, multiple, double
+    // and variable stars, multiple variables, eclipsing variables).
+    void RegisterObjectTypes() override;
 
     // Takes the data item over and keeps the largest proper-motion margin.
     void AddDataItem(std::unique_ptr<THTStarsDI> item);

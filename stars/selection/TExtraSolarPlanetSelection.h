@@ -38,6 +38,7 @@ public:
     void GetName(LString& outName, SelectionSituation* situation) const override;
 
     bool HasListName() const { return mListName.has_value(); }
+    using TSelection::GetListName;
     const LStr255* GetListName() const { return mListName ? &*mListName : nullptr; }
     float GetValue(int32_t index) const { return mValues[std::size_t(index)]; }
 

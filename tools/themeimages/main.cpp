@@ -361,6 +361,8 @@ bool WriteDescription(const std::string& file, const ThemeSpec& theme)
     return std::fclose(out) == 0;
 }
 
+Image InfoButton(const Palette& p);
+
 // The 27 interface images of a theme, under the names of list 10174, and its tool bar and tab
 // strip backgrounds.
 int WriteTheme(const std::string& themesFolder, const ThemeSpec& theme)
@@ -380,7 +382,7 @@ int WriteTheme(const std::string& themesFolder, const ThemeSpec& theme)
         {"GroupBarActive.png", Gradient(64, 16, p)},
         {"GroupBarInactive.png", Gradient(64, 16, Palette{p.face, p.face, p.light, p.ink, p.readout})},
         {"FileRowHighlight.png", Gradient(64, 16, Palette{p.light, p.light, p.dark, p.ink, p.readout})},
-        {"GroupPopup.png", Triangle(9, Direction::down, p.ink)},
+        {"GroupPopup.png", InfoButton(p)},
         {"ColumnHeader.png", Tinted(SlicedStrip(5, 21, 7), p)},
         {"ToolIcons.png", ToolIcons(p.ink)},
         {"ToolIconsAlt.png", ToolIcons(Rgb(255, 80, 80))},
@@ -441,6 +443,25 @@ Image LogIcon()
     image.Fill(5, 3, 12, 13, Rgb(250, 245, 230));
     for (int y = 5; y < 12; y += 2)
         image.Fill(6, y, 11, y + 1, Rgb(90, 90, 90));
+    return image;
+}
+
+// The info button of browser rows (interface image 11): a round face in the theme's ink with a
+// small "i" in its face colour.
+Image InfoButton(const Palette& p)
+{
+    constexpr int kSide = 13;
+    Image image(kSide, kSide);
+    const double centre = (kSide - 1) / 2.0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const double dx = x - centre;
+            const double dy = y - centre;
+            if (dx * dx + dy * dy <= (centre + 0.4) * (centre + 0.4))
+                image.Set(x, y, p.ink);
+        }
+    image.Fill(5, 2, 8, 4, p.face);  // the dot
+    image.Fill(5, 5, 8, 11, p.face); // the stem
     return image;
 }
 

@@ -290,3 +290,35 @@ TEST(ThemeImagesWithoutMaker, NothingIsDrawnAndNothingFails)
                                  nullptr, nullptr, nullptr), 0);
     DisposeThemePictures();
 }
+
+namespace {
+std::vector<int16_t> sAskedImages;
+RecordingImage sInfoImage(TPoint16{13, 13});
+TButtonImage* FakeInterfaceImages(int16_t number, LString& outName)
+{
+    sAskedImages.push_back(number);
+    outName = LStr255(10174, 51);
+    return &sInfoImage;
+}
+} // namespace
+
+TEST_F(ThemeImagesTest, TheRowIconsAreSharedAndTheLogIconLoadsOnce)
+{
+    LStr255 name;
+    TButtonImage* log = GetLogIconTexture(name);
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(Text(name), Item(42));
+    EXPECT_EQ(GetLogIconTexture(name), log);
+    EXPECT_EQ(sLoads, std::vector<std::string>{Item(42)});
+
+    // The info button is the theme's interface image 11, whichever look is asked for.
+    sAskedImages.clear();
+    SetInterfaceImageProvider(&FakeInterfaceImages);
+    EXPECT_EQ(GetInfoButtonTexture(true, name), &sInfoImage);
+    EXPECT_EQ(GetInfoButtonTexture(false, name), &sInfoImage);
+    EXPECT_EQ(Text(name), Item(51));
+    SetInterfaceImageProvider(nullptr);
+    EXPECT_EQ(sAskedImages, (std::vector<int16_t>{11, 11}));
+    // Without a theme there is no info button: callers draw nothing there.
+    EXPECT_EQ(GetInfoButtonTexture(true, name), nullptr);
+}
