@@ -9,6 +9,7 @@
 #include "foundation/text/TextParsing.h"
 #include "math/TPolar.h"
 #include "platform/powerplant/LException.h"
+#include "platform/quicktime/PositionedReads.h"
 
 #include <cmath>
 #include <string>
@@ -97,6 +98,7 @@ bool TPostalCodes::OpenFileStream(int32_t index)
     try {
         auto stream = std::make_unique<LFileStream>(file.spec);
         stream->OpenDataFork(fsRdPerm);
+        file.recordCount = stream->GetLength() / kRecordLength; // the set of files is fixed
         file.stream = std::move(stream);
         return true;
     } catch (const LException&) {
@@ -105,35 +107,42 @@ bool TPostalCodes::OpenFileStream(int32_t index)
     }
 }
 
-bool TPostalCodes::ReadRecord(int32_t fileIndex, int32_t recordIndex, LString& outCode, double& outLatitude,
-                              double& outLongitude)
+bool TPostalCodes::ReadRecordText(int32_t fileIndex, int32_t recordIndex, LString& outLine, LString& outCode,
+                                  int32_t& outAnglesAt)
 {
     outCode.AssignCString("");
-    outLatitude = 0.0;
-    outLongitude = 0.0;
+    outLine.AssignCString("");
+    outAnglesAt = kRecordText + 1;
     if (fileIndex < 0 || fileIndex >= int32_t(mFiles.size()) || recordIndex < 0)
         return false;
     File& file = mFiles[size_t(fileIndex)];
     if (!file.stream)
         return false;
+    if (recordIndex >= file.recordCount)
+        return false;
     char bytes[kRecordLength];
     int32_t count = kRecordLength;
-    try {
-        file.stream->SetMarker(recordIndex * kRecordLength, streamFrom_Start);
-        if (file.stream->GetBytes(bytes, count) != noErr || count != kRecordLength)
-            return false;
-    } catch (const LException&) {
+    if (FSReadAt(file.stream->GetDataForkRefNum(), recordIndex * kRecordLength, &count, bytes) != noErr ||
+        count != kRecordLength)
         return false;
-    }
-    const LStr255 line(bytes, uint8_t(kRecordText));
+    outLine.AssignBytes(bytes, uint8_t(kRecordText));
     int32_t position = 1;
     LStr255 field;
-    ReadDelimitedField(line, ' ', position, field, false);
+    ReadDelimitedField(outLine, ' ', position, field, false);
     if (field.Length() > 6)
         field.AssignString(LStr255(field), 1, 6);
     const int32_t first = 7 - file.codeLength; // 1-based, in a six-character field
     if (field.Length() >= first)
         outCode.AssignString(field, uint8_t(first), uint8_t(field.Length() - first + 1));
+    outAnglesAt = position;
+    return true;
+}
+
+void TPostalCodes::ReadAngles(const LString& line, int32_t position, double& outLatitude, double& outLongitude)
+{
+    outLatitude = 0.0;
+    outLongitude = 0.0;
+    LStr255 field;
     bool ok = false;
     if (position <= kRecordText) {
         ReadDelimitedField(line, ' ', position, field, false);
@@ -149,6 +158,18 @@ bool TPostalCodes::ReadRecord(int32_t fileIndex, int32_t recordIndex, LString& o
             outLongitude = ok ? -longitude : 0.0;
         }
     }
+}
+
+bool TPostalCodes::ReadRecord(int32_t fileIndex, int32_t recordIndex, LString& outCode, double& outLatitude,
+                              double& outLongitude)
+{
+    LStr255 line;
+    int32_t anglesAt = 0;
+    outLatitude = 0.0;
+    outLongitude = 0.0;
+    if (!ReadRecordText(fileIndex, recordIndex, line, outCode, anglesAt))
+        return false;
+    ReadAngles(line, anglesAt, outLatitude, outLongitude);
     return true;
 }
 
@@ -161,22 +182,25 @@ bool TPostalCodes::Lookup(const LString& code, TPolar& outPlace)
         const File& file = mFiles[size_t(index)];
         if (file.codeLength != key.Length() || !file.stream)
             continue;
-        const int32_t count = file.stream->GetLength() / kRecordLength;
         int32_t lo = 0;
-        int32_t hi = count - 1;
+        int32_t hi = file.recordCount - 1;
         while (lo <= hi) {
             const int32_t mid = lo + (hi - lo) / 2;
+            LStr255 line;
             LStr255 recordCode;
-            double latitude = 0.0;
-            double longitude = 0.0;
+            int32_t anglesAt = 0;
             ++mLastProbes;
-            // A record that does not read, or names no place on the surface, ends this file.
-            if (!ReadRecord(index, mid, recordCode, latitude, longitude) || !(std::fabs(latitude) <= kHalfTurn / 2) ||
-                !(std::fabs(longitude) <= 2 * kHalfTurn))
-                break;
+            if (!ReadRecordText(index, mid, line, recordCode, anglesAt))
+                break; // a record that does not read ends this file's search
             const int16_t order =
                 LString::CompareBytes(key.Chars(), recordCode.Chars(), key.Length(), recordCode.Length());
             if (order == 0) {
+                double latitude = 0.0;
+                double longitude = 0.0;
+                ReadAngles(line, anglesAt, latitude, longitude);
+                // A record off the surface names no place.
+                if (!(std::fabs(latitude) <= kHalfTurn / 2) || !(std::fabs(longitude) <= 2 * kHalfTurn))
+                    break;
                 outPlace.longitude = longitude;
                 outPlace.latitude = latitude;
                 return true;

@@ -29,7 +29,8 @@ public:
 
     // The code's place (longitude and latitude in radians; the radius untouched): the first
     // file in load order whose code length is the key's and that holds it. Letter case does not
-    // matter. A record that cannot be read, or that lies off the surface, ends that file's search.
+    // matter. A record that cannot be read ends that file's search; a found record off the
+    // surface is not found.
     bool Lookup(const LString& code, TPolar& outPlace);
     // How many records the last Lookup read (for tests).
     int32_t GetLastProbeCount() const { return mLastProbes; }
@@ -53,7 +54,12 @@ private:
         uint8_t countryClass = kOtherCountry;
         int16_t codeLength = 6;
         std::unique_ptr<LFileStream> stream; // none when the file could not be opened
+        int32_t recordCount = 0;             // whole records when it was opened
     };
+    // The record's 25 bytes and its code; outAnglesAt is where its angles start.
+    bool ReadRecordText(int32_t fileIndex, int32_t recordIndex, LString& outLine, LString& outCode,
+                        int32_t& outAnglesAt);
+    static void ReadAngles(const LString& line, int32_t position, double& outLatitude, double& outLongitude);
     void LoadFiles();
     void AddFile(const FSSpec& spec);
     bool OpenFileStream(int32_t index);

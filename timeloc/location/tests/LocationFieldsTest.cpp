@@ -129,8 +129,16 @@ TEST_F(PlanetFieldsTest, TheAddPlaceWindowHandsItsTextsToTheUserPlaceList)
         added.push_back({country.ToStdString(), province.ToStdString(), city.ToStdString(), type.ToStdString(),
                          &location});
     };
+    // The tabs name their panels: the second is the name tab, with the name and the Add button.
+    auto* tabs = dynamic_cast<LControl*>(dialog->FindPaneByID(location_dialog::kStyleTabs));
+    ASSERT_NE(tabs, nullptr);
+    tabs->SetValue(2);
+    windowtest::Drain();
+    ASSERT_NE(dialog->FindPaneByID(kName), nullptr);
+    EXPECT_TRUE(dialog->FindPaneByID(kName)->IsVisible());
     auto* add = dynamic_cast<LControl*>(dialog->FindPaneByID(kAddPlace));
     ASSERT_NE(add, nullptr) << "the name tab has no Add button";
+    EXPECT_TRUE(add->IsVisible());
     add->BroadcastValueMessage();
     windowtest::Drain();
     LWindow* window = nullptr;

@@ -132,14 +132,17 @@ TEST_F(PostalCodes, ShortFilesBlankAndDamagedRecords)
     EXPECT_EQ(place.latitude, 0.0);
     EXPECT_EQ(place.longitude, 0.0);
 
-    // A record off the surface ends that file's search as not found; the next file is searched.
+    // A record off the surface names no place: its file's search ends, the next file is searched.
     const FSSpec damaged = File("Damaged USA.txt", Record("U00001 1 1") + Record("U00002 95 1") + Record("U00003 1 1"));
-    const FSSpec good = File("Good USA.txt", Record("U00003 3 3"));
+    const FSSpec good = File("Good USA.txt", Record("U00002 2 2"));
     TPostalCodes search({damaged, good});
-    ASSERT_TRUE(search.Lookup(LStr255("00003"), place));
-    EXPECT_NEAR(place.latitude, 3 * kDegree, 1e-12);
+    ASSERT_TRUE(search.Lookup(LStr255("00002"), place));
+    EXPECT_NEAR(place.latitude, 2 * kDegree, 1e-12);
     EXPECT_EQ(search.GetLastProbeCount(), 2);
-    EXPECT_FALSE(search.Lookup(LStr255("00001"), place));
+    ASSERT_TRUE(search.Lookup(LStr255("00003"), place));
+    EXPECT_NEAR(place.latitude, 1 * kDegree, 1e-12);
+    TPostalCodes alone({damaged});
+    EXPECT_FALSE(alone.Lookup(LStr255("00002"), place));
 }
 
 TEST_F(PostalCodes, AFileThatCannotBeOpenedIsPassedOver)
