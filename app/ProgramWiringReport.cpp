@@ -26,6 +26,7 @@
 #include "skyview/window/SkyWindowServices.h"
 #include "timeloc/toolbar/TimeToolbarServices.h"
 #include "timeloc/fov/FieldMenuServices.h"
+#include "timeloc/location/LocationFieldServices.h"
 #include "timeloc/timeview/TEditTimeView.h"
 #include "ui/toolbars/ToolbarServices.h"
 #include "app/preferences/PrefPanelServices.h"
@@ -223,6 +224,10 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, SituationServices, makeBodySelection);
         WIRING_SLOT(s, SituationServices, groundHidesObjects);
         WIRING_SLOT(s, SituationServices, storeDefaultView);
+    }
+    {
+        const auto& s = GetLocationFieldServices();
+        WIRING_SLOT(s, LocationFieldServices, addUserPlace);
     }
     {
         const auto& s = application.Neighbours();

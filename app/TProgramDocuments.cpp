@@ -24,11 +24,13 @@
 #include "framework/shell/LDocument.h"
 #include "guides/info/TInfoLayer.h"
 #include "horizon/scenery/HorizonEditMode.h"
+#include "math/TPolar.h"
 #include "skyview/scene/SceneCommandServices.h"
 #include "skyview/scene/SpaceshipDisplay.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/window/TSkyWindow.h"
+#include "timeloc/location/TPostalCodes.h"
 
 #include <cstdio>
 #include <memory>
@@ -153,6 +155,15 @@ void InstallProgramDocuments(TXApplication& application)
         AskAboutDocument(message, explanation, *completion, kFavouriteButtonTitle, kFileButtonTitle);
     };
     services.isQuitPending = [app] { return app->IsQuitPending(); };
+    // A peer's or a list's postal code: looked up (the tables load on the first request); a
+    // key longer than any code reads nothing.
+    services.findPostalCode = [app](const std::string& code) {
+        if (code.size() > 6)
+            return;
+        TPolar place;
+        if (TPostalCodes* codes = app->GetPostalCodes())
+            codes->Lookup(LStr255(code.c_str()), place);
+    };
     services.isQuitting = [app] { return app->GetState() == LApplication::kQuitting || app->IsQuitPending(); };
     services.cancelQuit = [app] { app->SetQuitPending(false); };
     services.exitProgram = [app] { app->DispatchCommand(cmd_Quit, nullptr); };

@@ -24,6 +24,7 @@
 #include "framework/windows/LMouseTracker.h"
 #include "guides/base/TGuidesLayerBase.h"
 #include "layers/framework/TLHList.h"
+#include "timeloc/location/TPostalCodes.h"
 
 #include "platform/quicktime/MacResources.h"
 #include "ui/themes/ThemeSelection.h"
@@ -99,6 +100,13 @@ void TXApplication::RunShutdownStep(const char* name, const std::function<void()
     } catch (...) {
         std::fprintf(stderr, "Nocturo: quitting, step \"%s\" failed\n", name);
     }
+}
+
+TPostalCodes* TXApplication::GetPostalCodes()
+{
+    if (!mPostalCodes)
+        mPostalCodes = std::make_unique<TPostalCodes>();
+    return mPostalCodes.get();
 }
 
 TXApplication::~TXApplication()

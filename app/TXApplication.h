@@ -25,6 +25,7 @@
 class TCalendarStartupThread;
 class TKeyedDataFile;
 class TLHList;
+class TPostalCodes;
 class TValueList;
 class LMenuBar;
 class LMouseTracker;
@@ -150,6 +151,8 @@ public:
     }
     // The neighbours above the application (see ApplicationNeighbours.h).
     SApplicationNeighbours& Neighbours() { return mNeighbours; }
+    // The postal-code tables of the data folder, loaded on the first call and kept.
+    TPostalCodes* GetPostalCodes();
     static void InstallRedFilter(SRedFilter filter);
     // The night-vision level changed while the filter is on.
     static void RedFilterFade(double level);
@@ -234,6 +237,7 @@ private:
     IAppDocumentList* mDocuments = nullptr;
     std::function<int64_t()> mSpareMemory;
     std::unique_ptr<IPlanetDataFileDialogs> mPlanetDataFileDialogs;
+    std::unique_ptr<TPostalCodes> mPostalCodes;
     bool mPreferencesLoaded = false;
     static TXApplication* sTXApplication;
     friend class TApplicationMain;

@@ -12,6 +12,7 @@
 #include "foundation/strings/LString.h"
 #include "math/TPolar.h"
 #include "platform/powerplant/LBroadcaster.h"
+#include "platform/quicktime/MacTypes.h"
 
 #include <memory>
 
@@ -166,8 +167,9 @@ public:
     // left out are told once for the file, on standard error with the file's path.
     void ReadSurfaceFeatureFile(const FSSpec& file);
     // Appends the places of the lines of a surface-feature text (tab-separated: name, second
-    // name, latitude and longitude in degrees, then on the Earth the time zone in hours, three
-    // ignored columns and the text; elsewhere the text). A line whose place is off the surface
+    // name, latitude and longitude in degrees, then on the Earth the time zone in hours — a
+    // written 0 is a zone, an empty or unreadable field takes the position's — three ignored
+    // columns and the text; elsewhere the text). A line whose place is off the surface
     // is left out and the rest read; answers how many were left out.
     int32_t ReadSurfaceFeatureLines(LStream& lines);
     // The first place whose two names equal, else the last whose name equals; radians.
@@ -361,3 +363,9 @@ bool IsUsableTextureImage(const FSSpec& file);
 // count): the longitude's zone, or the zone of a place of the default location's body within
 // 800 km when there is one.
 int32_t EstimateTimeZoneOffset(const TPolar& place);
+
+// A body's place list, by the body's name: the built-in list of the data folder, or with
+// userList the user's list, whose folder is made when missing (and which lies below the user
+// folder when the program's own folder cannot be written). 0 when the file exists; fnfErr
+// when not, the user's list then naming the file to create.
+OSErr FindPlaceFile(const LString& bodyName, FSSpec& outSpec, bool userList);

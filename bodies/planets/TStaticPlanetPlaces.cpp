@@ -61,21 +61,6 @@ LStr255 TextOf(const unsigned char* stored)
     return stored != nullptr ? LStr255(stored) : LStr255();
 }
 
-// The body's surface-feature file: variant 0 in the data folder, 1 in the program folder. The
-// language's own folder first, then the places folder itself, where the built Earth list lies.
-OSErr FindSurfaceFeatureFile(const LString& bodyName, FSSpec& outSpec, int variant)
-{
-    const uint8_t folder = variant == 0 ? kDataFolder : kProgramFolder;
-    const LStr255 subfolder(kDataSubfoldersList, kPlacesFolderItem);
-    const LStr255 ending(kDataSubfoldersList, kTextEndingItem);
-    const OSErr localized = FindLocalizedFile(folder, subfolder, bodyName, ending, outSpec, variant == 1, false);
-    if (localized != fnfErr)
-        return localized;
-    LStr255 fileName(bodyName);
-    fileName += ending;
-    return FindStandardFile(folder, subfolder, fileName, outSpec, false);
-}
-
 TSurfaceOutline* FindSurfaceOutline(TSurfaceOutlineMap& outlines, const LString& group,
                                     const LString& name)
 {
@@ -98,6 +83,22 @@ void BroadcastToCurrentSituation(int32_t message)
 }
 
 } // namespace
+
+// The language's own folder first, then the places folder itself, where the built Earth list
+// lies. The user's list is found (and its folder made) below the user folder.
+OSErr FindPlaceFile(const LString& bodyName, FSSpec& outSpec, bool userList)
+{
+    const uint8_t folder = userList ? kProgramFolder : kDataFolder;
+    const LStr255 subfolder(kDataSubfoldersList, kPlacesFolderItem);
+    const LStr255 ending(kDataSubfoldersList, kTextEndingItem);
+    const OSErr localized = FindLocalizedFile(folder, subfolder, bodyName, ending, outSpec, userList, false);
+    if (localized != fnfErr)
+        return localized;
+    LStr255 fileName(bodyName);
+    fileName += ending;
+    // A new user list lies in the places folder itself, which is made when missing.
+    return FindStandardFile(folder, subfolder, fileName, outSpec, userList);
+}
 
 int32_t EstimateTimeZoneOffset(const TPolar& place)
 {
@@ -135,7 +136,7 @@ void TStaticPlanet::LoadSurfaceFeatures()
     GetName(name);
     for (int variant = 0; variant <= 1; ++variant) {
         FSSpec spec{};
-        if (FindSurfaceFeatureFile(name, spec, variant) == 0)
+        if (FindPlaceFile(name, spec, variant == 1) == 0)
             ReadSurfaceFeatureFile(spec);
     }
 }
@@ -189,16 +190,18 @@ int32_t TStaticPlanet::ReadSurfaceFeatureLines(LStream& lines)
         const double longitude = longitudeDegrees * kRadiansPerDegree;
         double value = 0.0;
         if (onEarth) {
-            double hours = 0.0;
-            if (position <= line.Length()) {
+            // A written zone, 0 included, is the place's zone; an empty or unreadable field
+            // takes the zone of the position.
+            field.AssignCString("");
+            if (position <= line.Length())
                 ReadTabField(line, position, field, false);
-                hours = field.ToDouble();
+            double hours = field.ToDouble();
+            if (field.Length() > 0 && std::isfinite(hours)) {
                 ClampDouble(&hours, -24.0, 24.0);
-            }
-            if (std::fabs(hours) < 0.001)
-                value = EstimateTimeZoneOffset(TPolar(longitude, latitude, 0.0));
-            else
                 value = hours * 3600.0;
+            } else {
+                value = EstimateTimeZoneOffset(TPolar(longitude, latitude, 0.0));
+            }
             for (int ignored = 0; ignored < 3 && position <= line.Length(); ++ignored)
                 ReadTabField(line, position, field, false);
         }

@@ -2,6 +2,7 @@
 
 #include "platform/quicktime/Files.h"
 
+#include "platform/quicktime/PositionedReads.h"
 #include "platform/quicktime/ResourceFileFormat.h"
 #include "platform/win32/WinFile.h"
 
@@ -565,6 +566,38 @@ OSErr FSRead(int16_t refNum, int32_t* ioCount, void* buffer)
     int32_t done = 0;
     while (done < wanted) {
         ssize_t n = ::read(fork->fd, static_cast<char*>(buffer) + done, std::size_t(wanted - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *ioCount = done;
+            return ErrorFromErrno(errno);
+        }
+        if (n == 0)
+            break;
+        done += int32_t(n);
+    }
+    *ioCount = done;
+    return done < wanted ? eofErr : noErr;
+}
+
+OSErr FSReadAt(int16_t refNum, int32_t offset, int32_t* ioCount, void* buffer)
+{
+    if (ioCount == nullptr)
+        return paramErr;
+    int32_t wanted = *ioCount;
+    *ioCount = 0;
+    const std::shared_ptr<OpenFork> fork = ForkOf(refNum);
+    if (fork == nullptr)
+        return rfNumErr;
+    std::lock_guard<std::mutex> io(fork->io);
+    if (wanted < 0 || offset < 0 || (buffer == nullptr && wanted > 0))
+        return paramErr;
+    if (!fork->canRead)
+        return permErr;
+    int32_t done = 0;
+    while (done < wanted) {
+        ssize_t n = ::pread(fork->fd, static_cast<char*>(buffer) + done, std::size_t(wanted - done),
+                            off_t(offset) + done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {

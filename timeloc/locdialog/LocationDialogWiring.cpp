@@ -3,12 +3,14 @@
 #include "timeloc/locdialog/LocationDialogWiring.h"
 
 #include "astro/location/LocationServices.h"
+#include "astro/location/TPlanetLocation.h"
 #include "foundation/strings/LString.h"
 #include "framework/controls/THelpButton.h"
 #include "framework/product/TProduct.h"
 #include "skyview/situation/SituationServices.h"
 #include "timeloc/locdialog/TLocationDialog.h"
 #include "timeloc/location/LocationFieldServices.h"
+#include "timeloc/location/UserPlaces.h"
 
 #include <cstring>
 
@@ -59,6 +61,11 @@ void InstallLocationDialog(bool (*answersFirstRunAtOnce)())
         HelpURLOpener* opener = THelpButton::GetURLOpener();
         if (opener != nullptr && IsWebAddress(url))
             opener->LaunchURL(url);
+    };
+    GetLocationFieldServices().addUserPlace = [](const LString& country, const LString& province,
+                                                 const LString& city, const LString& type, TLocation& location) {
+        if (auto* place = dynamic_cast<TPlanetLocation*>(&location))
+            AddUserPlace(country, province, city, type, *place);
     };
 }
 

@@ -78,6 +78,15 @@ std::optional<int32_t> StandardOffsetSeconds(const std::string& zone)
     return smallest;
 }
 
+const char* SizeClass(uint32_t population)
+{
+    if (population >= 1000000)
+        return "City over 1 million";
+    if (population >= 100000)
+        return "City over 100,000";
+    return "Town";
+}
+
 bool FormatPlaceLine(const SCity& city, std::string& outLine, std::string& outError)
 {
     for (const std::string* field : {&city.name, &city.region, &city.country, &city.zone}) {
@@ -110,8 +119,8 @@ bool FormatPlaceLine(const SCity& city, std::string& outLine, std::string& outEr
     char numbers[128];
     std::snprintf(numbers, sizeof numbers, "%.5f\t%.5f\t%.2f\t", city.latitude, city.longitude,
                   *offset / 3600.0);
-    outLine = *name + "\t" + *country + "\t" + numbers + *region + "\t" +
-              std::to_string(city.population) + "\t\r\n";
+    outLine = *name + "\t" + *country + "\t" + numbers + *region + "\t" + SizeClass(city.population) +
+              "\t" + std::to_string(city.population) + "\t\r\n";
     if (outLine.size() > 255 + 2) {
         outError = "a line over 255 bytes";
         return false;

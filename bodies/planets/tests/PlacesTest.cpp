@@ -110,9 +110,10 @@ TEST_F(Places, EarthTimeZonesAreReadClampedOrEstimated)
         const char* zone;
         float seconds;
     };
-    // Longitude 100 degrees: the estimate is (100 + 7) / 15 = 7 hours.
-    const Case cases[] = {{nullptr, 25200}, {"0", 25200},      {"0.0005", 25200},
-                          {"east", 25200},  {"5.5", 19800},    {"30", 86400},
+    // Longitude 100 degrees: the estimate is (100 + 7) / 15 = 7 hours. A written 0 is a zone
+    // (the GMT cities of the built list); only a missing, empty or unreadable field estimates.
+    const Case cases[] = {{nullptr, 25200}, {"", 25200},    {"east", 25200}, {"0", 0},
+                          {"0.0", 0},       {"0.0005", 1.8f}, {"5.5", 19800},  {"30", 86400},
                           {"-30", -86400}};
     for (const Case& c : cases) {
         std::string line = "City\tRegion\t10\t100";

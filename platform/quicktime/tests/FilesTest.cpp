@@ -1,6 +1,7 @@
 // File specifications and forks of the media layer.
 
 #include "platform/quicktime/Files.h"
+#include "platform/quicktime/PositionedReads.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,33 @@ TEST_F(FilesTest, AFolderNumberFollowsItsItemToANewPath)
     EXPECT_EQ(std::string(buffer), mRoot + "/New");
     FSSpec inner{};
     EXPECT_EQ(FSMakeFSSpecFromCString(moved.volume, id, "Inner", &inner), noErr);
+}
+
+// A positioned read takes the bytes at its offset and leaves the mark alone.
+TEST_F(FilesTest, AReadAtAnOffsetLeavesTheMark)
+{
+    std::string path = mRoot + "/at";
+    std::ofstream(path) << "0123456789";
+    FSSpec spec{};
+    ASSERT_EQ(NativePathNameToFSSpec(path.c_str(), &spec, false), noErr);
+    int16_t ref = 0;
+    ASSERT_EQ(FSpOpenDF(&spec, fsRdPerm, &ref), noErr);
+    ASSERT_EQ(SetFPos(ref, fsFromStart, 3), noErr);
+    char bytes[4] = {};
+    int32_t count = 4;
+    ASSERT_EQ(FSReadAt(ref, 5, &count, bytes), noErr);
+    EXPECT_EQ(std::string(bytes, 4), "5678");
+    count = 4;
+    EXPECT_EQ(FSReadAt(ref, 8, &count, bytes), eofErr);
+    EXPECT_EQ(count, 2);
+    count = 1;
+    EXPECT_EQ(FSReadAt(ref, -1, &count, bytes), paramErr);
+    int32_t mark = 0;
+    ASSERT_EQ(GetFPos(ref, &mark), noErr);
+    EXPECT_EQ(mark, 3);
+    ASSERT_EQ(FSClose(ref), noErr);
+    count = 1;
+    EXPECT_EQ(FSReadAt(ref, 0, &count, bytes), rfNumErr);
 }
 
 TEST_F(FilesTest, DataForkReadsWritesAndRefusesPositionsOutsideTheFile)

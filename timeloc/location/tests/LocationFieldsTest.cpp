@@ -114,6 +114,57 @@ TEST_F(PlanetFieldsTest, TheFieldsFollowChangesMadeElsewhereButNotTheirOwn)
     EXPECT_EQ(Text(dialog->FindPaneByID(kZoneHours)), "-5.0");
 }
 
+// The name tab's "Add to My Places" opens the Earth's add-place window with the default type;
+// Add hands the four texts and the working location to the user place list and closes it.
+TEST_F(PlanetFieldsTest, TheAddPlaceWindowHandsItsTextsToTheUserPlaceList)
+{
+    struct Added {
+        std::string country, province, city, type;
+        TLocation* location = nullptr;
+    };
+    std::vector<Added> added;
+    const auto saved = GetLocationFieldServices().addUserPlace;
+    GetLocationFieldServices().addUserPlace = [&](const LString& country, const LString& province, const LString& city,
+                                                  const LString& type, TLocation& location) {
+        added.push_back({country.ToStdString(), province.ToStdString(), city.ToStdString(), type.ToStdString(),
+                         &location});
+    };
+    // The tabs name their panels: the second is the name tab, with the name and the Add button.
+    auto* tabs = dynamic_cast<LControl*>(dialog->FindPaneByID(location_dialog::kStyleTabs));
+    ASSERT_NE(tabs, nullptr);
+    tabs->SetValue(2);
+    windowtest::Drain();
+    ASSERT_NE(dialog->FindPaneByID(kName), nullptr);
+    EXPECT_TRUE(dialog->FindPaneByID(kName)->IsVisible());
+    auto* add = dynamic_cast<LControl*>(dialog->FindPaneByID(kAddPlace));
+    ASSERT_NE(add, nullptr) << "the name tab has no Add button";
+    EXPECT_TRUE(add->IsVisible());
+    add->BroadcastValueMessage();
+    windowtest::Drain();
+    LWindow* window = nullptr;
+    for (LWindow* w : LWindow::GetWindowList())
+        if (w->FindPaneByID(kAddPlaceOK) != nullptr)
+            window = w;
+    ASSERT_NE(window, nullptr) << "no add-place window";
+    EXPECT_EQ(Text(window->FindPaneByID(kPlaceType)), LStr255(10006, 27).ToStdString());
+    Type(*window, kPlaceCity, "Hill Top");
+    Type(*window, kPlaceProvince, "");
+    Type(*window, kPlaceCountry, "Nowhere");
+    auto* ok = dynamic_cast<LControl*>(window->FindPaneByID(kAddPlaceOK));
+    ASSERT_NE(ok, nullptr);
+    ok->BroadcastValueMessage();
+    windowtest::Drain();
+    GetLocationFieldServices().addUserPlace = saved;
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].city, "Hill Top");
+    EXPECT_EQ(added[0].province, "");
+    EXPECT_EQ(added[0].country, "Nowhere");
+    EXPECT_EQ(added[0].type, LStr255(10006, 27).ToStdString());
+    EXPECT_EQ(added[0].location, place);
+    for (LWindow* w : LWindow::GetWindowList())
+        EXPECT_EQ(w->FindPaneByID(kAddPlaceOK), nullptr) << "the add-place window stays open";
+}
+
 class StationaryFieldsTest : public LocationDialogTest {};
 
 TEST_F(StationaryFieldsTest, TypedCoordinatesMoveThePointAndRefreshTheOtherForm)

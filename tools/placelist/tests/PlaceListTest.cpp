@@ -20,16 +20,16 @@ TEST(PlaceList, LineLayoutAndZoneRule)
     const Case cases[] = {
         // Nepal's quarter hour survives with two decimals.
         {{"Kathmandu", "Bagmati Province", "Nepal", "Asia/Kathmandu", 1442271, 27.70169, 85.3206},
-         "Kathmandu\tNepal\t27.70169\t85.32060\t5.75\tBagmati Province\t1442271\t\r\n"},
+         "Kathmandu\tNepal\t27.70169\t85.32060\t5.75\tBagmati Province\tCity over 1 million\t1442271\t\r\n"},
         // Negative daylight saving: the winter offset (0) is the standard one.
         {{"Dublin", "Leinster", "Ireland", "Europe/Dublin", 1024027, 53.33306, -6.24889},
-         "Dublin\tIreland\t53.33306\t-6.24889\t0.00\tLeinster\t1024027\t\r\n"},
+         "Dublin\tIreland\t53.33306\t-6.24889\t0.00\tLeinster\tCity over 1 million\t1024027\t\r\n"},
         // Southern summer: the smaller offset is July's.
         {{"Adelaide", "South Australia", "Australia", "Australia/Adelaide", 1074159, -34.92866,
           138.59863},
-         "Adelaide\tAustralia\t-34.92866\t138.59863\t9.50\tSouth Australia\t1074159\t\r\n"},
+         "Adelaide\tAustralia\t-34.92866\t138.59863\t9.50\tSouth Australia\tCity over 1 million\t1074159\t\r\n"},
         {{"São Paulo", "São Paulo", "Brazil", "America/Sao_Paulo", 10021295, -23.5475, -46.63611},
-         "S\xE3o Paulo\tBrazil\t-23.54750\t-46.63611\t-3.00\tS\xE3o Paulo\t10021295\t\r\n"},
+         "S\xE3o Paulo\tBrazil\t-23.54750\t-46.63611\t-3.00\tS\xE3o Paulo\tCity over 1 million\t10021295\t\r\n"},
     };
     for (const Case& c : cases) {
         std::string line, error;
@@ -97,4 +97,21 @@ TEST(PlaceList, LargestPopulationFirstStable)
     EXPECT_EQ(cities[0].name, "b");
     EXPECT_EQ(cities[1].name, "a");
     EXPECT_EQ(cities[2].name, "c");
+}
+
+TEST(PlaceList, TheTypeIsThePopulationsSizeClass)
+{
+    const struct {
+        uint32_t population;
+        const char* type;
+    } cases[] = {{0, "Town"},          {99999, "Town"},          {100000, "City over 100,000"},
+                 {999999, "City over 100,000"}, {1000000, "City over 1 million"}};
+    for (const auto& c : cases) {
+        EXPECT_STREQ(SizeClass(c.population), c.type) << c.population;
+        std::string line;
+        std::string error;
+        ASSERT_TRUE(FormatPlaceLine({"A", "", "B", "UTC", c.population, 1, 2}, line, error)) << error;
+        EXPECT_EQ(line, std::string("A\tB\t1.00000\t2.00000\t0.00\t\t") + c.type + "\t" +
+                            std::to_string(c.population) + "\t\r\n");
+    }
 }
