@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -503,6 +504,66 @@ Image DaylightSavingBox(bool on)
     return image;
 }
 
+// The saved views' notes triangle: four 12 x 13 frames, folded and unfolded while active, then
+// the same in grey.
+Image NotesDisclosure()
+{
+    Image image(12 * 4, 13);
+    for (int frame = 0; frame < 4; ++frame) {
+        const uint32_t ink = frame < 2 ? kDarkShadow : kInactive;
+        const Image triangle = Triangle(9, frame % 2 == 0 ? Direction::right : Direction::down, ink);
+        for (int y = 0; y < triangle.height; ++y)
+            for (int x = 0; x < triangle.width; ++x)
+                if ((triangle.pixels[size_t(y) * triangle.width + x] >> 24) != 0)
+                    image.Set(frame * 12 + 1 + x, 2 + y, ink);
+    }
+    return image;
+}
+
+// The drop mark at the start of the line between two rows: a ring 6 pixels across.
+Image DropIndicator()
+{
+    Image image(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool corner = (x == 0 || x == 5) && (y == 0 || y == 5);
+            const bool inside = x >= 2 && x <= 3 && y >= 2 && y <= 3;
+            if (!corner)
+                image.Set(x, y, inside ? kWhite : kBlack);
+        }
+    return image;
+}
+
+// A saved view: a sheet with a folded corner and a few stars on a night-blue field.
+Image SavedViewIcon()
+{
+    Image image(16, 16);
+    image.Fill(2, 1, 14, 15, kDarkShadow);
+    image.Fill(3, 2, 13, 14, Rgb(24, 32, 80));
+    for (int i = 0; i < 3; ++i) // the folded corner
+        image.Fill(13 - 3 + i, 1 + i, 14, 2 + i, kClear);
+    image.Fill(10, 2, 11, 5, kDarkShadow);
+    image.Fill(10, 4, 13, 5, kDarkShadow);
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{8, 8}, std::pair{6, 11}, std::pair{11, 10}})
+        image.Set(x, y, Rgb(255, 250, 200));
+    image.Fill(8, 4, 9, 5, kWhite);
+    return image;
+}
+
+// A folder: a tab and a yellow body with a dark outline.
+Image FolderIcon()
+{
+    Image image(16, 16);
+    const uint32_t body = Rgb(232, 196, 88);
+    const uint32_t edge = Rgb(140, 100, 24);
+    image.Fill(1, 3, 7, 5, edge);
+    image.Fill(2, 4, 6, 5, body);
+    image.Fill(1, 5, 15, 14, edge);
+    image.Fill(2, 6, 14, 13, body);
+    image.Fill(2, 6, 14, 7, Rgb(250, 226, 140));
+    return image;
+}
+
 int WriteThemes(const std::string& texturesFolder)
 {
     // The folder walk lists the themes in the byte order of their names: the dark Twilight
@@ -567,6 +628,10 @@ int main(int argc, char** argv)
         {"StopButton.png", ButtonGlyph(Glyph::stop)},
         {"ForwardsButton.png", ButtonGlyph(Glyph::forward)},
         {"StepAheadButton.png", ButtonGlyph(Glyph::stepAhead)},
+        {"NotesDisclosure.png", NotesDisclosure()},
+        {"DropIndicator.png", DropIndicator()},
+        {"SavedViewIcon.png", SavedViewIcon()},
+        {"FolderIcon.png", FolderIcon()},
     };
     for (const auto& entry : images)
         if (!entry.image.Write(folder + "/" + entry.name)) {
