@@ -19,6 +19,7 @@
 #include "platform/powerplant/LException.h"
 #include "framework/windows/LWindow.h"
 #include "platform/win32/WinFile.h"
+#include "platform/win32/WinGdi.h"
 #include "skyview/scene/SceneCommandServices.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/TSituation.h"
@@ -265,7 +266,7 @@ void TGoFileBrowser::TrackDropAt(const TPoint16& localPoint)
         mDropTarget = row;
         mDropPosition = position;
     }
-    TCorvaneGDI::Instance().FlushPort(nullptr, nullptr);
+    GdiFlush(); // the mark is on the screen at once, not at the next paint
 }
 
 void TGoFileBrowser::EndDropTracking()
@@ -273,7 +274,7 @@ void TGoFileBrowser::EndDropTracking()
     mDropTarget = nullptr;
     mLastDropPoint = TPoint16{INT16_MIN, INT16_MIN};
     Draw(nullptr);
-    TCorvaneGDI::Instance().FlushPort(nullptr, nullptr);
+    GdiFlush(); // the mark is on the screen at once, not at the next paint
 }
 
 void TGoFileBrowser::ReceiveDrop(IDataObject* data)

@@ -510,7 +510,7 @@ Image NotesDisclosure()
 {
     Image image(12 * 4, 13);
     for (int frame = 0; frame < 4; ++frame) {
-        const uint32_t ink = frame < 2 ? kDarkShadow : kInactive;
+        const uint32_t ink = frame < 2 ? kShadow : kInactive;
         const Image triangle = Triangle(9, frame % 2 == 0 ? Direction::right : Direction::down, ink);
         for (int y = 0; y < triangle.height; ++y)
             for (int x = 0; x < triangle.width; ++x)
