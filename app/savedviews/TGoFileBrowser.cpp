@@ -59,6 +59,17 @@ TButtonImage* DropMarkImage()
     return image.get();
 }
 
+// What the port drew reaches the screen now: the drag loop dispatches no paint that would bring
+// it there, and drawing through a window's own device context does not mark its picture changed.
+void ShowDrawingNow()
+{
+    if (HWND window = TCorvaneGDI::Instance().GetWindow()) {
+        HDC dc = GetDC(window); // marks the window's picture changed
+        ReleaseDC(window, dc);
+    }
+    GdiFlush();
+}
+
 bool IsDroppableType(OSType type)
 {
     return type == FourCC("xDOC") || type == FourCC("TEXT") || type == FourCC("xOPT");
@@ -266,7 +277,7 @@ void TGoFileBrowser::TrackDropAt(const TPoint16& localPoint)
         mDropTarget = row;
         mDropPosition = position;
     }
-    GdiFlush(); // the mark is on the screen at once, not at the next paint
+    ShowDrawingNow();
 }
 
 void TGoFileBrowser::EndDropTracking()
@@ -274,7 +285,7 @@ void TGoFileBrowser::EndDropTracking()
     mDropTarget = nullptr;
     mLastDropPoint = TPoint16{INT16_MIN, INT16_MIN};
     Draw(nullptr);
-    GdiFlush(); // the mark is on the screen at once, not at the next paint
+    ShowDrawingNow();
 }
 
 void TGoFileBrowser::ReceiveDrop(IDataObject* data)
