@@ -409,7 +409,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
     static const char* const kParticipantNames[] = {
         "HRDiagram", "ToolBarControls", "SolarWeather", "Calendar", "Downloads", "Profile", "LayerHandlers",
         "StarOptions", "PlugIns", "Equipment", "PlanetDatabase", "HomeLocation", "UrlOpener", "DefaultOptions",
-        "HeadsUpDisplay", "CurrentSkyView", "Horizon", "Scenery"};
+        "HeadsUpDisplay", "CurrentSkyView", "Horizon", "Scenery", "SavedViews"};
     static_assert(std::size(kParticipantNames) == std::size_t(EPreferenceSlot::Count));
     TPreferenceParticipants& participants = application.GetPreferenceHub().GetParticipants();
     for (std::size_t i = 0; i < std::size(kParticipantNames); ++i) {

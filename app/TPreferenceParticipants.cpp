@@ -28,7 +28,7 @@ void TPreferenceParticipants::ReadBeforeHelp(const TValueList& list)
 
 void TPreferenceParticipants::ReadAfterHelp(const TValueList& list)
 {
-    for (EPreferenceSlot slot : {StarOptions, PlugIns})
+    for (EPreferenceSlot slot : {StarOptions, PlugIns, SavedViews})
         Read(slot, list);
 }
 
@@ -40,13 +40,14 @@ void TPreferenceParticipants::WriteBeforeHelp(TValueList& list)
 
 void TPreferenceParticipants::WriteAfterFrames(TValueList& list)
 {
-    for (EPreferenceSlot slot : {PlugIns, StarOptions, PlanetDatabase, HomeLocation, UrlOpener})
+    for (EPreferenceSlot slot : {PlugIns, StarOptions, PlanetDatabase, HomeLocation, UrlOpener, SavedViews})
         Write(slot, list);
 }
 
 void TPreferenceParticipants::ResetBeforeFiles(bool force)
 {
-    for (EPreferenceSlot slot : {LayerHandlers, DefaultOptions, HeadsUpDisplay, CurrentSkyView, PlugIns, HRDiagram})
+    for (EPreferenceSlot slot : {LayerHandlers, DefaultOptions, HeadsUpDisplay, CurrentSkyView, PlugIns, HRDiagram,
+                                 SavedViews})
         Reset(slot, force);
 }
 

@@ -28,6 +28,7 @@ enum class EPreferenceSlot : std::size_t {
     CurrentSkyView,
     Horizon,
     Scenery,
+    SavedViews,
     Count
 };
 

@@ -30,7 +30,8 @@ bool OpenGoFolderOnDesktop(const FSSpec& folder)
                        FSSpecPath(folder) + "/" == std::string(top.Chars(), top.Length());
     if (!isTop && !IsInsideGoFolder(folder))
         return false;
-    return ShellExecuteA(nullptr, "open", FSSpecPath(folder).c_str(), nullptr, nullptr, 1) > 32;
+    // The desktop's file manager shows it; the path is the opener's one argument, no shell.
+    return ShellExecuteA(nullptr, "explore", FSSpecPath(folder).c_str(), nullptr, nullptr, 1) > 32;
 }
 
 TGoItemPopup::TGoItemPopup(TGoItem& row) : TPopupHelper(0, false, nullptr), mRow(row) {}

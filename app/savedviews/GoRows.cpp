@@ -18,7 +18,12 @@
 #include "foundation/services/FrameworkServices.h"
 #include "foundation/strings/NameSuffixes.h"
 #include "foundation/valuelist/TValueList.h"
+#include "foundation/valuelist/TValuePair.h"
+#include "framework/draw/DrawingSavers.h"
 #include "framework/draw/TextLayout.h"
+#include "framework/draw/ThemeDrawing.h"
+#include "framework/draw/ThemeImages.h"
+#include "framework/panes/ButtonImage.h"
 #include "math/Calendar.h"
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/powerplant/LException.h"
@@ -26,9 +31,13 @@
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/TSituation.h"
 #include "ui/databrowser/TDataBrowser.h"
+#include "ui/themes/ThemeColours.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -45,6 +54,17 @@ constexpr int16_t kPreferenceKeys = 10167;
 constexpr int16_t kExpandedKey = 50;
 constexpr int16_t kNotesExtra = 27;
 constexpr int16_t kNotesLeft = 20;
+constexpr int16_t kImageNames = 10174;
+constexpr int16_t kDisclosureImage = 5;
+constexpr int16_t kFileIconImage = 46;
+constexpr int16_t kFolderIconImage = 47;
+constexpr int16_t kSelectionImage = 9; // of the theme's interface images
+constexpr int16_t kAlphaMode = 258;
+constexpr int16_t kIconSize = 16;
+constexpr int16_t kIconGap = 5;
+constexpr int16_t kDisclosureFrameWidth = 12;
+constexpr int16_t kListTextColour = 22;
+constexpr int16_t kWhiteText = -2;
 
 std::string Text(const LString& text) { return std::string(text.Chars(), text.Length()); }
 
@@ -74,6 +94,20 @@ std::string LowerCase(std::string text)
     return text;
 }
 
+// The rows' pictures, one of each for the whole run, loaded by their names at first drawing.
+TButtonImage* RowImage(int16_t item)
+{
+    static std::unique_ptr<TButtonImage> disclosure = MakeButtonImage();
+    static std::unique_ptr<TButtonImage> file = MakeButtonImage();
+    static std::unique_ptr<TButtonImage> folder = MakeButtonImage();
+    switch (item) {
+    case kDisclosureImage: return disclosure.get();
+    case kFileIconImage: return file.get();
+    case kFolderIconImage: return folder.get();
+    default: return nullptr;
+    }
+}
+
 LStr255 ExpandedKey(const LString& name)
 {
     LStr255 key(kPreferenceKeys, kExpandedKey);
@@ -91,7 +125,40 @@ TValueList& GoExpandedStates()
 
 namespace {
 
+bool IsExpandedStateKey(const unsigned char* key)
+{
+    const LStr255 prefix(kPreferenceKeys, kExpandedKey);
+    return key != nullptr && prefix.Length() > 0 && key[0] > prefix.Length() &&
+           std::memcmp(key + 1, prefix.Chars(), prefix.Length()) == 0;
+}
+
+// Every expanded-state pair of one list set in the other.
+void CopyExpandedStates(const TValueList& from, TValueList& to)
+{
+    for (int32_t i = 1; i <= from.GetCount(); ++i) {
+        const TValuePair* pair = from.GetPairAt(i);
+        if (pair == nullptr || pair->IsBlock() || !IsExpandedStateKey(pair->GetKey()))
+            continue;
+        bool expanded = false;
+        const LStr255 key(pair->GetKey());
+        if (from.GetBool(key, expanded))
+            to.SetBool(key, expanded, false);
+    }
+}
+
 } // namespace
+
+void ReadGoExpandedStates(const TValueList& preferences) { CopyExpandedStates(preferences, GoExpandedStates()); }
+
+void WriteGoExpandedStates(TValueList& preferences) { CopyExpandedStates(GoExpandedStates(), preferences); }
+
+void ForgetGoExpandedStates()
+{
+    TValueList& states = GoExpandedStates();
+    for (int32_t i = states.GetCount(); i >= 1; --i)
+        if (const TValuePair* pair = states.GetPairAt(i))
+            states.RemoveValue(LStr255(pair->GetKey()));
+}
 
 // ---- TFileItem ----
 
@@ -101,15 +168,28 @@ OSErr TFileItem::Rename(const LString& newName) { return RenameFile(&mFileSpec, 
 
 // ---- TGoItem ----
 
+namespace {
+
+std::set<const void*>& LiveGoItems()
+{
+    static std::set<const void*> rows;
+    return rows;
+}
+
+} // namespace
+
+bool IsLiveGoItem(const void* row) { return row != nullptr && LiveGoItems().count(row) != 0; }
+
 TGoItem::TGoItem(const FSSpec& file) : TFileItem(file)
 {
+    LiveGoItems().insert(this);
     GetFSSpecDisplayName(file, mName, true);
     LStr255 suffix;
     int32_t number = 0;
     SplitNameSuffixes(mName, suffix, &number);
 }
 
-TGoItem::~TGoItem() = default;
+TGoItem::~TGoItem() { LiveGoItems().erase(this); }
 
 TGoFileBrowser* TGoItem::GetGoBrowser() const { return dynamic_cast<TGoFileBrowser*>(mBrowser); }
 
@@ -124,21 +204,70 @@ std::string TGoItem::FileEnding() const { return {}; }
 
 int32_t TGoItem::GetCellText(uint32_t columnId, LStr255& outText, int16_t&, int16_t&, TRect16&, int16_t&)
 {
-    if (columnId == kGoInfoColumn && HasNotes()) {
-        // The notes' disclosure: "+" folded, "-" unfolded.
-        outText = LStr255(mNotesShown ? "-" : "+");
-        return 0;
-    }
-    if (columnId != kGoNameColumn)
-        return kPropertyNotSupported;
-    outText = mName;
-    return 0;
+    // The name is drawn with its icon by DrawCell; the text is where editing in place starts.
+    if (columnId == kGoNameColumn)
+        outText = mName;
+    return kPropertyNotSupported;
 }
 
-void TGoItem::DrawCell(uint32_t columnId, bool, const TRect16& rect)
+bool TGoItem::DrawCellBackground(const TRect16& rect, bool active, bool& outDrewWholeRow)
 {
+    outDrewWholeRow = false;
+    if (IsSelected() && active && mBrowser != nullptr) {
+        // The theme's selection picture behind the row's first line (not its unfolded notes).
+        LStr255 name;
+        if (TButtonImage* image = GetInterfaceImageTexture(kSelectionImage, name); image != nullptr && image->IsLoaded()) {
+            const TRect16 line{rect.top, rect.left, int16_t(std::min<int32_t>(rect.bottom, rect.top + mBrowser->mRowHeight)),
+                               rect.right};
+            image->DrawInRect(line, 0, 1.0f);
+            return true;
+        }
+    }
+    return TFileItem::DrawCellBackground(rect, active, outDrewWholeRow);
+}
+
+void TGoItem::DrawName(bool selected, const TRect16& line, bool active)
+{
+    ResetPortDrawingState();
+    const bool folder = IsContainer();
+    const int16_t item = folder ? kFolderIconImage : kFileIconImage;
+    DrawImageStripCell(RowImage(item), LStr255(kImageNames, item), 0, kIconSize, TPoint16{line.top, line.left},
+                       kAlphaMode);
+    if (selected)
+        SetThemeTextColour(kWhiteText, 32, true);
+    else if (ThemeUsesAlternateColours())
+        ApplyAlternateThemeTextColour();
+    TRect16 text = line;
+    text.left = int16_t(std::min<int32_t>(line.right, line.left + kIconSize + kIconGap));
+    DrawThemeText(mName, text, folder ? 3 : 1, active ? 1 : 8, 0, true, 1);
+    if (selected)
+        SetThemeTextColour(kListTextColour, 32, true);
+}
+
+void TGoItem::DrawCell(uint32_t columnId, bool selected, const TRect16& rect)
+{
+    if (mBrowser == nullptr)
+        return;
+    const bool active = mBrowser->IsActiveAndVisible();
+    // Name and notes triangle stay on the row's first line.
+    TRect16 line = rect;
+    line.bottom = int16_t(std::min<int32_t>(rect.bottom, rect.top + mBrowser->mRowHeight - 2 * mBrowser->mCellPaddingV));
+    if (columnId == kGoNameColumn) {
+        DrawName(selected, line, active);
+        return;
+    }
+    if (columnId == kGoInfoColumn) {
+        if (!HasNotes())
+            return;
+        ResetPortDrawingState();
+        const int16_t frame = int16_t((mNotesShown ? 1 : 0) + (active ? 0 : 2));
+        DrawImageStripCell(RowImage(kDisclosureImage), LStr255(kImageNames, kDisclosureImage), frame,
+                           kDisclosureFrameWidth, TPoint16{int16_t(line.top + 2), int16_t(rect.left - mBrowser->mCellPaddingH)},
+                           kAlphaMode);
+        return;
+    }
     // The unfolded notes, wrapped below the row's line.
-    if (columnId != kEntireRowColumn || !mNotesShown || !HasNotes() || mBrowser == nullptr)
+    if (columnId != kEntireRowColumn || !mNotesShown || !HasNotes())
         return;
     int16_t width = 0;
     int16_t height = 0;
@@ -511,14 +640,27 @@ void TGoFolderItem::ListChildren()
         return;
     if (info.isLink && !IsInsideGoFolder(mFileSpec))
         return;
+    std::vector<TGoFolderItem*> reopen;
     for (const SGoEntry& entry : ListGoLevel(LStr255(path.c_str()))) {
-        TGoItem* row = entry.isFolder ? static_cast<TGoItem*>(new TGoFolderItem(entry.file))
-                                      : static_cast<TGoItem*>(new TGoFileItem(entry.file, entry.fileType));
-        row->SetName(entry.name);
+        TGoItem* row = nullptr;
+        if (entry.isFolder) {
+            auto* folder = new TGoFolderItem(entry.file);
+            folder->SetName(entry.name);
+            if (folder->WasExpandedBefore())
+                reopen.push_back(folder);
+            row = folder;
+        } else {
+            row = new TGoFileItem(entry.file, entry.fileType);
+            row->SetName(entry.name);
+        }
         mBrowser->AddRow(row, this);
     }
     mListed = true;
     mListedOrder = ChildOrder();
+    // Sub-folders that were open the last time open again, each listing its own entries.
+    for (TGoFolderItem* folder : reopen)
+        if (!folder->IsExpanded())
+            mBrowser->ToggleExpansion(folder);
 }
 
 bool TGoFolderItem::WasExpandedBefore() const

@@ -52,7 +52,10 @@ public:
     bool HasCell(uint32_t columnId) const override;
     int32_t ClickCell(uint32_t columnId, const TRect16& cellRect, const TPoint16& point, int16_t modifiers) override;
     int16_t GetRowHeight(const TRect16& frame) const override;
-    // The whole row's part: the unfolded notes under the row's line.
+    // The selected row's first line on the theme's selection picture (interface image 9).
+    bool DrawCellBackground(const TRect16& rect, bool active, bool& outDrewWholeRow) override;
+    // Name: the file or folder icon and the shown name; Info: the notes triangle; the whole
+    // row's part: the unfolded notes under the row's line.
     void DrawCell(uint32_t columnId, bool selected, const TRect16& rect) override;
 
     // The notes (10203/1) from a saved view's values.
@@ -88,6 +91,7 @@ public:
 
 protected:
     virtual std::string FileEnding() const;
+    void DrawName(bool selected, const TRect16& line, bool active);
 
     std::string mNotes;
     bool mNotesRead = false;
@@ -97,8 +101,17 @@ protected:
     mutable int16_t mNotesWidth = -1;
 };
 
-// The folder rows' expanded states for the run, under 10167/50 followed by the shown name.
+// Whether the pointer names a saved-views row that exists now (a drag's row may have gone). The
+// pointer is only compared, never followed.
+bool IsLiveGoItem(const void* row);
+
+// The folder rows' expanded states, under 10167/50 followed by the shown name. They travel with
+// the application's preferences: reading takes every such key of a preference list (and only
+// those), writing puts them all into one, so the outline comes back as it was in the next run.
 TValueList& GoExpandedStates();
+void ReadGoExpandedStates(const TValueList& preferences);
+void WriteGoExpandedStates(TValueList& preferences);
+void ForgetGoExpandedStates();
 
 class TGoFileItem : public TGoItem {
 public:

@@ -5,6 +5,7 @@
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/savedviews/GoIdleWork.h"
+#include "app/savedviews/GoRows.h"
 #include "app/savedviews/TGoMenu.h"
 #include "app/startup/StartupSteps.h"
 #include "app/startup/TestReport.h"
@@ -70,6 +71,11 @@ void InstallSavedViews(TXApplication& application)
         if (gGoMenu != nullptr)
             gGoMenu->Refresh();
     };
+    // The folder rows' expanded states are kept with the preferences, for the next run.
+    SPreferenceParticipant& states = application.GetPreferenceHub().GetParticipants().Slot(EPreferenceSlot::SavedViews);
+    states.read = [](const TValueList& preferences) { ReadGoExpandedStates(preferences); };
+    states.write = [](TValueList& preferences) { WriteGoExpandedStates(preferences); };
+    states.reset = [](bool) { ForgetGoExpandedStates(); };
 }
 
 void DeleteGoMenu()

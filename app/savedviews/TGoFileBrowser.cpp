@@ -8,16 +8,25 @@
 #include "app/savedviews/SavedViewsFolder.h"
 #include "app/startup/TestReport.h"
 #include "foundation/files/FileSpecs.h"
+#include "foundation/files/FileTypes.h"
+#include "framework/dragdrop/TCorvaneDataObject.h"
+#include "framework/draw/DrawingSavers.h"
+#include "framework/draw/TCorvaneGDI.h"
+#include "framework/draw/ThemeImages.h"
+#include "framework/panes/ButtonImage.h"
 #include "foundation/services/FrameworkServices.h"
 #include "math/TTimer.h"
 #include "platform/powerplant/LException.h"
 #include "framework/windows/LWindow.h"
 #include "platform/win32/WinFile.h"
+#include "platform/win32/WinGdi.h"
 #include "skyview/scene/SceneCommandServices.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/TSituation.h"
+#include "skyview/window/TSkyDropper.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -29,6 +38,10 @@ constexpr int16_t kSidePanelTitles = 10132;
 constexpr int16_t kGoPanelTitle = 12;
 constexpr int16_t kDocumentEndings = 10063;
 constexpr int16_t kDocumentEnding = 3;
+constexpr int16_t kImageNames = 10174;
+constexpr int16_t kDropMarkImage = 45;
+constexpr int16_t kDropMarkSize = 6;
+constexpr int16_t kAlphaMode = 258;
 
 std::string Text(const LString& text) { return std::string(text.Chars(), text.Length()); }
 
@@ -39,7 +52,77 @@ std::string WithSeparator(std::string path)
     return path;
 }
 
+// The drop mark's picture, shared by every saved-views browser and loaded at its first drawing.
+TButtonImage* DropMarkImage()
+{
+    static std::unique_ptr<TButtonImage> image = MakeButtonImage();
+    return image.get();
+}
+
+// What the port drew reaches the screen now: the drag loop dispatches no paint that would bring
+// it there, and drawing through a window's own device context does not mark its picture changed.
+void ShowDrawingNow()
+{
+    if (HWND window = TCorvaneGDI::Instance().GetWindow()) {
+        HDC dc = GetDC(window); // marks the window's picture changed
+        ReleaseDC(window, dc);
+    }
+    GdiFlush();
+}
+
+bool IsDroppableType(OSType type)
+{
+    return type == FourCC("xDOC") || type == FourCC("TEXT") || type == FourCC("xOPT");
+}
+
 } // namespace
+
+// The browser's drop area in its window: the framework's drop handling asks it, and it hands
+// every question to the browser.
+class TGoBrowserDropArea : public LDragAndDrop {
+public:
+    TGoBrowserDropArea(const LWindow* window, TGoFileBrowser& browser) : LDragAndDrop(window, &browser), mBrowser(browser) {}
+
+    bool ItemIsAcceptable(IDataObject* data, int32_t) override { return mBrowser.IsDropAcceptable(data); }
+    void InsideDropArea(IDataObject*) override
+    {
+        TPoint16 point{};
+        mBrowser.GetMouseLocation(point);
+        mBrowser.TrackDropAt(point);
+    }
+    void LeaveDropArea(IDataObject* data) override
+    {
+        LDragAndDrop::LeaveDropArea(data);
+        mBrowser.EndDropTracking();
+    }
+    void ReceiveDragItem(IDataObject* data, int32_t, uint32_t, const TRect16&) override { mBrowser.ReceiveDrop(data); }
+
+private:
+    TGoFileBrowser& mBrowser;
+};
+
+TGoItem* GetDraggedGoItem(IDataObject* data)
+{
+    // Only the program's own data object is read: a foreign drag never yields a row.
+    const TCorvaneDataObject* ours = TCorvaneDataObject::FromData(data);
+    if (ours == nullptr)
+        return nullptr;
+    TGoItem* row = nullptr;
+    int32_t count = int32_t(sizeof row);
+    if (ours->GetDragData(kGoRowFlavour, &row, count) != 0 || count != int32_t(sizeof row))
+        return nullptr;
+    return IsLiveGoItem(row) ? row : nullptr;
+}
+
+TItemDragger::TItemDragger(const MSG& startEvent, TDataBrowserItem* row) : LDragTask(startEvent)
+{
+    auto* goRow = dynamic_cast<TGoItem*>(row);
+    if (goRow == nullptr)
+        return; // only saved-views rows are dragged
+    GetDataObject().DoDrag(this, kGoRowFlavour, &goRow, int32_t(sizeof goRow));
+}
+
+TItemDragger::~TItemDragger() = default;
 
 std::string TGoFileBrowser::WindowTitleOf(TNocturoDoc& document) const
 {
@@ -70,6 +153,7 @@ LRegisteredObject* TGoFileBrowser::CreateFromStream(LStream* stream) { return ne
 
 TGoFileBrowser::~TGoFileBrowser()
 {
+    mDropArea.reset();
     TDelayedFileOpener::CancelFor(this);
     if (!TDataReader::IsMissing())
         TDataReader::Get().ForgetBrowser(this);
@@ -87,6 +171,153 @@ void TGoFileBrowser::OnCreationComplete()
 {
     // Only the pane's step: the window keeps its dialog keyboard handling.
     LPane::OnCreationComplete();
+    MakeDropArea();
+}
+
+void TGoFileBrowser::MakeDropArea()
+{
+    if (mDropArea == nullptr)
+        if (LWindow* window = GetOwnerWindow())
+            mDropArea = std::make_unique<TGoBrowserDropArea>(window, *this);
+}
+
+LDropArea* TGoFileBrowser::GetDropArea() const { return mDropArea.get(); }
+
+void TGoFileBrowser::DragRow(const FrameworkEvent&, TDataBrowserItem* row)
+{
+    mDropTarget = nullptr;
+    mLastDropPoint = TPoint16{INT16_MIN, INT16_MIN};
+    TItemDragger dragger(MSG{}, row); // the drag runs here; drops happen inside it
+}
+
+bool TGoFileBrowser::IsDropAcceptable(IDataObject* data)
+{
+    mDraggedItem = GetDraggedGoItem(data);
+    if (mDraggedItem != nullptr)
+        return true;
+    FSSpec file{};
+    if (!GetDroppedFile(data, file))
+        return false;
+    bool usable = false;
+    return IsDroppableType(GetFileTypeByExtension(file, usable));
+}
+
+bool TGoFileBrowser::DropMarkLeftOf(const TDataBrowserItem* row, int16_t& outLeft) const
+{
+    TRect16 cell{};
+    TColumnInfo* column = FindColumn(GetOutlineColumn());
+    if (row == nullptr || column == nullptr || !GetCellRect(row, GetOutlineColumn(), cell))
+        return false;
+    GetCellContentRect(row, column, row->GetLevel(), cell);
+    outLeft = int16_t(cell.left - mCellPaddingH);
+    return true;
+}
+
+bool TGoFileBrowser::DrawDropMark(TGoItem* row, uint8_t position)
+{
+    TRect16 rowRect{};
+    TRect16 cell{};
+    int16_t left = 0;
+    if (!GetRowRect(row, rowRect) || !GetCellRect(row, GetOutlineColumn(), cell) || !DropMarkLeftOf(row, left))
+        return false;
+    TRect16 frame{};
+    GetFrameInLocal(frame);
+    int16_t y = cell.top;
+    if (position == kPlaceAfter) {
+        y = cell.bottom;
+        if (row->IsContainer() && row->IsExpanded()) {
+            // After an open folder the mark stands at its children's level.
+            TDataBrowserItem* next = row->GetNextRow(true);
+            if (row->CountChildren() > 0 && next != nullptr && next->mParent == row) {
+                if (!DropMarkLeftOf(next, left))
+                    return false;
+            } else {
+                left = int16_t(left + mDisclosureGap);
+            }
+        }
+    }
+    mDropMarkLeft = left;
+    TCorvaneGDI& port = TCorvaneGDI::Instance();
+    StColourSaver colours;
+    port.SetForeColour(RGBColor{0, 0, 0});
+    port.SetPenSize(FPoint{2.0f, 2.0f});
+    if (position == kPlaceInto) {
+        port.FrameRect(FRect(float(rowRect.top), float(rowRect.left), float(rowRect.bottom), float(frame.right)));
+    } else {
+        DrawImageStripCell(DropMarkImage(), LStr255(kImageNames, kDropMarkImage), 0, kDropMarkSize,
+                           TPoint16{int16_t(y - 2), left}, kAlphaMode);
+        port.MoveTo(left + kDropMarkSize, y);
+        port.LineTo(frame.right, y);
+    }
+    port.ResetPen();
+    return true;
+}
+
+void TGoFileBrowser::TrackDropAt(const TPoint16& localPoint)
+{
+    if (localPoint.h == mLastDropPoint.h && localPoint.v == mLastDropPoint.v)
+        return;
+    mLastDropPoint = localPoint;
+    PrepareDrawing();
+    uint8_t position = kPlaceBefore;
+    auto* row = dynamic_cast<TGoItem*>(FindDropTarget(localPoint, position));
+    if (row == mDropTarget && (row == nullptr || position == mDropPosition))
+        return;
+    // The old mark goes with the browser drawn again at once.
+    Draw(nullptr);
+    mDropTarget = nullptr;
+    bool inside = false;
+    if (row != nullptr && mDraggedItem != nullptr && IsLiveGoItem(mDraggedItem))
+        for (const TDataBrowserItem* up = row->mParent; up != nullptr && !inside; up = up->mParent)
+            inside = up == mDraggedItem;
+    if (row != nullptr && !inside) {
+        PrepareDrawing();
+        if (!DrawDropMark(row, position))
+            return;
+        mDropTarget = row;
+        mDropPosition = position;
+    }
+    ShowDrawingNow();
+}
+
+void TGoFileBrowser::EndDropTracking()
+{
+    mDropTarget = nullptr;
+    mLastDropPoint = TPoint16{INT16_MIN, INT16_MIN};
+    Draw(nullptr);
+    ShowDrawingNow();
+}
+
+void TGoFileBrowser::ReceiveDrop(IDataObject* data)
+{
+    TGoItem* target = mDropTarget;
+    if (target == nullptr || !IsLiveGoItem(target) || FindRow(target, true) == nullptr)
+        return;
+    if (TGoItem* dragged = GetDraggedGoItem(data)) {
+        // A row of another browser is accepted while dragging, but only this browser's rows move.
+        if (dragged->mBrowser == this && FindRow(dragged, true) != nullptr)
+            dragged->MoveTo(target, mDropPosition);
+        return;
+    }
+    FSSpec file{};
+    if (!GetDroppedFile(data, file))
+        return;
+    bool usable = false;
+    const OSType type = GetFileTypeByExtension(file, usable);
+    if (!IsDroppableType(type))
+        return;
+    // The file stays where it is: the row stands for it in the list only.
+    auto* row = new TGoFileItem(file, type);
+    TDataBrowserItem* parent = mDropPosition == kPlaceInto ? target : target->mParent;
+    uint32_t at = 0x7FFFFFFF;
+    if (mDropPosition != kPlaceInto) {
+        const TDataBrowserRows* siblings = parent != nullptr ? parent->mChildren : &GetRows();
+        at = IndexOfRow(target, siblings) + (mDropPosition == kPlaceAfter ? 1 : 0);
+    }
+    InsertRow(row, parent, at, false);
+    mChanged = true;
+    UpdateImageSize(true);
+    Refresh();
 }
 
 void TGoFileBrowser::GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark, uint16_t& outMark,

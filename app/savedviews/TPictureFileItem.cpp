@@ -3,7 +3,9 @@
 
 #include "foundation/files/FileSpecs.h"
 #include "foundation/images/PictureFiles.h"
+#include "framework/draw/TCorvaneGDI.h"
 #include "framework/draw/TextLayout.h"
+#include "framework/draw/ThemeDrawing.h"
 #include "ui/databrowser/TDataBrowser.h"
 
 #include <algorithm>
@@ -85,18 +87,46 @@ int16_t TPictureFileItem::GetRowHeight(const TRect16& frame) const
     return nameBlock;
 }
 
+TRect16 TPictureFileItem::ContentBox(const TRect16& rect) const
+{
+    const int16_t marginH = mBrowser != nullptr ? mBrowser->mCellPaddingH : 7;
+    const int16_t marginV = mBrowser != nullptr ? mBrowser->mCellPaddingV : 2;
+    return TRect16{int16_t(rect.top + marginV + kNameGap), int16_t(rect.left + marginH), int16_t(rect.bottom - marginV),
+                   int16_t(rect.right - marginH)};
+}
+
+bool TPictureFileItem::GetPictureRect(const TRect16& rect, TRect16& outRect) const
+{
+    const TRect16 box = ContentBox(rect);
+    const int16_t boxWidth = int16_t(box.right - box.left);
+    const int16_t boxHeight = int16_t(box.bottom - box.top - NameHeight(boxWidth));
+    int16_t w = 0;
+    int16_t h = 0;
+    if (!FitPictureSize(boxWidth, boxHeight, w, h))
+        return false;
+    // Centred; an odd pixel left over goes above the picture and to its right.
+    const int16_t dx = int16_t((boxWidth - w) / 2);
+    const int16_t dy = int16_t((boxHeight - h) / 2);
+    outRect.bottom = int16_t(box.top + boxHeight - dy);
+    outRect.top = int16_t(outRect.bottom - h);
+    outRect.left = int16_t(box.left + dx);
+    outRect.right = int16_t(outRect.left + w);
+    return true;
+}
+
 void TPictureFileItem::DrawCell(uint32_t columnId, bool, const TRect16& rect)
 {
     if (columnId != kEntireRowColumn)
         return;
-    const int16_t marginH = mBrowser != nullptr ? mBrowser->mCellPaddingH : 7;
-    const int16_t marginV = mBrowser != nullptr ? mBrowser->mCellPaddingV : 2;
-    const TRect16 box{int16_t(rect.top + marginV), int16_t(rect.left + marginH), int16_t(rect.bottom - marginV),
-                      int16_t(rect.right - marginH)};
+    const TRect16 box = ContentBox(rect);
     const int16_t width = int16_t(box.right - box.left);
     const int16_t nameHeight = NameHeight(width);
     LStr255 name;
     GetFSSpecName(mFileSpec, name);
+    SetThemeTextColour(-1, 32, true);
     const TRect16 nameBox{int16_t(box.bottom - nameHeight), box.left, box.bottom, box.right};
     DrawTextBox(name.Chars(), name.Length(), nameBox, 1, false);
+    TRect16 picture{};
+    if (GetPictureRect(rect, picture))
+        TCorvaneGDI::Instance().DrawPicture(mPicture, FRect(picture));
 }

@@ -21,7 +21,10 @@ public:
     // a box without room (a limit of 0 or less).
     bool FitPictureSize(int16_t maxWidth, int16_t maxHeight, int16_t& outWidth, int16_t& outHeight) const;
     int16_t GetRowHeight(const TRect16& frame) const override;
+    // The whole row: the name at the bottom, the picture fitted and centred above it.
     void DrawCell(uint32_t columnId, bool selected, const TRect16& rect) override;
+    // Where the picture is drawn in the row's rectangle; false when it draws none.
+    bool GetPictureRect(const TRect16& rect, TRect16& outRect) const;
 
     bool HasPicture() const { return mPicture != nullptr; }
     int16_t GetPictureWidth() const { return mWidth; }
@@ -29,6 +32,7 @@ public:
 
 private:
     int16_t NameHeight(int16_t width) const;
+    TRect16 ContentBox(const TRect16& rect) const;
     void TakePicture(PicHandle picture);
 
     PicHandle mPicture = nullptr; // owned

@@ -268,10 +268,12 @@ void RefreshSceneCursor()
         SendMessageA(scene, WM_SETCURSOR, 0, HTCLIENT);
 }
 
-// The character code of Return, Escape and the arrows (0 for other keys).
+// The character code of Return, Escape, the arrows and the forward delete key (0 for other keys).
+// The forward delete key types no character, so its code is made here from the key itself.
 int32_t NavigationKeyMessage(int virtualKey)
 {
     switch (virtualKey) {
+    case VK_DELETE: return 0x7F;
     case VK_RETURN: return 0x0D;
     case VK_ESCAPE: return 0x1B;
     case VK_LEFT: return 0x1C;

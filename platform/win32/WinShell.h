@@ -64,12 +64,13 @@ struct SHFILEOPSTRUCTA {
 
 int SHFileOperationA(SHFILEOPSTRUCTA* operation);
 
-// The shell's default action on a file. Only the verb "open" of an existing regular file is
-// offered: it runs the desktop's opener (xdg-open) with the file's path as its one argument,
-// started directly, without a command interpreter, and does not wait for it. Like the Win32
-// call it answers a value above 32 on success, else SE_ERR_FNF for a missing file or one that
-// is not a regular file, SE_ERR_NOASSOC for another verb, SE_ERR_ACCESSDENIED when the opener
-// cannot be started.
+// The shell's default action on a file. Two verbs are offered: "open" of an existing regular
+// file, and "explore" of an existing folder (the desktop's file manager shows it). Either runs
+// the desktop's opener (xdg-open) with the absolute path as its one argument, started directly,
+// without a command interpreter, and does not wait for it. Like the Win32 call it answers a
+// value above 32 on success, else SE_ERR_FNF for a missing item or one of the other kind (a
+// folder to "open", a file to "explore"), SE_ERR_NOASSOC for another verb, SE_ERR_ACCESSDENIED
+// when the opener cannot be started.
 constexpr intptr_t SE_ERR_FNF = 2;
 constexpr intptr_t SE_ERR_ACCESSDENIED = 5;
 constexpr intptr_t SE_ERR_NOASSOC = 31;

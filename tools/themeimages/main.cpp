@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,7 +143,7 @@ Image Triangle(int side, Direction direction, uint32_t ink)
     return image;
 }
 
-// The disclosure strip of the options rows' descriptions: six frames of 12 x 13 pixels (active
+// The disclosure strip of the options rows' descriptions and the saved views' notes: six frames of 12 x 13 pixels (active
 // closed and open, inactive closed and open, pressed closed and open), a triangle pointing right
 // when closed and down when open.
 Image DisclosureStrip()
@@ -546,6 +547,50 @@ Image DaylightSavingBox(bool on)
     return image;
 }
 
+// The drop mark at the start of the line between two rows: a ring 6 pixels across.
+Image DropIndicator()
+{
+    Image image(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool corner = (x == 0 || x == 5) && (y == 0 || y == 5);
+            const bool inside = x >= 2 && x <= 3 && y >= 2 && y <= 3;
+            if (!corner)
+                image.Set(x, y, inside ? kWhite : kBlack);
+        }
+    return image;
+}
+
+// A saved view: a sheet with a folded corner and a few stars on a night-blue field.
+Image SavedViewIcon()
+{
+    Image image(16, 16);
+    image.Fill(2, 1, 14, 15, kDarkShadow);
+    image.Fill(3, 2, 13, 14, Rgb(24, 32, 80));
+    for (int i = 0; i < 3; ++i) // the folded corner
+        image.Fill(13 - 3 + i, 1 + i, 14, 2 + i, kClear);
+    image.Fill(10, 2, 11, 5, kDarkShadow);
+    image.Fill(10, 4, 13, 5, kDarkShadow);
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{8, 8}, std::pair{6, 11}, std::pair{11, 10}})
+        image.Set(x, y, Rgb(255, 250, 200));
+    image.Fill(8, 4, 9, 5, kWhite);
+    return image;
+}
+
+// A folder: a tab and a yellow body with a dark outline.
+Image FolderIcon()
+{
+    Image image(16, 16);
+    const uint32_t body = Rgb(232, 196, 88);
+    const uint32_t edge = Rgb(140, 100, 24);
+    image.Fill(1, 3, 7, 5, edge);
+    image.Fill(2, 4, 6, 5, body);
+    image.Fill(1, 5, 15, 14, edge);
+    image.Fill(2, 6, 14, 13, body);
+    image.Fill(2, 6, 14, 7, Rgb(250, 226, 140));
+    return image;
+}
+
 int WriteThemes(const std::string& texturesFolder)
 {
     // The folder walk lists the themes in the byte order of their names: the dark Twilight
@@ -612,6 +657,9 @@ int main(int argc, char** argv)
         {"StopButton.png", ButtonGlyph(Glyph::stop)},
         {"ForwardsButton.png", ButtonGlyph(Glyph::forward)},
         {"StepAheadButton.png", ButtonGlyph(Glyph::stepAhead)},
+        {"DropIndicator.png", DropIndicator()},
+        {"SavedViewIcon.png", SavedViewIcon()},
+        {"FolderIcon.png", FolderIcon()},
     };
     for (const auto& entry : images)
         if (!entry.image.Write(folder + "/" + entry.name)) {

@@ -15,9 +15,14 @@
 #include "app/savedviews/TGoFilePanel.h"
 #include "app/ClassRegistration.h"
 #include "foundation/files/FileSpecs.h"
+#include "foundation/folders/ProgramFolders.h"
 #include "foundation/services/FrameworkServices.h"
+#include "foundation/valuelist/TValueList.h"
+#include "framework/dragdrop/LDropArea.h"
+#include "framework/dragdrop/TCorvaneDataObject.h"
 #include "framework/menus/LMenu.h"
 #include "framework/panes/ViewResources.h"
+#include "platform/win32/WinOle.h"
 #include "platform/win32/WinShell.h"
 #include "ui/ClassRegistration.h"
 #include "ui/databrowser/TColumnInfo.h"
@@ -25,9 +30,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace document_test;
@@ -89,6 +98,7 @@ protected:
                                                     "<Value key=\"01_Orion (winter).NCF Name\" value=\"Orion\">\r\n"));
         SetGoFolderForTesting(world.folder.Path("Go") + "/");
         SetGoClockForTesting([this] { return now; });
+        ForgetGoExpandedStates(); // each case starts as a first run
         previousAlerts = SetAlertHandler([this](const AlertRequest& request) {
             alerts.push_back(request.message.ToStdString());
             return answer;
@@ -113,6 +123,7 @@ protected:
         SetAlertHandler(previousAlerts);
         SetGoClockForTesting(nullptr);
         SetGoFolderForTesting("");
+        ForgetGoExpandedStates();
         application.reset();
     }
 
@@ -478,15 +489,17 @@ TEST_F(GoPanel, ThePopupsApplyDeleteAndShowOnlyFoldersOfTheSavedViews)
     // A saved view at the top level has no folder row to show: nothing opens, yet it is handled.
     EXPECT_TRUE(TGoFileItemPopup(*summer).HandleChoice(cmd_GoShowFolder));
     EXPECT_TRUE(Spawned().empty());
-    // Inside a folder: that folder; a folder row: the folder itself (the desktop opener of the
-    // Win32 layer takes regular files only, so nothing is started yet).
+    // Inside a folder: that folder; a folder row: the folder itself, each the desktop opener's
+    // one argument.
+    const std::string shown = "xdg-open " + FSSpecPath(planets->GetFileSpec());
     EXPECT_TRUE(TGoFileItemPopup(*jupiter).HandleChoice(cmd_GoShowFolder));
     EXPECT_TRUE(TGoItemPopup(*planets).HandleChoice(cmd_GoShowFolder));
+    EXPECT_EQ((std::vector<std::string>{shown, shown}), Spawned());
     // A folder outside the saved views is never handed to the opener.
     FSSpec elsewhere{};
     ASSERT_EQ(noErr, PathToFSSpec(world.folder.Path("").c_str(), elsewhere));
     EXPECT_FALSE(OpenGoFolderOnDesktop(elsewhere));
-    EXPECT_TRUE(Spawned().empty());
+    EXPECT_EQ(2u, Spawned().size());
 
     EXPECT_TRUE(TGoFileItemPopup(*jupiter).HandleChoice(cmd_GoOpenView));
     EXPECT_EQ(44, view->field);
@@ -520,6 +533,307 @@ TEST_F(GoPanel, TheNotesUnfoldUnderTheirRowAndAClickWithoutNotesIsAnOrdinaryClic
     EXPECT_GT(orion->GetRowHeight(frame), folded);
     EXPECT_EQ(-1, orion->ClickCell(kGoInfoColumn, cell, TPoint16{5, 5}, 0));
     EXPECT_EQ(folded, orion->GetRowHeight(frame));
+    delete browser;
+}
+
+} // namespace
+
+namespace {
+
+// A data object of another program that offers the private format without being the program's
+// own object.
+class ForeignPrivateData final : public IDataObject {
+public:
+    HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    ULONG AddRef() override { return 1; }
+    ULONG Release() override { return 1; }
+    HRESULT GetData(FORMATETC*, STGMEDIUM*) override { return DV_E_FORMATETC; }
+    HRESULT GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    HRESULT QueryGetData(FORMATETC* format) override
+    {
+        return format != nullptr && format->cfFormat == kCorvaneDragFormat ? S_OK : DV_E_FORMATETC;
+    }
+    HRESULT GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override { return E_NOTIMPL; }
+    HRESULT SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    HRESULT EnumFormatEtc(DWORD, void**) override { return E_NOTIMPL; }
+    HRESULT DAdvise(FORMATETC*, DWORD, void*, DWORD*) override { return E_NOTIMPL; }
+    HRESULT DUnadvise(DWORD) override { return E_NOTIMPL; }
+    HRESULT EnumDAdvise(void**) override { return E_NOTIMPL; }
+};
+
+class GoDrops : public GoPanel {
+protected:
+    // A point of the row in the browser's coordinates: 0 its upper third, 1 the middle, 2 the
+    // lower third.
+    TPoint16 At(TGoFileBrowser* browser, TDataBrowserItem* row, int third) const
+    {
+        TRect16 rect{};
+        EXPECT_TRUE(browser->GetRowRect(row, rect));
+        const int16_t height = int16_t(rect.bottom - rect.top);
+        return TPoint16{int16_t(rect.top + height * third / 3 + height / 6), int16_t(rect.left + 40)};
+    }
+    // The point on the screen, with the mouse moved there (the drop areas follow the mouse).
+    static TPoint16 OnScreen(TGoFileBrowser* browser, TPoint16 point)
+    {
+        browser->LocalToPortPoint(point);
+        browser->PortToGlobalPoint(point);
+        SetCursorPos(point.h, point.v);
+        return point;
+    }
+    static std::unique_ptr<TCorvaneDataObject> Carrying(TGoItem* row)
+    {
+        auto data = std::make_unique<TCorvaneDataObject>();
+        EXPECT_TRUE(data->SetDragData(kGoRowFlavour, &row, int32_t(sizeof row)));
+        return data;
+    }
+};
+
+TEST_F(GoDrops, TheMarkFollowsTheThirdsOfTheRowsAndNeverStandsInsideTheDraggedFolder)
+{
+    TGoFileBrowser* browser = MakeBrowser();
+    auto* planets = dynamic_cast<TGoFolderItem*>(Row(browser, "Planets"));
+    browser->ToggleExpansion(planets);
+    TGoItem* summer = Row(browser, "Summer");
+    TDataBrowserItem* jupiter = (*planets->mChildren)[1];
+
+    auto dragged = Carrying(summer);
+    ASSERT_TRUE(browser->IsDropAcceptable(dragged.get()));
+    struct Case {
+        TDataBrowserItem* row;
+        int third;
+        TDataBrowserItem* target;
+        uint8_t position;
+    };
+    const Case cases[] = {
+        {summer, 0, summer, kPlaceBefore},
+        {summer, 1, summer, kPlaceAfter}, // a saved view holds nothing: its middle means after
+        {summer, 2, summer, kPlaceAfter},
+        {planets, 0, planets, kPlaceBefore},
+        {planets, 1, planets, kPlaceInto},
+        {planets, 2, planets, kPlaceInto}, // an open folder takes the drop below it too
+        {jupiter, 1, jupiter, kPlaceAfter},
+    };
+    for (const Case& c : cases) {
+        browser->TrackDropAt(At(browser, c.row, c.third));
+        EXPECT_EQ(c.target, browser->GetDropTarget()) << static_cast<TGoItem*>(c.row)->GetName().ToStdString() << " " << c.third;
+        EXPECT_EQ(c.position, browser->GetDropPosition()) << c.third;
+    }
+    // A child's mark stands at its own level, further right than its folder's.
+    browser->TrackDropAt(At(browser, planets, 0));
+    const int16_t folderLeft = browser->GetDropMarkLeft();
+    browser->TrackDropAt(At(browser, jupiter, 0));
+    EXPECT_EQ(folderLeft + TGoFileBrowser::kIndentation, browser->GetDropMarkLeft());
+
+    // The folder itself dragged: no mark over its contents, one over itself.
+    auto folder = Carrying(planets);
+    ASSERT_TRUE(browser->IsDropAcceptable(folder.get()));
+    browser->TrackDropAt(At(browser, jupiter, 1));
+    EXPECT_EQ(nullptr, browser->GetDropTarget());
+    browser->TrackDropAt(At(browser, planets, 1));
+    EXPECT_EQ(planets, browser->GetDropTarget());
+    browser->EndDropTracking();
+    EXPECT_EQ(nullptr, browser->GetDropTarget());
+    delete browser;
+}
+
+TEST_F(GoDrops, ARowDroppedIntoAFolderMovesOnDiskAndOnlyTheProgramsOwnLiveRowsAreTaken)
+{
+    TGoFileBrowser* browser = MakeBrowser();
+    ASSERT_NE(nullptr, browser->GetDropArea());
+    auto* planets = dynamic_cast<TGoFolderItem*>(Row(browser, "Planets"));
+    TGoItem* summer = Row(browser, "Summer");
+    auto data = Carrying(summer);
+
+    ResetDropAreaState();
+    TrackDragInWindow(window, data.get(), OnScreen(browser, At(browser, planets, 1)));
+    EXPECT_EQ(browser->GetDropArea(), CurrentDropArea());
+    EXPECT_EQ(planets, browser->GetDropTarget());
+    EXPECT_EQ(0, ReceiveDropInWindow(window, 0, data.get()));
+    LeaveCurrentDropArea(data.get());
+    EXPECT_FALSE(Exists("Go/Summer.NCF"));
+    EXPECT_TRUE(Exists("Go/Planets/Summer.NCF"));
+    ASSERT_NE(nullptr, planets->mChildren);
+    EXPECT_EQ(summer, (*planets->mChildren)[planets->mChildren->GetCount()]);
+
+    // Other drags carry no row: another flavour, a row that has gone, the private format offered
+    // by an object that is not the program's own.
+    TCorvaneDataObject otherFlavour;
+    TGoItem* row = summer;
+    ASSERT_TRUE(otherFlavour.SetDragData(FourCC("xCEN"), &row, int32_t(sizeof row)));
+    EXPECT_EQ(nullptr, GetDraggedGoItem(&otherFlavour));
+    auto* gone = new TGoFileItem(summer->GetFileSpec(), FourCC("xDOC"));
+    auto stale = Carrying(gone);
+    EXPECT_EQ(gone, GetDraggedGoItem(stale.get()));
+    delete gone;
+    EXPECT_EQ(nullptr, GetDraggedGoItem(stale.get()));
+    ForeignPrivateData foreign;
+    EXPECT_EQ(nullptr, GetDraggedGoItem(&foreign));
+    EXPECT_FALSE(browser->IsDropAcceptable(&foreign));
+    delete browser;
+}
+
+TEST_F(GoDrops, AFileFromTheDesktopGetsARowWhereItLandsAndStaysWhereItIs)
+{
+    world.folder.Write("Desktop/Notes.txt", "a text file");
+    world.folder.Write("Desktop/Picture.png", "not a saved view");
+    TGoFileBrowser* browser = MakeBrowser();
+    auto* planets = dynamic_cast<TGoFolderItem*>(Row(browser, "Planets"));
+    browser->ToggleExpansion(planets);
+    const uint32_t children = planets->mChildren->GetCount();
+
+    ResetDropAreaState();
+    const TPoint16 into = OnScreen(browser, At(browser, planets, 1));
+    EXPECT_FALSE(win32::DeliverFileDrop({world.folder.Path("Desktop/Picture.png")}, POINT{into.h, into.v}));
+    ASSERT_TRUE(win32::DeliverFileDrop({world.folder.Path("Desktop/Notes.txt")}, POINT{into.h, into.v}));
+    ASSERT_EQ(children + 1, planets->mChildren->GetCount());
+    auto* dropped = dynamic_cast<TGoFileItem*>((*planets->mChildren)[planets->mChildren->GetCount()]);
+    ASSERT_NE(nullptr, dropped);
+    EXPECT_EQ(FourCC("TEXT"), dropped->GetFileType());
+    EXPECT_EQ("Notes", dropped->GetName().ToStdString());
+    // Nothing was copied, and deleting the row leaves the user's file alone.
+    EXPECT_TRUE(Exists("Desktop/Notes.txt"));
+    EXPECT_FALSE(Exists("Go/Planets/Notes.txt"));
+    answer = kAlertAnswerOK;
+    browser->SelectRow(dropped);
+    browser->HandleDeleteKey();
+    EXPECT_TRUE(Exists("Desktop/Notes.txt"));
+    EXPECT_EQ(children, planets->mChildren->GetCount());
+
+    // Before a top-level row: just above it. The next listing no longer shows the row.
+    const TPoint16 before = OnScreen(browser, At(browser, Row(browser, "Summer"), 0));
+    ASSERT_TRUE(win32::DeliverFileDrop({world.folder.Path("Desktop/Notes.txt")}, POINT{before.h, before.v}));
+    EXPECT_EQ((std::vector<std::string>{"Notes", "Summer", "Planets", "Orion", "Settings"}),
+              Names(&browser->GetRows()));
+    browser->ShowGoFolder();
+    EXPECT_EQ((std::vector<std::string>{"Summer", "Planets", "Orion", "Settings"}), Names(&browser->GetRows()));
+    delete browser;
+}
+
+TEST_F(GoDrops, ADragStartedOnARowRunsUntilTheButtonIsReleasedOverItsTarget)
+{
+    TGoFileBrowser* browser = MakeBrowser();
+    auto* planets = dynamic_cast<TGoFolderItem*>(Row(browser, "Planets"));
+    TGoItem* summer = Row(browser, "Summer");
+    const TPoint16 from = OnScreen(browser, At(browser, summer, 1));
+    const TPoint16 to = OnScreen(browser, At(browser, planets, 1));
+    ResetDropAreaState();
+    // The press that began the drag was the browser's (taken off the queue here).
+    std::vector<INPUT> press{win32::MouseInputAt(from.h, from.v, MOUSEEVENTF_LEFTDOWN)};
+    SendInput(1, press.data(), sizeof(INPUT));
+    MSG message;
+    while (PeekMessageA(&message, nullptr, WM_MOUSEMOVE, WM_MBUTTONDBLCLK, PM_REMOVE)) {
+    }
+    std::vector<INPUT> drag{win32::MouseInputAt(from.h, from.v + 3), win32::MouseInputAt(to.h, to.v),
+                            win32::MouseInputAt(to.h, to.v, MOUSEEVENTF_LEFTUP)};
+    SendInput(UINT(drag.size()), drag.data(), sizeof(INPUT));
+    browser->DragRow(FrameworkEvent{}, summer);
+    EXPECT_TRUE(Exists("Go/Planets/Summer.NCF"));
+    EXPECT_FALSE(Exists("Go/Summer.NCF"));
+    delete browser;
+}
+
+TEST_F(GoPanel, FolderRowsOpenAgainInTheNextRunAsTheyWereLeft)
+{
+    ForgetGoExpandedStates();
+    TGoFileBrowser* browser = MakeBrowser();
+    browser->ToggleExpansion(Row(browser, "Planets"));
+    TValueList preferences;
+    preferences.SetString(LStr255("Unrelated Key"), LStr255("7"), false);
+    WriteGoExpandedStates(preferences);
+    bool expanded = false;
+    const LStr255 key = LStr255(std::string(LStr255(10167, 50).ToStdString() + "Planets").c_str());
+    EXPECT_TRUE(preferences.GetBool(key, expanded) && expanded);
+    delete browser;
+
+    // A new run: nothing known until the preferences are read, and only the folders' keys are.
+    ForgetGoExpandedStates();
+    browser = MakeBrowser();
+    EXPECT_FALSE(Row(browser, "Planets")->IsExpanded());
+    delete browser;
+    ReadGoExpandedStates(preferences);
+    LStr255 unrelated;
+    EXPECT_FALSE(GoExpandedStates().GetString(LStr255("Unrelated Key"), unrelated));
+    browser = MakeBrowser();
+    auto* planets = dynamic_cast<TGoFolderItem*>(Row(browser, "Planets"));
+    EXPECT_TRUE(planets->IsExpanded());
+    EXPECT_EQ((std::vector<std::string>{"Jupiter", "Mars"}), Names(planets->mChildren));
+    browser->ToggleExpansion(planets);
+    WriteGoExpandedStates(preferences);
+    EXPECT_TRUE(preferences.GetBool(key, expanded) && !expanded);
+    delete browser;
+    ForgetGoExpandedStates();
+}
+
+} // namespace
+
+namespace {
+
+// The user folder below the test's own home for one test, the process's home given back after.
+class StPrivateHome {
+public:
+    explicit StPrivateHome(const std::string& home)
+    {
+        for (const char* name : {"HOME", "XDG_DATA_HOME"})
+            if (const char* value = std::getenv(name))
+                mSaved.emplace_back(name, value);
+        std::filesystem::create_directories(home + "/program/Data");
+        std::filesystem::create_directories(home + "/.local/share");
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+        RecordProgramFolderPath((home + "/program/nocturo").c_str());
+        ResetProgramFoldersForTesting();
+        EXPECT_TRUE(LocateDataFolder());
+    }
+    ~StPrivateHome()
+    {
+        unsetenv("HOME");
+        unsetenv("XDG_DATA_HOME");
+        for (const auto& [name, value] : mSaved)
+            setenv(name.c_str(), value.c_str(), 1);
+        ResetProgramFoldersForTesting();
+    }
+    StPrivateHome(const StPrivateHome&) = delete;
+    StPrivateHome& operator=(const StPrivateHome&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::string>> mSaved;
+};
+
+TEST_F(GoPanel, ADeletedFolderGoesAsideWithItsFilesAndItsOrderAsLastShown)
+{
+    std::filesystem::create_directories(world.folder.Path("home"));
+    StPrivateHome home(world.folder.Path("home"));
+    TGoFileBrowser* browser = MakeBrowser();
+    auto* planets = dynamic_cast<TGoFolderItem*>(Row(browser, "Planets"));
+    browser->ToggleExpansion(planets);
+    // The last shown order: Mars before Jupiter.
+    ASSERT_TRUE(static_cast<TGoItem*>((*planets->mChildren)[2])->MoveTo((*planets->mChildren)[1], kPlaceBefore));
+
+    answer = kAlertAnswerCancel;
+    browser->SelectRow(planets);
+    browser->HandleDeleteKey();
+    EXPECT_TRUE(Exists("Go/Planets/Jupiter.NCF"));
+    EXPECT_EQ(planets, Row(browser, "Planets"));
+
+    answer = kAlertAnswerOK;
+    browser->SelectRow(planets);
+    browser->HandleDeleteKey();
+    EXPECT_EQ(nullptr, Row(browser, "Planets"));
+    EXPECT_FALSE(Exists("Go/Planets"));
+    // Set aside, never deleted: below the user folder, under its name and the seconds.
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(world.folder.Path("home")))
+        if (entry.is_directory() && entry.path().parent_path().filename() == LStr255(5001, 25).ToStdString() &&
+            entry.path().string().find("/program/") == std::string::npos)
+            aside.push_back(entry.path());
+    ASSERT_EQ(1u, aside.size());
+    EXPECT_EQ(0u, aside[0].filename().string().rfind("Planets", 0));
+    EXPECT_TRUE(std::filesystem::exists(aside[0] / "Jupiter.NCF"));
+    EXPECT_TRUE(std::filesystem::exists(aside[0] / "Mars.NCF"));
+    std::ifstream order(aside[0] / "Order.txt");
+    const std::string text((std::istreambuf_iterator<char>(order)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, text.find("key=\"Mars.NCF Order\" value=\"1\"")) << text;
+    EXPECT_NE(std::string::npos, text.find("key=\"Jupiter.NCF Order\" value=\"2\"")) << text;
     delete browser;
 }
 

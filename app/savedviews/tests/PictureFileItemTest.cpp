@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,6 +57,30 @@ TEST(PictureFileItem, NoPictureOrNoRoomLeavesTheSizeAndTheRowIsAtMost194High)
     const TRect16 frame{0, 0, 20, 400};
     EXPECT_EQ(194, big.GetRowHeight(frame)); // limited by the height: exactly the limit
     EXPECT_LT(none.GetRowHeight(frame), 194);
+}
+
+TEST(PictureFileItem, ThePictureIsDrawnCentredAboveTheNameWithinItsRow)
+{
+    for (const auto& [width, height] : {std::pair{400, 100}, std::pair{100, 400}, std::pair{37, 23}}) {
+        TPictureFileItem row(FSSpec{}, Picture(width, height));
+        row.mOwned = false;
+        const TRect16 frame{0, 0, 0, 215};
+        const TRect16 rect{30, 0, int16_t(30 + row.GetRowHeight(frame)), 215};
+        TRect16 picture{};
+        ASSERT_TRUE(row.GetPictureRect(rect, picture)) << width << "x" << height;
+        EXPECT_GE(picture.top, rect.top + 10) << width << "x" << height;
+        EXPECT_LE(picture.bottom, rect.bottom - 2) << "the name's block stays below";
+        // Centred across: equal room left and right, or one pixel more to the right.
+        const int leftRoom = picture.left - 7;
+        const int rightRoom = 215 - 7 - picture.right;
+        EXPECT_GE(rightRoom - leftRoom, 0) << width << "x" << height;
+        EXPECT_LE(rightRoom - leftRoom, 1) << width << "x" << height;
+        EXPECT_NEAR(double(picture.right - picture.left) / (picture.bottom - picture.top), double(width) / height, 0.1);
+    }
+    TPictureFileItem none(FSSpec{}, nullptr);
+    none.mOwned = false;
+    TRect16 picture{};
+    EXPECT_FALSE(none.GetPictureRect(TRect16{0, 0, 40, 200}, picture));
 }
 
 } // namespace

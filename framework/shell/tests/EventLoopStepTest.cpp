@@ -190,3 +190,42 @@ TEST(DialogKeys, TabDownAndRightAndATargetThatTakesAllKeysBypassTheDialogHandlin
 }
 
 } // namespace
+
+namespace {
+
+// A target that keeps the character codes of the keys it is handed.
+class KeyRecorder : public LCommander {
+public:
+    std::vector<int> codes;
+    bool HandleKey(const FrameworkEvent& event) override
+    {
+        codes.push_back(int(event.message & 0xFF));
+        return true;
+    }
+};
+
+TEST(DialogKeys, TheForwardDeleteKeyReachesTheTargetAsTheDeleteCharacter)
+{
+    EnsureMainWindow();
+    HWND window = CreateWindowExA(0, kWindowClass, "keys", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    LApplication application;
+    KeyRecorder target;
+    target.SetSuperCommander(&application);
+    ASSERT_TRUE(LCommander::SwitchTarget(&target));
+    // The delete key types no character: without its own code the target never saw it, while
+    // Backspace came as the character 8.
+    for (WPARAM key : {WPARAM(VK_DELETE), WPARAM(VK_BACK)}) {
+        PostMessageA(window, WM_KEYDOWN, key, 0);
+        application.ProcessNextEvent();
+        MSG waiting;
+        while (PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE))
+            application.ProcessNextEvent();
+    }
+    EXPECT_EQ((std::vector<int>{0x7F, 0x08}), target.codes);
+    LCommander::SwitchTarget(&application);
+    DestroyWindow(window);
+}
+
+} // namespace

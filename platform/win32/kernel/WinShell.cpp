@@ -185,10 +185,13 @@ void win32::SetShellSpawner(ShellSpawner spawner)
 
 intptr_t ShellExecuteA(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR, int)
 {
-    if (verb == nullptr || std::strcmp(verb, "open") != 0)
+    const bool open = verb != nullptr && std::strcmp(verb, "open") == 0;
+    const bool explore = verb != nullptr && std::strcmp(verb, "explore") == 0;
+    if (!open && !explore)
         return SE_ERR_NOASSOC;
     struct stat info{};
-    if (file == nullptr || file[0] != '/' || ::stat(file, &info) != 0 || !S_ISREG(info.st_mode))
+    if (file == nullptr || file[0] != '/' || ::stat(file, &info) != 0 ||
+        !(open ? S_ISREG(info.st_mode) : S_ISDIR(info.st_mode)))
         return SE_ERR_FNF;
     const char* const arguments[] = {"xdg-open", file, nullptr};
     const bool started = sShellSpawner != nullptr ? sShellSpawner(arguments) : SpawnDetached(arguments);
