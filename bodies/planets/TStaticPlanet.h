@@ -365,7 +365,8 @@ bool IsUsableTextureImage(const FSSpec& file);
 int32_t EstimateTimeZoneOffset(const TPolar& place);
 
 // A body's place list, by the body's name: the built-in list of the data folder, or with
-// userList the user's list, whose folder is made when missing (and which lies below the user
-// folder when the program's own folder cannot be written). 0 when the file exists; fnfErr
-// when not, the user's list then naming the file to create.
-OSErr FindPlaceFile(const LString& bodyName, FSSpec& outSpec, bool userList);
+// userList the user's list (which lies below the user folder when the program's own folder
+// cannot be written), whose folder is made when missing only with create: reading the lists
+// leaves the folders as they are. 0 when the file exists; fnfErr when not, the user's list then
+// naming the file to create.
+OSErr FindPlaceFile(const LString& bodyName, FSSpec& outSpec, bool userList, bool create = false);

@@ -85,19 +85,20 @@ void BroadcastToCurrentSituation(int32_t message)
 } // namespace
 
 // The language's own folder first, then the places folder itself, where the built Earth list
-// lies. The user's list is found (and its folder made) below the user folder.
-OSErr FindPlaceFile(const LString& bodyName, FSSpec& outSpec, bool userList)
+// lies. The user's list is found (and with create its folder made) below the user folder.
+OSErr FindPlaceFile(const LString& bodyName, FSSpec& outSpec, bool userList, bool create)
 {
+    create = create && userList;
     const uint8_t folder = userList ? kProgramFolder : kDataFolder;
     const LStr255 subfolder(kDataSubfoldersList, kPlacesFolderItem);
     const LStr255 ending(kDataSubfoldersList, kTextEndingItem);
-    const OSErr localized = FindLocalizedFile(folder, subfolder, bodyName, ending, outSpec, userList, false);
+    const OSErr localized = FindLocalizedFile(folder, subfolder, bodyName, ending, outSpec, create, false);
     if (localized != fnfErr)
         return localized;
     LStr255 fileName(bodyName);
     fileName += ending;
     // A new user list lies in the places folder itself, which is made when missing.
-    return FindStandardFile(folder, subfolder, fileName, outSpec, userList);
+    return FindStandardFile(folder, subfolder, fileName, outSpec, create);
 }
 
 int32_t EstimateTimeZoneOffset(const TPolar& place)

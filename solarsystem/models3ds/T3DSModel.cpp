@@ -7,15 +7,16 @@
 #include "render/texture/TTexture.h"
 
 #include <GL/gl.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -562,9 +563,9 @@ void T3DSModel::LoadTextures(const std::string& textureFolder)
         if (!IsPlainName(material.textureFile) || material.textureFile.size() > kMaxNameBytes)
             continue;
         const std::string path = textureFolder + "/" + material.textureFile;
-        struct stat info {};
         // Links are not followed out of the model's folder.
-        if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)) || error)
             continue;
         FSSpec spec{};
         if (PathToFSSpec(path.c_str(), spec) != 0)

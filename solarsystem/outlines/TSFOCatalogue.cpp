@@ -12,14 +12,14 @@
 #include "render/chunker/SurfaceBody.h"
 
 #include <GL/gl.h>
-#include <dirent.h>
 #include <shapefil.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -38,10 +38,11 @@ bool IsPlainFolderName(const std::string& name)
 // A real folder or file at the path, not a link.
 bool IsKind(const std::string& path, bool folder)
 {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0)
+    std::error_code error;
+    const std::filesystem::file_status info = std::filesystem::symlink_status(path, error);
+    if (error)
         return false;
-    return folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+    return folder ? std::filesystem::is_directory(info) : std::filesystem::is_regular_file(info);
 }
 
 // The shapefile's three files are plain files (a missing table is allowed: the set then loads
@@ -50,8 +51,9 @@ bool ShapeFilesArePlain(const std::string& path)
 {
     if (!IsKind(path + ".shp", false) || !IsKind(path + ".shx", false))
         return false;
-    struct stat info {};
-    return lstat((path + ".dbf").c_str(), &info) != 0 || S_ISREG(info.st_mode);
+    std::error_code error;
+    const std::filesystem::file_status table = std::filesystem::symlink_status(path + ".dbf", error);
+    return error || !std::filesystem::exists(table) || std::filesystem::is_regular_file(table);
 }
 
 struct TShapeCloser {
@@ -116,12 +118,11 @@ void TSFOCatalogue::ScanFolder(const std::string& outlineFolder, const std::stri
     const std::string bodyFolder = outlineFolder + "/" + bodyName;
     if (!IsKind(outlineFolder, true) || !IsKind(bodyFolder, true))
         return;
-    std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(bodyFolder.c_str()), closedir);
-    if (!listing)
-        return;
+    std::error_code error;
     std::vector<std::string> entries;
-    while (const dirent* entry = readdir(listing.get()))
-        entries.emplace_back(entry->d_name);
+    for (std::filesystem::directory_iterator entry(bodyFolder, error), end; !error && entry != end;
+         entry.increment(error))
+        entries.push_back(entry->path().filename().string());
     // A steady order whatever the file system's: a later name replaces an earlier one.
     std::sort(entries.begin(), entries.end());
     for (const std::string& entry : entries) {

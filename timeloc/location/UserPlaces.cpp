@@ -22,7 +22,7 @@ void AddUserPlace(const LString& country, const LString& province, const LString
     body->GetName(name);
     try {
         FSSpec spec{};
-        const OSErr found = FindPlaceFile(name, spec, true);
+        const OSErr found = FindPlaceFile(name, spec, true, true);
         LFileStream stream(spec);
         if (found == fnfErr)
             stream.CreateNewDataFile(FourCC("vEZA"), FourCC("TEXT"), -1);

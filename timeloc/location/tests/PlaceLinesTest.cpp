@@ -29,8 +29,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -43,6 +41,19 @@ public:
     void SetUp() override { windowtest::EnsureFramework(); }
 };
 const ::testing::Environment* const kResources = ::testing::AddGlobalTestEnvironment(new ProgramResources);
+
+// Whether this user writes where the permissions forbid it (the superuser does): a probe file
+// in a folder without write permission.
+bool WritesThroughPermissions(const fs::path& scratch)
+{
+    const fs::path folder = scratch / "locked-probe";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool wrote = static_cast<bool>(std::ofstream(folder / "probe"));
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::remove_all(folder);
+    return wrote;
+}
 
 std::string Written(const LString& second, const LString& province, const LString& city,
                     const LString& type, double longitude, double latitude, double zone,
@@ -239,7 +250,7 @@ class PlaceFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root = fs::path(::testing::TempDir()) / ("nocturo-place-files-" + std::to_string(getpid()));
+        root = fs::path(::testing::TempDir()) / (std::string("nocturo-place-files-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root);
     }
@@ -284,7 +295,7 @@ TEST_F(PlaceFiles, AFileThatCannotBeReadIsLeftAsItIs)
     const LStr255 key("A");
     EXPECT_NE(RemovePlaceLine(SpecOf(missing), &key), noErr);
     EXPECT_FALSE(fs::exists(missing));
-    if (geteuid() == 0)
+    if (WritesThroughPermissions(root))
         GTEST_SKIP() << "the superuser reads every file";
     const fs::path locked = root / "Moon.txt";
     std::ofstream(locked, std::ios::binary) << "A\r\nB\r\n";
@@ -327,10 +338,10 @@ TEST_F(PlaceFiles, AddedPlacesGoToTheUserListBelowTheUserFolderAndTheBodyReadsTh
     AddUserPlace(LStr255(), LStr255(), LStr255("Hadley"), LStr255("Landing site"), here);
 
     FSSpec user{};
-    ASSERT_EQ(FindPlaceFile(LStr255("Moon"), user, true), noErr);
+    ASSERT_EQ(FindPlaceFile(LStr255("Moon"), user, true, true), noErr);
     char path[1024] = {};
     ASSERT_EQ(FSSpecToNativePathName(&user, path, sizeof path, kFSSpecFullPath), noErr);
-    if (geteuid() != 0) { // the superuser writes into the read-only program folder
+    if (!WritesThroughPermissions(root)) { // the superuser writes into the read-only program folder
         EXPECT_EQ(std::string(path).rfind((root / "share").string(), 0), 0u) << path;
     }
     EXPECT_EQ(Read(path), "Copernicus\tCrater\t9.600000000000000e+00\t-2.010000000000000e+01\t\r\n"

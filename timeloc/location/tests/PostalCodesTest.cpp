@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -37,7 +36,7 @@ class PostalCodes : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root = fs::path(::testing::TempDir()) / ("nocturo-postal-" + std::to_string(getpid()));
+        root = fs::path(::testing::TempDir()) / (std::string("nocturo-postal-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root);
     }
