@@ -168,7 +168,8 @@ int32_t TStaticPlanet::ReadSurfaceFeatureLines(LStream& lines)
     const bool onEarth = GetIdentifier() == kEarthIdentifier;
     int32_t leftOut = 0;
     LStr255 line;
-    while (ReadTextLine(&lines, &line)) {
+    // An over-long line is read cut to its first 255 characters, and the lines after it are read.
+    while (ReadTextLineCut(&lines, &line)) {
         if (line.Length() <= 3)
             continue;
         int32_t position = 1;

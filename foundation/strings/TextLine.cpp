@@ -109,6 +109,19 @@ bool ReadTextLine(LStream* stream, LString* line)
     return stream->GetMarker() >= stream->GetLength();
 }
 
+bool ReadTextLineCut(LStream* stream, LString* line)
+{
+    if (ReadTextLine(stream, line))
+        return true;
+    if (line == nullptr || line->Length() < kLongestLine)
+        return false;
+    // The rest of the over-long line goes in pieces of 255 up to its line end or the end.
+    LStr255 rest;
+    while (!ReadTextLine(stream, &rest) && rest.Length() == kLongestLine) {
+    }
+    return true;
+}
+
 bool ReadDataLine(LStream* stream, LString* line, int32_t* lineNumber)
 {
     int32_t ignored = 0;

@@ -14,6 +14,9 @@ class LString;
 // end. False when nothing is left, and for a line of 255 or more characters: its first 255 are
 // given and the marker stops right after them.
 bool ReadTextLine(LStream* stream, LString* line);
+// As ReadTextLine, but a line of 255 or more characters gives its first 255 and the marker moves
+// past its line end: false only when nothing is left.
+bool ReadTextLineCut(LStream* stream, LString* line);
 // The next line that is neither blank nor a comment ("//" first). Over-long lines are reported
 // with an alert and read on in pieces of 255. *lineNumber grows by one for every line read.
 bool ReadDataLine(LStream* stream, LString* line, int32_t* lineNumber);

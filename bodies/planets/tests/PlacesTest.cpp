@@ -67,6 +67,19 @@ TEST_F(Places, LinesBecomePlacesWithTheirColumns)
     EXPECT_EQ(Text(list[2].name), "xy");
 }
 
+// A line longer than 255 characters is read cut to its first 255, and the lines after it are
+// read too (the reading stopped at such a line).
+TEST_F(Places, TheLinesAfterAnOverlongLineAreRead)
+{
+    const std::string longLine = "Long\tL\t1\t2\t" + std::string(300, 'x');
+    auto moon = BodyWithLines(10, "A\tB\t10\t20\n" + longLine + "\r\nC\tD\t5\t5\n");
+    TArray<TCityItem>& list = moon->SurfaceFeatures();
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(Text(list[1].name), "A");
+    EXPECT_EQ(Text(list[2].name), "Long");
+    EXPECT_EQ(Text(list[3].name), "C");
+}
+
 // A line whose place is off the surface (or not a number) is left out, and the lines after it
 // are read; its time zone estimate is never a conversion out of range.
 TEST_F(Places, PlacesOffTheSurfaceAreLeftOut)
