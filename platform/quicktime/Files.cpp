@@ -549,7 +549,12 @@ OSErr SetEOF(int16_t refNum, int32_t length)
     return noErr;
 }
 
-OSErr FSRead(int16_t refNum, int32_t* ioCount, void* buffer)
+namespace {
+
+// Reads up to *ioCount bytes of the fork at the marker (offset < 0, the marker moving on) or at
+// the offset (the marker staying), retrying interrupted reads: eofErr when the fork ends first,
+// *ioCount the bytes read.
+OSErr ReadFork(int16_t refNum, int64_t offset, int32_t* ioCount, void* buffer)
 {
     if (ioCount == nullptr)
         return paramErr;
@@ -565,7 +570,9 @@ OSErr FSRead(int16_t refNum, int32_t* ioCount, void* buffer)
         return permErr;
     int32_t done = 0;
     while (done < wanted) {
-        ssize_t n = ::read(fork->fd, static_cast<char*>(buffer) + done, std::size_t(wanted - done));
+        char* into = static_cast<char*>(buffer) + done;
+        const std::size_t count = std::size_t(wanted - done);
+        ssize_t n = offset < 0 ? ::read(fork->fd, into, count) : ::pread(fork->fd, into, count, off_t(offset) + done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -580,36 +587,21 @@ OSErr FSRead(int16_t refNum, int32_t* ioCount, void* buffer)
     return done < wanted ? eofErr : noErr;
 }
 
+} // namespace
+
+OSErr FSRead(int16_t refNum, int32_t* ioCount, void* buffer)
+{
+    return ReadFork(refNum, -1, ioCount, buffer);
+}
+
 OSErr FSReadAt(int16_t refNum, int32_t offset, int32_t* ioCount, void* buffer)
 {
-    if (ioCount == nullptr)
+    if (offset < 0) {
+        if (ioCount != nullptr)
+            *ioCount = 0;
         return paramErr;
-    int32_t wanted = *ioCount;
-    *ioCount = 0;
-    const std::shared_ptr<OpenFork> fork = ForkOf(refNum);
-    if (fork == nullptr)
-        return rfNumErr;
-    std::lock_guard<std::mutex> io(fork->io);
-    if (wanted < 0 || offset < 0 || (buffer == nullptr && wanted > 0))
-        return paramErr;
-    if (!fork->canRead)
-        return permErr;
-    int32_t done = 0;
-    while (done < wanted) {
-        ssize_t n = ::pread(fork->fd, static_cast<char*>(buffer) + done, std::size_t(wanted - done),
-                            off_t(offset) + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            *ioCount = done;
-            return ErrorFromErrno(errno);
-        }
-        if (n == 0)
-            break;
-        done += int32_t(n);
     }
-    *ioCount = done;
-    return done < wanted ? eofErr : noErr;
+    return ReadFork(refNum, offset, ioCount, buffer);
 }
 
 OSErr FSFlushFork(int16_t refNum)
