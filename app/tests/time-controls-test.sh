@@ -58,17 +58,31 @@ sky_steady() {
     sky_sum && [ "$SKY" = "$first" ]
 }
 # The field-of-view read-out's text as the program last wrote it to its test report ("readout
-# fovD 30° × 19°"), in FIELD, and its first angle's whole number, in ACROSS (the field is shown
-# in its largest whole units: degrees here).
+# fovD 30° × 19°"), in FIELD, and its first angle in whole seconds of arc, in ACROSS (the field
+# is shown in its largest whole units).
 field_text() {
     FIELD=$(LC_ALL=C sed -n 's/^readout fovD //p' "$folder/report" 2>/dev/null | tail -n 1)
-    ACROSS=$(printf '%s\n' "$FIELD" | LC_ALL=C sed -n 's/^\([0-9][0-9]*\).*/\1/p')
-    [ -n "$ACROSS" ]
+    # The read-out shows degrees, ' or "; "<1"" is under a second.
+    local number unit
+    number=$(printf '%s\n' "$FIELD" | LC_ALL=C sed -n 's/^<\{0,1\}\([0-9][0-9]*\).*/\1/p')
+    [ -n "$number" ] || return 1
+    case "$FIELD" in
+    "<"*) ACROSS=0 ;;
+    *)
+        unit=$(printf '%s\n' "$FIELD" | LC_ALL=C sed -n 's/^[0-9][0-9]*\(.\).*/\1/p')
+        case "$unit" in
+        "'") ACROSS=$((number * 60)) ;;
+        '"') ACROSS=$number ;;
+        *) ACROSS=$((number * 3600)) ;;
+        esac
+        ;;
+    esac
 }
-# Zooming in by k makes the field k times narrower: at least a third narrower than before.
-field_narrowed() { field_text && [ "$ACROSS" -lt $((across0 * 2 / 3)) ]; }
+# Zooming in makes the field narrower than before.
+field_narrowed() { field_text && [ "$ACROSS" -lt "$across0" ]; }
 field_is() { field_text && [ "$FIELD" = "$1" ]; }
 bar_changed() { bar_sum && [ "$BAR" != "$barBefore" ]; }
+bar_is_before() { bar_sum && [ "$BAR" = "$barBefore" ]; }
 click_at() {
     move_pointer "$1" "$2"
     xdotool click 1
@@ -115,7 +129,8 @@ if [ "${1:-}" = --inside ]; then
     wait_for 30 sky_steady
     skyBefore=$SKY
 
-    # The zoom-in button held for a second; then one undo.
+    # The zoom-in button held for a second (the read-out is written when it is let go; how far a
+    # second zooms depends on the frame rate); then one undo.
     bar_sum
     barBefore=$BAR
     if ! wait_for 50 field_text; then echo "the field-of-view read-out shows no field"; failed=1; fi
@@ -124,7 +139,9 @@ if [ "${1:-}" = --inside ]; then
     xdotool mousedown 1
     sleep 1
     xdotool mouseup 1
-    if ! wait_for 100 field_narrowed; then
+    narrowed=0
+    wait_for 100 field_narrowed && narrowed=1
+    if [ $narrowed -eq 0 ]; then
         echo "holding zoom-in did not narrow the field ($field0 before, ${FIELD:-?} after)"; failed=1
     fi
     wait_for 30 sky_steady
@@ -136,7 +153,7 @@ if [ "${1:-}" = --inside ]; then
     if ! wait_for 100 field_is "$field0"; then
         echo "one Ctrl+Z did not bring back the field of before the zoom ($field0 before, ${FIELD:-?} after)"; failed=1
     fi
-    if ! wait_for 30 sky_steady || ! bar_sum || [ "$BAR" != "$barBefore" ]; then
+    if ! wait_for 30 sky_steady || ! wait_for 50 bar_is_before; then
         echo "one Ctrl+Z did not bring the zoom slider back"; failed=1
     fi
     if ! wait_for 50 sky_is "$skyBefore"; then
