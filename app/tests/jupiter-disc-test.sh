@@ -4,7 +4,8 @@
 # UT from 45 N, 0 E, where its equator spans 49.5 arcseconds, so that at 10 arcminutes across an
 # 800-pixel pane the disc is 66 pixels wide. The view is 15 arcminutes across the pane the program
 # reports; the disc's widest extent is measured there and brought to that scale, and must be
-# 66 +- 3 pixels; the disc covers the view's centre. Every wait is a bounded poll.
+# 66 +- 3 pixels; the followed disc's middle stands within 2 pixels (about 2 arcseconds) of the
+# view's centre. Every wait is a bounded poll.
 # Usage: jupiter-disc-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -56,14 +57,13 @@ case_jupiter() {
     if ! awk -v w="$width" 'BEGIN { exit !(w >= 63 && w <= 69) }'; then
         echo "Jupiter: the disc is $width pixels wide at 10' over 800, not 66 +- 3"; failed=1
     fi
-    # The disc covers the view's centre. (It stands some 19 arcseconds from it on this date, about
-    # the annual aberration: the followed place and the drawn one differ by it.)
+    # The followed disc stands on the view's centre: its middle within 2 pixels (the pane's
+    # centre is taken to whole pixels, the disc's middle rounded).
     offset=$(awk -v dx="$((BX - SCX))" -v dy="$((BY - SCY))" -v sw="$SW" -v f="$FIELD_ARCMIN" \
         'BEGIN { printf "%.1f", sqrt(dx * dx + dy * dy) * f * 60 / sw }')
     echo "Jupiter: the disc's middle is $offset arcseconds from the view's centre"
-    if ! awk -v d="$((BX - SCX)) $((BY - SCY))" -v w="$BW" \
-        'BEGIN { split(d, a, " "); exit !(a[1] * a[1] + a[2] * a[2] <= (w / 2 - 2) ^ 2) }'; then
-        echo "Jupiter: the disc at $BX $BY does not cover the view's centre $SCX $SCY"; failed=1
+    if ! awk -v dx="$((BX - SCX))" -v dy="$((BY - SCY))" 'BEGIN { exit !(dx * dx + dy * dy <= 4) }'; then
+        echo "Jupiter: the disc's middle $BX $BY is not within 2 pixels of the view's centre $SCX $SCY"; failed=1
     fi
     close_document
 }

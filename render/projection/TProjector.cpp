@@ -102,9 +102,15 @@ void TProjector::SetWindowSize(const FPoint& size)
 void TProjector::SetSizeAndCentre(const FPoint& size, double latitude)
 {
     SetWindowSize(size);
+    const FPoint before = mCentre;
     mWindowSize = size;
     mCentre.h = size.h / 2.0f;
     mCentre.v = float(ComputeCentreHeight(size.v, latitude));
+    // The gaze matrix tilts the axis so that the gaze falls on the window's middle, which lies
+    // a measured distance from this centre: a centre that moved (a taller window at the same
+    // scale, a gaze that climbed) needs a new tilt, or the gaze is drawn off the middle.
+    if (mCentre.v != before.v || mCentre.h != before.h)
+        MarkMatrixDirty();
     ForgetFrameMatrix();
 }
 
