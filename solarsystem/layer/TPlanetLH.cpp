@@ -17,6 +17,8 @@
 #include "solarsystem/options/TPlanetOptions.h"
 #include "solarsystem/layer/TPlanetLayer.h"
 
+#include <cstdio>
+
 namespace {
 
 TPlanetLH* sProgramHandler = nullptr;
@@ -237,7 +239,16 @@ bool TPlanetLH::FinishLoading()
 {
     mFinished = true;
     mDatabase.SetImportSettings(MakeImportSettings(mSettings));
-    return mDatabase.LoadBodies();
+    if (!mDatabase.LoadBodies())
+        return false;
+    // Every location starts on the Earth and its sky of date turns with it: a catalogue without
+    // the Earth is no catalogue to start from (the scan then alerts as for a missing one).
+    TStaticPlanet* root = mDatabase.GetRoot();
+    if (root == nullptr || root->FindByID(kEarthIdentifier) == nullptr) {
+        std::fprintf(stderr, "Nocturo: the planet catalogue holds no Earth\n");
+        return false;
+    }
+    return true;
 }
 
 bool TPlanetLH::ClaimTextFile(LFileStream* stream, void*)

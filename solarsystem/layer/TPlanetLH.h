@@ -26,7 +26,7 @@ public:
     void AddDataFile(std::unique_ptr<LStream> stream) override;
     bool HasPlanetData() const override;
     // Hands the database the import settings, then reads the catalogue; false without a readable
-    // one.
+    // one and for one without the Earth.
     bool FinishLoading() override;
     TPlanetDI* GetBodyDatabase() override { return &mDatabase; }
     // An element file whose name is one of the six slots' exactly (letter case included): the

@@ -15,7 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include "bodies/catalogue/TPlanetDI.h"
+#include "bodies/elements/TSingleStageElements.h"
+#include "foundation/streams/LHandleStream.h"
+
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
 using namespace solarsystem_test;
 
@@ -115,6 +122,65 @@ TEST(SituationBodies, ACatalogueThatCannotBeReadFailsTheLoading)
     StSolarSystemWorld world(false);
     EXPECT_FALSE(world.planets->HasPlanetData());
     EXPECT_FALSE(world.planets->FinishLoading());
+}
+
+namespace {
+
+// A catalogue file of the given bodies (identifier, parent, name), each on a one-AU orbit.
+std::string CatalogueOf(const std::vector<std::tuple<int32_t, int32_t, const char*>>& bodies)
+{
+    const auto int32 = [](std::string& bytes, int32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(char(uint8_t(uint32_t(value) >> shift)));
+    };
+    std::string bytes(1, char(kBodyDataFileKind));
+    int32(bytes, kCatalogueFileRole);
+    int32(bytes, 3);
+    bytes += "BBB";
+    int32(bytes, int32_t(bodies.size()));
+    for (const auto& [identifier, parent, name] : bodies) {
+        TStaticPlanet body(identifier, parent);
+        TSingleStageCoefficients coefficients;
+        coefficients.a0 = 1.0;
+        coefficients.L1 = 1.0;
+        body.AdoptElements(new TSingleStageElements(0.0, 0, coefficients));
+        body.SetKind(kBodyPlanet);
+        body.SetName(LStr255(name).ConstTextPtr());
+        LHandleStream record;
+        TPlanetDI::WriteBodyRecord(record, body);
+        std::string recordBytes(size_t(record.GetLength()), '\0');
+        record.SetMarker(0, streamFrom_Start);
+        record.ReadBlock(recordBytes.data(), int32_t(recordBytes.size()));
+        bytes += recordBytes;
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(SituationBodies, ACatalogueWithoutTheEarthFailsTheLoading)
+{
+    // The scan then ends the start with the alert of a missing catalogue: no sky is drawn from
+    // a location without its body.
+    nc_test::TempFolder folder;
+    const struct {
+        const char* what;
+        std::vector<std::tuple<int32_t, int32_t, const char*>> bodies;
+        bool loads;
+    } rows[] = {
+        {"the Sun and Mars", {{1, 0, "Sun"}, {5, 1, "Mars"}}, false},
+        {"the Sun, the Earth and Mars", {{1, 0, "Sun"}, {4, 1, "Earth"}, {5, 1, "Mars"}}, true},
+    };
+    for (const auto& row : rows) {
+        StSolarSystemWorld world(false);
+        folder.Write("Planets.ncd", CatalogueOf(row.bodies));
+        const FSSpec spec = folder.Spec("Planets.ncd");
+        auto file = std::make_unique<LFileStream>(spec);
+        file->OpenDataFork(fsRdPerm);
+        world.planets->AddDataFile(std::move(file));
+        ASSERT_TRUE(world.planets->HasPlanetData()) << row.what;
+        EXPECT_EQ(row.loads, world.planets->FinishLoading()) << row.what;
+    }
 }
 
 TEST(SituationBodies, ABodyAddedToTheCatalogueJoinsEveryOpenSituationAndItsLayersList)
