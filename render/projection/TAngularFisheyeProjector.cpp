@@ -124,10 +124,16 @@ void TAngularFisheyeProjector::AfterFrameMatrix()
 {
     const FPoint& size = GetWindowSize();
     const double angle = AngleForScale(std::min(size.v, size.h), GetScale(), false);
+    const double rimDepth = mRimDepth;
+    const double rimGap = mRimGap;
     mRimDepth = std::cos(angle / 2.0);
     mRimGap = AngleGap(angle / 2.0);
     if (mRimGap > 0.0)
         mInverseRimGap = 1.0 / mRimGap;
+    // The gaze's tilt was measured through the old rim: a new rim (another window size) needs
+    // a new tilt, or the gaze is drawn a part of a pixel off the window's middle.
+    if (mRimDepth != rimDepth || mRimGap != rimGap)
+        MarkMatrixDirty();
     SetBlend(Host().GetFisheyeBlend());
 }
 

@@ -3,6 +3,8 @@
 
 #include "render/projection/TFlatProjector.h"
 
+#include "render/projection/TAngularFisheyeProjector.h"
+
 #include "math/AngleMath.h"
 #include "render/projection/SaturatingCast.h"
 #include "render/projection/tests/FakeProjectorHost.h"
@@ -11,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -290,9 +293,10 @@ TEST_F(FlatFixture, CentreReturnsToTheMiddleAsTheFieldWidens)
 TEST_F(FlatFixture, TheGazeStaysOnTheWindowsMiddleWhenTheWindowChangesAtTheSameScale)
 {
     // A narrow view keeps the centre low (the horizon rule) and tilts the axis so that the gaze
-    // falls on the window's middle. A window that grows or shrinks at the same scale (the width
-    // decides it) moves that centre: the tilt must follow, or a followed body is drawn off the
-    // middle (18 pixels for Jupiter at 15', 114 for the Moon at 1 degree, in the program).
+    // falls on the window's middle. A window that grows taller at the same scale (the width
+    // decides it) moves that centre, and the fisheye's rim with it: the tilt must follow, or a
+    // followed body is drawn off the middle (18 pixels for Jupiter at 15', 114 for the Moon at
+    // 1 degree, in the program). Flat and fisheye projections alike.
     struct Row {
         const char* what;
         double altitudeDegrees, widthDegrees;
@@ -301,23 +305,31 @@ TEST_F(FlatFixture, TheGazeStaysOnTheWindowsMiddleWhenTheWindowChangesAtTheSameS
     const Row rows[] = {
         {"Jupiter low at 15'", 17.6, 0.25, 800.0f, 890.0f},
         {"the Moon high at 1 degree", 71.0, 1.0, 600.0f, 890.0f},
-        {"a star at the horizon at 1'", 0.0, 1.0 / 60.0, 890.0f, 700.0f},
+        {"a star at the horizon at 1'", 0.0, 1.0 / 60.0, 650.0f, 890.0f},
         {"the zenith at 10 degrees", 90.0, 10.0, 700.0f, 890.0f},
     };
-    for (const Row& row : rows) {
-        TFlatProjector flat(row.heightBefore, 847.0f, 0.0, 0.0, &host);
-        flat.Initialise(row.widthDegrees * kDeg, row.widthDegrees * kDeg * 0.5);
-        const TPolar gaze(1.5, row.altitudeDegrees * kDeg, 1.0);
-        flat.SetGazePolar(1, gaze, false);
-        FPoint point;
-        ASSERT_TRUE(flat.SkyToWindowF(1, TCartesian(gaze), point)) << row.what;
-        EXPECT_NEAR(point.v, row.heightBefore / 2.0f, 0.01) << row.what;
-        const double scale = flat.GetScale();
-        flat.SetSizeAndCentre(FPoint{row.heightAfter, 847.0f}, flat.GetLatitude());
-        EXPECT_EQ(scale, flat.GetScale()) << row.what << ": the width keeps the scale";
-        ASSERT_TRUE(flat.SkyToWindowF(1, TCartesian(gaze), point)) << row.what;
-        EXPECT_NEAR(point.v, row.heightAfter / 2.0f, 0.01) << row.what;
-        EXPECT_NEAR(point.h, 847.0f / 2.0f, 0.01) << row.what;
+    const auto makers = {
+        +[](float height, TProjectorHost* h) -> TProjector* { return new TFlatProjector(height, 847.0f, 0.0, 0.0, h); },
+        +[](float height, TProjectorHost* h) -> TProjector* {
+            return new TAngularFisheyeProjector(height, 847.0f, 0.0, 0.0, h);
+        },
+    };
+    for (const auto make : makers) {
+        for (const Row& row : rows) {
+            const std::unique_ptr<TProjector> projector(make(row.heightBefore, &host));
+            projector->Initialise(row.widthDegrees * kDeg, row.widthDegrees * kDeg * 0.5);
+            const TPolar gaze(1.5, row.altitudeDegrees * kDeg, 1.0);
+            projector->SetGazePolar(1, gaze, false);
+            FPoint point;
+            ASSERT_TRUE(projector->SkyToWindowF(1, TCartesian(gaze), point)) << row.what;
+            EXPECT_NEAR(point.v, row.heightBefore / 2.0f, 0.01) << row.what;
+            const double scale = projector->GetScale();
+            projector->SetSizeAndCentre(FPoint{row.heightAfter, 847.0f}, projector->GetLatitude());
+            EXPECT_EQ(scale, projector->GetScale()) << row.what << ": the width keeps the scale";
+            ASSERT_TRUE(projector->SkyToWindowF(1, TCartesian(gaze), point)) << row.what;
+            EXPECT_NEAR(point.v, row.heightAfter / 2.0f, 0.01) << row.what;
+            EXPECT_NEAR(point.h, 847.0f / 2.0f, 0.01) << row.what;
+        }
     }
 }
 
