@@ -66,10 +66,12 @@ case_keys() {
     xdotool key Left
     if ! wait_for 100 window_changed_from "$zoomed"; then echo "Left did not turn the view"; failed=1; fi
     wait_for 50 window_still
+    # A glide ends at its target within 30 seconds whatever the frame rate: the polls wait that
+    # long (a busy machine's slow frames stretch a turn of this size past 10 seconds).
     xdotool key e
-    if ! wait_for 100 gaze_says "Az 90°"; then readout gazD; echo "E did not look east (${TEXT:-nothing})"; failed=1; fi
+    if ! wait_for 350 gaze_says "Az 90°"; then readout gazD; echo "E did not look east (${TEXT:-nothing})"; failed=1; fi
     xdotool key w
-    if ! wait_for 100 gaze_says "Az 270° (West)"; then readout gazD; echo "W did not look west (${TEXT:-nothing})"; failed=1; fi
+    if ! wait_for 350 gaze_says "Az 270° (West)"; then readout gazD; echo "W did not look west (${TEXT:-nothing})"; failed=1; fi
     wait_for 50 window_still
     keep west
     # One undo each: W, E, Left and the run of three zooms.
