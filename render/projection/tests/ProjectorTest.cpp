@@ -309,7 +309,9 @@ TEST_F(FlatFixture, TheGazeStaysOnTheWindowsMiddleWhenTheWindowChangesAtTheSameS
         {"the zenith at 10 degrees", 90.0, 10.0, 700.0f, 890.0f},
     };
     const auto makers = {
-        +[](float height, TProjectorHost* h) -> TProjector* { return new TFlatProjector(height, 847.0f, 0.0, 0.0, h); },
+        +[](float height, TProjectorHost* h) -> TProjector* {
+            return new TFlatProjector(height, 847.0f, 0.0, 0.0, h);
+        },
         +[](float height, TProjectorHost* h) -> TProjector* {
             return new TAngularFisheyeProjector(height, 847.0f, 0.0, 0.0, h);
         },

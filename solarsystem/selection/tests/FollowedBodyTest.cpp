@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace solarsystem_test;
 
 namespace {
@@ -33,8 +35,14 @@ class SituationProjectorHost : public TProjectorHost {
 public:
     explicit SituationProjectorHost(TSituation& situation) : mLocalizer(situation.GetLocalizer()) {}
     int32_t GetOrientationFrame() const override { return kFrameLocal; }
-    void GetFrameMatrix(int32_t kind, TMatrix& out) override { mLocalizer.GetFrameMatrix(kind, out); }
-    void ToFrame(int32_t kind, const TCartesian& in, TCartesian& out) override { mLocalizer.ToFrame(kind, in, out); }
+    void GetFrameMatrix(int32_t kind, TMatrix& out) override
+    {
+        mLocalizer.GetFrameMatrix(kind, out);
+    }
+    void ToFrame(int32_t kind, const TCartesian& in, TCartesian& out) override
+    {
+        mLocalizer.ToFrame(kind, in, out);
+    }
     void FromFrame(int32_t kind, const TCartesian& in, TCartesian& out) override
     {
         mLocalizer.FromFrame(kind, in, out);
@@ -69,7 +77,8 @@ TEST(FollowedBody, TheMoonFromAPlaceOnTheEarthAndJupiterSitOnTheViewsMiddle)
     TDynamicPlanet* moonBody = moon.GetDynamicPlanet(&situation);
     ASSERT_NE(nullptr, moonBody);
     moonBody->UpdateApparentPosition(0.0);
-    EXPECT_GT(AngleBetween(moonBody->GetObserverVector(), moonBody->GetRelativePositionField(), false),
+    EXPECT_GT(AngleBetween(moonBody->GetObserverVector(), moonBody->GetRelativePositionField(),
+                           false),
               10.0 * kArcminute);
 
     SituationProjectorHost host(situation);
@@ -88,7 +97,8 @@ TEST(FollowedBody, TheMoonFromAPlaceOnTheEarthAndJupiterSitOnTheViewsMiddle)
     for (const Row& row : rows) {
         TFlatProjector projector(800.0f, kPaneWidth, 0.0, 0.0, &host);
         FakeBodyScene scene(projector);
-        projector.Initialise(row.widthArcminutes * kArcminute, row.widthArcminutes * kArcminute * 0.5);
+        const double width = row.widthArcminutes * kArcminute;
+        projector.Initialise(width, width * 0.5);
         TPlanetSelection followed(row.body);
         TDynamicPlanet* body = followed.GetDynamicPlanet(&situation);
         ASSERT_NE(nullptr, body) << row.what;
@@ -103,13 +113,15 @@ TEST(FollowedBody, TheMoonFromAPlaceOnTheEarthAndJupiterSitOnTheViewsMiddle)
             scene.frame = FRect{0.0f, 0.0f, height, kPaneWidth};
             scene.frameNumber = ++frameNumber;
             body->PrepareForScene(scene);
+            const std::string what = std::string(row.what) + ", " + std::to_string(int(height)) +
+                                     " pixels high";
             FPoint aimPoint;
-            ASSERT_TRUE(projector.SkyToWindowF(kFrameLocal, TCartesian(aim), aimPoint)) << row.what;
+            ASSERT_TRUE(projector.SkyToWindowF(kFrameLocal, TCartesian(aim), aimPoint)) << what;
             const FPoint& drawn = body->GetWindowPoint();
-            EXPECT_NEAR(aimPoint.v, drawn.v, 0.01) << row.what << ", " << height << " pixels high";
-            EXPECT_NEAR(aimPoint.h, drawn.h, 0.01) << row.what << ", " << height << " pixels high";
-            EXPECT_NEAR(height / 2.0f, drawn.v, 0.05) << row.what << ", " << height << " pixels high";
-            EXPECT_NEAR(kPaneWidth / 2.0f, drawn.h, 0.05) << row.what << ", " << height << " pixels high";
+            EXPECT_NEAR(aimPoint.v, drawn.v, 0.01) << what;
+            EXPECT_NEAR(aimPoint.h, drawn.h, 0.01) << what;
+            EXPECT_NEAR(height / 2.0f, drawn.v, 0.05) << what;
+            EXPECT_NEAR(kPaneWidth / 2.0f, drawn.h, 0.05) << what;
         }
     }
 }
