@@ -12,6 +12,11 @@ LScrollBar::LScrollBar(const PaneSettings& settings, MessageT valueMessage, int3
 {
 }
 
+LRegisteredObject* LScrollBar::CreateFromStream(LStream* stream)
+{
+    return new LScrollBar(stream);
+}
+
 void LScrollBar::CreateNativeWindow()
 {
     if (mNativeWindow != nullptr)

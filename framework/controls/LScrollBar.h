@@ -14,6 +14,11 @@ constexpr int16_t kScrollPartThumb = 129;
 
 class LScrollBar : public LWin32Control {
 public:
+    static constexpr OSType kClassID = FourCC("sbar");
+
+    // From a view resource: the pane and control records only (value, minimum, maximum).
+    explicit LScrollBar(LStream* stream) : LWin32Control(stream) {}
+    static LRegisteredObject* CreateFromStream(LStream* stream);
     LScrollBar(const PaneSettings& settings, MessageT valueMessage, int32_t value, int32_t minValue,
                int32_t maxValue);
 
