@@ -91,11 +91,16 @@ void TMapView::DrawOverlay()
     port.ResetPen();
 }
 
+TSituation* TMapView::GetShownSituation() const
+{
+    return mScene != nullptr ? mScene->GetSituation() : nullptr;
+}
+
 void TMapView::DrawDayAndNight()
 {
-    if (mScene == nullptr || mBodyID == 0 || mBodyID == kSunID)
+    if (mBodyID == 0 || mBodyID == kSunID)
         return;
-    TSituation* situation = mScene->GetSituation();
+    TSituation* situation = GetShownSituation();
     if (situation == nullptr)
         return;
     auto* body = dynamic_cast<TDynamicPlanet*>(situation->FindPlanet(mBodyID));

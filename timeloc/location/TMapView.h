@@ -9,6 +9,7 @@
 
 struct TPolar;
 class TScene;
+class TSituation;
 
 class TMapView : public TQTImageView {
 public:
@@ -31,6 +32,8 @@ public:
     int32_t GetBodyID() const { return mBodyID; }
 
 protected:
+    // The situation whose bodies and time the day and night sides are drawn for: the scene's.
+    virtual TSituation* GetShownSituation() const;
     void DrawDayAndNight();
     // The shading of one terminator segment towards the horizontal line at vBase. A segment
     // longer than half the map's width crosses the map's edges: with wrap it is drawn as two
