@@ -29,8 +29,10 @@ constexpr int16_t kFileNamesList = 10042;
 constexpr int16_t kNightSuffixItem = 32;
 // Terminator points: one per this many pixels of frame width.
 constexpr int16_t kPixelsPerPoint = 4;
-// Without OpenGL the day side is washed through the port in this pen mode and colour.
-constexpr int16_t kPortWashPenMode = 37;
+// Without OpenGL the day side is washed through the port: the wash's grey is merged into every
+// pixel (a bitwise or, the port's nearest to lifting each channel to at least the grey), so the
+// dark seas of the day side lighten and the night side keeps the map's own pixels.
+constexpr int16_t kPortWashPenMode = 7;
 constexpr int kQuadPreset = 4;
 constexpr FColour kPortWash{0.2f, 0.2f, 0.2f, 1.0f};
 // With OpenGL: the translucent grey of the plain mode and the presets of the bands.
@@ -193,9 +195,13 @@ void TMapView::DrawTerminatorBand(float vFrom, float hFrom, float vTo, float hTo
         return;
     TCorvaneGDI& port = TCorvaneGDI::Instance();
     if (port.GetOpenGLRenderer() == nullptr) {
+        // Through the device context, where the pen mode holds for the fill.
+        const bool solid = port.GetPatternsAsSolid();
+        port.SetPatternsAsSolid(true);
         port.SetPenMode(kPortWashPenMode);
         port.FillQuad(FPoint{vFrom, hFrom}, FPoint{vTo, hTo}, FPoint{vBase, hTo}, FPoint{vBase, hFrom},
                       kQuadPreset, kPortWash);
+        port.SetPatternsAsSolid(solid);
         return;
     }
     // One quad in local coordinates; textured vertices take their picture fraction, which keeps

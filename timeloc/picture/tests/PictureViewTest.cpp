@@ -32,7 +32,7 @@ protected:
         windowtest::EnsureFramework();
         window = LWindow::CreateFromResource(windowtest::kDocument, nullptr);
         ASSERT_NE(window, nullptr);
-        window->ResizeWindowTo(400, 300);
+        window->SetContentBounds(TRect16{20, 20, 320, 420});
         window->Show();
         view = new TQTImageView(nullptr);
         view->InitFromSettings(windowtest::PaneAt(FourCC("QPic"), 200, 100, 10, 20));
