@@ -47,7 +47,9 @@ public:
     // at the right (bottom) edge (a NaN is 0.5); draw at once, broadcast nothing.
     void SetScrollH(double position);
     void SetScrollV(double position);
-    // The scroll positions {v, h} of the visible window, (0.5, 0.5) at zoom 1.
+    // The scroll positions {v, h} of the visible window, (0.5, 0.5) at zoom 1 (the view's own
+    // scroll position in pixels stays the view's).
+    using LView::GetScrollPosition;
     void GetScrollPosition(FPoint& outPosition) const;
     // The visible window in picture coordinates, and in pixels of the texture's image.
     void GetVisibleWindow(FRect& outWindow) const;
