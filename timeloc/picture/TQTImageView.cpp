@@ -4,6 +4,9 @@
 
 #include "framework/draw/TCorvaneGDI.h"
 #include "platform/powerplant/TMessage.h"
+#include "platform/quicktime/draw/QDDrawing.h"
+#include "platform/win32/WinGdi.h"
+#include "render/gl/OpenGLRendererSlot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +58,9 @@ void TQTImageView::SetFileSpec(const FSSpec& file, bool reload)
 void TQTImageView::DrawSelf()
 {
     TCorvaneGDI& port = TCorvaneGDI::Instance();
+    // A picture read afresh or another picture never shows through an old scaled copy.
+    if (mReload || !mTexture.HoldsFile(mFile))
+        mCacheKey = CacheKey{};
     if (mReload)
         mTexture.Purge();
     const FRect frame = GetLocalFrame();
@@ -71,15 +77,53 @@ void TQTImageView::DrawSelf()
         // A picture that did not load draws nothing; the frame keeps what was there.
         if (!mTexture.IsLoaded())
             return;
-        FRect source{};
-        GetSourceRect(source);
-        mTexture.DrawRect(frame, source, 1.0, kOpaqueDrawMode, kCopyTransfer);
+        if (GetOpenGLRenderer() != nullptr || !DrawFromFrameCache(frame)) {
+            FRect source{};
+            GetSourceRect(source);
+            mTexture.DrawRect(frame, source, 1.0, kOpaqueDrawMode, kCopyTransfer);
+        }
         DrawOverlay();
     } else {
         port.SetForeColour(RGBColor{0xFFFF, 0xFFFF, 0xFFFF});
         port.PaintRect(frame);
     }
     mReload = false;
+}
+
+bool TQTImageView::DrawFromFrameCache(const FRect& frame)
+{
+    GWorldPtr picture = mTexture.GetOffscreen().GetWorld();
+    const auto width = int16_t(frame.right - frame.left);
+    const auto height = int16_t(frame.bottom - frame.top);
+    if (picture == nullptr || width <= 0 || height <= 0)
+        return false;
+    const CacheKey key{picture, mZoom, mCentreV, mCentreH, width, height};
+    if (!(key == mCacheKey) || mFrameCache.GetWorld() == nullptr) {
+        mCacheKey = CacheKey{};
+        PixMapHandle map = mTexture.GetPixMap();
+        bool made = false;
+        try {
+            made = mFrameCache.Configure(TScreenEnvironment::kOffscreen, Rect{0, 0, height, width},
+                                         Point{0, 0}, map != nullptr ? *map : nullptr);
+        } catch (...) {
+            made = false;
+        }
+        GWorldPtr cache = mFrameCache.GetWorld();
+        HDC to = made && cache != nullptr ? GetGWorldDC(cache) : nullptr;
+        HDC from = GetGWorldDC(picture);
+        if (to == nullptr || from == nullptr)
+            return false;
+        FRect source{};
+        GetSourceRect(source);
+        const int sx = int(source.left) - picture->portRect.left;
+        const int sy = int(source.top) - picture->portRect.top;
+        SetStretchBltMode(to, HALFTONE);
+        StretchBlt(to, 0, 0, width, height, from, sx, sy, int(source.right - source.left),
+                   int(source.bottom - source.top), SRCCOPY);
+        mCacheKey = key;
+    }
+    StretchDrawOffscreen(mFrameCache.GetWorld(), frame, kCopyTransfer, nullptr);
+    return true;
 }
 
 void TQTImageView::DrawNow()

@@ -12,6 +12,7 @@
 #include "math/Points.h"
 #include "platform/powerplant/LBroadcaster.h"
 #include "platform/quicktime/Files.h"
+#include "render/offscreen/TScreenEnvironment.h"
 #include "render/texture/TTexture.h"
 
 class TQTImageView : public LView, public LBroadcaster {
@@ -72,6 +73,10 @@ protected:
 private:
     // The centre a scroll position stands for at the present zoom.
     float ScrollToCentre(double position) const;
+    // Without OpenGL: the visible window scaled to the frame once, in a world of the frame's size,
+    // made again only when the picture, the zoom, the centre or the frame's size changed; each
+    // draw then copies it. False when no such world can be had.
+    bool DrawFromFrameCache(const FRect& frame);
 
     double mZoom = 1.0;
     float mCentreV = 0.5f;
@@ -79,4 +84,12 @@ private:
     TTexture mTexture;
     FSSpec mFile{};
     bool mReload = true;
+    TScreenEnvironment mFrameCache;
+    struct CacheKey {
+        const void* world = nullptr;
+        double zoom = 0.0;
+        float centreV = 0.0f, centreH = 0.0f;
+        int16_t width = 0, height = 0;
+        bool operator==(const CacheKey&) const = default;
+    } mCacheKey;
 };
