@@ -5,6 +5,7 @@
 #include "framework/resources/ClassRegistry.h"
 #include "timeloc/fov/TFOVUnitDialog.h"
 #include "timeloc/locdialog/LocationDialogClasses.h"
+#include "timeloc/location/LocationMapClasses.h"
 #include "timeloc/timestep/TTimeStepControl.h"
 #include "timeloc/timestep/TTimeUnitDialog.h"
 #include "timeloc/timewindows/TJulianDialog.h"
@@ -23,6 +24,7 @@ void RegisterTimeLocClasses()
 {
     RegisterClassID(TEditTimeView::kClassID, TEditTimeView::CreateFromStream);
     RegisterLocationDialogClasses();
+    RegisterLocationMapClasses();
     RegisterClassID(TTimeController::kClassID, TTimeController::CreateFromStream);
     RegisterClassID(TZoomIcon::kClassID, TZoomIcon::CreateFromStream);
     RegisterClassID(TElevationIcon::kClassID, TElevationIcon::CreateFromStream);

@@ -12,6 +12,7 @@
 #include "layers/options/OptionsRegistry.h"
 #include "platform/powerplant/LListener.h"
 #include "skyview/situation/TSituationOptions.h"
+#include "timeloc/picture/TQTImageView.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ const char* const kFrameworkIDs[] = {
     "capt", "gchk", "gpsh", "grad", "gbox", "popm", "butn", "pane", "pict", "plac", "view", "wind",
     "prnt", "radg", "tabg", "cicn", "icnp", "txbt", "tbut", "offv", "eras", "cers", "brda", "pnta",
     "TeRa", "rgpv", "mpvw", "sclv", "wtha", "dlog", "cswt", "tabs", "itab", "dtri", "idtr", "etxt",
-    "txtv", "popb", "chbx", "tgbx", "stxt", "push", "rdbt", "sepl", "bbut"};
+    "txtv", "popb", "chbx", "tgbx", "stxt", "push", "rdbt", "sepl", "bbut", "sbar"};
 
 OSType Code(const char* text)
 {
@@ -72,7 +73,7 @@ struct RegistryFixture : ::testing::Test {
 TEST_F(RegistryFixture, EveryProgramRegistrationIsInTheTableWithItsFamily)
 {
     ASSERT_EQ(std::size(kProgramClasses), 235u);
-    ASSERT_EQ(std::size(kFrameworkIDs), 45u);
+    ASSERT_EQ(std::size(kFrameworkIDs), 46u);
     std::set<OSType> distinct;
     for (const SProgramClass& entry : kProgramClasses) {
         EXPECT_FALSE(IsFrameworkID(Code(entry.id))) << entry.id;
@@ -268,7 +269,7 @@ TEST_F(RegistryFixture, TheSplashViewsShareOneLayoutWithTheDismisser)
         ASSERT_NE(view, nullptr) << id;
         // The panes whose classes exist are made; the others are passed over.
         EXPECT_NE(dynamic_cast<TDismisser*>(view->FindPaneByID(Code("Away"))), nullptr) << id;
-        EXPECT_EQ(view->FindPaneByID(Code("OpGL")), nullptr) << id;
+        EXPECT_NE(dynamic_cast<TQTImageView*>(view->FindPaneByID(Code("OpGL"))), nullptr) << id;
         EXPECT_NE(view->FindPaneByID(Code("OpGp")), nullptr) << id;
         EXPECT_NE(view->FindPaneByID(Code("More")), nullptr) << id;
     }

@@ -4,7 +4,7 @@
 # Options > Viewing Location... opens the dialog; 48.85 typed as the latitude and 2.35 E as the
 # longitude, then Return (OK), close the dialog and give another sky with the gaze and the field
 # as they were; Ctrl+Z then brings back the first sky (the sky view's picture) and the menu opens
-# the dialog again; in the window widened to 1100 x 800 the dialog lies wholly inside the sky and
+# the dialog again, whose Map tab shows the map with the first place marked; in the window widened to 1100 x 800 the dialog lies wholly inside the sky and
 # is painted there. Every wait is a bounded poll.
 # Usage: location-dialog-test.sh <program> <resource file> <data folder>
 set -u
@@ -39,6 +39,19 @@ dialog_painted() {
         -format '%[fx:int(maxima * 255)] %[fx:int(mean * 255)]' info:)
     LIGHTEST=$1 MEAN=$2
     [ "$LIGHTEST" -ge 200 ] && [ "$MEAN" -ge 15 ]
+}
+# The Map tab shows a map (many colours in its 300 x 150 pixels, 12, 80 from the dialog's place)
+# with a red marker within 4 pixels of 45 N, 0 E (at 162, 117: the first place, back after the
+# undo); STRIP counts the colours of the gap between the map's scroll bar and its buttons.
+map_shown() {
+    read_screen || return 1
+    MAPCOLOURS=$(convert "$folder/screen.xwd" -crop "300x150+$((LX + 12))+$((LY + 80))" +repage \
+        -format '%k' info:)
+    MARKER=$(convert "$folder/screen.xwd" -crop "9x9+$((LX + 158))+$((LY + 113))" +repage \
+        -fx 'r > 0.6 && g < 0.4 && b < 0.4 ? 1 : 0' -format '%[fx:int(maxima)]' info:)
+    STRIP=$(convert "$folder/screen.xwd" -crop "10x18+$((LX + 329))+$((LY + 95))" +repage \
+        -format '%k' info:)
+    [ "$MAPCOLOURS" -ge 200 ] && [ "$MARKER" = 1 ]
 }
 # The read-out $1 says $2 as the program last wrote it to its test report (its text in TEXT).
 readout_is() {
@@ -119,6 +132,14 @@ case_dialog() {
     keep undone
     if open_location_dialog; then
         read_screen; keep again
+        # The Map tab: the body's map with the place marked in France, and nothing of the
+        # Position tab's labels left between the map's bar and its buttons.
+        xdotool mousemove --window "$DLG" 241 78 click 1
+        if ! wait_for 50 map_shown; then
+            echo "the Map tab shows no map with the place marked over France (map colours $MAPCOLOURS, marker $MARKER)"; failed=1
+        fi
+        keep map
+        [ "$STRIP" = 1 ] || { echo "the Position tab's labels stay under the Map tab ($STRIP colours)"; failed=1; }
         xdotool key Escape
         wait_for 100 dialog_gone || { echo "Escape leaves the second dialog open"; failed=1; }
     else

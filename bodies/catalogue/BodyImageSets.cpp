@@ -4,6 +4,7 @@
 
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/strings/LString.h"
+#include "bodies/planets/TStaticPlanet.h"
 #include "render/texture/TMipMappedTiledImageArray.h"
 
 #include <memory>
@@ -12,6 +13,10 @@ namespace {
 
 constexpr int16_t kFileNamesList = 10042;
 constexpr int16_t kBodyImageFolder = 5;
+constexpr int16_t kCraftMapItem = 8;
+constexpr int16_t kGenericMapItem = 22;
+constexpr int32_t kArtificialSatelliteKind = 4;
+constexpr int32_t kOtherObjectKind = 8;
 
 std::unique_ptr<TMipMappedTiledImageArray>& BodyTextures()
 {
@@ -58,4 +63,18 @@ void ReleaseBodyImageSets()
     SetSurfaceMapLibrary(nullptr);
     BodyTextures().reset();
     sLoaded = false;
+}
+
+TMipMappedTiledImage* TStaticPlanet::GetMapImage() const
+{
+    const TMipMappedTiledImageArray& set = GetBodyTextureSet();
+    LStr255 name;
+    GetName(name);
+    if (name.Length() != 0)
+        if (TMipMappedTiledImage* image = set.FindImage(name))
+            return image;
+    const int32_t kind = GetKind();
+    const bool craft = kind == kArtificialSatelliteKind || kind == kOtherObjectKind;
+    const LStr255 generic(kFileNamesList, craft ? kCraftMapItem : kGenericMapItem);
+    return generic.Length() != 0 ? set.FindImage(generic) : nullptr;
 }

@@ -233,6 +233,18 @@ public:
     // How many times the position was computed (for the checks that repeated queries are free).
     int32_t GetComputeCount() const { return mComputeCount; }
 
+    // ---- Day and night (TerminatorPoints.cpp) ----
+    // Appends count points of the terminator, the great circle at right angles to the Sun's
+    // direction, at the base radius plus the extra radius (AU) on the flattened surface, turned
+    // by the orientation into the frame of the position; the first lies on the equator. The
+    // body is brought up to date for its situation first. Nothing for a count below 1.
+    void GetTerminatorPoints(std::vector<TCartesian>& ioPoints, int32_t count, double extraRadius);
+    // True when the north pole lies on the side turned away from the Sun.
+    bool IsNorthPoleDark();
+    // The orientation at the time the position was computed for (body-fixed to the position's
+    // frame).
+    void GetCurrentOrientation(TMatrix& out) { GetOrientationAt(out, mComputeTime); }
+
     // ---- What a location reads (TSituationPlanet) ----
     void ToFlattenedSurface(TCartesian& ioVector) override { ApplyFlattening(ioVector); }
     void GetRotationMatrixAt(TMatrix& out, double epoch) override { GetOrientationAt(out, epoch); }

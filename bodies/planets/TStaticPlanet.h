@@ -17,6 +17,7 @@
 #include <memory>
 
 class TKeplerianElements;
+class TMipMappedTiledImage;
 class TLanguageTranslator;
 class TTime;
 class TValueList;
@@ -129,6 +130,10 @@ public:
     void GetName(unsigned char outName[256]) const;
     void GetDisplayName(unsigned char outName[256]) const;
     void GetName(LString& outName) const override;
+    // The body's surface map among the program's body images (BodyImageSets.cpp): the image of
+    // the body's own name, else the generic map (10042/8 for craft and other objects, 10042/22
+    // for the rest); null when neither is there.
+    TMipMappedTiledImage* GetMapImage() const;
     void GetDisplayName(LString& outName) const override;
     const unsigned char* GetNamePtr() const { return mName.get(); }
     void AddTranslations(const TLanguageTranslator& translator);

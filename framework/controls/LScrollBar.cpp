@@ -12,6 +12,11 @@ LScrollBar::LScrollBar(const PaneSettings& settings, MessageT valueMessage, int3
 {
 }
 
+LRegisteredObject* LScrollBar::CreateFromStream(LStream* stream)
+{
+    return new LScrollBar(stream);
+}
+
 void LScrollBar::CreateNativeWindow()
 {
     if (mNativeWindow != nullptr)
@@ -22,6 +27,12 @@ void LScrollBar::CreateNativeWindow()
     if (mEnabled != TriState::On)
         style |= WS_DISABLED;
     MakeNativeControl(0, WC_SCROLLBARA, nullptr, style, at.h, at.v, mFrameWidth, mFrameHeight, kScrollBarControlID);
+    if (mFromResource && mNativeWindow != nullptr) {
+        SyncNativeRange();
+        if (mEnabled != TriState::On)
+            EnableWindow(mNativeWindow, FALSE);
+        ShowNativePosition(mValue);
+    }
 }
 
 void LScrollBar::EnableNativeWindow()
@@ -76,6 +87,12 @@ void LScrollBar::SetValue(int32_t value)
     value = value < mMinValue ? mMinValue : (value > mMaxValue ? mMaxValue : value);
     if (value == mValue)
         return;
+    ShowNativePosition(value);
+    LControl::SetValue(value);
+}
+
+void LScrollBar::ShowNativePosition(int32_t value)
+{
     int64_t position = value;
     if (GetPageSize() > 0)
         position = mMaxValue == 0 ? 0 : int64_t((double(mMaxValue) + 1.0) * (double(value) / double(mMaxValue)));
@@ -85,7 +102,6 @@ void LScrollBar::SetValue(int32_t value)
         SCROLLINFO info{sizeof info, SIF_POS, 0, 0, 0, int(int16_t(uint16_t(position))), 0};
         ::SetScrollInfo(mNativeWindow, SB_CTL, &info, TRUE);
     }
-    LControl::SetValue(value);
 }
 
 int32_t LScrollBar::ValueFromNative(int32_t position) const

@@ -14,6 +14,11 @@ constexpr int16_t kScrollPartThumb = 129;
 
 class LScrollBar : public LWin32Control {
 public:
+    static constexpr OSType kClassID = FourCC("sbar");
+
+    // From a view resource: the pane and control records only (value, minimum, maximum).
+    explicit LScrollBar(LStream* stream) : LWin32Control(stream), mFromResource(true) {}
+    static LRegisteredObject* CreateFromStream(LStream* stream);
     LScrollBar(const PaneSettings& settings, MessageT valueMessage, int32_t value, int32_t minValue,
                int32_t maxValue);
 
@@ -33,4 +38,12 @@ public:
     void HandleScrollRequest(int code, int32_t thumbPosition);
     // A native position as a value: scaled positions mapped back onto the range.
     int32_t ValueFromNative(int32_t position) const;
+
+private:
+    // Puts the native thumb where the value stands.
+    void ShowNativePosition(int32_t value);
+
+    // A bar of a view resource sets its native range and thumb itself when the native bar is
+    // made (a scroller view sets those of its own bars).
+    bool mFromResource = false;
 };

@@ -103,6 +103,11 @@ void LMultiPanelView::SwitchToPanel(uint16_t index, bool deleteOld)
         }
     }
     mCurrentIndex = index;
+    // The old panel's pixels go with it: where the new panel draws nothing of its own (between
+    // its controls), the background shows, not the old panel's labels.
+    TRect16 revealed;
+    if (GetRevealedRect(revealed))
+        InvalidatePortRect(revealed, true);
     if (index != 0)
         ShowPanel(index);
 }

@@ -17,6 +17,7 @@
 #include "framework/windows/LWindow.h"
 #include "math/TCartesian.h"
 #include "timeloc/location/LocationFieldServices.h"
+#include "timeloc/location/TLocationMapView.h"
 
 #include <cmath>
 #include <cstdio>
@@ -139,6 +140,8 @@ void TLDPlanetFields::ShowLocation()
             zone->Hide();
     }
     FillFromLocation(*this, *location);
+    if (auto* map = dynamic_cast<TLocationMapView*>(FindPaneByID(kMap)))
+        map->LoadMapForLocation(*location);
 }
 
 void TLDPlanetFields::FillFromLocation(TLDPlanetFields& fields, TPlanetLocation& location)

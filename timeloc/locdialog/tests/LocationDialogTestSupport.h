@@ -20,6 +20,7 @@
 #include "timeloc/locdialog/LocationDialogClasses.h"
 #include "timeloc/locdialog/TLocationDialog.h"
 #include "timeloc/locdialog/TPlanetPopup.h"
+#include "timeloc/location/LocationMapClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ inline void RegisterClassesOnce()
         RegisterFrameworkControlClasses();
         RegisterAstroClasses();
         RegisterLocationDialogClasses();
+        RegisterLocationMapClasses();
         return true;
     }();
     (void)registered;
