@@ -846,7 +846,7 @@ void SetHostInputPump(void (*pump)());
 // Takes the host's waiting events into the key table and the cursor position only: what they
 // make the windows do (messages posted or sent, activation, sizes) waits, in order, for the next
 // pump of the host (GetMessage, PeekMessage, a modal loop), so that no window procedure runs from
-// inside a key-state query. Host timers wait too. WaitingHostInputCount tells how much waits.
+// inside a key-state query. WaitingHostInputCount tells how much waits.
 void ReadWaitingHostInput();
 size_t WaitingHostInputCount();
 

@@ -153,7 +153,7 @@ public:
     void OnWake()
     {
         if (sInputReadDepth > 0) {
-            ArmTimer(0); // timers wait while the key states are read: this runs after the read
+            ArmTimer(0); // once the key states have been read
             return;
         }
         if (sHostModalDepth > 0) {
@@ -1046,7 +1046,9 @@ void ReadWaitingHostInput()
         return;
     ++sInputReadDepth;
     try {
-        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers | QEventLoop::ExcludeSocketNotifiers);
+        // Every kind of host event: the X host hands its input over through its own timers and
+        // notifiers too. What would run window procedures waits (DeliverHostInput, the pump).
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     } catch (...) {
         --sInputReadDepth;
         throw;
