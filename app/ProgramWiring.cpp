@@ -1,6 +1,7 @@
 #include "app/ProgramWiring.h"
 
 #include "app/DefaultViewStore.h"
+#include "app/DomeMessages.h"
 #include "app/ProgramTimeControls.h"
 #include "app/ProgramThemes.h"
 #include "app/TXApplication.h"
@@ -346,6 +347,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallBodyStarHooks();
     InstallSkyViewInput();
     InstallTimeControls(application);
+    InstallDomeMessageHandling();
     InstallLocationTextures();
     // Spaceships: made by the situations, flown by the scene's keys, drawn with their display.
     InstallSpaceships();

@@ -271,6 +271,10 @@ public:
     void WriteOrbitSettingsTree(TValueList& list, bool recursive);
     void ReadOrbitSettingsTree(const TValueList& list);
     void WriteDisplayDiameters(int32_t& counter, TValueList& list, bool always);
+    // The body's size factor as entry number counter (10070/79 + n: name, comma, blank, the
+    // factor with 15 decimals) when forced or above the default 1, then its children's above
+    // the default, unforced; the counter moves on with each entry and nothing is written past 20.
+    void WriteSizeSettings(int32_t& counter, TValueList& list, bool force);
     void WriteMarkerReset(TValueList& list, bool flag);
     void ReadMarkerReset(const TValueList& list);
     void ClearLocationMarkers(bool withDescendants);

@@ -399,6 +399,31 @@ void TDynamicPlanet::WriteDisplayDiameters(int32_t& counter, TValueList& list, b
             child->WriteDisplayDiameters(counter, list, false);
 }
 
+void TDynamicPlanet::WriteSizeSettings(int32_t& counter, TValueList& list, bool force)
+{
+    if (counter > kMaxDiameterEntries)
+        return;
+    if (force || mSizeFactor > 1.0) {
+        LStr255 key;
+        key.AssignResource(kSituationKeysList, kDisplayDiameterItem);
+        key.AppendInteger(counter);
+        LStr255 name;
+        if (mDescription != nullptr)
+            mDescription->GetName(name);
+        LStr255 value(name);
+        value.AppendCString(", ");
+        LStr255 number;
+        number.AssignFloat(mSizeFactor, 1, 15); // fixed notation
+        value.AppendString(number);
+        list.SetString(key, value, false);
+        ++counter;
+    }
+    const int32_t count = CountChildren();
+    for (int32_t index = 1; index <= count; ++index)
+        if (TDynamicPlanet* child = ChildAt(*this, index))
+            child->WriteSizeSettings(counter, list, false);
+}
+
 void TDynamicPlanet::WriteMarkerReset(TValueList& list, bool flag)
 {
     LStr255 key;

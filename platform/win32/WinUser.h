@@ -839,9 +839,16 @@ namespace win32 {
 void SetKeyDown(int virtualKey, bool down);
 void ResetKeyStates();
 
-// GetAsyncKeyState first runs this (when set), so that a loop polling a button sees input that
-// is still waiting in the host: the window layer installs its input pump here.
+// GetAsyncKeyState first runs this (when set), so that a loop polling a key or button sees input
+// that is still waiting in the host. The window layer installs ReadWaitingHostInput here on hosts
+// that queue input (an X display), nothing on the offscreen host; tests may install their own.
 void SetHostInputPump(void (*pump)());
+// Takes the host's waiting events into the key table and the cursor position only: what they
+// make the windows do (messages posted or sent, activation, sizes) waits, in order, for the next
+// pump of the host (GetMessage, PeekMessage, a modal loop), so that no window procedure runs from
+// inside a key-state query. WaitingHostInputCount tells how much waits.
+void ReadWaitingHostInput();
+size_t WaitingHostInputCount();
 
 // True when no person sees the windows (the host's offscreen or minimal platform, or no host
 // yet): message boxes then answer at once, and a program keeps its alerts from waiting.

@@ -4,8 +4,10 @@
 #include "bodies/planets/TStaticPlanet.h"
 #include "foundation/valuelist/TValueList.h"
 #include "framework/draw/ThemeImages.h"
+#include "framework/product/TProduct.h"
 #include "framework/shell/TWindowsOS.h"
 #include "skyview/scene/TScene.h"
+#include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituation.h"
 #include "ui/controls/TNeoSlider.h"
 #include "solarsystem/selection/TPlanetSelection.h"
@@ -377,8 +379,28 @@ int32_t TPlanetItem::ClickCell(uint32_t columnId, const TRect16& cellRect, const
             state = kMouseReleased;
     }
     SetSizeSliderValue(GetSizeSliderValue());
+    SendSizeSettings();
     NotifyBrowser(0);
     return kPlainClick;
+}
+
+void TPlanetItem::SendSizeSettings()
+{
+    // The console editions tell the dome renderer the sizes: this body's always, its children's
+    // where they are enlarged.
+    const TProduct* product = GetProduct(false);
+    TDynamicPlanet* body = GetDynamicPlanet();
+    TSituation* situation = GetSituation();
+    if (product == nullptr || !product->IsDomeController() || body == nullptr || situation == nullptr ||
+        situation->GetScene() == nullptr)
+        return;
+    const SituationServices& services = GetSituationServices();
+    if (!services.sendDomeState)
+        return;
+    TValueList settings(true, 2);
+    int32_t counter = 1;
+    body->WriteSizeSettings(counter, settings, true);
+    services.sendDomeState(situation, settings, false);
 }
 
 bool TPlanetItem::HasCellChanged(uint32_t columnId)

@@ -54,6 +54,9 @@ public:
     // huge one a full slider); setting stores only factors from 0 to 300.
     double GetSizeSliderValue() const;
     void SetSizeSliderValue(double value);
+    // After a slider drag: the size settings to the dome renderer (console editions, a shown
+    // situation), through the situation's dome-state slot.
+    void SendSizeSettings();
     // The slider's value for a pointer: the track is the cell widened on both sides by the
     // pointer's distance above or below the row, so that the further away, the finer.
     static double SliderValueAt(const TRect16& cell, const TPoint16& pointer);

@@ -21,6 +21,7 @@ class TSelection;
 struct MouseDownRecord;
 struct TPoint16;
 class TScene;
+struct TDomeTCPMessage;
 class TSituation;
 class TSceneSlidePlayer;
 class TTexture;
@@ -70,7 +71,7 @@ struct SceneServices {
     // The plug-in host's notices around a frame (0 before, 1 at the prepare, 2 at the end).
     std::function<void(TScene&, int notice)> pluginNotice;
     // Carries out a dome message received for the scene (the documents code); empty: ignored.
-    std::function<void(TScene&, TValueList&)> handleDomeMessage;
+    std::function<void(TScene&, TDomeTCPMessage&)> handleDomeMessage;
     // The edition profile's sky-view keys; true when it took the key. Empty: none taken.
     std::function<bool(TScene&, const FrameworkEvent&)> handleSceneKey;
     // The location's picture of the observer's feet, loaded; empty or null: none.

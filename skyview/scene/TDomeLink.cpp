@@ -1,6 +1,6 @@
 #include "skyview/scene/TDomeLink.h"
 
-void TDomeLink::HandOver(TValueList& message)
+void TDomeLink::HandOver(TDomeTCPMessage& message)
 {
     std::unique_lock<std::mutex> lock(mMutex);
     if (mClosed)
@@ -14,9 +14,9 @@ void TDomeLink::HandOver(TValueList& message)
     mDone.wait(lock, [this, ticket] { return mHandled != ticket || mClosed; });
 }
 
-bool TDomeLink::HandleWaiting(const std::function<void(TValueList&)>& handler)
+bool TDomeLink::HandleWaiting(const std::function<void(TDomeTCPMessage&)>& handler)
 {
-    TValueList* message = nullptr;
+    TDomeTCPMessage* message = nullptr;
     {
         std::lock_guard<std::mutex> lock(mMutex);
         if (mMessage == nullptr || mHandling)
@@ -60,4 +60,10 @@ bool TDomeLink::IsBusy() const
 {
     std::lock_guard<std::mutex> lock(mMutex);
     return mHandling;
+}
+
+TDomeTCPMessage* TDomeLink::GetMessageInHand() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mHandling ? mMessage : nullptr;
 }

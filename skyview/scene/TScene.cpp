@@ -346,7 +346,7 @@ bool TScene::HandleDomeMessage()
     if (mDomeLink == nullptr)
         return false;
     const SceneServices& services = GetSceneServices();
-    return mDomeLink->HandleWaiting([this, &services](TValueList& message) {
+    return mDomeLink->HandleWaiting([this, &services](TDomeTCPMessage& message) {
         if (services.handleDomeMessage)
             services.handleDomeMessage(*this, message);
     });

@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -308,6 +310,72 @@ TEST_F(CatalogueSwitches, AtMostTwentyDisplayDiametersAreWritten)
     ASSERT_TRUE(ParseDiameterEntry(value, name, diameter));
     EXPECT_EQ(Std(name), "Sun");
     EXPECT_DOUBLE_EQ(diameter, 10.0);
+}
+
+// A size-settings message always names the body itself, then the children that are enlarged,
+// and holds at most twenty entries.
+TEST_F(CatalogueSwitches, SizeSettingsNameTheBodyThenItsEnlargedChildren)
+{
+    TDynamicPlanet* root = situation.GetSolarSystemRoot();
+    auto entries = [](const TValueList& list) {
+        std::vector<std::pair<std::string, double>> found;
+        for (int32_t n = 1; n <= 21; ++n) {
+            LStr255 value, name;
+            double factor = 0.0;
+            if (list.GetString(LStr255(("Display Diameter " + std::to_string(n)).c_str()), value) &&
+                ParseDiameterEntry(value, name, factor))
+                found.emplace_back(Std(name), factor);
+        }
+        return found;
+    };
+    TDynamicPlanet* jupiter = situation.Body(9);
+    ASSERT_NE(jupiter, nullptr);
+    LStr255 ownName;
+    jupiter->GetStaticPlanet()->GetName(ownName);
+    const std::string planet = Std(ownName);
+    {
+        // At the default size only the forced body is written.
+        TValueList list;
+        int32_t counter = 1;
+        jupiter->WriteSizeSettings(counter, list, true);
+        EXPECT_EQ(counter, 2);
+        EXPECT_EQ(entries(list), (std::vector<std::pair<std::string, double>>{{planet, 1.0}}));
+        LStr255 text;
+        ASSERT_TRUE(list.GetString(LStr255("Display Diameter 1"), text));
+        EXPECT_EQ(Std(text), planet + ", 1.000000000000000");
+    }
+    {
+        TValueList list;
+        int32_t counter = 1;
+        jupiter->WriteSizeSettings(counter, list, false);
+        EXPECT_EQ(counter, 1) << "unforced, a body at the default size writes nothing";
+    }
+    TDynamicPlanet* moon = nullptr;
+    for (int32_t i = 1; i <= jupiter->CountChildren() && moon == nullptr; ++i)
+        moon = dynamic_cast<TDynamicPlanet*>(jupiter->GetChild(i));
+    ASSERT_NE(moon, nullptr);
+    moon->SetSizeFactor(45.5);
+    {
+        TValueList list;
+        int32_t counter = 1;
+        jupiter->WriteSizeSettings(counter, list, true);
+        LStr255 moonName;
+        moon->GetStaticPlanet()->GetName(moonName);
+        EXPECT_EQ(entries(list), (std::vector<std::pair<std::string, double>>{{planet, 1.0}, {Std(moonName), 45.5}}));
+    }
+    // Every body enlarged: the message stops at twenty entries.
+    std::function<void(TDynamicPlanet&)> enlarge = [&](TDynamicPlanet& body) {
+        body.SetSizeFactor(2.0);
+        for (int32_t i = 1; i <= body.CountChildren(); ++i)
+            if (auto* child = dynamic_cast<TDynamicPlanet*>(body.GetChild(i)))
+                enlarge(*child);
+    };
+    enlarge(*root);
+    TValueList list;
+    int32_t counter = 1;
+    root->WriteSizeSettings(counter, list, true);
+    EXPECT_EQ(counter, 21);
+    EXPECT_EQ(list.GetCount(), 20);
 }
 
 TEST_F(CatalogueSwitches, TheStateStreamRestoresSwitchesAndDiameters)

@@ -39,6 +39,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -75,6 +77,54 @@ struct LastPress {
 
 constexpr QEvent::Type kWakeEvent = QEvent::Type(QEvent::User + 0x931);
 
+// While the key states are read from the host (ReadWaitingHostInput), host events only bring the
+// key table and the cursor position up to date: what they would make the windows do (messages
+// sent or posted, activation, sizes) waits here, in the order the events came, and is carried out
+// by the next pump of the host, before anything newer.
+int sInputReadDepth = 0;
+std::deque<std::function<void()>> sDeferredHostInput;
+// Off for the offscreen and minimal hosts: their input arrives only through calls that route it at
+// once (SendInput, events sent in tests), so there is never any waiting to be read.
+bool sHostQueuesInput = false;
+
+void ReportHostInputFailure()
+{
+    std::fprintf(stderr, "nocturo: a window procedure failed while handling host input\n");
+}
+
+// Carries out the waiting host input, oldest first. A window procedure that runs a loop of its
+// own takes the rest from here too, so nothing overtakes what waited.
+void RunDeferredHostInput()
+{
+    if (sInputReadDepth > 0)
+        return;
+    while (!sDeferredHostInput.empty()) {
+        std::function<void()> next = std::move(sDeferredHostInput.front());
+        sDeferredHostInput.pop_front();
+        try {
+            next();
+        } catch (...) {
+            ReportHostInputFailure();
+        }
+    }
+}
+
+// What a host event makes the windows do: now, after what waits, or later while the key states
+// are being read. The work must hold copies of what it needs, never the event.
+void DeliverHostInput(std::function<void()> work)
+{
+    if (sInputReadDepth > 0) {
+        sDeferredHostInput.push_back(std::move(work));
+        return;
+    }
+    RunDeferredHostInput();
+    try {
+        work();
+    } catch (...) {
+        ReportHostInputFailure();
+    }
+}
+
 // Receives wake-ups from any thread; inside a host dialog's own loop it dispatches what waits.
 class Pump : public QObject {
 public:
@@ -102,7 +152,12 @@ public:
     }
     void OnWake()
     {
+        if (sInputReadDepth > 0) {
+            ArmTimer(0); // once the key states have been read
+            return;
+        }
         if (sHostModalDepth > 0) {
+            RunDeferredHostInput();
             DispatchPendingInNestedLoop();
             ArmTimer(NextTimerWaitMs());
         }
@@ -265,7 +320,15 @@ void SyncModifierKeys(Qt::KeyboardModifiers m)
 void RouteMouseMove(Window* top, POINT screen);
 void RouteMouseButton(Window* top, QWindow* host, int vk, bool press, POINT screen);
 void RouteWheel(Window* top, POINT screen, int delta);
-void RouteKey(int vk, bool press, bool repeat, DWORD scan, int typedAnsi);
+// The key table's answers about a key as they were before its event: a key event read while the
+// key states were being read is routed later, when the table has moved on.
+struct KeyBefore {
+    bool down = false;
+    bool alt = false;
+    bool control = false;
+};
+KeyBefore KeyStateBefore(int vk);
+void RouteKey(int vk, bool press, bool repeat, DWORD scan, int typedAnsi, const KeyBefore* before = nullptr);
 
 // ---------------------------------------------------------------------------------------------
 // The top-level surface
@@ -293,27 +356,26 @@ protected:
         p.drawImage(at, composed);
     }
 
-    void resizeEvent(QResizeEvent*) override { Guarded([this] { FollowHostGeometry(); }); }
-    void moveEvent(QMoveEvent*) override { Guarded([this] { FollowHostGeometry(); }); }
+    void resizeEvent(QResizeEvent*) override { Deliver([](HostWindow& h) { h.FollowHostGeometry(); }); }
+    void moveEvent(QMoveEvent*) override { Deliver([](HostWindow& h) { h.FollowHostGeometry(); }); }
 
     bool event(QEvent* e) override
     {
         switch (e->type()) {
         case QEvent::Close:
             e->ignore();
-            if (WindowFromHandle(mWindow->handle) != nullptr)
-                PostMessageA(mWindow->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+            Deliver([](HostWindow& h) { PostMessageA(h.mWindow->handle, WM_SYSCOMMAND, SC_CLOSE, 0); });
             return true;
         case QEvent::WindowStateChange:
             // The window manager minimised or restored the window: tell it as the system
             // menu would.
-            if (!IsHeadless() && WindowFromHandle(mWindow->handle) != nullptr) {
-                bool minimized = (windowStates() & Qt::WindowMinimized) != 0;
-                Guarded([&] {
-                    if (minimized && !mWindow->minimized)
-                        SendMessageA(mWindow->handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-                    else if (!minimized && mWindow->minimized)
-                        SendMessageA(mWindow->handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+            if (!IsHeadless()) {
+                const bool minimized = (windowStates() & Qt::WindowMinimized) != 0;
+                Deliver([minimized](HostWindow& h) {
+                    if (minimized && !h.mWindow->minimized)
+                        SendMessageA(h.mWindow->handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                    else if (!minimized && h.mWindow->minimized)
+                        SendMessageA(h.mWindow->handle, WM_SYSCOMMAND, SC_RESTORE, 0);
                 });
             }
             break;
@@ -332,7 +394,9 @@ protected:
         }
         case QEvent::InputMethod: {
             const QString text = static_cast<QInputMethodEvent*>(e)->commitString();
-            Guarded([&] { CommitInputMethodText(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())); });
+            DeliverHostInput([text] {
+                CommitInputMethodText(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()));
+            });
             e->accept();
             return true;
         }
@@ -345,14 +409,19 @@ protected:
                 return true;
             break;
         case QEvent::WindowActivate:
-            if (!IsHeadless() && GetActiveWindow() != mWindow->handle)
-                Guarded([&] { ActivateFromInput(mWindow, WA_ACTIVE); });
+            if (!IsHeadless())
+                Deliver([](HostWindow& h) {
+                    if (GetActiveWindow() != h.mWindow->handle)
+                        ActivateFromInput(h.mWindow, WA_ACTIVE);
+                });
             break;
         case QEvent::WindowDeactivate:
             if (!IsHeadless())
                 QTimer::singleShot(0, [] {
-                    if (QGuiApplication::focusWindow() == nullptr)
-                        Guarded([] { DeactivateApp(); });
+                    DeliverHostInput([] {
+                        if (QGuiApplication::focusWindow() == nullptr)
+                            DeactivateApp();
+                    });
                 });
             break;
         default:
@@ -361,36 +430,47 @@ protected:
         return QRasterWindow::event(e);
     }
 
-    void mousePressEvent(QMouseEvent* e) override { Guarded([&] { OnMouse(e, true); }); }
-    void mouseReleaseEvent(QMouseEvent* e) override { Guarded([&] { OnMouse(e, false); }); }
+    void mousePressEvent(QMouseEvent* e) override { OnMouse(e, true); }
+    void mouseReleaseEvent(QMouseEvent* e) override { OnMouse(e, false); }
     void mouseDoubleClickEvent(QMouseEvent*) override {} // the layer tells double clicks itself
     void mouseMoveEvent(QMouseEvent* e) override
     {
-        Guarded([&] { OnMouseMove(e); });
-    }
-
-    // Window procedures run from here are inside the host's event delivery: nothing may unwind
-    // through it, so a failure ends the handling of that one event.
-    template <typename Body>
-    static void Guarded(Body body)
-    {
-        try {
-            body();
-        } catch (...) {
-            std::fprintf(stderr, "nocturo: a window procedure failed while handling host input\n");
+        const Qt::KeyboardModifiers held = e->modifiers();
+        const POINT screen{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())};
+        if (sInputReadDepth > 0) {
+            SyncModifierKeys(held);
+            sCursorPos = screen;
         }
+        Deliver([held, screen](HostWindow& h) {
+            SyncModifierKeys(held);
+            RouteMouseMove(h.mWindow, screen);
+        });
     }
 
-    void OnMouseMove(QMouseEvent* e)
+    // The work of a host event for this window. Window procedures run from it are inside the
+    // host's event delivery: nothing may unwind through it, so a failure ends the handling of
+    // that one event. When it waits, it runs only while the window still exists.
+    template <typename Body>
+    void Deliver(Body body)
     {
-        SyncModifierKeys(e->modifiers());
-        RouteMouseMove(mWindow, POINT{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())});
+        const HWND handle = mWindow->handle;
+        DeliverHostInput([handle, body] {
+            ::win32::Window* w = WindowFromHandle(handle);
+            if (w == nullptr || w->host == nullptr)
+                return;
+            body(static_cast<HostWindow&>(*w->host));
+        });
     }
+
     void wheelEvent(QWheelEvent* e) override
     {
-        SyncModifierKeys(e->modifiers());
-        POINT screen{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())};
-        Guarded([&] { RouteWheel(mWindow, screen, e->angleDelta().y()); });
+        const Qt::KeyboardModifiers held = e->modifiers();
+        const POINT screen{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())};
+        const int delta = e->angleDelta().y();
+        Deliver([held, screen, delta](HostWindow& h) {
+            SyncModifierKeys(held);
+            RouteWheel(h.mWindow, screen, delta);
+        });
     }
     void keyPressEvent(QKeyEvent* e) override { OnKey(e, true); }
     void keyReleaseEvent(QKeyEvent* e) override { OnKey(e, false); }
@@ -411,12 +491,22 @@ private:
 
     void OnMouse(QMouseEvent* e, bool press)
     {
-        SyncModifierKeys(e->modifiers());
+        const Qt::KeyboardModifiers held = e->modifiers();
         int vk = e->button() == Qt::LeftButton ? VK_LBUTTON : e->button() == Qt::RightButton ? VK_RBUTTON
                                                             : e->button() == Qt::MiddleButton ? VK_MBUTTON : 0;
-        if (vk == 0)
-            return;
-        RouteMouseButton(mWindow, this, vk, press, POINT{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())});
+        const POINT screen{LONG(e->globalPosition().x()), LONG(e->globalPosition().y())};
+        if (sInputReadDepth > 0) {
+            // Read now: a loop that polls the button sees it let go.
+            SyncModifierKeys(held);
+            if (vk != 0)
+                SetHostKeyDown(vk, press);
+            sCursorPos = screen;
+        }
+        Deliver([held, vk, press, screen](HostWindow& h) {
+            SyncModifierKeys(held);
+            if (vk != 0)
+                RouteMouseButton(h.mWindow, &h, vk, press, screen);
+        });
     }
 
     void OnKey(QKeyEvent* e, bool press)
@@ -431,7 +521,7 @@ private:
         // repeats by presses alone: the key stays down, and a held flight key keeps its rate.
         if (!press && e->isAutoRepeat())
             return;
-        int vk = VirtualKeyFor(e);
+        const int vk = VirtualKeyFor(e);
         if (vk == 0)
             return;
         // The modifiers as the host saw them, for keys other than the modifiers themselves; a
@@ -440,15 +530,36 @@ private:
         Qt::KeyboardModifiers held = e->modifiers();
         if (sAltGrDown)
             held.setFlag(Qt::AltModifier, false);
-        if (press && !modifier)
-            SyncModifierKeys(held);
         int ansi = -1;
         QString text = e->text();
         if (press && text.size() == 1)
             ansi = AnsiFromChar(char32_t(text.at(0).unicode()));
-        RouteKey(vk, press, e->isAutoRepeat(), DWORD(e->nativeScanCode() & 0xFF), ansi);
-        if (!press && !modifier)
-            SyncModifierKeys(held);
+        const bool repeat = e->isAutoRepeat();
+        const DWORD scan = DWORD(e->nativeScanCode() & 0xFF);
+        if (sInputReadDepth > 0) {
+            // The key table as of this event, now; the message that it makes, after the read.
+            const KeyBefore before = KeyStateBefore(vk);
+            if (press && !modifier)
+                SyncModifierKeys(held);
+            SetHostKeyDown(vk, press);
+            if (!press && !modifier)
+                SyncModifierKeys(held);
+            DeliverHostInput([=] {
+                if (press && !modifier)
+                    SyncModifierKeys(held);
+                RouteKey(vk, press, repeat, scan, ansi, &before);
+                if (!press && !modifier)
+                    SyncModifierKeys(held);
+            });
+            return;
+        }
+        DeliverHostInput([=] {
+            if (press && !modifier)
+                SyncModifierKeys(held);
+            RouteKey(vk, press, repeat, scan, ansi, nullptr);
+            if (!press && !modifier)
+                SyncModifierKeys(held);
+        });
     }
 };
 
@@ -613,13 +724,20 @@ void RouteWheel(Window* top, POINT screen, int delta)
     PostInputMessage(m);
 }
 
-void RouteKey(int vk, bool press, bool repeat, DWORD scan, int typedAnsi)
+KeyBefore KeyStateBefore(int vk)
 {
-    bool wasDown = (LiveKeyState(vk) & 0x8000) != 0;
+    return KeyBefore{(LiveKeyState(vk) & 0x8000) != 0, (LiveKeyState(VK_MENU) & 0x8000) != 0,
+                     (LiveKeyState(VK_CONTROL) & 0x8000) != 0};
+}
+
+void RouteKey(int vk, bool press, bool repeat, DWORD scan, int typedAnsi, const KeyBefore* before)
+{
+    const KeyBefore now = before != nullptr ? *before : KeyStateBefore(vk);
+    bool wasDown = now.down;
     // A release counts the modifiers held while the key was down (Alt's own release is a
     // system key, as its press was).
-    bool altBefore = (LiveKeyState(VK_MENU) & 0x8000) != 0;
-    bool controlBefore = (LiveKeyState(VK_CONTROL) & 0x8000) != 0;
+    bool altBefore = now.alt;
+    bool controlBefore = now.control;
     if (vk != VK_PACKET)
         SetHostKeyDown(vk, press);
     bool alt = press ? (LiveKeyState(VK_MENU) & 0x8000) != 0 : altBefore;
@@ -760,6 +878,7 @@ void PumpHostEvents(bool wait, int maxWaitMs)
     if (QCoreApplication::instance() == nullptr || !IsMainThread())
         return;
     ThePump();
+    RunDeferredHostInput();
     SyncHostStacking();
     RepaintDirtyHosts();
     if (!wait) {
@@ -912,10 +1031,34 @@ void OnQtApplicationMade()
     if (!IsHeadless())
         if (QScreen* screen = QGuiApplication::primaryScreen())
             QObject::connect(screen, &QScreen::geometryChanged, [] { BroadcastDisplayChange(); });
+    // A loop that polls a key or button sees what waits in the host, and no window procedure
+    // runs from inside the poll.
+    sHostQueuesInput = !IsHeadless();
     SetHostInputPump([] {
-        if (QCoreApplication::instance() != nullptr && IsMainThread())
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (sHostQueuesInput)
+            ReadWaitingHostInput();
     });
+}
+
+void ReadWaitingHostInput()
+{
+    if (QCoreApplication::instance() == nullptr || !IsMainThread())
+        return;
+    ++sInputReadDepth;
+    try {
+        // Every kind of host event: the X host hands its input over through its own timers and
+        // notifiers too. What would run window procedures waits (DeliverHostInput, the pump).
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } catch (...) {
+        --sInputReadDepth;
+        throw;
+    }
+    --sInputReadDepth;
+}
+
+size_t WaitingHostInputCount()
+{
+    return sDeferredHostInput.size();
 }
 
 namespace {

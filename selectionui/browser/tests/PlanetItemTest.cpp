@@ -8,6 +8,9 @@
 
 #include "bodies/dynamic/TDynamicPlanet.h"
 #include "bodies/planets/TStaticPlanet.h"
+#include "framework/product/TProduct.h"
+#include "skyview/situation/SituationServices.h"
+#include "skyview/situation/tests/SituationFakes.h"
 #include "framework/controls/FrameworkControlClasses.h"
 #include "framework/panes/ViewResources.h"
 #include "framework/windows/LWindow.h"
@@ -284,5 +287,68 @@ TEST_F(PlanetRows, ThePathBoxesSwitchTheBodyThroughTheSituationAndTheSliderKeeps
     EXPECT_DOUBLE_EQ(jupiter->GetSizeFactor(), 300.0);
     jupiterRow->SetSizeSliderValue(-1.0);
     EXPECT_DOUBLE_EQ(jupiter->GetSizeFactor(), 0.0);
+    jupiter->SetSizeFactor(1.0);
+}
+
+namespace {
+
+// An edition that asks whether it drives a dome, as the console editions do.
+class ConsoleEdition : public TProduct {
+public:
+    explicit ConsoleEdition(bool console) : TProduct(false), mConsole(console) {}
+    int16_t GetStringListID() const override { return 10000; }
+    bool GetDocumentWindowIDs(int16_t& outWindowID, int16_t& outSecondID) const override
+    {
+        outWindowID = outSecondID = 2980;
+        return false;
+    }
+    char GetEditionLetter() const override { return 'o'; }
+    double GetFirstJulianDate() const override { return 0.0; }
+    double GetLastJulianDate() const override { return 3000000.0; }
+    bool IsDomeController() const override { return mConsole; }
+
+private:
+    bool mConsole;
+};
+
+} // namespace
+
+// After a size drag the console editions send the body's size, and its enlarged children's, to
+// the renderer through the situation's dome-state slot; other editions, and a situation no
+// scene shows, send nothing.
+TEST_F(PlanetRows, ASizeDragOnAConsoleSendsTheSizesToTheDome)
+{
+    auto* jupiterRow = new TPlanetItem(Catalogue(9), true, true);
+    browser->AddRow(jupiterRow, nullptr);
+    TDynamicPlanet* jupiter = jupiterRow->GetDynamicPlanet();
+    if (jupiter == nullptr)
+        GTEST_SKIP() << "the situation holds no bodies";
+    std::vector<std::string> sent;
+    SituationServices& services = GetSituationServices();
+    const SituationServices saved = services;
+    services.sendDomeState = [&sent](TSituation*, TValueList& list, bool reset) {
+        LStr255 value;
+        EXPECT_FALSE(reset);
+        sent.push_back(list.GetString(LStr255("Display Diameter 1"), value) ? value.ToStdString() : std::string("none"));
+    };
+    situation_test::FakeSituationScene scene;
+    scene.situation = situation.get();
+    services.currentScene = [&scene]() -> TSituationScene* { return &scene; };
+    jupiter->SetSizeFactor(150.0);
+    {
+        ConsoleEdition viewer(false);
+        jupiterRow->SendSizeSettings();
+        EXPECT_TRUE(sent.empty()) << "only console editions drive a dome";
+    }
+    {
+        ConsoleEdition console(true);
+        jupiterRow->SendSizeSettings();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], "Jupiter, 150.000000000000000");
+        services.currentScene = nullptr;
+        jupiterRow->SendSizeSettings();
+        EXPECT_EQ(sent.size(), 1u) << "a situation that no scene shows";
+    }
+    services = saved;
     jupiter->SetSizeFactor(1.0);
 }

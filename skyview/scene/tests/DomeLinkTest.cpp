@@ -59,13 +59,13 @@ TEST_F(DomeLinkTest, TheWaitingThreadIsReleasedAfterTheMessageEvenWhenHandlingFa
     StSceneWindow dome(world.situation.get(), 100, 100);
     for (bool fails : {false, true}) {
         int seen = 0;
-        GetSceneServices().handleDomeMessage = [fails, &seen](TScene&, TValueList&) {
+        GetSceneServices().handleDomeMessage = [fails, &seen](TScene&, TDomeTCPMessage&) {
             ++seen;
             if (fails)
                 throw std::runtime_error("the message could not be carried out");
         };
         std::atomic<bool> released{false};
-        TValueList message;
+        TDomeTCPMessage message;
         std::thread network([&] {
             dome.scene->GetDomeLink()->HandOver(message);
             released = true;
@@ -83,7 +83,7 @@ TEST_F(DomeLinkTest, ClosingTheLinkReleasesAWaitingThread)
 {
     TDomeLink link(56895);
     std::atomic<bool> released{false};
-    TValueList message;
+    TDomeTCPMessage message;
     std::thread network([&] {
         link.HandOver(message);
         released = true;

@@ -3,6 +3,7 @@
 #include "platform/win32/WinControls.h"
 #include "platform/win32/WinGdi.h"
 #include "platform/win32/WinOle.h"
+#include "platform/win32/kernel/KeyStates.h"
 #include "platform/win32/ui/HostClipboard.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 #include <QWindow>
 
@@ -277,4 +279,81 @@ TEST_F(HostExchange, AHeldKeyStaysDownThroughTheHostsRepeats)
     }
     send(QEvent::KeyRelease, false);
     EXPECT_EQ(GetAsyncKeyState('A'), 0);
+}
+
+namespace {
+
+// Every message the window procedure is given, in order.
+std::vector<UINT> sHandled;
+
+LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    sHandled.push_back(message);
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+QWindow* HostTitled(const char* title)
+{
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->title() == title)
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+// A key-state query reads what waits in the host into the key table and the cursor, and runs no
+// window procedure; the messages follow, in the host's order, when the program next takes its
+// messages.
+TEST_F(HostExchange, ReadingTheKeysRunsNoWindowProcedureAndKeepsTheMessagesInOrder)
+{
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = RecordingProc;
+    wc.lpszClassName = "HostInputRecorder";
+    RegisterClassA(&wc);
+    HWND window = CreateWindowExA(0, "HostInputRecorder", "Host input", WS_POPUP | WS_VISIBLE, 60, 50, 100, 80,
+                                  nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    SetFocus(window);
+    QWindow* host = HostTitled("Host input");
+    ASSERT_NE(host, nullptr);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&m);
+    sHandled.clear();
+
+    const QPointF inside(20, 30);
+    const QPointF screen = host->mapToGlobal(inside.toPoint());
+    QCoreApplication::postEvent(host, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+    QCoreApplication::postEvent(host, new QMouseEvent(QEvent::MouseButtonPress, inside, screen, Qt::LeftButton,
+                                                      Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(host, new QMouseEvent(QEvent::MouseButtonRelease, inside, screen, Qt::LeftButton,
+                                                      Qt::NoButton, Qt::NoModifier));
+    win32::ReadWaitingHostInput();
+    EXPECT_TRUE(win32::LiveKeyState(VK_SPACE) & 0x8000);
+    EXPECT_FALSE(win32::LiveKeyState(VK_LBUTTON) & 0x8000); // pressed and let go, both read
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, LONG(screen.x()));
+    EXPECT_EQ(cursor.y, LONG(screen.y()));
+    EXPECT_TRUE(sHandled.empty()) << "first message handled: " << (sHandled.empty() ? 0 : sHandled.front());
+    EXPECT_EQ(win32::WaitingHostInputCount(), 3u);
+
+    std::vector<UINT> taken;
+    LPARAM keyDown = 0;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        if (m.message == WM_KEYDOWN)
+            keyDown = m.lParam;
+        if (m.message == WM_KEYDOWN || m.message == WM_LBUTTONDOWN || m.message == WM_LBUTTONUP)
+            taken.push_back(m.message);
+        DispatchMessageA(&m);
+    }
+    EXPECT_EQ(taken, (std::vector<UINT>{WM_KEYDOWN, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(win32::WaitingHostInputCount(), 0u);
+    EXPECT_EQ(keyDown & (LPARAM(1) << 30), 0) << "the press was routed as a repeat of the key it had read";
+    QCoreApplication::postEvent(host, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+    win32::ReadWaitingHostInput();
+    EXPECT_FALSE(win32::LiveKeyState(VK_SPACE) & 0x8000);
+    DestroyWindow(window);
+    sHandled.clear();
 }
