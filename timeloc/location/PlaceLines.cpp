@@ -298,14 +298,25 @@ OSErr RemovePlaceLine(const FSSpec& file, const LString* key)
     std::string kept;
     LStr255 line;
     for (;;) {
+        // A line of 255 or more characters comes in pieces of 255: the row holds its first 255
+        // (as the list reads it cut), and a kept line is written back whole.
         const bool read = ReadTextLine(contents.get(), &line);
         if (!read && line.Length() < kLongestLine)
             break;
+        std::string whole(line.Chars(), line.Length());
+        if (!read) {
+            LStr255 piece;
+            bool ended = false;
+            while (!ended) {
+                ended = ReadTextLine(contents.get(), &piece) || piece.Length() < kLongestLine;
+                whole.append(piece.Chars(), piece.Length());
+            }
+        }
         LStr255 translated(line);
         translated.TranslateFromFile();
         if (LString::CompareBytes(translated.Chars(), wanted.Chars(), translated.Length(), wanted.Length()) == 0)
             continue;
-        kept.append(line.Chars(), line.Length());
+        kept += whole;
         kept += "\r\n";
     }
     return ReplaceFileContents(file, kept.data(), int32_t(kept.size()));

@@ -7,6 +7,8 @@
 #include "timeloc/locdialog/TPlanetPopup.h"
 #include "timeloc/location/TLDPlanetFields.h"
 #include "timeloc/location/TLDStationaryFields.h"
+#include "timeloc/location/TLocationBrowser.h"
+#include "timeloc/location/TLocationListView.h"
 
 void RegisterLocationDialogClasses()
 {
@@ -14,4 +16,6 @@ void RegisterLocationDialogClasses()
     RegisterClassID(TPlanetPopup::kClassID, kClassFamilyPane, &TPlanetPopup::CreateFromStream);
     RegisterClassID(TLDPlanetFields::kClassID, kClassFamilyPane, &TLDPlanetFields::CreateFromStream);
     RegisterClassID(TLDStationaryFields::kClassID, kClassFamilyPane, &TLDStationaryFields::CreateFromStream);
+    RegisterClassID(TLocationListView::kClassID, kClassFamilyPane, &TLocationListView::CreateFromStream);
+    RegisterClassID(TLocationBrowser::kClassID, kClassFamilyPane, &TLocationBrowser::CreateFromStream);
 }
