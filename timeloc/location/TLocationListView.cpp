@@ -398,6 +398,7 @@ void TLocationListView::RebuildTypePopup()
         return;
     mRefillingTypePopup = true;
     try {
+        mTypePopup->BuildFromMenu(nullptr); // its control, made once: the items are ours
         mTypePopup->RemoveAllItems();
         for (const std::string& type : mTypeSet)
             mTypePopup->AppendItem(LStr255(type.data(), uint8_t(type.size())));
