@@ -4,7 +4,8 @@
 # Options > Viewing Location... opens the location dialog; its Name tab shows the Earth's places;
 # "Only places whose" with "City" "begins with" and "Berl" typed leaves few rows, Berlin first;
 # a double click on it closes the dialog and the sky changes; opened again, the dialog shows the
-# Berlin row selected. Every wait is a bounded poll.
+# Berlin row selected, and the postal code 10001 typed on its Position tab fills the coordinates
+# text. Every wait is a bounded poll.
 # Usage: city-list-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -72,6 +73,12 @@ row_highlighted() {
     done
     return 1
 }
+# The bright pixels of a line of text at $1, $2 in the dialog (350 x 18) in the last screen read,
+# in PIXELS.
+text_pixels() {
+    PIXELS=$(convert "$folder/screen.xwd" -crop "350x18+$((DLGX + $1))+$((DLGY + $2))" +repage \
+        -colorspace gray -threshold 30% -format '%[fx:int(mean * w * h + 0.5)]' info:)
+}
 sky_changed() { sky_view_sum && [ "$SKYSUM" != "$before" ]; }
 
 open_dialog() {
@@ -131,6 +138,21 @@ case_berlin() {
     read_screen; keep reopened
     if ! row_highlighted; then
         echo "opened again, the dialog shows no selected row in the city list"; failed=1
+    fi
+    # The Position tab's postal-code view: "10001" with the United States chosen fills the
+    # coordinates text, which shows "..." before.
+    xdotool mousemove --window "$DLG" 60 81 click 1
+    sleep 1
+    read_screen; keep position
+    text_pixels 96 262
+    empty=$PIXELS
+    xdotool mousemove --window "$DLG" 290 221 click 1
+    xdotool type --delay 60 "10001"
+    sleep 1
+    read_screen; keep postal-code
+    text_pixels 96 262
+    if [ "$PIXELS" -le $((empty + 40)) ]; then
+        echo "\"10001\" leaves the coordinates text as it was ($empty and $PIXELS bright pixels)"; failed=1
     fi
     xdotool key Escape
     close_document

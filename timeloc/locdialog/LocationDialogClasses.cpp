@@ -9,6 +9,7 @@
 #include "timeloc/location/TLDStationaryFields.h"
 #include "timeloc/location/TLocationBrowser.h"
 #include "timeloc/location/TLocationListView.h"
+#include "timeloc/location/TPostalCodeView.h"
 
 void RegisterLocationDialogClasses()
 {
@@ -18,4 +19,5 @@ void RegisterLocationDialogClasses()
     RegisterClassID(TLDStationaryFields::kClassID, kClassFamilyPane, &TLDStationaryFields::CreateFromStream);
     RegisterClassID(TLocationListView::kClassID, kClassFamilyPane, &TLocationListView::CreateFromStream);
     RegisterClassID(TLocationBrowser::kClassID, kClassFamilyPane, &TLocationBrowser::CreateFromStream);
+    RegisterClassID(TPostalCodeView::kClassID, kClassFamilyPane, &TPostalCodeView::CreateFromStream);
 }

@@ -12,7 +12,9 @@
 #include "math/TCartesian.h"
 #include "math/TPolar.h"
 #include "timeloc/location/TLocationBrowser.h"
+#include "timeloc/location/TLDPlanetFields.h"
 #include "timeloc/location/TLocationListView.h"
+#include "timeloc/location/TPostalCodeView.h"
 #include "timeloc/location/UserPlaces.h"
 #include "ui/databrowser/TNavTableTypingTimeout.h"
 
@@ -46,6 +48,17 @@ const char* const kEarthList =
     "Zermatt\tSwitzerland\t46.0207\t7.7491\t1.00\t\tVillage\t5600\t\r\n"
     "Bergen\tNorway\t60.39299\t5.32415\t1.00\tVestland\tCity over 100,000\t213585\t\r\n";
 
+// Postal-code tables: 26-byte records sorted by code.
+std::string Record(const char* text)
+{
+    std::string record(text);
+    record.resize(25, ' ');
+    return record + "\n";
+}
+const std::string kUnitedStatesCodes =
+    Record("U02139 42.3647 -71.1042") + Record("U10001 40.7484 -73.9967") + Record("U90210 34.0901 -118.4065");
+const std::string kMexicanCodes = Record("MX0100 19.4326 -99.1332");
+
 class CityListTest : public LocationDialogTest {
 protected:
     void SetUp() override
@@ -55,6 +68,13 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "program/Data/Planets");
         std::ofstream(root / "program/Data/Planets/Earth.txt", std::ios::binary) << kEarthList;
+        fs::create_directories(root / "program/Data/Planets/Postal Codes");
+        std::ofstream(root / "program/Data/Planets/Postal Codes/Test USA.TXT", std::ios::binary) << kUnitedStatesCodes;
+        std::ofstream(root / "program/Data/Planets/Postal Codes/Mexico.TXT", std::ios::binary) << kMexicanCodes;
+        for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
+            const char* value = std::getenv(name);
+            savedEnvironment.emplace_back(name, value != nullptr ? value : "");
+        }
         setenv("HOME", (root / "home").c_str(), 1);
         setenv("XDG_DATA_HOME", (root / "share").c_str(), 1);
         RecordProgramFolderPath((root / "program/nocturo").c_str());
@@ -80,6 +100,12 @@ protected:
         if (earth != nullptr)
             earth->LoadSurfaceFeatures(); // the catalogue's Earth forgets our places
         ResetProgramFoldersForTesting();
+        for (const auto& [name, value] : savedEnvironment) {
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
+        }
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }
@@ -107,9 +133,10 @@ protected:
         return nullptr;
     }
     // A control of the list set as a user sets it (it broadcasts when the value changes).
-    void Set(int32_t paneID, int32_t value)
+    void Set(int32_t paneID, int32_t value) { Set(*list, paneID, value); }
+    static void Set(LView& view, int32_t paneID, int32_t value)
     {
-        auto* control = dynamic_cast<LControl*>(list->FindPaneByID(paneID));
+        auto* control = dynamic_cast<LControl*>(view.FindPaneByID(paneID));
         ASSERT_NE(control, nullptr) << paneID;
         control->SetValue(value);
         windowtest::Drain();
@@ -140,6 +167,7 @@ protected:
     }
 
     fs::path root;
+    std::vector<std::pair<std::string, std::string>> savedEnvironment;
     TLocationDialog* dialog = nullptr;
     TLocationListView* list = nullptr;
     TLocationBrowser* browser = nullptr;
@@ -366,6 +394,71 @@ TEST_F(CityListTest, PlacesAddedAndRemovedShowAtOnce)
     EXPECT_EQ(Rows().size(), 7u);
     EXPECT_EQ(ValueOf(*list, kShowAllButton), 1);
     EXPECT_EQ(list->GetLineCache().size(), 9u);
+}
+
+TEST_F(CityListTest, APostalCodeOfTheCountrysLengthMovesTheLocation)
+{
+    auto* view = dynamic_cast<TPostalCodeView*>(dialog->FindPaneByID(FourCC("PCde")));
+    ASSERT_NE(view, nullptr);
+    auto* countries = dynamic_cast<LPopupButton*>(view->FindPaneByID(postal_view::kCountryPopup));
+    ASSERT_EQ(view->CountCountries(), 2);
+    int16_t unitedStates = 0;
+    for (int16_t i = 1; i <= countries->CountItems(); ++i) {
+        LStr255 item;
+        if (countries->GetItemText(i, item).ToStdString() == "Test USA")
+            unitedStates = i;
+    }
+    ASSERT_NE(unitedStates, 0);
+    Set(*view, postal_view::kCountryPopup, unitedStates == 1 ? 2 : 1);
+    Set(*view, postal_view::kCountryPopup, unitedStates);
+    EXPECT_EQ(view->GetCodeLength(view->GetChosenCountry()), 5);
+
+    LPane* placeText = view->FindPaneByID(postal_view::kPlaceText);
+    LPane* coordinates = view->FindPaneByID(postal_view::kCoordinatesText);
+    LPane* add = view->FindPaneByID(postal_view::kAddButton);
+    const int32_t zone = place->GetTimeZoneSeconds();
+    place->SetName(LStr255("Home"));
+    Type(*view, postal_view::kCodeField, "10001");
+    EXPECT_NEAR(place->GetLatitude(), 40.7484 * kDegree, 1e-12);
+    EXPECT_NEAR(place->GetLongitude(), -73.9967 * kDegree, 1e-12);
+    EXPECT_EQ(place->GetCustomName().Length(), 0);
+    EXPECT_EQ(place->GetTimeZoneSeconds(), zone);
+    // Whole degrees and minutes, the minutes left out when they are 0.
+    EXPECT_EQ(Text(coordinates).rfind("(40\xB0 45' N, 74\xB0 ", 0), 0u) << Text(coordinates);
+    EXPECT_EQ(Text(coordinates).back(), ')');
+    EXPECT_NE(Text(placeText), "No place has this code.");
+    EXPECT_TRUE(add->IsEnabled());
+
+    // A text of another length shows no place and leaves the location; an unlisted code changes
+    // nothing at all.
+    Type(*view, postal_view::kCodeField, "1000");
+    EXPECT_EQ(Text(placeText), "No place has this code.");
+    EXPECT_EQ(Text(coordinates), "...");
+    EXPECT_FALSE(add->IsEnabled());
+    EXPECT_NEAR(place->GetLatitude(), 40.7484 * kDegree, 1e-12);
+    Type(*view, postal_view::kCodeField, "90210");
+    Type(*view, postal_view::kCodeField, "55555");
+    EXPECT_NEAR(place->GetLatitude(), 34.0901 * kDegree, 1e-12);
+    EXPECT_TRUE(add->IsEnabled());
+
+    // Another country empties the field and takes its own codes, in any letter case.
+    Set(*view, postal_view::kCountryPopup, unitedStates == 1 ? 2 : 1);
+    EXPECT_EQ(Text(view->FindPaneByID(postal_view::kCodeField)), "");
+    EXPECT_EQ(view->GetCodeLength(view->GetChosenCountry()), 6);
+    Type(*view, postal_view::kCodeField, "mx0100");
+    EXPECT_NEAR(place->GetLatitude(), 19.4326 * kDegree, 1e-12);
+
+    // Its add button opens the Earth's add-place window; Cancel closes it.
+    const size_t windows = LWindow::GetWindowList().size();
+    dynamic_cast<LControl*>(add)->SimulateClick(kDialogKeyHotSpot);
+    windowtest::Drain();
+    ASSERT_EQ(LWindow::GetWindowList().size(), windows + 1);
+    LWindow* window = LWindow::GetWindowList().front() != dialog ? LWindow::GetWindowList().front()
+                                                                  : LWindow::GetWindowList().back();
+    EXPECT_EQ(Text(window->FindPaneByID(planet_fields::kPlaceType)), "My Place");
+    dynamic_cast<LControl*>(window->FindPaneByID(planet_fields::kAddPlaceCancel))->BroadcastValueMessage();
+    windowtest::Drain();
+    EXPECT_EQ(LWindow::GetWindowList().size(), windows);
 }
 
 } // namespace
