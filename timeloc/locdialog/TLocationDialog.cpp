@@ -3,10 +3,13 @@
 
 #include "timeloc/locdialog/TLocationDialog.h"
 
+#include "bodies/catalogue/SeriesLevels.h"
+
 #include "astro/location/HomeLocation.h"
 #include "astro/location/TLocation.h"
 #include "astro/location/TLocationMessage.h"
 #include "astro/location/TPlanetLocation.h"
+#include "bodies/catalogue/SeriesLevels.h"
 #include "framework/dialogs/StDialogHandler.h"
 #include "framework/panes/LControl.h"
 #include "framework/panes/ViewResources.h"
@@ -112,8 +115,10 @@ void TLocationDialog::OnCreationComplete()
 
 bool TLocationDialog::DoCommand(CommandT command, void* ioParam)
 {
-    if (command == cmd_ConvertCityList)
-        return true; // the city list's conversion answers it once it exists
+    if (command == cmd_ConvertCityList) {
+        ConvertCityList();
+        return true;
+    }
     return LDialogBox::DoCommand(command, ioParam);
 }
 
@@ -121,7 +126,8 @@ void TLocationDialog::GetCommandStatus(CommandT command, bool& outEnabled, bool&
                                        uint16_t& outMark, unsigned char* outName)
 {
     if (command == cmd_ConvertCityList) {
-        outEnabled = false;
+        outEnabled = FindStaticPlanet(kEarthID) != nullptr; // the zones come from the Earth's places
+        outUsesMark = false;
         return;
     }
     LDialogBox::GetCommandStatus(command, outEnabled, outUsesMark, outMark, outName);

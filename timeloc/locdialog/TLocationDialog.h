@@ -81,6 +81,10 @@ public:
     LPane* GetLocationPanel() const { return mLocationPanel; }
     TPlanetPopup* GetBodyPopup() const { return mBodyPopup; }
 
+    // Command 9020: asks for a gazetteer, its country and province tables and the city list to
+    // write, then converts (CityListCommand.cpp). Any cancel writes nothing.
+    void ConvertCityList();
+
     // The number of location dialogs that exist (each suspends the timers while it lives).
     static int CountOpenDialogs();
     // Where the dialog's place on the screen is kept between runs (the application's remembered
