@@ -33,6 +33,9 @@ namespace {
 
 constexpr MessageT msg_LocationPositionSet = 9600;
 constexpr MessageT msg_ChoosePanorama = FourCC("SePa");
+// The button that converts a gazetteer: the window's command 9020.
+constexpr int32_t kConvertButton = FourCC("Conv");
+constexpr CommandT cmd_ConvertCityList = 9020;
 
 // The class the pane must have when it exists; a pane of another class is a fault of the view
 // resource.
@@ -132,7 +135,7 @@ void TLocationListView::OnCreationComplete()
             frame->AddAttachment(new TDataBrowserFrameAttachment(browser), nullptr, true);
     }
     LPane* root = GetRootPane();
-    for (int32_t id : {kRemoveButton, kPanoramaButton}) {
+    for (int32_t id : {kRemoveButton, kPanoramaButton, kConvertButton}) {
         auto* button = dynamic_cast<LControl*>(root != nullptr ? root->FindPaneByID(id) : FindPaneByID(id));
         if (button != nullptr)
             button->AddListener(this);
@@ -202,6 +205,10 @@ void TLocationListView::ListenToMessage(TMessage& message)
         return;
     case msg_ChoosePanorama:
         return; // no panoramas can be associated with places yet: the button stays disabled
+    case kConvertButton:
+        if (auto* window = dynamic_cast<LCommander*>(GetOwnerWindow()))
+            window->DoCommand(cmd_ConvertCityList, nullptr);
+        return;
     case kShowAllButton:
     case kShowFilteredButton:
     case kTypePopup:

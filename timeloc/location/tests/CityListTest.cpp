@@ -10,6 +10,7 @@
 #include "foundation/services/FrameworkServices.h"
 #include "framework/controls/LPopupButton.h"
 #include "math/TCartesian.h"
+#include "platform/win32/WinDialogs.h"
 #include "math/TPolar.h"
 #include "timeloc/location/TLocationBrowser.h"
 #include "timeloc/location/TLDPlanetFields.h"
@@ -459,6 +460,47 @@ TEST_F(CityListTest, APostalCodeOfTheCountrysLengthMovesTheLocation)
     dynamic_cast<LControl*>(window->FindPaneByID(planet_fields::kAddPlaceCancel))->BroadcastValueMessage();
     windowtest::Drain();
     EXPECT_EQ(LWindow::GetWindowList().size(), windows);
+}
+
+// The file dialogs' answers, in the order they are asked; an empty answer cancels.
+std::vector<std::string> sAnswers;
+size_t sAsked = 0;
+bool AnswerFileDialog(const win32::FileDialogRequest&, std::string& outPath, DWORD& outFilterIndex)
+{
+    outFilterIndex = 0;
+    if (sAsked >= sAnswers.size())
+        return false;
+    outPath = sAnswers[sAsked++];
+    return !outPath.empty();
+}
+
+TEST_F(CityListTest, ImportAsksFourQuestionsAndWritesTheZonesOfTheListedPlaces)
+{
+    std::ofstream(root / "gazetteer.csv", std::ios::binary)
+        << "1,Near Berlin,0,DE,16,x,20,0,0,x,13.5,52.6\r\n1,Near Lisbon,0,PT,14,x,20,0,0,x,-9.2,38.8\r\n";
+    std::ofstream(root / "countries.csv", std::ios::binary) << "DE,Germany\r\nPT,Portugal\r\n";
+    std::ofstream(root / "provinces.csv", std::ios::binary) << "x,Berlin,16,DE\r\nx,Lisbon,14,PT\r\n";
+    const std::string output = (root / "EarthLocations.txt").string();
+    win32::SetFileDialogHook(&AnswerFileDialog);
+    auto* import = dynamic_cast<LControl*>(dialog->FindPaneByID(FourCC("Conv")));
+    ASSERT_NE(import, nullptr);
+
+    // A cancel at the third question: nothing is written, and the fourth is not asked.
+    sAnswers = {(root / "gazetteer.csv").string(), (root / "countries.csv").string(), ""};
+    sAsked = 0;
+    import->BroadcastValueMessage();
+    EXPECT_EQ(sAsked, 3u);
+    EXPECT_FALSE(fs::exists(output));
+
+    sAnswers = {(root / "gazetteer.csv").string(), (root / "countries.csv").string(),
+                (root / "provinces.csv").string(), output};
+    sAsked = 0;
+    import->BroadcastValueMessage();
+    win32::SetFileDialogHook(nullptr);
+    EXPECT_EQ(sAsked, 4u);
+    // Lisbon's written zone 0 is its zone.
+    EXPECT_EQ(Read(output), "Near Berlin\tGermany\t52.6\t13.5\t1.0\tBerlin\t20\t\r\n"
+                            "Near Lisbon\tPortugal\t38.8\t-9.2\t0.0\tLisbon\t20\t\r\n");
 }
 
 } // namespace
