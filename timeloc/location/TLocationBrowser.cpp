@@ -35,9 +35,10 @@ void EnablePane(LPane* pane, bool enabled)
         pane->Disable();
 }
 
-TLocationItem* PlaceRowOf(const void* item)
+// The rows of a city browser are all place rows (the list view makes every one).
+const TLocationItem* PlaceRowOf(const void* item)
 {
-    return dynamic_cast<TLocationItem*>(*static_cast<TDataBrowserItem* const*>(item));
+    return static_cast<const TLocationItem*>(*static_cast<TDataBrowserItem* const*>(item));
 }
 
 } // namespace
@@ -153,8 +154,9 @@ int32_t TLocationItem::GetCellText(uint32_t columnId, LStr255& outText, int16_t&
 
 void TLocationItem::Notify(int32_t code)
 {
-    LPane* remove = WindowPane(mBrowser, kRemoveButton);
-    LPane* panorama = WindowPane(mBrowser, kPanoramaButton);
+    const bool buttons = code == kRowSelected || code == kRowDeselected;
+    LPane* remove = buttons ? WindowPane(mBrowser, kRemoveButton) : nullptr;
+    LPane* panorama = buttons ? WindowPane(mBrowser, kPanoramaButton) : nullptr;
     switch (code) {
     case kRowSelected: {
         if (remove != nullptr) {
