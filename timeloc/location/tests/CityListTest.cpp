@@ -238,6 +238,37 @@ TEST_F(CityListTest, TheEarthsPlacesFillTheListWithItsColumnsSortedByCity)
     EXPECT_EQ(Cities().front(), "Bergen");
 }
 
+TEST_F(CityListTest, OtherBodiesListNameAndTypeAndTheMarkerColumnComesFirst)
+{
+    std::ofstream(root / "program/Data/Planets/Moon.txt", std::ios::binary)
+        << "Tycho\tCrater\t-43.3\t-11.2\t\r\nApollo 11\tLanding site\t0.674\t23.473\t\r\n";
+    TStaticPlanet moon(10, 3);
+    moon.SetName(LStr255("Moon").ConstTextPtr());
+    const struct {
+        bool marker;
+        std::vector<uint32_t> columns;
+    } cases[] = {
+        {false, {kCityColumn, kCountryColumn, kLatitudeColumn, kLongitudeColumn, kPanoramaColumn}},
+        {true, {FourCC("MrkL"), kCityColumn, kCountryColumn, kLatitudeColumn, kLongitudeColumn, kPanoramaColumn}},
+    };
+    for (const auto& c : cases) {
+        list->RebuildList(&moon, false, c.marker);
+        std::vector<uint32_t> ids;
+        for (ArrayIndexT i = 1; i <= browser->GetColumns().GetCount(); ++i)
+            ids.push_back(browser->GetColumns()[i]->mID);
+        EXPECT_EQ(ids, c.columns) << c.marker;
+    }
+    EXPECT_EQ(browser->FindColumn(kCityColumn)->mWidth, 176);
+    EXPECT_EQ(browser->FindColumn(kCountryColumn)->mTitle.ToStdString(), "Type");
+    // The short order: the type shows in the second column, and there is no province.
+    EXPECT_EQ(Cities(), (std::vector<std::string>{"Apollo 11", "Tycho"}));
+    EXPECT_EQ(RowOf("Tycho")->GetPlace().country.ToStdString(), "Crater");
+    EXPECT_EQ(RowOf("Tycho")->GetPlace().zoneSeconds, 0);
+    list->ShowFilterByPopup(false);
+    EXPECT_TRUE(Shown(kBodyFilterPopup));
+    EXPECT_FALSE(Shown(kEarthFilterPopup));
+}
+
 TEST_F(CityListTest, TheFilterControlsNarrowTheRowsFromTheKeptLines)
 {
     Set(kShowFilteredButton, 1);
