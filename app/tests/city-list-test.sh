@@ -40,12 +40,12 @@ dialog_origin() {
 dialog_gone() { ! dialog_shown; }
 
 # The dialog's Name tab: the second of four across 436 pixels at 12, 70. Its city list lies at
-# 12, 218 in the dialog; the browser's rows start at 13, 293 (its header above them).
+# 12, 128 in the dialog; the browser's rows start at 13, 175 (its header above them), four shown.
 ROWS_LEFT=14
-ROWS_TOP=293
+ROWS_TOP=175
 ROWS_WIDTH=300
 ROW_HEIGHT=20
-ROWS_SHOWN=8
+ROWS_SHOWN=4
 
 # The rows of the browser that show text in the last screen read, in ROWS: a row counts when at
 # least 20 of its pixels are bright (light text on the dark rows of the night theme).
@@ -66,7 +66,7 @@ row_highlighted() {
     r=0
     while [ $r -lt $ROWS_SHOWN ]; do
         coloured=$(convert "$folder/screen.xwd" \
-            -crop "30x$((ROW_HEIGHT - 6))+$((DLGX + ROWS_LEFT + 395))+$((DLGY + ROWS_TOP + r * ROW_HEIGHT + 3))" +repage \
+            -crop "30x$((ROW_HEIGHT - 6))+$((DLGX + ROWS_LEFT + 390))+$((DLGY + ROWS_TOP + r * ROW_HEIGHT + 3))" +repage \
             -colorspace gray -negate -threshold 8% -format '%[fx:mean]' info:)
         awk -v m="${coloured:-0}" 'BEGIN { exit !(m > 0.5) }' && return 0
         r=$((r + 1))
@@ -105,18 +105,18 @@ case_berlin() {
     fi
     read_screen; keep all
     count_rows
-    if [ "$ROWS" -lt "$ROWS_SHOWN" ]; then
+    if [ "$ROWS" -lt 3 ]; then # scrolled to the nearest place, the top row may be cut
         echo "the city list shows $ROWS rows of all the Earth's places"; failed=1
     fi
     # "Only places whose", then the criterion field (City and begins with are the first items).
-    xdotool mousemove --window "$DLG" 160 228 click 1
+    xdotool mousemove --window "$DLG" 90 138 click 1
     sleep 0.5
-    xdotool mousemove --window "$DLG" 320 255 click 1
+    xdotool mousemove --window "$DLG" 390 139 click 1
     xdotool type --delay 60 "Berl"
     sleep 1
     read_screen; keep berl
     count_rows
-    if [ "$ROWS" -lt 1 ] || [ "$ROWS" -gt 3 ]; then
+    if [ "$ROWS" -lt 1 ] || [ "$ROWS" -gt 2 ]; then
         echo "\"Berl\" leaves $ROWS rows in the city list"; failed=1
     fi
     xdotool mousemove --window "$DLG" 60 $((ROWS_TOP + ROW_HEIGHT / 2)) click --repeat 2 --delay 80 1
@@ -144,13 +144,13 @@ case_berlin() {
     xdotool mousemove --window "$DLG" 60 81 click 1
     sleep 1
     read_screen; keep position
-    text_pixels 96 262
+    text_pixels 96 246
     empty=$PIXELS
-    xdotool mousemove --window "$DLG" 290 221 click 1
+    xdotool mousemove --window "$DLG" 282 211 click 1
     xdotool type --delay 60 "10001"
     sleep 1
     read_screen; keep postal-code
-    text_pixels 96 262
+    text_pixels 96 246
     if [ "$PIXELS" -le $((empty + 40)) ]; then
         echo "\"10001\" leaves the coordinates text as it was ($empty and $PIXELS bright pixels)"; failed=1
     fi

@@ -184,8 +184,29 @@ void TLocationDialog::EditLocation(TLocation* location)
     mPrivateSituation->SetLocation(copy, false, false); // takes the copy's first reference
     HandWorkingLocationToPanes(*this);
     RebuildLocationPanel();
-    if (sPlacement != nullptr && !sPlacement->IsUnset())
+    if (sPlacement != nullptr && !sPlacement->IsUnset()) {
         MoveWindowTo(sPlacement->mTop, sPlacement->mLeft); // the size is the panel's
+        KeepInsideDocumentWindow();
+    }
+}
+
+void TLocationDialog::KeepInsideDocumentWindow()
+{
+    TScene* scene = GetScene();
+    LWindow* document = scene != nullptr ? scene->GetOwnerWindow() : nullptr;
+    if (document == nullptr || document == this)
+        return;
+    const TRect16 outer = document->GetWindowBounds();
+    const TRect16 own = GetWindowBounds();
+    int32_t top = own.top;
+    int32_t left = own.left;
+    // Moved up and left as far as needed, never above or left of the document window.
+    if (own.bottom > outer.bottom)
+        top = std::max<int32_t>(outer.top, top - (own.bottom - outer.bottom));
+    if (own.right > outer.right)
+        left = std::max<int32_t>(outer.left, left - (own.right - outer.right));
+    if (top != own.top || left != own.left)
+        MoveWindowTo(int16_t(sPlacement->mTop + (top - own.top)), int16_t(sPlacement->mLeft + (left - own.left)));
 }
 
 void TLocationDialog::HandWorkingLocationToPanes(LView& container)

@@ -97,6 +97,9 @@ private:
     void MakeHome();
     void GoHome();
     void ShowPlaceName();
+    // A dialog at its remembered place that reaches beyond its document's window moves back
+    // inside it as far as it fits.
+    void KeepInsideDocumentWindow();
     // Gives every direct sub-pane tied to locations the working location.
     void HandWorkingLocationToPanes(LView& container);
 
