@@ -55,12 +55,12 @@ case_add_place() {
     if ! wait_for 100 dialog_shown; then
         echo "Options > Viewing Location... shows no dialog"; failed=1; close_document; return
     fi
-    # The Name tab (the second of four across 436 pixels at 12, 70), then its Add button.
+    # The Name tab (the second of four across 436 pixels at 12, 70), then its Add button (top right).
     read_screen; keep dialog
     xdotool mousemove --window "$DLG" 175 81 click 1
     sleep 1
     read_screen; keep name-tab
-    xdotool mousemove --window "$DLG" 171 199 click 1
+    xdotool mousemove --window "$DLG" 380 111 click 1
     if ! wait_for 100 add_window_shown; then
         read_screen; keep no-window
         echo "Add to My Places... shows no add-place window"; failed=1; close_document; return

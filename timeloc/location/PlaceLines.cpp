@@ -53,13 +53,20 @@ bool Matches(const LString& text, const LString& criterion, int16_t mode)
     }
 }
 
+// The two texts as LString::MakeUpper leaves them (a to z only), compared as LString::CompareBytes
+// compares: without copying them, since a sort compares each row many times.
 int16_t CompareUpper(const LString& a, const LString& b)
 {
-    LStr255 first(a);
-    LStr255 second(b);
-    first.MakeUpper();
-    second.MakeUpper();
-    return LString::CompareBytes(first.Chars(), second.Chars(), first.Length(), second.Length());
+    const auto* first = reinterpret_cast<const uint8_t*>(a.Chars());
+    const auto* second = reinterpret_cast<const uint8_t*>(b.Chars());
+    const int shorter = a.Length() < b.Length() ? a.Length() : b.Length();
+    for (int i = 0; i < shorter; ++i) {
+        const uint8_t x = first[i] >= 'a' && first[i] <= 'z' ? uint8_t(first[i] - 32) : first[i];
+        const uint8_t y = second[i] >= 'a' && second[i] <= 'z' ? uint8_t(second[i] - 32) : second[i];
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.Length() == b.Length() ? 0 : (a.Length() < b.Length() ? -1 : 1);
 }
 
 const LString& Province(const TPlaceLine& place, const LStr255& empty)
@@ -172,7 +179,7 @@ bool PlacePassesFilter(const TPlaceLine& place, int16_t filterBy, int16_t matchM
 int16_t ComparePlaces(const TPlaceLine& a, const void* identityA, const TPlaceLine& b,
                       const void* identityB, FourCharCode column, bool descending)
 {
-    const LStr255 none;
+    static const LStr255 none; // made once: a sort calls this for every pair it compares
     int16_t r = 0;
     switch (column) {
     case FourCC("City"):
@@ -298,14 +305,25 @@ OSErr RemovePlaceLine(const FSSpec& file, const LString* key)
     std::string kept;
     LStr255 line;
     for (;;) {
+        // A line of 255 or more characters comes in pieces of 255: the row holds its first 255
+        // (as the list reads it cut), and a kept line is written back whole.
         const bool read = ReadTextLine(contents.get(), &line);
         if (!read && line.Length() < kLongestLine)
             break;
+        std::string whole(line.Chars(), line.Length());
+        if (!read) {
+            LStr255 piece;
+            bool ended = false;
+            while (!ended) {
+                ended = ReadTextLine(contents.get(), &piece) || piece.Length() < kLongestLine;
+                whole.append(piece.Chars(), piece.Length());
+            }
+        }
         LStr255 translated(line);
         translated.TranslateFromFile();
         if (LString::CompareBytes(translated.Chars(), wanted.Chars(), translated.Length(), wanted.Length()) == 0)
             continue;
-        kept.append(line.Chars(), line.Length());
+        kept += whole;
         kept += "\r\n";
     }
     return ReplaceFileContents(file, kept.data(), int32_t(kept.size()));

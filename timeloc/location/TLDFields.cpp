@@ -61,9 +61,17 @@ void TLDFields::SetHelpTopic(const char* topic)
 
 void TLDFields::ListenToPanes(const int32_t* ids, int count)
 {
-    for (int i = 0; i < count; ++i)
-        if (auto* broadcaster = dynamic_cast<LBroadcaster*>(FindPaneByID(ids[i])))
+    for (int i = 0; i < count; ++i) {
+        LPane* pane = FindPaneByID(ids[i]);
+        // A pane of a location-tied view inside the group (the postal-code view's 'AddL') is
+        // that view's own.
+        bool nested = false;
+        for (LView* above = pane != nullptr ? pane->GetSuperView() : nullptr; above != nullptr && above != this;
+             above = above->GetSuperView())
+            nested = nested || dynamic_cast<TLocationAssociationMixin*>(above) != nullptr;
+        if (auto* broadcaster = dynamic_cast<LBroadcaster*>(pane); broadcaster != nullptr && !nested)
             broadcaster->AddListener(this);
+    }
 }
 
 bool TLDFields::GetPaneText(int32_t id, LString& outText)

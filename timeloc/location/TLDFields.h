@@ -29,7 +29,8 @@ public:
 protected:
     // The help button of the window gets the group's topic.
     void SetHelpTopic(const char* topic);
-    // Adds this group as listener to each pane of the list that exists and broadcasts.
+    // Adds this group as listener to each pane of the list that exists and broadcasts, except
+    // the panes of location-tied views inside the group.
     void ListenToPanes(const int32_t* ids, int count);
     // The text of a pane of the group; false (empty) when there is no such pane.
     bool GetPaneText(int32_t id, LString& outText);

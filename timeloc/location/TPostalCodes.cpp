@@ -50,7 +50,7 @@ TPostalCodes::~TPostalCodes() = default;
 uint8_t TPostalCodes::ClassOfFileName(const LString& fileName)
 {
     std::string base = UpperName(fileName);
-    if (const size_t slash = base.find_last_of('\\'); slash != std::string::npos)
+    if (const size_t slash = base.find_last_of("/\\"); slash != std::string::npos)
         base.erase(0, slash + 1);
     if (const size_t dot = base.find_last_of('.'); dot != std::string::npos)
         base.erase(dot);
@@ -62,8 +62,9 @@ uint8_t TPostalCodes::ClassOfFileName(const LString& fileName)
     return kOtherCountry;
 }
 
-void TPostalCodes::LoadFiles()
+void TPostalCodes::ListCountryFiles(std::vector<FSSpec>& outFiles)
 {
+    outFiles.clear();
     LStr255 subfolder(kDataSubfoldersList, kPlacesFolderItem);
     subfolder += '\\';
     subfolder += LStr255(kPostalFolderList, kPostalFolderItem);
@@ -74,10 +75,17 @@ void TPostalCodes::LoadFiles()
         return;
     std::vector<FSSpec> files;
     ListFolderFiles(volume, folderId, path, files);
-    for (const FSSpec& spec : files) {
+    for (const FSSpec& spec : files)
         if (EndsWithTXT(UpperName(LStr255(spec.name))))
-            AddFile(spec);
-    }
+            outFiles.push_back(spec);
+}
+
+void TPostalCodes::LoadFiles()
+{
+    std::vector<FSSpec> files;
+    ListCountryFiles(files);
+    for (const FSSpec& spec : files)
+        AddFile(spec);
 }
 
 void TPostalCodes::AddFile(const FSSpec& spec)

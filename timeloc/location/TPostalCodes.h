@@ -35,6 +35,9 @@ public:
     // How many records the last Lookup read (for tests).
     int32_t GetLastProbeCount() const { return mLastProbes; }
 
+    // The ".TXT" files of the postal-code folder in the folder's listing order (none when the
+    // folder is missing).
+    static void ListCountryFiles(std::vector<FSSpec>& outFiles);
     // A file's class by its base name: Canada, the United States, or another country.
     static uint8_t ClassOfFileName(const LString& fileName);
     static int16_t CodeLengthOf(uint8_t countryClass) { return countryClass == kUnitedStates ? 5 : 6; }

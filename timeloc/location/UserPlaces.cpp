@@ -9,6 +9,7 @@
 #include "platform/powerplant/FourCharCode.h"
 #include "platform/powerplant/LException.h"
 #include "timeloc/location/PlaceLines.h"
+#include "timeloc/location/TLocationListView.h"
 
 #include <cstdio>
 
@@ -29,9 +30,15 @@ void AddUserPlace(const LString& country, const LString& province, const LString
         stream.OpenDataFork(fsRdWrPerm);
         stream.SetMarker(0, streamFrom_End);
         const bool onEarth = location.GetBodyID() == kEarthIdentifier;
-        WritePlaceLine(stream, onEarth ? country : type, province, city, type, location.GetLongitude(),
-                       location.GetLatitude(), location.GetTimeZoneOffset(), onEarth);
+        const LStr255 line = WritePlaceLine(stream, onEarth ? country : type, province, city, type,
+                                            location.GetLongitude(), location.GetLatitude(),
+                                            location.GetTimeZoneOffset(), onEarth);
         stream.CloseDataFork();
+        // The open city list of the same body shows the place at once.
+        TLocationListView* list = TLocationListView::sOpenLocationListView;
+        auto* listed = list != nullptr ? dynamic_cast<TPlanetLocation*>(list->GetLocation()) : nullptr;
+        if (listed != nullptr && listed->GetBodyID() == location.GetBodyID())
+            list->ShowAddedPlace(line, onEarth);
     } catch (const LException& e) {
         std::fprintf(stderr, "Nocturo: the place \"%s\" could not be added to the place list of %s (error %d)\n",
                      city.ToStdString().c_str(), name.ToStdString().c_str(), int(e.GetErrorCode()));

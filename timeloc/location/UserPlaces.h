@@ -6,8 +6,9 @@ class LString;
 class TPlanetLocation;
 
 // Appends the location's longitude, latitude and (on the Earth) zone as a place line to its
-// body's user place list, making the list and its folder on first use, then has the body read
-// its places again. Other bodies' lines take the type as their second field. A list that cannot
-// be written is told on standard error only; the body's places are read again all the same.
+// body's user place list, making the list and its folder on first use, shows it at once in an
+// open city list of the same body, then has the body read its places again. Other bodies' lines
+// take the type as their second field. A list that cannot be written is told on standard error
+// only; the body's places are read again all the same.
 void AddUserPlace(const LString& country, const LString& province, const LString& city,
                   const LString& type, TPlanetLocation& location);

@@ -7,6 +7,9 @@
 #include "timeloc/locdialog/TPlanetPopup.h"
 #include "timeloc/location/TLDPlanetFields.h"
 #include "timeloc/location/TLDStationaryFields.h"
+#include "timeloc/location/TLocationBrowser.h"
+#include "timeloc/location/TLocationListView.h"
+#include "timeloc/location/TPostalCodeView.h"
 
 void RegisterLocationDialogClasses()
 {
@@ -14,4 +17,7 @@ void RegisterLocationDialogClasses()
     RegisterClassID(TPlanetPopup::kClassID, kClassFamilyPane, &TPlanetPopup::CreateFromStream);
     RegisterClassID(TLDPlanetFields::kClassID, kClassFamilyPane, &TLDPlanetFields::CreateFromStream);
     RegisterClassID(TLDStationaryFields::kClassID, kClassFamilyPane, &TLDStationaryFields::CreateFromStream);
+    RegisterClassID(TLocationListView::kClassID, kClassFamilyPane, &TLocationListView::CreateFromStream);
+    RegisterClassID(TLocationBrowser::kClassID, kClassFamilyPane, &TLocationBrowser::CreateFromStream);
+    RegisterClassID(TPostalCodeView::kClassID, kClassFamilyPane, &TPostalCodeView::CreateFromStream);
 }

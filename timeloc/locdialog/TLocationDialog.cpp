@@ -3,10 +3,13 @@
 
 #include "timeloc/locdialog/TLocationDialog.h"
 
+#include "bodies/catalogue/SeriesLevels.h"
+
 #include "astro/location/HomeLocation.h"
 #include "astro/location/TLocation.h"
 #include "astro/location/TLocationMessage.h"
 #include "astro/location/TPlanetLocation.h"
+#include "bodies/catalogue/SeriesLevels.h"
 #include "framework/dialogs/StDialogHandler.h"
 #include "framework/panes/LControl.h"
 #include "framework/panes/ViewResources.h"
@@ -112,8 +115,10 @@ void TLocationDialog::OnCreationComplete()
 
 bool TLocationDialog::DoCommand(CommandT command, void* ioParam)
 {
-    if (command == cmd_ConvertCityList)
-        return true; // the city list's conversion answers it once it exists
+    if (command == cmd_ConvertCityList) {
+        ConvertCityList();
+        return true;
+    }
     return LDialogBox::DoCommand(command, ioParam);
 }
 
@@ -121,7 +126,8 @@ void TLocationDialog::GetCommandStatus(CommandT command, bool& outEnabled, bool&
                                        uint16_t& outMark, unsigned char* outName)
 {
     if (command == cmd_ConvertCityList) {
-        outEnabled = false;
+        outEnabled = FindStaticPlanet(kEarthID) != nullptr; // the zones come from the Earth's places
+        outUsesMark = false;
         return;
     }
     LDialogBox::GetCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
@@ -178,8 +184,29 @@ void TLocationDialog::EditLocation(TLocation* location)
     mPrivateSituation->SetLocation(copy, false, false); // takes the copy's first reference
     HandWorkingLocationToPanes(*this);
     RebuildLocationPanel();
-    if (sPlacement != nullptr && !sPlacement->IsUnset())
+    if (sPlacement != nullptr && !sPlacement->IsUnset()) {
         MoveWindowTo(sPlacement->mTop, sPlacement->mLeft); // the size is the panel's
+        KeepInsideDocumentWindow();
+    }
+}
+
+void TLocationDialog::KeepInsideDocumentWindow()
+{
+    TScene* scene = GetScene();
+    LWindow* document = scene != nullptr ? scene->GetOwnerWindow() : nullptr;
+    if (document == nullptr || document == this)
+        return;
+    const TRect16 outer = document->GetWindowBounds();
+    const TRect16 own = GetWindowBounds();
+    int32_t top = own.top;
+    int32_t left = own.left;
+    // Moved up and left as far as needed, never above or left of the document window.
+    if (own.bottom > outer.bottom)
+        top = std::max<int32_t>(outer.top, top - (own.bottom - outer.bottom));
+    if (own.right > outer.right)
+        left = std::max<int32_t>(outer.left, left - (own.right - outer.right));
+    if (top != own.top || left != own.left)
+        MoveWindowTo(int16_t(sPlacement->mTop + (top - own.top)), int16_t(sPlacement->mLeft + (left - own.left)));
 }
 
 void TLocationDialog::HandWorkingLocationToPanes(LView& container)

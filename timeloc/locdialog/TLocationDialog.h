@@ -81,6 +81,10 @@ public:
     LPane* GetLocationPanel() const { return mLocationPanel; }
     TPlanetPopup* GetBodyPopup() const { return mBodyPopup; }
 
+    // Command 9020: asks for a gazetteer, its country and province tables and the city list to
+    // write, then converts (CityListCommand.cpp). Any cancel writes nothing.
+    void ConvertCityList();
+
     // The number of location dialogs that exist (each suspends the timers while it lives).
     static int CountOpenDialogs();
     // Where the dialog's place on the screen is kept between runs (the application's remembered
@@ -93,6 +97,9 @@ private:
     void MakeHome();
     void GoHome();
     void ShowPlaceName();
+    // A dialog at its remembered place that reaches beyond its document's window moves back
+    // inside it as far as it fits.
+    void KeepInsideDocumentWindow();
     // Gives every direct sub-pane tied to locations the working location.
     void HandWorkingLocationToPanes(LView& container);
 

@@ -281,12 +281,17 @@ TEST_F(PlaceFiles, RemovingDropsEveryEqualLineAndEndsTheRestWithCRLF)
     std::ofstream(file, std::ios::binary) << "A\tB\r\nKeep\rA\tB\nA\tb\r\nA\tB \r\n\r\n" << longLine << "\r\nLast";
     const LStr255 key("A\tB");
     EXPECT_EQ(RemovePlaceLine(SpecOf(file), &key), noErr);
-    EXPECT_EQ(Read(file), "Keep\r\nA\tb\r\nA\tB \r\n\r\n" + std::string(255, 'x') + "\r\n" + std::string(45, 'x') +
-                              "\r\nLast\r\n");
+    // A line over 255 characters stays whole.
+    EXPECT_EQ(Read(file), "Keep\r\nA\tb\r\nA\tB \r\n\r\n" + longLine + "\r\nLast\r\n");
     // No row: the empty lines go.
     EXPECT_EQ(RemovePlaceLine(SpecOf(file), nullptr), noErr);
-    EXPECT_EQ(Read(file), "Keep\r\nA\tb\r\nA\tB \r\n" + std::string(255, 'x') + "\r\n" + std::string(45, 'x') +
-                              "\r\nLast\r\n");
+    EXPECT_EQ(Read(file), "Keep\r\nA\tb\r\nA\tB \r\n" + longLine + "\r\nLast\r\n");
+    // The row of an over-long line holds its first 255 characters: that removes the whole line;
+    // lines of exactly 255 and 510 characters keep their ends.
+    std::ofstream(file, std::ios::binary) << std::string(255, 'y') << "\r\n" << longLine << "\n" << std::string(510, 'z') << "\r\nEnd";
+    const LStr255 cut(std::string(255, 'x').c_str());
+    EXPECT_EQ(RemovePlaceLine(SpecOf(file), &cut), noErr);
+    EXPECT_EQ(Read(file), std::string(255, 'y') + "\r\n" + std::string(510, 'z') + "\r\nEnd\r\n");
 }
 
 TEST_F(PlaceFiles, AFileThatCannotBeReadIsLeftAsItIs)

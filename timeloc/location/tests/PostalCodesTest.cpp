@@ -60,7 +60,10 @@ TEST_F(PostalCodes, FilesAreClassedByTheirBaseNames)
                  {"United States.TXT", TPostalCodes::kUnitedStates}, {"unitedstates.txt", TPostalCodes::kUnitedStates},
                  {"Thousands.txt", TPostalCodes::kUnitedStates},   // "USA" inside a longer word
                  {"Codes\\USA.txt", TPostalCodes::kUnitedStates}, {"Mexico.TXT", TPostalCodes::kOtherCountry},
-                 {"Canada\\Mexico.txt", TPostalCodes::kOtherCountry}, {"USA.Canada", TPostalCodes::kUnitedStates}};
+                 {"Canada\\Mexico.txt", TPostalCodes::kOtherCountry}, {"USA.Canada", TPostalCodes::kUnitedStates},
+                 // A file specification's whole path: the folders above do not count.
+                 {"/home/usage/Zip Codes/Mexico.TXT", TPostalCodes::kOtherCountry},
+                 {"/data/Canada/United States.TXT", TPostalCodes::kUnitedStates}};
     for (const auto& c : cases)
         EXPECT_EQ(TPostalCodes::ClassOfFileName(LStr255(c.name)), c.countryClass) << c.name;
 }
