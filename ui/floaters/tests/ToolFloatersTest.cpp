@@ -144,4 +144,36 @@ TEST_F(ToolFloatersTest, WritersFindTheReadOutOnlyWhileItIsOpenAndItsLinesMoveTh
     EXPECT_EQ(GetOpenDebugReadout(), nullptr);
 }
 
+// Each developer command opens a new, shown floater of its own kind; other commands name none.
+TEST_F(ToolFloatersTest, EachDeveloperCommandOpensItsFloaterShown)
+{
+    EXPECT_EQ(ToolFloaterLayout(9059), 0);
+    EXPECT_EQ(ToolFloaterLayout(9063), 0);
+    const struct {
+        int32_t command;
+        OSType classID;
+    } commands[] = {
+        {kOpenDebugFloaterCommand, TDebugFloater::kClassID},
+        {kOpenGizmoFloaterCommand, TGizmoFloater::kClassID},
+        {kOpenConvertFloaterCommand, TConvertToolFloater::kClassID},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        LWindow* window = OpenToolFloater(ToolFloaterLayout(c.command));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->IsVisible());
+        const bool rightKind = c.classID == TDebugFloater::kClassID ? dynamic_cast<TDebugFloater*>(window) != nullptr
+                               : c.classID == TGizmoFloater::kClassID
+                                   ? dynamic_cast<TGizmoFloater*>(window) != nullptr
+                                   : dynamic_cast<TConvertToolFloater*>(window) != nullptr;
+        EXPECT_TRUE(rightKind);
+        if (auto* readout = dynamic_cast<TDebugFloater*>(window)) {
+            EXPECT_EQ(GetOpenDebugReadout(), readout);
+        }
+        delete window;
+    }
+    EXPECT_EQ(GetOpenDebugReadout(), nullptr);
+    EXPECT_EQ(OpenToolFloater(0), nullptr);
+}
+
 } // namespace
