@@ -6,6 +6,7 @@
 #include "framework/windows/tests/WindowTestSupport.h"
 
 #include "framework/panes/LControl.h"
+#include "layers/framework/LayerServices.h"
 #include "platform/powerplant/TMessage.h"
 #include "ui/ClassRegistration.h"
 #include "ui/controls/TFloatField.h"
@@ -131,6 +132,7 @@ TEST_F(ToolFloatersTest, WritersFindTheReadOutOnlyWhileItIsOpenAndItsLinesMoveTh
     auto* floater = Open<TDebugFloater>(kDebugFloaterLayout);
     ASSERT_NE(floater, nullptr);
     EXPECT_EQ(GetOpenDebugReadout(), floater);
+    EXPECT_EQ(GetLayerDebugFloater(), floater); // the layers write into it too
     floater->SetPen(20, 8);
     floater->AddHeading(LStr255(""));
     EXPECT_EQ(floater->GetPen().v, 31); // the rule's line only
@@ -142,6 +144,7 @@ TEST_F(ToolFloatersTest, WritersFindTheReadOutOnlyWhileItIsOpenAndItsLinesMoveTh
     EXPECT_EQ(floater->GetPen().v, 64);
     delete floater;
     EXPECT_EQ(GetOpenDebugReadout(), nullptr);
+    EXPECT_EQ(GetLayerDebugFloater(), nullptr);
 }
 
 // Each developer command opens a new, shown floater of its own kind; other commands name none.
