@@ -63,6 +63,9 @@ struct SApplicationNeighbours {
     // The dome peer's request of the current scene's document: the key and value of a request.
     std::function<void(const std::string& key, const std::string& value)> sendDomeRequest;
     std::function<void()> writeMessierImageSet;
+    // The developer commands 9060-9062: open the debug read-out, the tuning window or the
+    // coordinate converter (the command given).
+    std::function<void(int32_t command)> openToolFloater;
     // The URL opener: opens an address (placeholders already filled); online access and the
     // online check of an address template.
     std::function<void(const std::string& address)> openURL;

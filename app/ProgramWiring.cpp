@@ -68,6 +68,7 @@
 #include "ui/controls/TPaneControls.h"
 #include "ui/databrowser/DataBrowserServices.h"
 #include "ui/divider/TDividerControl.h"
+#include "ui/floaters/ToolFloaters.h"
 #include "ui/info/TInfoPanel.h"
 #include "ui/options/TGoPopupHelper.h"
 #include "ui/options/TOptionItem.h"
@@ -270,6 +271,8 @@ void InstallDocumentNeighbours(TXApplication& application)
     application.Neighbours().documentCount = [app] { return app->CountDocuments(); };
     // Command 6012: a new constellation tool options dialog each time.
     application.Neighbours().openWindow3072 = [] { TConstToolOptions::Open(); };
+    // Commands 9060-9062: a new debug read-out, tuning window or converter each time.
+    application.Neighbours().openToolFloater = [](int32_t command) { OpenToolFloater(ToolFloaterLayout(command)); };
     // The dialog reads its colour swatch as a panel control.
     GetConstellationServices().panelOf = [](LView& view) -> std::unique_ptr<OptionsPanel> {
         return std::make_unique<TPaneControlView>(view);

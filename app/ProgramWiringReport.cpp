@@ -255,6 +255,7 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, SApplicationNeighbours, setCurrentTheme);
         WIRING_SLOT(s, SApplicationNeighbours, sendDomeRequest);
         WIRING_SLOT(s, SApplicationNeighbours, writeMessierImageSet);
+        WIRING_SLOT(s, SApplicationNeighbours, openToolFloater);
         WIRING_SLOT(s, SApplicationNeighbours, openURL);
         WIRING_SLOT(s, SApplicationNeighbours, onlineAccess);
         WIRING_SLOT(s, SApplicationNeighbours, runOnlineCheck);

@@ -136,6 +136,9 @@ void TXApplication::GetCommandStatus(CommandT command, bool& outEnabled, bool& o
     case 4550: outEnabled = Has(n.openEquipmentDialog); return;
     case 6012: outEnabled = Has(n.openWindow3072); return;
     case 9004: outEnabled = Has(n.writeMessierImageSet); return;
+    case 9060:
+    case 9061:
+    case 9062: outEnabled = Has(n.openToolFloater); return;
     case 4018:
         outEnabled = true;
         SetMark(outUsesMark, outMark, mNightPanels);
@@ -317,6 +320,12 @@ bool TXApplication::DoCommand(CommandT command, void* ioParam)
             RunPlanetDataFileCommand(*mPlanetDataFileDialogs);
         return true;
     case 9004: return run(n.writeMessierImageSet);
+    case 9060:
+    case 9061:
+    case 9062:
+        if (n.openToolFloater)
+            n.openToolFloater(command);
+        return true;
     case 8110: return true;
     default: break;
     }

@@ -2,8 +2,10 @@
 # The view-options side panel of the default Falcon Plus window on a virtual X screen with a
 # window manager (openbox, xdotool, import and ImageMagick): a click on the strip's Options tab
 # shows the panel, whose group rows stand on the band of image 7; a click on the Stars group's
-# triangle opens it on the star row with its check box. SIGTERM then ends the program. Every wait
-# is a bounded poll.
+# triangle opens it on the star row with its check box. A click on that check box turns the stars
+# off (the sky's bright pixels go) and Ctrl+Z brings them back. SIGTERM then asks to save the
+# changed view, and Don't Save ends the program.
+# Every wait is a bounded poll.
 # Usage: options-panel-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -27,6 +29,15 @@ count_bands() {
                    n = 0; prev = 0
                    for (y = top; y <= last; y++) { on = colour[y] == band; if (on && !prev) n++; prev = on }
                    printf "BANDS=%d BANDTOP=%d\n", n, first }')"
+}
+# A small window of the program other than its document window: the save question, in QID, X, Y,
+# WIDTH and HEIGHT.
+question_shown() {
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if [ "$WIDTH" -lt 700 ] && [ "$HEIGHT" -lt 300 ] && [ "$WIDTH" -ge 150 ]; then QID=$id; return 0; fi
+    done
+    return 1
 }
 panel_shown() { count_bands && [ "$BANDS" -ge 6 ]; }
 
@@ -62,7 +73,40 @@ if [ "${1:-}" = --inside ]; then
     fi
     keep expanded
 
+    # The check box switches the stars off as one undoable step; Ctrl+Z switches them on again.
+    if ! wait_for 100 sky_painted 20; then
+        read_screen && keep no-stars
+        echo "no stars in the sky before the click"; exit 1
+    fi
+    before=$bright
+    # The planets and the Moon stay: the stars are gone when at most a tenth of the bright
+    # pixels are left.
+    stars_gone() { ! sky_painted $((before / 10 + 1)); }
+    move_pointer $((DX + 32)) $((ROW + 9)) && xdotool click 1
+    if ! wait_for 100 stars_gone; then
+        read_screen && keep stars-still-shown
+        echo "the stars stayed in the sky after a click on the star row's check box ($bright bright pixels)"
+        exit 1
+    fi
+    keep stars-off
+    activate_document
+    xdotool key ctrl+z
+    if ! wait_for 100 sky_painted $((before / 2)); then
+        read_screen && keep stars-not-back
+        echo "Ctrl+Z did not bring the stars back ($bright bright pixels)"
+        exit 1
+    fi
+    keep stars-back
+
+    # The view changed: SIGTERM asks to save it first, and Don't Save (the question's left
+    # button) ends the program.
     kill -TERM "$pid"
+    if wait_for 100 question_shown; then
+        read_screen && keep question
+        xdotool mousemove $((X + 58)) $((Y + HEIGHT - 41)) click 1
+    else
+        echo "SIGTERM did not ask to save the changed view"; failed=1
+    fi
     if ! wait_for 100 dead; then echo "SIGTERM did not end the program"; failed=1; kill -9 "$pid"; fi
     wait "$pid"
     code=$?

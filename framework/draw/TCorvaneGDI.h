@@ -178,6 +178,9 @@ public:
     void SelectCurrentFont();
     void SelectTextColour();
     void GetFontMetrics(FontMetrics& outMetrics);
+    // Text widths and font metrics are remembered by font and text; a change of theme (or of
+    // the fonts the program can find) forgets them. Freeing the font cache forgets them too.
+    static void ForgetTextMeasures();
 
     // ---- Polygons ----
     TPolygon* GetRecordingPolygon() const { return mRecordingPolygon; }

@@ -10,6 +10,60 @@
 #include "platform/win32/WinUser.h"
 
 #include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+// What the port measured, by font (face name, size and style) and text: a measure depends on the
+// font alone, never on the context it was taken in. The measures are forgotten when the font
+// cache lets its fonts go (its generation moves on), when the theme changes
+// (TCorvaneGDI::ForgetTextMeasures), and when too many have gathered.
+struct STextMeasures {
+    std::mutex lock;
+    uint32_t fontGeneration = 0;
+    std::unordered_map<std::string, int32_t> widths;
+    std::unordered_map<std::string, FontMetrics> metrics;
+};
+constexpr size_t kMostMeasures = 4096;
+
+STextMeasures& Measures()
+{
+    static STextMeasures measures;
+    return measures;
+}
+
+// The font part of a key: face name, size and style.
+void AppendFontKey(std::string& key, const LString& face, int32_t size, uint8_t style)
+{
+    key.assign(reinterpret_cast<const char*>(face.Chars()), face.Length());
+    key.push_back('\0');
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    key.push_back(char(style));
+}
+
+// Called with the lock held: a new font generation starts with nothing remembered.
+void CheckGeneration(STextMeasures& measures)
+{
+    const uint32_t generation = GetFontCacheGeneration();
+    if (generation != measures.fontGeneration) {
+        measures.fontGeneration = generation;
+        measures.widths.clear();
+        measures.metrics.clear();
+    }
+}
+
+} // namespace
+
+void TCorvaneGDI::ForgetTextMeasures()
+{
+    STextMeasures& measures = Measures();
+    const std::lock_guard<std::mutex> guard(measures.lock);
+    measures.widths.clear();
+    measures.metrics.clear();
+}
 
 bool TCorvaneGDI::BorrowDC()
 {
@@ -92,6 +146,18 @@ void TCorvaneGDI::SelectTextColour()
 
 void TCorvaneGDI::GetFontMetrics(FontMetrics& outMetrics)
 {
+    const GrafPtr port = QTPort();
+    std::string key;
+    AppendFontKey(key, mFaceName, port->txSize != 0 ? port->txSize : 12, port->txFace);
+    STextMeasures& measures = Measures();
+    {
+        const std::lock_guard<std::mutex> guard(measures.lock);
+        CheckGeneration(measures);
+        if (auto known = measures.metrics.find(key); known != measures.metrics.end()) {
+            outMetrics = known->second;
+            return;
+        }
+    }
     const bool borrowed = BorrowDC();
     if (mDC == nullptr) {
         outMetrics = FontMetrics{};
@@ -107,6 +173,10 @@ void TCorvaneGDI::GetFontMetrics(FontMetrics& outMetrics)
     outMetrics.leading = TruncateToWhole<int16_t>(metrics.tmExternalLeading);
     if (borrowed)
         ReturnBorrowedDC();
+    const std::lock_guard<std::mutex> guard(measures.lock);
+    if (measures.metrics.size() >= kMostMeasures)
+        measures.metrics.clear();
+    measures.metrics.emplace(std::move(key), outMetrics);
 }
 
 int32_t TCorvaneGDI::TextWidth(const LString& text) { return TextWidth(text.ConstTextPtr()); }
@@ -115,6 +185,17 @@ int32_t TCorvaneGDI::TextWidth(const unsigned char* text)
 {
     if (text == nullptr || text[0] == 0)
         return 0;
+    const GrafPtr port = QTPort();
+    std::string key;
+    AppendFontKey(key, mFaceName, port->txSize != 0 ? port->txSize : 12, port->txFace);
+    key.append(reinterpret_cast<const char*>(text + 1), text[0]);
+    STextMeasures& measures = Measures();
+    {
+        const std::lock_guard<std::mutex> guard(measures.lock);
+        CheckGeneration(measures);
+        if (auto known = measures.widths.find(key); known != measures.widths.end())
+            return known->second;
+    }
     const bool borrowed = BorrowDC();
     if (mDC == nullptr)
         return 0;
@@ -124,6 +205,10 @@ int32_t TCorvaneGDI::TextWidth(const unsigned char* text)
     GetTextExtentPoint32A(mDC, reinterpret_cast<const char*>(text + 1), text[0], &extent);
     if (borrowed)
         ReturnBorrowedDC();
+    const std::lock_guard<std::mutex> guard(measures.lock);
+    if (measures.widths.size() >= kMostMeasures)
+        measures.widths.clear();
+    measures.widths.emplace(std::move(key), extent.cx);
     return extent.cx;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/resources/TextTraits.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -110,8 +111,15 @@ HFONT CreateFontByName(const LString& faceName, int32_t size, LOGFONTA* outLogFo
     return font;
 }
 
+namespace {
+std::atomic<uint32_t> sGeneration{0};
+} // namespace
+
+uint32_t GetFontCacheGeneration() { return sGeneration.load(); }
+
 void DisposeFontCache()
 {
+    ++sGeneration;
     if (sCache == nullptr)
         return;
     for (const FontCacheEntry& entry : *sCache)

@@ -19,5 +19,8 @@ HFONT GetFontForLogFont(const LOGFONTA& logFont);
 HFONT CreateFontByName(const LString& faceName, int32_t size, LOGFONTA* outLogFont,
                        int32_t angleTenths);
 void DisposeFontCache();
+// Moves on each time the cache lets its fonts go: what was measured with the fonts of an earlier
+// generation is measured again.
+uint32_t GetFontCacheGeneration();
 // How many fonts the cache holds (for tests).
 int32_t GetFontCacheCount();

@@ -268,12 +268,18 @@ void RefreshSceneCursor()
         SendMessageA(scene, WM_SETCURSOR, 0, HTCLIENT);
 }
 
-// The character code of Return, Escape, the arrows and the forward delete key (0 for other keys).
-// The forward delete key types no character, so its code is made here from the key itself.
+// The character code of Return, Escape, the arrows, the forward delete key and Home, End, Page Up
+// and Page Down (0 for other keys). The keys that type no character (forward delete and the four
+// page keys) have their codes made here from the key itself: 1, 4, 11 and 12 for the page keys,
+// which the browsers and lists move by.
 int32_t NavigationKeyMessage(int virtualKey)
 {
     switch (virtualKey) {
     case VK_DELETE: return 0x7F;
+    case VK_HOME: return 0x01;
+    case VK_END: return 0x04;
+    case VK_PRIOR: return 0x0B;
+    case VK_NEXT: return 0x0C;
     case VK_RETURN: return 0x0D;
     case VK_ESCAPE: return 0x1B;
     case VK_LEFT: return 0x1C;

@@ -7,7 +7,6 @@
 namespace {
 const TLanguageTranslator* gTranslator = nullptr;
 ObjectTypeRegistrar gObjectTypeRegistrar = nullptr;
-LayerDebugFloater* gDebugFloater = nullptr;
 TOptions* gDefaultSituationOptions = nullptr;
 TOptions* gSavedSituationOptions = nullptr;
 } // namespace
@@ -37,12 +36,12 @@ void RegisterObjectType(OSType code)
 
 void SetLayerDebugFloater(LayerDebugFloater* floater)
 {
-    gDebugFloater = floater;
+    SetOpenDebugReadout(floater);
 }
 
 LayerDebugFloater* GetLayerDebugFloater()
 {
-    return gDebugFloater;
+    return GetOpenDebugReadout();
 }
 
 void SetSituationOptionsPair(TOptions* defaultOptions, TOptions* savedOptions)

@@ -3,6 +3,7 @@
 // subsystem that owns it (null or the default until then): the translator, the object-type
 // menu, the debug floater and the situation options' pair. Main thread.
 
+#include "framework/draw/DebugReadout.h"
 #include "platform/powerplant/FourCharCode.h"
 
 #include <cstdint>
@@ -23,14 +24,9 @@ using ObjectTypeRegistrar = void (*)(OSType code);
 void SetObjectTypeRegistrar(ObjectTypeRegistrar registrar);
 void RegisterObjectType(OSType code);
 
-// The debug text window while it is open.
-class LayerDebugFloater
-{
-public:
-    virtual ~LayerDebugFloater() = default;
-    virtual void AddHeading(const LStr255& heading) = 0;
-    virtual void AddLine(const LStr255& label, const LStr255& value, bool framed, const RGBColor& colour) = 0;
-};
+// The debug text window while it is open: the framework's drawing statistics read-out, which
+// the debug floater sets while it is open.
+using LayerDebugFloater = DebugReadout;
 void SetLayerDebugFloater(LayerDebugFloater* floater);
 LayerDebugFloater* GetLayerDebugFloater();
 

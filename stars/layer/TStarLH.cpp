@@ -4,6 +4,7 @@
 #include "stars/catalogue/THTHeader.h"
 #include "stars/catalogue/THTStarsDI.h"
 #include "stars/layer/TStarLayer.h"
+#include "stars/layer/TStarOptions.h"
 
 #include "foundation/streams/LStream.h"
 #include "layers/framework/LayerServices.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr int32_t kNameLookUpLimit = 25;
+constexpr int16_t kHandlerNames = 10010;
+constexpr int16_t kStarHandlerName = 8;
 
 } // namespace
 
@@ -28,6 +31,11 @@ TStarLH::TStarLH()
           return FindStarByName(name);
       }))
 {
+    SetName(LStr255(kHandlerNames, kStarHandlerName));
+    // The defaults every new star layer takes, and the set they are restored from; the value
+    // lists of the situation (menu commands, the options browser, saved views) reach the star
+    // layer through them.
+    SetOptionsPair(new TStarOptions(), new TStarOptions());
 }
 
 TSelection* TStarLH::FindStarByName(const LString& name)

@@ -12,12 +12,20 @@ namespace {
 constexpr int16_t kPanelSwitchKey = 2;
 // The keys of the six faint-catalogue class switches.
 constexpr int16_t kFaintClassKeys = 10196;
+// The options' name, the first part of every key of theirs: item 17 of the options names.
+constexpr int16_t kOptionsNames = 10092;
+constexpr int16_t kStarOptionsName = 17;
+constexpr int32_t kStarLayerID = 9000;
 
 void ReadColour(LStream& stream, RGBColor& colour) { stream.ReadRGBColor(colour); }
 
 } // namespace
 
-TStarOptions::TStarOptions() : TMagnitudeOptions(kOptionsGroup) { SetDefaults(); }
+TStarOptions::TStarOptions() : TMagnitudeOptions(kOptionsGroup)
+{
+    SetNameAndNumber(kStarLayerID, LStr255(kOptionsNames, kStarOptionsName));
+    SetDefaults();
+}
 
 void TStarOptions::SetDefaults()
 {
@@ -119,6 +127,8 @@ void TStarOptions::WriteValueList(TValueList& values)
 void TStarOptions::ReadStream(LStream& stream, int32_t version)
 {
     TMagnitudeOptions::ReadStream(stream, version);
+    // Options made by their class id get their name and layer here.
+    SetNameAndNumber(kStarLayerID, LStr255(kOptionsNames, kStarOptionsName));
     mLabelStyle = stream.ReadSInt16();
     mMaxStarLabels = stream.ReadSInt16();
     mProperMotionOn = stream.ReadUInt8() != 0;

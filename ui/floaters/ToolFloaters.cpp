@@ -61,6 +61,28 @@ bool IsNegative(const LString& text)
 
 // ---- TDebugFloater ----
 
+int16_t ToolFloaterLayout(int32_t command)
+{
+    switch (command) {
+    case kOpenDebugFloaterCommand: return kDebugFloaterLayout;
+    case kOpenGizmoFloaterCommand: return kGizmoFloaterLayout;
+    case kOpenConvertFloaterCommand: return kConvertFloaterLayout;
+    default: return 0;
+    }
+}
+
+LWindow* OpenToolFloater(int16_t layout)
+{
+    if (layout == 0)
+        return nullptr;
+    LWindow* window = LWindow::CreateFromResource(layout, LCommander::GetTopCommander());
+    if (window != nullptr) {
+        window->Show();
+        window->Select();
+    }
+    return window;
+}
+
 TDebugFloater::TDebugFloater(LStream* stream) : LWindow(stream) { SetOpenDebugReadout(this); }
 
 LRegisteredObject* TDebugFloater::CreateFromStream(LStream* stream) { return new TDebugFloater(stream); }

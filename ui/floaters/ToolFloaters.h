@@ -8,7 +8,8 @@
 //   redraws the current sky view;
 // - `TConvertToolFloater` ('CnvT'): right ascension (h m s) and declination (° ′ ″) typed as text,
 //   shown in radians and degrees on "Conv".
-// None is opened by a command: their layouts are there for the developer to open.
+// The developer commands 9060, 9061 and 9062 open them (`OpenToolFloater`), reached by the keys
+// Ctrl+Shift+F6, F7 and F8, which no menu shows.
 
 #include "framework/draw/DebugReadout.h"
 #include "framework/windows/LWindow.h"
@@ -22,6 +23,17 @@ constexpr int16_t kGizmoFloaterLayout = 2521;
 constexpr int16_t kConvertFloaterLayout = 2522;
 constexpr int16_t kGizmoListenerLinks = 1520;
 constexpr int16_t kConvertListenerLinks = 1522;
+
+// The developer commands that open the floaters.
+constexpr int32_t kOpenDebugFloaterCommand = 9060;
+constexpr int32_t kOpenGizmoFloaterCommand = 9061;
+constexpr int32_t kOpenConvertFloaterCommand = 9062;
+
+// The layout of the floater a command opens (0 for any other command).
+int16_t ToolFloaterLayout(int32_t command);
+// Opens a new floater of the layout under the top commander and shows it; null for layout 0 or a
+// layout that makes no window (a layout missing from the resources raises the resource error).
+LWindow* OpenToolFloater(int16_t layout);
 
 class TDebugFloater : public LWindow, public DebugReadout
 {

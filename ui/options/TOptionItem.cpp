@@ -157,21 +157,28 @@ void TOptionItem::DrawCell(uint32_t columnId, bool, const TRect16& rect)
         LStr255 name;
         GetDisplayName(name);
         StColourSaver saver;
-        if (mParent == nullptr) {
-            RGBColor colour{};
-            GetThemeColour(colour);
-            TCorvaneGDI::Instance().SetForeColour(colour);
-        } else {
-            ApplyAlternateThemeTextColour();
-        }
+        ApplyRowTextColour();
         DrawThemeText(name, text, kRowTextFont, BrowserActive() ? 1 : 8, 0, true, 1);
     } else if (columnId == kOptionLabelsColumn && HasLabelOption()) {
         DrawCheckBox(line, IsLabelOn(), BrowserActive() && IsOn());
         text.top = int16_t(text.top + 1);
         text.left = int16_t(text.left + mCheckBoxSize + 5);
+        StColourSaver saver;
+        ApplyRowTextColour(); // the caption in the name's colour, readable on every theme
         if (text.right > text.left)
             DrawThemeText(LStr255(kColumnTitles, kLabelsCaption), text, kRowTextFont, BrowserActive() ? 1 : 8, 0,
                           true, 1);
+    }
+}
+
+void TOptionItem::ApplyRowTextColour() const
+{
+    if (mParent == nullptr) {
+        RGBColor colour{};
+        GetThemeColour(colour);
+        TCorvaneGDI::Instance().SetForeColour(colour);
+    } else {
+        ApplyAlternateThemeTextColour();
     }
 }
 

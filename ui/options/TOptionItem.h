@@ -92,6 +92,9 @@ protected:
     TRect16 FirstLine(const TRect16& rect) const;
     bool BrowserActive() const;
     void RedrawScene();
+    // The text colour of the row's name and captions: the theme's colour on a top-level band,
+    // the alternate text colour below it.
+    void ApplyRowTextColour() const;
 
     int32_t mOrder;
     LayerSituation* mSituation; // not owned

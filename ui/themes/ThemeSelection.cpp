@@ -1,6 +1,8 @@
 // The current theme's choice, its change and the framework's providers.
 #include "ui/themes/ThemeSelection.h"
 
+#include "framework/draw/TCorvaneGDI.h"
+
 #include "framework/draw/ThemeImages.h"
 #include "ui/themes/InterfaceImages.h"
 #include "ui/themes/ThemeHost.h"
@@ -27,6 +29,8 @@ void SelectTheme(uint8_t index)
     if (index == sCurrentThemeIndex || index >= GetThemeCount())
         return;
     sCurrentThemeIndex = index;
+    // The new theme's text may be measured in other fonts.
+    TCorvaneGDI::ForgetTextMeasures();
     PurgeInterfaceTextures();
     LoadThemeImages();
     RefreshDocumentWindows();

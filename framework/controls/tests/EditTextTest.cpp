@@ -150,6 +150,19 @@ TEST_F(EditFields, EditingKeysStayInTheControlWhateverTheFilter)
     EXPECT_TRUE(top.keys.empty());
 }
 
+// Home and End move the caret in the field; the lists' page keys never take them from it.
+TEST_F(EditFields, HomeAndEndMoveTheCaretInTheField)
+{
+    LEditText* field = Make(600, "mid");
+    HWND hwnd = field->GetOwnHWND();
+    SetFocus(hwnd);
+    Key(hwnd, VK_HOME);
+    Key(hwnd, 'A');
+    Key(hwnd, VK_END);
+    Key(hwnd, 'Z');
+    EXPECT_EQ(TextOf(hwnd), "amidz");
+}
+
 TEST_F(EditFields, ARejectedLetterBeepsOnceAndChangesNothing)
 {
     LEditText* field = Make(600, "12");

@@ -7,6 +7,7 @@
 #include "framework/draw/FontFaces.h"
 #include "framework/draw/TFontFace.h"
 #include "framework/draw/TextLayout.h"
+#include "framework/resources/FontCache.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 
 #include <cstdlib>
@@ -283,4 +284,39 @@ TEST_F(TextTest, SaversPutBackWhatTheySaved)
     DisposeRgn(clip);
     DisposeRgn(mPort.clipRgn);
     mPort.clipRgn = nullptr;
+}
+
+// Widths and metrics are remembered by font and text: going back to a font gives its own
+// measures again, never those of the font measured last, also after the theme or the font cache
+// let them go.
+TEST_F(TextTest, RememberedMeasuresBelongToTheirFont)
+{
+    const LStr255 text("Andromeda Galaxy");
+    const auto measure = [&](int16_t size, uint8_t style) {
+        port().SetTextSize(size);
+        port().SetTextStyle(style);
+        FontMetrics metrics;
+        port().GetFontMetrics(metrics);
+        return std::pair<int32_t, int16_t>(port().TextWidth(text), metrics.ascent);
+    };
+    const auto small = measure(12, 0);
+    const auto large = measure(24, 0);
+    const auto bold = measure(12, 1);
+    EXPECT_GT(large.first, small.first);
+    EXPECT_GT(large.second, small.second);
+    EXPECT_GT(bold.first, small.first);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(measure(12, 0), small);
+        EXPECT_EQ(measure(24, 0), large);
+        EXPECT_EQ(measure(12, 1), bold);
+        if (round == 0)
+            TCorvaneGDI::ForgetTextMeasures();
+        else
+            DisposeFontCache();
+    }
+    // Another text of the same font is measured for itself.
+    port().SetTextSize(12);
+    port().SetTextStyle(0);
+    EXPECT_LT(port().TextWidth(LStr255("Andromeda")), small.first);
 }

@@ -135,6 +135,7 @@ TEST_F(WindowInput, KeysBecomeTheTablesMessages)
     } cases[] = {
         {VK_F1, 0x7A10}, {VK_F1 + 1, 0x7810}, {VK_F1 + 9, 0x6D10}, {VK_F1 + 14, 0x7110},
         {VK_LEFT, 0x1C}, {VK_RIGHT, 0x1D}, {VK_UP, 0x1E}, {VK_DOWN, 0x1F}, {VK_ESCAPE, 0x1B}, {VK_RETURN, 0x0D},
+        {VK_HOME, 0x01}, {VK_END, 0x04}, {VK_PRIOR, 0x0B}, {VK_NEXT, 0x0C}, // the page keys type nothing
     };
     for (const Case& c : cases) {
         application->keys.clear();

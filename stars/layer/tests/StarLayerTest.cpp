@@ -5,6 +5,7 @@
 #include "stars/layer/StarDrawing.h"
 #include "stars/layer/StarSkyHost.h"
 #include "stars/layer/TStarLayer.h"
+#include "stars/layer/TStarOptionRow.h"
 #include "stars/layer/TStarOptions.h"
 #include "stars/layer/tests/StarSituationWorld.h"
 #include "astro/TTime.h"
@@ -115,6 +116,7 @@ public:
 
 TEST(StarDrawingRules, DaylightDimsByTheSkyLimit)
 {
+    layer_test::StProgramResources resources;
     TStarLayer layer(nullptr, nullptr);
     DimSky sky;
     layer.SetSkyHost(&sky);
@@ -383,6 +385,7 @@ TEST(StarLayerSky, ASkyViewsStarLayerAsksItsSituation)
 // its motion; a layer at rest at the Sun leaves the stars where the catalogue has them.
 TEST(StarLayerSky, StarsAreSeenWithTheParallaxAndAberrationOfTheFramesObserver)
 {
+    layer_test::StProgramResources resources;
     class MovingObserver : public StarSkyHost {
     public:
         TCartesian GetObserverPosition() const override { return TCartesian(1.0, 0.0, 0.0); }
@@ -406,4 +409,43 @@ TEST(StarLayerSky, StarsAreSeenWithTheParallaxAndAberrationOfTheFramesObserver)
     layer.ToSeenDirection(seen, 0.0);               // no parallax: the aberration alone
     EXPECT_EQ(seen.x, 0.0);
     EXPECT_NEAR(seen.y, 1e-4, 1e-12);
+}
+
+// The star layer's options, its handler's two sets and the options browser's star row share the
+// layer's name and number: a value list that the situation applies through the handler's defaults
+// (the way the menus and the options browser change the stars) reaches the layer's options.
+TEST(StarOptionsForms, TheLayerAndItsHandlersSetsShareTheStarLayersNameAndKeys)
+{
+    UseResources();
+    star_test::StarSituation world;
+    TLayerHandler* handler = world.world.mHandlers.GetHandler(9000);
+    ASSERT_NE(handler, nullptr);
+    auto* defaults = dynamic_cast<TStarOptions*>(handler->GetDefaultOptions());
+    auto* saved = dynamic_cast<TStarOptions*>(handler->GetSavedOptions());
+    ASSERT_NE(defaults, nullptr);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_NE(defaults, saved);
+    TStarOptions& own = world.StarLayer().GetStarOptions();
+    for (const TStarOptions* options : {static_cast<const TStarOptions*>(defaults), static_cast<const TStarOptions*>(saved), static_cast<const TStarOptions*>(&own)}) {
+        EXPECT_EQ(options->GetHandlerID(), 9000);
+        EXPECT_EQ(options->MakeKey(TStarOptions::kKeyList, 1).ToStdString().rfind("Stars", 0), 0u);
+        LStr255 name;
+        options->GetLayerName(name);
+        EXPECT_EQ(name.ToStdString(), "Stars");
+    }
+    LStr255 label;
+    TStarOptionRow(TStarOptionRow::Kind::Group, world.situation.get(), &own).GetLabel(label);
+    EXPECT_EQ(label.ToStdString(), "Stars");
+
+    own.GetEnabled().SetImmediately(true);
+    TValueList values;
+    own.WriteValueList(values);
+    defaults->GetEnabled().SetImmediately(false);
+    defaults->ReadValueList(values);
+    EXPECT_TRUE(defaults->GetEnabled().GetState());
+    own.GetEnabled().SetImmediately(false);
+    TValueList off;
+    own.WriteValueList(off);
+    defaults->ReadValueList(off);
+    EXPECT_FALSE(defaults->GetEnabled().GetState());
 }

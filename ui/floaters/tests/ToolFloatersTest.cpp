@@ -6,6 +6,7 @@
 #include "framework/windows/tests/WindowTestSupport.h"
 
 #include "framework/panes/LControl.h"
+#include "layers/framework/LayerServices.h"
 #include "platform/powerplant/TMessage.h"
 #include "ui/ClassRegistration.h"
 #include "ui/controls/TFloatField.h"
@@ -131,6 +132,7 @@ TEST_F(ToolFloatersTest, WritersFindTheReadOutOnlyWhileItIsOpenAndItsLinesMoveTh
     auto* floater = Open<TDebugFloater>(kDebugFloaterLayout);
     ASSERT_NE(floater, nullptr);
     EXPECT_EQ(GetOpenDebugReadout(), floater);
+    EXPECT_EQ(GetLayerDebugFloater(), floater); // the layers write into it too
     floater->SetPen(20, 8);
     floater->AddHeading(LStr255(""));
     EXPECT_EQ(floater->GetPen().v, 31); // the rule's line only
@@ -142,6 +144,39 @@ TEST_F(ToolFloatersTest, WritersFindTheReadOutOnlyWhileItIsOpenAndItsLinesMoveTh
     EXPECT_EQ(floater->GetPen().v, 64);
     delete floater;
     EXPECT_EQ(GetOpenDebugReadout(), nullptr);
+    EXPECT_EQ(GetLayerDebugFloater(), nullptr);
+}
+
+// Each developer command opens a new, shown floater of its own kind; other commands name none.
+TEST_F(ToolFloatersTest, EachDeveloperCommandOpensItsFloaterShown)
+{
+    EXPECT_EQ(ToolFloaterLayout(9059), 0);
+    EXPECT_EQ(ToolFloaterLayout(9063), 0);
+    const struct {
+        int32_t command;
+        OSType classID;
+    } commands[] = {
+        {kOpenDebugFloaterCommand, TDebugFloater::kClassID},
+        {kOpenGizmoFloaterCommand, TGizmoFloater::kClassID},
+        {kOpenConvertFloaterCommand, TConvertToolFloater::kClassID},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        LWindow* window = OpenToolFloater(ToolFloaterLayout(c.command));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->IsVisible());
+        const bool rightKind = c.classID == TDebugFloater::kClassID ? dynamic_cast<TDebugFloater*>(window) != nullptr
+                               : c.classID == TGizmoFloater::kClassID
+                                   ? dynamic_cast<TGizmoFloater*>(window) != nullptr
+                                   : dynamic_cast<TConvertToolFloater*>(window) != nullptr;
+        EXPECT_TRUE(rightKind);
+        if (auto* readout = dynamic_cast<TDebugFloater*>(window)) {
+            EXPECT_EQ(GetOpenDebugReadout(), readout);
+        }
+        delete window;
+    }
+    EXPECT_EQ(GetOpenDebugReadout(), nullptr);
+    EXPECT_EQ(OpenToolFloater(0), nullptr);
 }
 
 } // namespace
