@@ -58,9 +58,13 @@ FColour ColourOf(const RGBColor& c)
     return FColour{float(c.red) / 65535.0f, float(c.green) / 65535.0f, float(c.blue) / 65535.0f, 1.0f};
 }
 
+// A one-pixel line of the display between two pixels given by their whole coordinates. It runs
+// through the pixels' middles: on a pixel's edge a smoothed OpenGL line would spread over two
+// columns at half its colour, and the display would look faint and blurred.
 void Line(TCorvaneGDI& port, double v1, double h1, double v2, double h2, const RGBColor& colour)
 {
-    port.DrawLine(FPoint{float(v1), float(h1)}, FPoint{float(v2), float(h2)}, ColourOf(colour), 1.0f, 0xFFFF);
+    port.DrawLine(FPoint{float(v1) + 0.5f, float(h1) + 0.5f}, FPoint{float(v2) + 0.5f, float(h2) + 0.5f},
+                  ColourOf(colour), 1.0f, 0xFFFF);
 }
 
 // Puts the value for the first "@1"; a text without one stays as it is.
