@@ -4,6 +4,7 @@
 #include "app/ApplicationNeighbours.h"
 #include "app/TProgramWindows.h"
 #include "app/TXApplication.h"
+#include "app/UpdateCheckSettings.h"
 #include "app/documents/TNocturoDoc.h"
 #include "app/preferences/TDelayedPreferencesOpener.h"
 #include "app/preferences/TPreferenceCompletions.h"
@@ -15,9 +16,11 @@
 #include "prefs/TPreferences.h"
 #include "framework/controls/THelpButton.h"
 #include "framework/product/TProduct.h"
+#include "layers/framework/TLHList.h"
 #include "platform/quicktime/MacResources.h"
 #include "skyview/scene/TScene.h"
 #include "stars/appearance/TStarAppearance.h"
+#include "stars/layer/TStarLH.h"
 
 #include <string>
 
@@ -27,6 +30,7 @@ constexpr int16_t kFileNameParts = 10000;
 constexpr int16_t kSoundsFolderItem = 5;
 constexpr uint8_t kDataFolderCode = 1;
 constexpr int16_t kPreferenceDialogFallback = 4025;
+constexpr int32_t kStarLayerID = 9000;
 // The edition whose dialog shows its first panel for every panel command.
 constexpr char kSinglePanelEditionLetter = 'k';
 
@@ -107,6 +111,10 @@ void InstallPreferenceDialog(TXApplication& application)
         const TProduct* product = GetProduct(true);
         return product != nullptr && product->GetEditionLetter() == kSinglePanelEditionLetter;
     };
+    d.resetUpdateSettings = [] {
+        const TProduct* product = GetProduct(true);
+        GetUpdateCheckSettings().ResetUpdateSettings(product == nullptr || product->ChecksForUpdatesByDefault());
+    };
     d.resetPreferences = [app] { app->ResetPreferences(true); };
     d.resetStarColours = [] {
         if (gStarAppearance != nullptr) {
@@ -162,6 +170,11 @@ void InstallPreferencePanel(TXApplication& application)
     s.openSoundFile = [app](const LString& itemText) { return OpenSoundOfItem(*app, itemText); };
     s.soundAvailable = [app] { return app->HasSoundFiles(); };
     s.askToClearStarCache = [](LWindow* window) { TClearStarCacheCompletion::Ask(window); };
+    s.deleteStarCacheFiles = [] {
+        if (TLHList* handlers = TLHList::GetProgramList())
+            if (auto* stars = dynamic_cast<TStarLH*>(handlers->GetHandler(kStarLayerID)))
+                stars->DeleteCacheFiles();
+    };
     InstallPreferenceDialog(application);
     app->Neighbours().openPreferencesDialog = &OpenAndShowPreferenceDialog;
     // The peer dialog: its opener waits for the dome transport's request sender (command 4055

@@ -184,7 +184,7 @@ TEST_F(ApplicationPreferencesTest, TheHoldersAreCalledInTheirOrder)
     list.SetStringRes(10089, 1, LStr255(10089, 4), false);
     mHub.ApplyPreferences(list, EPreferenceOrigin::Dialog);
     EXPECT_EQ(calls, (std::vector<std::string>{"home", "hr", "tools", "solar", "calendar", "downloads",
-                                               "profile", "layers", "stars", "plugins"}));
+                                               "profile", "layers", "stars", "plugins", "urls"}));
     calls.clear();
     TValueList written;
     mHub.WritePreferences(written);
