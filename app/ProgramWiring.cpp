@@ -5,6 +5,7 @@
 #include "app/ProgramThemes.h"
 #include "app/TXApplication.h"
 #include "app/UpdateCheckSettings.h"
+#include "app/dome/DomeWiring.h"
 #include "app/startup/TestReport.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
@@ -343,6 +344,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallStartupSteps(application);
     InstallProgramThemes(application);
     InstallPreferencePanel(application);
+    InstallDomeSettingsBroadcast(application);
     InstallDocumentNeighbours(application);
     InstallSavedViews(application);
     InstallSolarSystemServices();
