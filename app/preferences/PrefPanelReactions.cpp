@@ -92,16 +92,16 @@ void RunSound(TPrefPanel& panel, TMessage& message, TValueList&, LStr255&)
     panel.ChooseSound(int16_t(message.GetData1()));
 }
 
-void RunStarImages(TPrefPanel&, TMessage& message, TValueList& changes, LStr255& scratch)
+void RunStarImages(TPrefPanel& panel, TMessage& message, TValueList& changes, LStr255&)
 {
-    auto* popup = dynamic_cast<LPopupButton*>(Sender(message));
-    if (popup == nullptr)
+    if (dynamic_cast<LPopupButton*>(Sender(message)) == nullptr)
+        return;
+    // The set is kept by its item: the folder name is stored, never the text shown for it.
+    const std::string* folderName = panel.GetStarImageFolderName(int32_t(message.GetData1()));
+    if (folderName == nullptr)
         return;
     ReleaseStarTextures();
-    popup->GetItemText(int16_t(message.GetData1()), scratch);
-    // The item's text is the star image set's folder name as it stands (no translation table
-    // of the interface's texts exists in this program).
-    changes.SetStringRes(B, 72, scratch, false);
+    changes.SetStringRes(B, 72, LStr255(folderName->c_str()), false);
     Redraw(true);
 }
 

@@ -6,6 +6,7 @@
 #include "app/preferences/PrefPanelBindings.h"
 #include "app/preferences/PrefPanelReactions.h"
 #include "app/preferences/PrefPanelServices.h"
+#include "app/preferences/StarImageSets.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
 #include "framework/controls/LEditText.h"
@@ -124,15 +125,6 @@ void ShowSpecialRow(TPrefPanel& panel, const Reaction& row, const TValueList& wo
     double d = 0.0;
     LStr255 text;
     switch (row.code) {
-    case C("StIm"):
-        if (auto* popup = dynamic_cast<LPopupButton*>(pane); popup != nullptr && working.GetStringRes(B, 72, text))
-            for (int16_t item = 1; item <= popup->CountItems(); ++item) {
-                LStr255 itemText;
-                popup->GetItemText(item, itemText);
-                if (itemText.CompareTo(text) == 0 && itemText.Length() == text.Length())
-                    popup->SetValue(item);
-            }
-        break;
     case C("InHe"):
         if (control != nullptr)
             control->SetValue(GetHelpSettings().useOnlineHelp ? 1 : 0);
@@ -161,6 +153,37 @@ void ShowSpecialRow(TPrefPanel& panel, const Reaction& row, const TValueList& wo
 
 } // namespace
 
+void TPrefPanel::SetUpStarImages(const TValueList& working)
+{
+    auto* popup = Find<LPopupButton>(C("StIm"));
+    if (popup == nullptr)
+        return;
+    mStarImageFolderNames.clear();
+    const PrefPanelServices& services = GetPrefPanelServices();
+    std::string folder;
+    if (!(services.starImageFolder && services.starImageFolder(folder))) {
+        popup->Hide();
+        return;
+    }
+    LStr255 stored;
+    working.GetStringRes(B, 72, stored);
+    const std::vector<StarImageSet> sets = ListStarImageSets(folder, services.translateSetName);
+    popup->RemoveAllItems();
+    for (const StarImageSet& set : sets) {
+        popup->AppendItem(LStr255(set.displayText.c_str()));
+        mStarImageFolderNames.push_back(set.folderName);
+    }
+    popup->SetValue(FindStarImageSetItem(sets, stored.ToStdString()));
+    Listen(*this, C("StIm"));
+}
+
+const std::string* TPrefPanel::GetStarImageFolderName(int32_t item) const
+{
+    if (item < 1 || item > int32_t(mStarImageFolderNames.size()))
+        return nullptr;
+    return &mStarImageFolderNames[std::size_t(item - 1)];
+}
+
 void TPrefPanel::SetUpControls(TValueList& working)
 {
     // The controls of the binding table, then the other earlier panes.
@@ -171,6 +194,10 @@ void TPrefPanel::SetUpControls(TValueList& working)
         const prefpanel::Reaction& row = rows[i];
         if (IsLaterStep(row.code) || row.code == C("MiMa") || prefpanel::FindBinding(row.code) != nullptr)
             continue;
+        if (row.code == C("StIm")) {
+            SetUpStarImages(working);
+            continue;
+        }
         if (IsEditField(row.read) || row.code == C("Undo") || row.code == C("CHst")) {
             // The edit fields are listened to first and filled afterwards.
             Listen(*this, row.code);
