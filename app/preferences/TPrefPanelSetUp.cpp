@@ -1,6 +1,5 @@
 // The preference panel's set-up: every control shows its preference from the working list, and
-// only then does the panel listen to it (the edit fields the other way round), so that the
-// set-up raises no change.
+// only then does the panel listen to it, so that the set-up raises no change.
 #include "app/preferences/TPrefPanel.h"
 
 #include "app/preferences/PrefPanelBindings.h"
@@ -199,8 +198,8 @@ void TPrefPanel::SetUpControls(TValueList& working)
             continue;
         }
         if (IsEditField(row.read) || row.code == C("Undo") || row.code == C("CHst")) {
-            // The edit fields are listened to first and filled afterwards.
-            Listen(*this, row.code);
+            // The edit fields, too, are filled before the panel listens to them, so that opening
+            // the panel records none of their values as a change.
             if (row.code == C("Undo")) {
                 int32_t n = 0;
                 if (auto* field = Find<LEditText>(row.code); field != nullptr && working.GetLongRes(A, 53, n))
@@ -218,6 +217,7 @@ void TPrefPanel::SetUpControls(TValueList& working)
             } else {
                 prefpanel::ShowRow(*this, row, working);
             }
+            Listen(*this, row.code);
             continue;
         }
         if (row.read == prefpanel::Read::None)

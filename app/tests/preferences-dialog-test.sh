@@ -52,6 +52,17 @@ preview_drawn() {
         { if ($1 == 0 || $1 <= $5 || $12 != 0) bad = 1; for (i = 2; i <= 11; i++) if ($i > $(i - 1)) bad = 1 }
         END { exit bad || NR != 5 }'
 }
+# The sky right of the dialog in a new screen read, kept as $folder/sky-$1.png.
+sky_right_sum() {
+    read_screen || return 1
+    convert "$folder/screen.xwd" -crop "300x700+$((PX + PW + 20))+150" +repage "$folder/sky-$1.png"
+}
+# At least 20 of its pixels differ from the earlier read by more than a tenth, in SKYDIFF.
+sky_right_changed() {
+    sky_right_sum after || return 1
+    SKYDIFF=$(compare -metric AE -fuzz 10% "$folder/sky-before.png" "$folder/sky-after.png" null: 2>&1)
+    [ "${SKYDIFF%%.*}" -ge 20 ] 2>/dev/null
+}
 # The preferences file in the user folder holds the label pointers' switch off.
 arrows_stored_off() { grep -rhs "Show Arrows" "$folder/home" | grep -q 'value="No"'; }
 # Clicks the point ($1, $2) of the dialog's content.
@@ -107,6 +118,18 @@ if [ "${1:-}" = --inside ]; then
         echo "$SAMPLES"; failed=1
     fi
     shoot stars
+    # The star-image popup (its control 90 pixels into its pane at 12, 324) lists the generated
+    # sets, Soft and Standard; choosing Soft changes the stars of the sky beside the dialog.
+    sky_right_sum before
+    click_dialog 140 334
+    sleep 0.5
+    shoot star-images
+    xdotool key --clearmodifiers Up Return
+    sleep 1
+    if ! wait_for 50 sky_right_changed; then
+        echo "choosing the other star images changed ${SKYDIFF:-no} pixels of the sky beside the dialog"; failed=1
+    fi
+    shoot soft-stars
     # Previous four times back to the interface panel, where the label-pointer box 'Arro' (12, 164)
     # is unchecked.
     for step in 5 4 3 2; do
@@ -124,6 +147,10 @@ if [ "${1:-}" = --inside ]; then
     xdotool windowactivate --sync "$PWID" key --clearmodifiers alt+F4
     if ! wait_for 100 dialog_gone; then
         echo "Alt+F4 left the preferences dialog open"; failed=1
+    fi
+    if ! grep -rqs 'key="Star Image Name" value="Soft"' "$folder/home"; then
+        echo "the preferences file does not hold the chosen star images:"
+        grep -rh "Star Image Name" "$folder/home" 2>/dev/null; failed=1
     fi
     if ! wait_for 50 arrows_stored_off; then
         echo "the preferences file does not hold the unchecked label pointers:"
