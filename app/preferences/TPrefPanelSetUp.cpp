@@ -41,8 +41,8 @@ bool IsLaterStep(int32_t code)
 
 bool IsEditField(Read read)
 {
-    return read == Read::FieldLong || read == Read::FieldShort || read == Read::FieldDouble ||
-           read == Read::FieldText;
+    return read == Read::FieldLong || read == Read::FieldCount || read == Read::FieldShort ||
+           read == Read::FieldDouble || read == Read::FieldText;
 }
 
 bool IsSlider(Read read)
@@ -77,6 +77,11 @@ void ShowRow(TPrefPanel& panel, const Reaction& row, const TValueList& working)
     case Read::FieldShort:
         if (auto* field = dynamic_cast<LEditText*>(pane); field != nullptr && working.GetLongRes(row.list, row.item, n))
             field->SetValue(n);
+        break;
+    case Read::FieldCount:
+        // A count from elsewhere beyond the bounds shows bounded (and stays stored until edited).
+        if (auto* field = dynamic_cast<LEditText*>(pane); field != nullptr && working.GetLongRes(row.list, row.item, n))
+            field->SetValue(std::clamp<int32_t>(n, 0, 100000));
         break;
     case Read::FieldDouble:
         if (auto* field = dynamic_cast<LEditText*>(pane); field != nullptr && working.GetDoubleRes(row.list, row.item, d))
