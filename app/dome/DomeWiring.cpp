@@ -12,6 +12,8 @@
 #include "guides/background/TBackgroundLH.h"
 #include "guides/constellations/ConstellationServices.h"
 #include "layers/framework/TLHList.h"
+#include "platform/powerplant/LListener.h"
+#include "platform/powerplant/TMessage.h"
 
 #include <memory>
 #include <string>
@@ -39,7 +41,25 @@ std::string UserLogPath(int16_t nameItem)
     return path + LStr255(kFileNameParts, nameItem).ToStdString() + LStr255(kFileSuffixes, kLogSuffixItem).ToStdString();
 }
 
+// Hears the background handler's changes of its light-pollution sources.
+class LightPollutionListener : public LListener {
+public:
+    void ListenToMessage(TMessage& message) override
+    {
+        if (message.GetMessage() == msg_LightPollutionSourcesChanged)
+            SendSharedDomeSettings();
+    }
+};
+
 } // namespace
+
+void SendDomeSettingsOnLightPollutionChanges(TLHList& handlers)
+{
+    static LightPollutionListener listener;
+    if (auto* background = dynamic_cast<TBackgroundLH*>(handlers.GetHandler(TBackgroundLH::kID)))
+        if (!background->HasListener(&listener))
+            background->AddListener(&listener);
+}
 
 void InstallDomeSettingsBroadcast(TXApplication& application)
 {

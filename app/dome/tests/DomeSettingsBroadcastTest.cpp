@@ -2,6 +2,7 @@
 // request, and which settings, read back from what a recording sender kept.
 #include "app/dome/DomeSettingsBroadcast.h"
 #include "app/dome/TDomeSender.h"
+#include "app/dome/DomeWiring.h"
 
 #include "app/TDomeSettings.h"
 #include "app/editions/TFalconProduct.h"
@@ -11,6 +12,9 @@
 #include "foundation/valuelist/TValueList.h"
 #include "foundation/valuelist/TValuePair.h"
 #include "foundation/valuelist/tests/ValueListTestSupport.h"
+#include "guides/background/TBackgroundLH.h"
+#include "guides/background/TDistantLightPollutionSource.h"
+#include "layers/framework/TLHList.h"
 #include "prefs/TPreferences.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +161,24 @@ TEST_F(DomeSettingsBroadcastTest, TheSharedSettingsGoToThePeerInTheirOrder)
     EXPECT_TRUE(boundaries);
     // The account's password is never among them.
     EXPECT_EQ(message.prefs->FindPair(LStr255(kPrefKeysB, 151)), nullptr);
+}
+
+TEST_F(DomeSettingsBroadcastTest, AChangeOfTheLightPollutionSourcesSendsTheSettingsWithThem)
+{
+    TOutsetProduct controller;
+    TDomeSettings application;
+    application.SetDomeLinkFromMessage(1);
+    TLHList handlers;
+    auto* background = new TBackgroundLH();
+    handlers.AddHandler(background);
+    GetDomeBroadcastSources().writeLightPollution = [background](TValueList& list) { background->WriteToValueList(list); };
+    SendDomeSettingsOnLightPollutionChanges(handlers);
+    SendDomeSettingsOnLightPollutionChanges(handlers); // tied once
+    background->AddDistantSource(std::make_unique<TDistantLightPollutionSource>(LStr255("Town"), true, 90.0, 10.0));
+    ASSERT_EQ(sender.messages.size(), 1u);
+    int32_t count = 0;
+    EXPECT_TRUE(sender.messages[0].prefs->GetLongRes(10094, 10, count));
+    EXPECT_EQ(count, 1);
 }
 
 } // namespace
