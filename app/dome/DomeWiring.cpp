@@ -81,7 +81,7 @@ void InstallDomeSettingsBroadcast(TXApplication& application)
     GetConstellationServices().sendDomeSettings = &SendSharedDomeSettings;
 
     static std::unique_ptr<TDomeLog> sent, received;
-    sent = std::make_unique<TDomeLog>(UserLogPath(kSentLogItem));
-    received = std::make_unique<TDomeLog>(UserLogPath(kReceivedLogItem));
+    sent = std::make_unique<TDomeLog>(std::function<std::string()>([] { return UserLogPath(kSentLogItem); }));
+    received = std::make_unique<TDomeLog>(std::function<std::string()>([] { return UserLogPath(kReceivedLogItem); }));
     SetDomeLogs(sent.get(), received.get());
 }

@@ -19,6 +19,8 @@ TDomeLog* gIncomingLog = nullptr;
 
 TDomeLog::TDomeLog(std::string path) : mPath(std::move(path)) {}
 
+TDomeLog::TDomeLog(std::function<std::string()> pathSource) : mPathSource(std::move(pathSource)) {}
+
 TDomeLog::~TDomeLog()
 {
     if (mFile != nullptr)
@@ -27,6 +29,8 @@ TDomeLog::~TDomeLog()
 
 std::FILE* TDomeLog::OpenLocked()
 {
+    if (mPath.empty() && mPathSource)
+        mPath = mPathSource();
     if (mFile == nullptr && !mPath.empty()) {
         // The first file of the run replaces the last run's; after a failure the run's file is
         // continued.

@@ -25,11 +25,13 @@ public:
     static constexpr std::size_t kMostWaitingLines = 100;
 
     explicit TDomeLog(std::string path);
+    // The path asked for when the file is first made (the user folder is known only once the
+    // start-up has found it).
+    explicit TDomeLog(std::function<std::string()> pathSource);
     ~TDomeLog();
     TDomeLog(const TDomeLog&) = delete;
     TDomeLog& operator=(const TDomeLog&) = delete;
 
-    const std::string& GetPath() const { return mPath; }
 
     // One entry for a logged message, stamped with the local date and time text given.
     void WriteMessageEntry(const std::string& localDateTime);
@@ -51,6 +53,7 @@ private:
     void WriteLocked(const std::string& bytes);
 
     std::string mPath;
+    std::function<std::string()> mPathSource;
     mutable std::mutex mLock;
     std::FILE* mFile = nullptr;
     std::deque<std::string> mWaiting;
