@@ -5,6 +5,8 @@
 #include "app/ProgramTimeControls.h"
 #include "app/ProgramThemes.h"
 #include "app/TXApplication.h"
+#include "app/UpdateCheckSettings.h"
+#include "app/dome/DomeWiring.h"
 #include "app/startup/TestReport.h"
 #include "app/documents/DocumentNeighbours.h"
 #include "app/documents/TNocturoDoc.h"
@@ -129,6 +131,10 @@ void InstallPreferenceParticipants(TApplicationPreferences& preferences)
         if (gStarAppearance != nullptr)
             gStarAppearance->WritePreferences(list);
     };
+    // The online update check's settings (the URL opener's).
+    SPreferenceParticipant& updates = participants.Slot(EPreferenceSlot::UrlOpener);
+    updates.read = [](const TValueList& list) { GetUpdateCheckSettings().ReadSettings(list); };
+    updates.write = [](TValueList& list) { GetUpdateCheckSettings().WriteSettings(list); };
     // Every layer handler's own settings.
     SPreferenceParticipant& handlers = participants.Slot(EPreferenceSlot::LayerHandlers);
     handlers.read = [](const TValueList& list) {
@@ -342,6 +348,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallStartupSteps(application);
     InstallProgramThemes(application);
     InstallPreferencePanel(application);
+    InstallDomeSettingsBroadcast(application);
     InstallDocumentNeighbours(application);
     InstallSavedViews(application);
     InstallSolarSystemServices();

@@ -2,6 +2,9 @@
 // services struct is listed member by member; the start-up steps and the data-folder scan's hooks
 // as they were when they ran.
 
+#include "app/dome/DomeSettingsBroadcast.h"
+#include "app/dome/TDomeLog.h"
+#include "app/dome/TDomeSender.h"
 #include "app/ProgramWiring.h"
 
 #include "app/TXApplication.h"
@@ -439,6 +442,19 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, PrefPanelServices, closeSoundFile);
         WIRING_SLOT(s, PrefPanelServices, openSoundFile);
         WIRING_SLOT(s, PrefPanelServices, soundAvailable);
+        WIRING_SLOT(s, PrefPanelServices, starImageFolder);
+        WIRING_SLOT(s, PrefPanelServices, translateSetName);
+    }
+    {
+        const DomeBroadcastSources& s = GetDomeBroadcastSources();
+        WIRING_SLOT(s, DomeBroadcastSources, preferences);
+        WIRING_SLOT(s, DomeBroadcastSources, writeLightPollution);
+        WIRING_SLOT(s, DomeBroadcastSources, writeIndicators);
+        WIRING_SLOT(s, DomeBroadcastSources, writeDefaultLocation);
+        WIRING_SLOT(s, DomeBroadcastSources, writeHeadsUpDisplay);
+        WIRING_SLOT(s, DomeBroadcastSources, senderId);
+        Add(out, "SetDomeSender", GetDomeSender() != nullptr);
+        Add(out, "SetDomeLogs", GetOutgoingDomeLog() != nullptr && GetIncomingDomeLog() != nullptr);
     }
     {
         const PreferenceDialogServices& s = GetPreferenceDialogServices();

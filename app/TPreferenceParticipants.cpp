@@ -28,7 +28,7 @@ void TPreferenceParticipants::ReadBeforeHelp(const TValueList& list)
 
 void TPreferenceParticipants::ReadAfterHelp(const TValueList& list)
 {
-    for (EPreferenceSlot slot : {StarOptions, PlugIns, SavedViews})
+    for (EPreferenceSlot slot : {StarOptions, PlugIns, UrlOpener, SavedViews})
         Read(slot, list);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/SelectionServicesSetup.h"
 #include "app/TXApplication.h"
+#include "app/dome/DomeWiring.h"
 
 #include "app/startup/ChunkerTrigTables.h"
 #include "app/startup/ScanAlert.h"
@@ -358,6 +359,7 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     list->Initialize(record != nullptr ? *record : empty, hooks);
     mLayerHandlers = list.release();
     TLHList::SetProgramList(mLayerHandlers);
+    SendDomeSettingsOnLightPollutionChanges(*mLayerHandlers);
     // The data-file builds answer at the root of the commander chain, above the application.
     InstallConverterCommander(*this);
 }

@@ -93,7 +93,7 @@ const std::vector<SPreferenceKey>& GetPreferenceKeys()
         Number(kPrefKeysA, 66, &TPreferences::mAnimateLocationChanges, 1, 0, 0, 0),
         Number(kPrefKeysA, 71, &TPreferences::mAnimateBetweenBodies, 1, 0, 0, 0),
         Number(kPrefKeysA, 80, &TPreferences::mElevationOption, 0, 0, 0, 0),
-        Number(kPrefKeysA, 67, &TPreferences::mGoToSpeed, 1.0, 0, 0, 0),
+        Number(kPrefKeysA, 67, &TPreferences::mGoToSpeed, 1.0, kPrefPositive, 0, 0), // 0 would never end a flight
         Number(kPrefKeysB, 28, &TPreferences::mPrefB28, 0.7, 0, 0, 0),
         Number(kPrefKeysA, 83, &TPreferences::mPrintOnePanel, 1, 0, 0, 0),
         Number(kPrefKeysA, 84, &TPreferences::mPrintAllSky, 1, 0, 0, 0),

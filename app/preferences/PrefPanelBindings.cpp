@@ -15,6 +15,7 @@
 #include "ui/controls/LGAColorSwatchControl.h"
 #include "ui/controls/TNeoSlider.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -29,6 +30,7 @@ constexpr int16_t kOrbits = 10105; // the orbit drawing's keys
 constexpr int16_t kPlanets = 10122;
 constexpr int32_t C(const char (&id)[5]) { return int32_t(FourCC(id)); }
 constexpr int32_t kSpecular = 0x504D; // "PM" in the low two bytes
+constexpr int32_t kMostBodies = 100000; // the most bodies a count may ask the readers for
 
 // clang-format off
 constexpr Binding kBindings[] = {
@@ -88,6 +90,58 @@ constexpr Binding kBindings[] = {
     {20525, Pane::Control, Show::Switch, kOrbits, 15, 1, false, Extra::None, 0, 0},
     {20526, Pane::Control, Show::Switch, kOrbits, 16, 1, false, Extra::None, 0, 0},
     {20527, Pane::Control, Show::Switch, kOrbits, 14, 1, false, Extra::None, 0, 0},
+    // The dome logs, movie thread and zoom limit (the zoom switch is bound above).
+    {C("LoCo"), Pane::Control, Show::Switch, B, 106, 0, false, Extra::None, 0, 0},
+    {C("LoCi"), Pane::Control, Show::Switch, B, 107, 0, false, Extra::None, 0, 0},
+    {C("LoOo"), Pane::Control, Show::Switch, B, 108, 0, false, Extra::None, 0, 0},
+    {C("LoOi"), Pane::Control, Show::Switch, B, 109, 0, false, Extra::None, 0, 0},
+    {C("LoPo"), Pane::Control, Show::Switch, B, 110, 0, false, Extra::None, 0, 0},
+    {C("LoPi"), Pane::Control, Show::Switch, B, 111, 0, false, Extra::None, 0, 0},
+    {C("LoEo"), Pane::Control, Show::Switch, B, 137, 0, false, Extra::None, 0, 0},
+    {C("ThrQ"), Pane::Control, Show::Switch, B, 118, 0, false, Extra::None, 0, 0},
+    // Counts and speeds (the undo depth and the elevation slider have routines of their own).
+    {C("maSa"), Pane::EditText, Show::CountField, kPlanets, 21, 600, false, Extra::None, 0, 0},
+    {C("maAs"), Pane::EditText, Show::CountField, kPlanets, 22, 600, false, Extra::None, 0, 0},
+    {C("maCo"), Pane::EditText, Show::CountField, kPlanets, 23, 600, false, Extra::None, 0, 0},
+    {C("maSm"), Pane::EditText, Show::CountField, kPlanets, 42, 20, false, Extra::None, 0, 0},
+    {C("ZoSt"), Pane::Slider, Show::SliderTimes100, A, 50, 0.12, false, Extra::None, 0, 0},
+    {C("ElSt"), Pane::Slider, Show::ElevationSlider, A, 42, 1.0, false, Extra::None, 0, 0},
+    {C("PlSt"), Pane::Slider, Show::Slider, kPlanets, 33, 500, false, Extra::None, 0, 0},
+    // Set-up, motion and display.
+    {C("AnSp"), Pane::Slider, Show::Slider, A, 51, 0, false, Extra::None, 0, 0},
+    {C("PaSp"), Pane::Slider, Show::Slider, A, 49, 200, false, Extra::None, 0, 0},
+    {C("Anim"), Pane::Control, Show::Switch, A, 66, 1, false, Extra::None, 0, 0},
+    {C("AniD"), Pane::Any, Show::EnableWhenAbove, 0, 0, 0, false, Extra::None, 0, 0},
+    {C("AniP"), Pane::Control, Show::SwitchInverted, A, 71, 1, false, Extra::None, 0, 0},
+    {C("EleP"), Pane::Control, Show::Switch, A, 80, 0, false, Extra::None, 0, 0},
+    {C("AniI"), Pane::Control, Show::Switch, B, 6, 1, false, Extra::None, 0, 0},
+    {C("GoSp"), Pane::Slider, Show::Slider, A, 67, 1.0, false, Extra::None, 0, 0},
+    {C("Snap"), Pane::Control, Show::Switch, B, 7, 0, false, Extra::None, 0, 0},
+    {C("OpDi"), Pane::Any, Show::AlwaysEnabled, 0, 0, 0, false, Extra::None, 0, 0},
+    {C("PolY"), Pane::Control, Show::Switch, B, 160, 0, false, Extra::None, 0, 0},
+    {C("FaSt"), Pane::Control, Show::Switch, B, 63, 0, false, Extra::None, 0, 0},
+    {C("PeCr"), Pane::Control, Show::Switch, B, 105, 0, false, Extra::None, 0, 0},
+    {C("Shad"), Pane::Control, Show::ShaderSwitch, B, 156, 0, false, Extra::None, 0, 0},
+    {C("AISh"), Pane::Control, Show::AllSkyShading, B, 165, 0, false, Extra::None, 0, 'l'},
+    // Printing and the observing log (the log's two boxes are disabled without the log).
+    {C("PrPr"), Pane::Control, Show::Switch, A, 69, 1, false, Extra::None, 0, 0},
+    {C("PrCu"), Pane::Control, Show::SwitchInverted, A, 69, 1, false, Extra::None, 0, 0},
+    {C("FiPa"), Pane::Control, Show::SwitchInverted, A, 35, 0, false, Extra::None, 0, 0},
+    {C("Mrkr"), Pane::Control, Show::Switch, B, 22, 0, false, Extra::None, 0, 0},
+    {C("BEdi"), Pane::Control, Show::Switch, B, 21, 0, false, Extra::None, 0, 0},
+    {C("Movi"), Pane::Control, Show::ListenOnly, 0, 0, 0, false, Extra::None, 0, 0},
+    {C("Noww"), Pane::Control, Show::ListenOnly, 0, 0, 0, false, Extra::None, 0, 0},
+    // Movie export and the dome network (the tilt range and the client's fields have routines
+    // of their own).
+    {C("QTvr"), Pane::Control, Show::Choice, B, 95, 2, false, Extra::None, 0, 0},
+    {C("QTvO"), Pane::Control, Show::Choice, B, 96, 2, false, Extra::None, 0, 0},
+    {C("VRjp"), Pane::Control, Show::Switch, B, 97, 1, false, Extra::None, 0, 0},
+    {C("moWi"), Pane::EditText, Show::ShortField, B, 62, 400, false, Extra::None, 0, 0},
+    {C("moHe"), Pane::EditText, Show::ShortField, B, 61, 240, false, Extra::None, 0, 0},
+    {C("OqtP"), Pane::Control, Show::Switch, B, 67, 1, false, Extra::None, 0, 0},
+    {C("SHst"), Pane::EditText, Show::TextField, B, 73, 0, false, Extra::None, 0, 0},
+    {C("SPrt"), Pane::EditText, Show::NumberField, B, 74, 56895, false, Extra::None, 0, 0},
+    {C("OvrT"), Pane::Control, Show::Switch, B, 134, 0, false, Extra::None, 0, 0},
 };
 // clang-format on
 
@@ -169,7 +223,7 @@ void Listen(TPrefPanel& panel, LPane* pane)
 }
 
 // Puts the row's value into its pane; the row above is the one an enabling row follows.
-void ShowValue(LPane* pane, const Binding& row, const Binding* above, const TValueList& working)
+void ShowValue(LPane* pane, const Binding& row, const Binding* above, bool aboveBound, const TValueList& working)
 {
     auto* control = dynamic_cast<LControl*>(pane);
     switch (row.show) {
@@ -242,6 +296,47 @@ void ShowValue(LPane* pane, const Binding& row, const Binding* above, const TVal
     case Show::EnableWhenAbove:
         EnableWhen(pane, above != nullptr && ReadSwitch(working, *above));
         break;
+    case Show::CountField:
+        if (auto* field = dynamic_cast<LEditText*>(pane))
+            field->SetValue(std::clamp<int32_t>(ReadLong(working, row), 0, kMostBodies));
+        break;
+    case Show::ShortField:
+        if (auto* field = dynamic_cast<LEditText*>(pane))
+            field->SetValue(std::clamp<int32_t>(ReadLong(working, row), -32768, 32767));
+        break;
+    case Show::SliderTimes100:
+        if (auto* slider = dynamic_cast<TNeoSlider*>(pane))
+            slider->SetRealValue(ReadNumber(working, row) * 100.0, true);
+        break;
+    case Show::ElevationSlider:
+        if (auto* slider = dynamic_cast<TNeoSlider*>(pane)) {
+            const double product = 100.0 * slider->GetMaximum() * ReadNumber(working, row);
+            slider->SetRealValue(product > 0.0 ? std::sqrt(product) : slider->GetMinimum(), true);
+        }
+        break;
+    case Show::AlwaysEnabled:
+        pane->Enable();
+        break;
+    case Show::ShaderSwitch:
+        if (control != nullptr)
+            control->SetValue(ReadSwitch(working, row) ? 1 : 0);
+        break;
+    case Show::AllSkyShading: {
+        // The shader flag: the row above's switch when its pane was bound, else off.
+        const bool shaders = above != nullptr && above->show == Show::ShaderSwitch && aboveBound &&
+                             ReadSwitch(working, *above);
+        const TProduct* product = GetProduct(true);
+        if (product != nullptr && product->GetEditionLetter() == char(row.extraItem)) {
+            pane->Show();
+            EnableWhen(pane, shaders);
+        } else {
+            pane->Disable();
+            pane->Hide();
+        }
+        if (control != nullptr)
+            control->SetValue(ReadSwitch(working, row) ? 1 : 0);
+        break;
+    }
     }
     switch (row.extra) {
     case Extra::None:
@@ -285,17 +380,20 @@ const Binding* FindBinding(int32_t pane)
 void LoadBindings(TPrefPanel& panel, const TValueList& working)
 {
     const Binding* above = nullptr;
+    bool aboveBound = false;
     for (const Binding& row : kBindings) {
         LPane* pane = panel.FindPaneByID(row.pane);
-        if (HasClass(pane, row.kind)) {
-            const bool listens = row.show != Show::EnableWhenAbove;
+        const bool bound = HasClass(pane, row.kind);
+        if (bound) {
+            const bool listens = row.show != Show::EnableWhenAbove && row.show != Show::AlwaysEnabled;
             if (row.listenFirst && listens)
                 Listen(panel, pane);
-            ShowValue(pane, row, above, working);
+            ShowValue(pane, row, above, aboveBound, working);
             if (!row.listenFirst && listens)
                 Listen(panel, pane);
         }
         above = &row;
+        aboveBound = bound;
     }
 }
 

@@ -45,6 +45,15 @@ enum class Show : uint8_t {
     SoundChoice,      // the program's sound choice (10070/29); hidden and 1 without sounds
     ListenOnly,       // nothing is shown; the panel only listens
     EnableWhenAbove,  // no value: enabled when the row above read true, else disabled
+    CountField,       // a count of bodies as the field's text, shown within 0 to 100,000
+    ShortField,       // a 16-bit number as the field's text (wider stored values saturate)
+    SliderTimes100,   // the double times 100 as the slider's value
+    ElevationSlider,  // the square root of (100 x the slider's maximum x the double); the
+                      // minimum for a negative product
+    AlwaysEnabled,    // no value: the pane is enabled
+    ShaderSwitch,     // a switch whose value also decides the next row (the shader flag)
+    AllSkyShading,    // a switch shown and enabled by the shader flag in the edition extraItem
+                      // (Falcon Plus), else disabled and hidden
 };
 
 // The step after the value is shown.

@@ -30,6 +30,12 @@ constexpr int16_t A = 10070; // the preference record's first key list
 constexpr int16_t B = 10108; // its second
 constexpr int16_t kPlanetKeys = 10122;
 constexpr int16_t kOrbitKeys = 10105;
+// The bounds of what the panel stores: body counts the readers reserve room for, the planet
+// rows' capacity, the slowest glide.
+constexpr int32_t kMostBodies = 100000;
+constexpr int32_t kLeastPlanetCapacity = 2;
+constexpr int32_t kMostPlanetCapacity = 1000000;
+constexpr double kSlowestGlide = 0.01;
 constexpr int16_t kURLs = 10031;
 constexpr int16_t kDoubleStyle = 1;
 constexpr int16_t kDoubleDigits = 18;
@@ -92,16 +98,16 @@ void RunSound(TPrefPanel& panel, TMessage& message, TValueList&, LStr255&)
     panel.ChooseSound(int16_t(message.GetData1()));
 }
 
-void RunStarImages(TPrefPanel&, TMessage& message, TValueList& changes, LStr255& scratch)
+void RunStarImages(TPrefPanel& panel, TMessage& message, TValueList& changes, LStr255&)
 {
-    auto* popup = dynamic_cast<LPopupButton*>(Sender(message));
-    if (popup == nullptr)
+    if (dynamic_cast<LPopupButton*>(Sender(message)) == nullptr)
+        return;
+    // The set is kept by its item: the folder name is stored, never the text shown for it.
+    const std::string* folderName = panel.GetStarImageFolderName(int32_t(message.GetData1()));
+    if (folderName == nullptr)
         return;
     ReleaseStarTextures();
-    popup->GetItemText(int16_t(message.GetData1()), scratch);
-    // The item's text is the star image set's folder name as it stands (no translation table
-    // of the interface's texts exists in this program).
-    changes.SetStringRes(B, 72, scratch, false);
+    changes.SetStringRes(B, 72, LStr255(folderName->c_str()), false);
     Redraw(true);
 }
 
@@ -327,10 +333,10 @@ const Reaction kReactions[] = {
     {C("GoSp"), Read::PaneSlider, A, 67, kNoEffect, 0, nullptr},
     {C("Real"), Read::FieldDouble, A, 52, kNoEffect, 0, nullptr},
     {C("Undo"), Read::None, 0, 0, kNoEffect, 0, RunUndoDepth},
-    {C("maSa"), Read::FieldLong, kPlanetKeys, 21, kNoEffect, 0, nullptr},
-    {C("maAs"), Read::FieldLong, kPlanetKeys, 22, kNoEffect, 0, nullptr},
-    {C("maCo"), Read::FieldLong, kPlanetKeys, 23, kNoEffect, 0, nullptr},
-    {C("maSm"), Read::FieldLong, kPlanetKeys, 42, kNoEffect, 0, nullptr},
+    {C("maSa"), Read::FieldCount, kPlanetKeys, 21, kNoEffect, 0, nullptr},
+    {C("maAs"), Read::FieldCount, kPlanetKeys, 22, kNoEffect, 0, nullptr},
+    {C("maCo"), Read::FieldCount, kPlanetKeys, 23, kNoEffect, 0, nullptr},
+    {C("maSm"), Read::FieldCount, kPlanetKeys, 42, kNoEffect, 0, nullptr},
     {C("ZoSt"), Read::PaneSliderHundred, A, 50, kNoEffect, 0, nullptr},
     {20557, Read::BoxIs1, kOrbitKeys, 18, kRedraw, 0, nullptr},
     {C("Feet"), Read::BoxIs1, B, 5, kNoEffect, 0, nullptr},
@@ -444,13 +450,19 @@ bool RunReaction(const Reaction& row, TPrefPanel& panel, TMessage& message, TVal
         if (row.read == Read::PaneSliderWhole) {
             double whole = std::trunc(slider->GetRealValue());
             ClampDouble(&whole, double(std::numeric_limits<int32_t>::min()), double(std::numeric_limits<int32_t>::max()));
+            if (row.code == C("PlSt")) // the planet rows' capacity: at least 2, at most a million
+                ClampDouble(&whole, double(kLeastPlanetCapacity), double(kMostPlanetCapacity));
             changes.SetLongRes(row.list, row.item, int32_t(whole), false);
         } else {
-            AddDouble(changes, row.list, row.item,
-                      row.read == Read::PaneSlider ? slider->GetRealValue() : slider->GetRealValue() / 100.0);
+            double value = row.read == Read::PaneSlider ? slider->GetRealValue() : slider->GetRealValue() / 100.0;
+            // A glide factor of 0 would never end a flight.
+            if (row.code == C("GoSp") && !(value >= kSlowestGlide))
+                value = kSlowestGlide;
+            AddDouble(changes, row.list, row.item, value);
         }
         break;
     case Read::FieldLong:
+    case Read::FieldCount:
     case Read::FieldShort:
     case Read::FieldDouble:
     case Read::FieldText: {
@@ -462,6 +474,8 @@ bool RunReaction(const Reaction& row, TPrefPanel& panel, TMessage& message, TVal
         const int32_t number = scratch.ToInteger();
         if (row.read == Read::FieldLong)
             changes.SetLongRes(row.list, row.item, number, false);
+        else if (row.read == Read::FieldCount)
+            changes.SetLongRes(row.list, row.item, std::clamp<int32_t>(number, 0, kMostBodies), false);
         else if (row.read == Read::FieldShort)
             changes.SetShortRes(row.list, row.item, int16_t(std::clamp<int32_t>(number, -32768, 32767)), false);
         else if (row.read == Read::FieldDouble)

@@ -25,6 +25,7 @@ enum class Read : uint8_t {
     PaneSliderHundred, // the same, divided by 100
     SliderClamp01,  // the sender slider's value limited to 0..1
     FieldLong,      // the panel's edit field of the message's id: its number
+    FieldCount,     // the same, a count of bodies to read: 0 to 100,000
     FieldShort,     // the same, saturated to 16 bits
     FieldDouble,    // the same, as a double
     FieldText,      // the same: its text

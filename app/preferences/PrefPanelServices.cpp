@@ -4,20 +4,26 @@
 #include "app/ApplicationNeighbours.h"
 #include "app/TProgramWindows.h"
 #include "app/TXApplication.h"
+#include "app/UpdateCheckSettings.h"
 #include "app/documents/TNocturoDoc.h"
+#include "app/preferences/StarImageSets.h"
 #include "app/preferences/TDelayedPreferencesOpener.h"
 #include "app/preferences/TPreferenceCompletions.h"
 #include "app/preferences/TPreferenceDialog.h"
 #include "foundation/files/FileSpecs.h"
 #include "foundation/folders/ProgramFolders.h"
+#include "app/startup/StartupTranslator.h"
 #include "foundation/strings/LString.h"
+#include "foundation/valuelist/TLanguageTranslator.h"
 #include "foundation/valuelist/TValueList.h"
 #include "prefs/TPreferences.h"
 #include "framework/controls/THelpButton.h"
 #include "framework/product/TProduct.h"
+#include "layers/framework/TLHList.h"
 #include "platform/quicktime/MacResources.h"
 #include "skyview/scene/TScene.h"
 #include "stars/appearance/TStarAppearance.h"
+#include "stars/layer/TStarLH.h"
 
 #include <string>
 
@@ -27,6 +33,9 @@ constexpr int16_t kFileNameParts = 10000;
 constexpr int16_t kSoundsFolderItem = 5;
 constexpr uint8_t kDataFolderCode = 1;
 constexpr int16_t kPreferenceDialogFallback = 4025;
+constexpr int32_t kStarLayerID = 9000;
+constexpr int16_t kTranslationCategories = 10093;
+constexpr int16_t kOptionsCategoryItem = 27;
 // The edition whose dialog shows its first panel for every panel command.
 constexpr char kSinglePanelEditionLetter = 'k';
 
@@ -107,6 +116,10 @@ void InstallPreferenceDialog(TXApplication& application)
         const TProduct* product = GetProduct(true);
         return product != nullptr && product->GetEditionLetter() == kSinglePanelEditionLetter;
     };
+    d.resetUpdateSettings = [] {
+        const TProduct* product = GetProduct(true);
+        GetUpdateCheckSettings().ResetUpdateSettings(product == nullptr || product->ChecksForUpdatesByDefault());
+    };
     d.resetPreferences = [app] { app->ResetPreferences(true); };
     d.resetStarColours = [] {
         if (gStarAppearance != nullptr) {
@@ -162,6 +175,23 @@ void InstallPreferencePanel(TXApplication& application)
     s.openSoundFile = [app](const LString& itemText) { return OpenSoundOfItem(*app, itemText); };
     s.soundAvailable = [app] { return app->HasSoundFiles(); };
     s.askToClearStarCache = [](LWindow* window) { TClearStarCacheCompletion::Ask(window); };
+    s.starImageFolder = [](std::string& outFolder) {
+        int16_t volume = 0;
+        int32_t folderId = 0;
+        LStr255 data;
+        GetDataFolder(volume, folderId, data);
+        return LocateStarImageFolder(data.ToStdString(), outFolder);
+    };
+    s.translateSetName = [](const LString& text, LString& outText) {
+        outText = text;
+        return gLanguageTranslator != nullptr &&
+               gLanguageTranslator->Translate(LStr255(kTranslationCategories, kOptionsCategoryItem), text, outText);
+    };
+    s.deleteStarCacheFiles = [] {
+        if (TLHList* handlers = TLHList::GetProgramList())
+            if (auto* stars = dynamic_cast<TStarLH*>(handlers->GetHandler(kStarLayerID)))
+                stars->DeleteCacheFiles();
+    };
     InstallPreferenceDialog(application);
     app->Neighbours().openPreferencesDialog = &OpenAndShowPreferenceDialog;
     // The peer dialog: its opener waits for the dome transport's request sender (command 4055

@@ -7,6 +7,7 @@
 #include "app/TApplicationPreferences.h"
 
 #include <functional>
+#include <string>
 
 class LString;
 class LWindow;
@@ -38,6 +39,10 @@ struct PrefPanelServices {
     // Whether the sounds folder holds a sound (absent: the sound popup is shown).
     std::function<bool()> soundAvailable;
     std::function<bool(const LString& itemText)> openSoundFile;
+    // The star-image folder (a path ending in "/"; false: none) and the translation of a set's
+    // name (absent: every set shows its folder name).
+    std::function<bool(std::string& outFolder)> starImageFolder;
+    std::function<bool(const LString& text, LString& outText)> translateSetName;
 };
 
 PrefPanelServices& GetPrefPanelServices();

@@ -55,6 +55,9 @@ void TPrefPanel::ListenToMessage(TMessage& message)
     // The panes that show adopted values draw again once the program holds them.
     if (code == C("StCo") && mDemo != nullptr)
         mDemo->Draw(nullptr);
+    // The sky takes a new star-image set at its next drawing once the program holds the name.
+    if (code == C("StIm") && GetPrefPanelServices().redrawAllScenes)
+        GetPrefPanelServices().redrawAllScenes(false);
     if (code == C("Azim"))
         ShowAzimuthDirection();
 }

@@ -8,6 +8,9 @@
 #include "framework/panes/LView.h"
 #include "platform/powerplant/LListener.h"
 
+#include <string>
+#include <vector>
+
 class LString;
 class TPreferenceDialog;
 class TValueList;
@@ -27,6 +30,11 @@ public:
     void ChooseSound(int16_t item);
     void SetStarSliders(const TValueList& list);
     void ShowAzimuthDirection();
+    // Fills the star-image popup with the sets on disk and selects the stored one; the popup is
+    // hidden and not listened to without a star-image folder.
+    void SetUpStarImages(const TValueList& working);
+    // The folder name of the popup's item (1-based), null outside the list.
+    const std::string* GetStarImageFolderName(int32_t item) const;
 
     TPreferenceDialog* GetDialog() const { return mDialog; }
     LPane* GetDemoPane() const { return mDemo; }
@@ -41,4 +49,5 @@ private:
 
     TPreferenceDialog* mDialog = nullptr; // not owned: the window that holds the panel
     LPane* mDemo = nullptr;               // not owned: a pane of the panel
+    std::vector<std::string> mStarImageFolderNames; // by item of the star-image popup
 };

@@ -1,11 +1,11 @@
 // The preference panel's set-up: every control shows its preference from the working list, and
-// only then does the panel listen to it (the edit fields the other way round), so that the
-// set-up raises no change.
+// only then does the panel listen to it, so that the set-up raises no change.
 #include "app/preferences/TPrefPanel.h"
 
 #include "app/preferences/PrefPanelBindings.h"
 #include "app/preferences/PrefPanelReactions.h"
 #include "app/preferences/PrefPanelServices.h"
+#include "app/preferences/StarImageSets.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
 #include "framework/controls/LEditText.h"
@@ -41,8 +41,8 @@ bool IsLaterStep(int32_t code)
 
 bool IsEditField(Read read)
 {
-    return read == Read::FieldLong || read == Read::FieldShort || read == Read::FieldDouble ||
-           read == Read::FieldText;
+    return read == Read::FieldLong || read == Read::FieldCount || read == Read::FieldShort ||
+           read == Read::FieldDouble || read == Read::FieldText;
 }
 
 bool IsSlider(Read read)
@@ -77,6 +77,11 @@ void ShowRow(TPrefPanel& panel, const Reaction& row, const TValueList& working)
     case Read::FieldShort:
         if (auto* field = dynamic_cast<LEditText*>(pane); field != nullptr && working.GetLongRes(row.list, row.item, n))
             field->SetValue(n);
+        break;
+    case Read::FieldCount:
+        // A count from elsewhere beyond the bounds shows bounded (and stays stored until edited).
+        if (auto* field = dynamic_cast<LEditText*>(pane); field != nullptr && working.GetLongRes(row.list, row.item, n))
+            field->SetValue(std::clamp<int32_t>(n, 0, 100000));
         break;
     case Read::FieldDouble:
         if (auto* field = dynamic_cast<LEditText*>(pane); field != nullptr && working.GetDoubleRes(row.list, row.item, d))
@@ -124,15 +129,6 @@ void ShowSpecialRow(TPrefPanel& panel, const Reaction& row, const TValueList& wo
     double d = 0.0;
     LStr255 text;
     switch (row.code) {
-    case C("StIm"):
-        if (auto* popup = dynamic_cast<LPopupButton*>(pane); popup != nullptr && working.GetStringRes(B, 72, text))
-            for (int16_t item = 1; item <= popup->CountItems(); ++item) {
-                LStr255 itemText;
-                popup->GetItemText(item, itemText);
-                if (itemText.CompareTo(text) == 0 && itemText.Length() == text.Length())
-                    popup->SetValue(item);
-            }
-        break;
     case C("InHe"):
         if (control != nullptr)
             control->SetValue(GetHelpSettings().useOnlineHelp ? 1 : 0);
@@ -161,6 +157,37 @@ void ShowSpecialRow(TPrefPanel& panel, const Reaction& row, const TValueList& wo
 
 } // namespace
 
+void TPrefPanel::SetUpStarImages(const TValueList& working)
+{
+    auto* popup = Find<LPopupButton>(C("StIm"));
+    if (popup == nullptr)
+        return;
+    mStarImageFolderNames.clear();
+    const PrefPanelServices& services = GetPrefPanelServices();
+    std::string folder;
+    if (!(services.starImageFolder && services.starImageFolder(folder))) {
+        popup->Hide();
+        return;
+    }
+    LStr255 stored;
+    working.GetStringRes(B, 72, stored);
+    const std::vector<StarImageSet> sets = ListStarImageSets(folder, services.translateSetName);
+    popup->RemoveAllItems();
+    for (const StarImageSet& set : sets) {
+        popup->AppendItem(LStr255(set.displayText.c_str()));
+        mStarImageFolderNames.push_back(set.folderName);
+    }
+    popup->SetValue(FindStarImageSetItem(sets, stored.ToStdString()));
+    Listen(*this, C("StIm"));
+}
+
+const std::string* TPrefPanel::GetStarImageFolderName(int32_t item) const
+{
+    if (item < 1 || item > int32_t(mStarImageFolderNames.size()))
+        return nullptr;
+    return &mStarImageFolderNames[std::size_t(item - 1)];
+}
+
 void TPrefPanel::SetUpControls(TValueList& working)
 {
     // The controls of the binding table, then the other earlier panes.
@@ -171,9 +198,13 @@ void TPrefPanel::SetUpControls(TValueList& working)
         const prefpanel::Reaction& row = rows[i];
         if (IsLaterStep(row.code) || row.code == C("MiMa") || prefpanel::FindBinding(row.code) != nullptr)
             continue;
+        if (row.code == C("StIm")) {
+            SetUpStarImages(working);
+            continue;
+        }
         if (IsEditField(row.read) || row.code == C("Undo") || row.code == C("CHst")) {
-            // The edit fields are listened to first and filled afterwards.
-            Listen(*this, row.code);
+            // The edit fields, too, are filled before the panel listens to them, so that opening
+            // the panel records none of their values as a change.
             if (row.code == C("Undo")) {
                 int32_t n = 0;
                 if (auto* field = Find<LEditText>(row.code); field != nullptr && working.GetLongRes(A, 53, n))
@@ -191,6 +222,7 @@ void TPrefPanel::SetUpControls(TValueList& working)
             } else {
                 prefpanel::ShowRow(*this, row, working);
             }
+            Listen(*this, row.code);
             continue;
         }
         if (row.read == prefpanel::Read::None)

@@ -124,8 +124,9 @@ TEST_F(ApplicationPreferencesTest, FromTheDialogOrAPeerOnlyTheBadValueIsRefused)
     for (EPreferenceOrigin origin : {EPreferenceOrigin::Dialog, EPreferenceOrigin::Peer}) {
         mHub.ResetPreferences(false);
         auto list = ListOf({{LStr255(kPrefKeysA, 29), "600"}, {LStr255(kPrefKeysA, 42), "1000001"},
-                            {LStr255(kPrefKeysA, 1), "4"}});
+                            {LStr255(kPrefKeysA, 1), "4"}, {LStr255(kPrefKeysA, 53), "1000001"}});
         mHub.ApplyPreferences(*list, origin);
+        EXPECT_EQ(mHub.GetRecord().mUndoLevels, 50) << "the undo depth in force stays";
         EXPECT_EQ(mHub.GetRecord().mSoundChoice, 1);
         EXPECT_EQ(mHub.GetRecord().mElasticity, 1.0);
         EXPECT_EQ(mHub.GetRecord().mPrefA1, 4);
@@ -184,7 +185,7 @@ TEST_F(ApplicationPreferencesTest, TheHoldersAreCalledInTheirOrder)
     list.SetStringRes(10089, 1, LStr255(10089, 4), false);
     mHub.ApplyPreferences(list, EPreferenceOrigin::Dialog);
     EXPECT_EQ(calls, (std::vector<std::string>{"home", "hr", "tools", "solar", "calendar", "downloads",
-                                               "profile", "layers", "stars", "plugins"}));
+                                               "profile", "layers", "stars", "plugins", "urls"}));
     calls.clear();
     TValueList written;
     mHub.WritePreferences(written);

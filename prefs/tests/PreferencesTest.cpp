@@ -269,6 +269,7 @@ TEST_F(PreferencesTest, AValueThatFailsItsCheckLeavesItsField)
         {kPrefKeysB, 49, "0"}, {kPrefKeysB, 49, "-5"}, {kPrefKeysA, 68, "../x"},
         {kPrefKeysA, 68, "a/b"}, {kPrefKeysA, 78, "a\\b"}, {kPrefKeysA, 78, "c:d"},
         {kPrefKeysA, 78, "."}, {kPrefKeysB, 72, ".."}, {kPrefKeysB, 72, "x/y"},
+        {kPrefKeysA, 67, "0"}, {kPrefKeysA, 67, "-0.5"},
     };
     const TPreferences reset = ResetRecord();
     for (const Case& c : refused) {
@@ -281,7 +282,8 @@ TEST_F(PreferencesTest, AValueThatFailsItsCheckLeavesItsField)
     }
     const Case accepted[] = {{kPrefKeysB, 74, "65535"}, {kPrefKeysB, 133, "1"}, {kPrefKeysB, 138, "64"},
                              {kPrefKeysB, 139, "0"}, {kPrefKeysA, 38, "5809"}, {kPrefKeysA, 68, "Chart"},
-                             {kPrefKeysA, 26, "65535, 0, 1"}, {kPrefKeysB, 1, "-32768"}};
+                             {kPrefKeysA, 26, "65535, 0, 1"}, {kPrefKeysB, 1, "-32768"},
+                             {kPrefKeysA, 67, "0.01"}};
     for (const Case& c : accepted) {
         TPreferences prefs = reset;
         ReadPreferences(prefs, *ListOf({{LStr255(c.list, c.item), c.text}}), nullptr);

@@ -7,6 +7,7 @@
 #include "stars/layer/TStarOptions.h"
 
 #include "foundation/streams/LStream.h"
+#include "layers/catalogue/TFileChunkedDI.h"
 #include "layers/framework/LayerServices.h"
 #include "layers/handlers/TDataFolderScan.h"
 #include "platform/powerplant/LException.h"
@@ -62,6 +63,20 @@ TSelection* TStarLH::FindStarByName(const LString& name)
 }
 
 TStarLH::~TStarLH() = default;
+
+void TStarLH::AddFileChunkedItem(std::unique_ptr<TFileChunkedDI> item)
+{
+    if (item != nullptr)
+        mFileItems.push_back(std::move(item));
+}
+
+int32_t TStarLH::DeleteCacheFiles()
+{
+    int32_t deleted = 0;
+    for (const auto& item : mFileItems)
+        deleted += item->DeleteCacheFiles();
+    return deleted;
+}
 
 void TStarLH::AddCatalogue(Catalogue catalogue)
 {

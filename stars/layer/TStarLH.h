@@ -10,6 +10,7 @@
 
 class LString;
 class TExtraSolarPlanetsData;
+class TFileChunkedDI;
 class THTStarsDI;
 class TSelection;
 struct ScanHooks;
@@ -32,6 +33,12 @@ public:
     int32_t CountDataItems() const { return int32_t(mItems.size()); }
     THTStarsDI* GetDataItem(int32_t index) const { return mItems[std::size_t(index)].get(); }
     double GetProperMotionMargin() const { return mProperMotionMargin; }
+    // The catalogues kept as one file per chunk (taken over).
+    void AddFileChunkedItem(std::unique_ptr<TFileChunkedDI> item);
+    int32_t CountFileChunkedItems() const { return int32_t(mFileItems.size()); }
+    // Clears the chunk files of every such catalogue marked as a cache (the star cache); the
+    // number of files deleted.
+    int32_t DeleteCacheFiles();
 
     // The first star of the catalogues whose designation, or failing that whose proper name,
     // equals the name (a new selection the caller owns; null).
@@ -41,6 +48,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<THTStarsDI>> mItems;
+    std::vector<std::unique_ptr<TFileChunkedDI>> mFileItems;
     double mProperMotionMargin = 0.0;
     std::unique_ptr<TExtraSolarPlanetsData> mExoplanetHosts;
 };

@@ -1,6 +1,7 @@
-// Writes the program's standard star images: three 64 x 64 grey PNG files, a soft disc for small
-// stars, a Gaussian for medium ones and a core with a halo for large ones.
-//   starsprites <output folder>
+// Writes one of the program's star image sets: three 64 x 64 grey PNG files for small, medium and
+// large stars. The standard set has a soft disc for small stars, a Gaussian for medium ones and a
+// core with a halo for large ones; the soft set has three wide Gaussians.
+//   starsprites <output folder> [standard|soft]
 #include "platform/quicktime/draw/QDImport.h"
 
 #include <algorithm>
@@ -28,6 +29,10 @@ double Large(double rho)
                              0.35 * std::exp(-(rho / 0.6) * (rho / 0.6)));
 }
 
+double SoftSmall(double rho) { return std::exp(-(rho / 0.45) * (rho / 0.45)); }
+double SoftMedium(double rho) { return std::exp(-(rho / 0.6) * (rho / 0.6)); }
+double SoftLarge(double rho) { return std::exp(-(rho / 0.75) * (rho / 0.75)); }
+
 bool Write(const std::string& path, double (*profile)(double))
 {
     std::vector<uint32_t> pixels(size_t(kSide) * kSide);
@@ -47,16 +52,19 @@ bool Write(const std::string& path, double (*profile)(double))
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: starsprites <output folder>\n");
+    const std::string set = argc == 3 ? argv[2] : "standard";
+    if ((argc != 2 && argc != 3) || (set != "standard" && set != "soft")) {
+        std::fprintf(stderr, "usage: starsprites <output folder> [standard|soft]\n");
         return 2;
     }
     const std::string folder = argv[1];
-    const struct {
+    struct Image {
         const char* name;
         double (*profile)(double);
-    } images[] = {{"StarSmall.png", Small}, {"StarMedium.png", Medium}, {"StarLarge.png", Large}};
-    for (const auto& image : images)
+    };
+    const Image standard[] = {{"StarSmall.png", Small}, {"StarMedium.png", Medium}, {"StarLarge.png", Large}};
+    const Image soft[] = {{"StarSmall.png", SoftSmall}, {"StarMedium.png", SoftMedium}, {"StarLarge.png", SoftLarge}};
+    for (const Image& image : set == "soft" ? soft : standard)
         if (!Write(folder + "/" + image.name, image.profile)) {
             std::fprintf(stderr, "starsprites: cannot write %s/%s\n", folder.c_str(), image.name);
             return 1;

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,47 @@ const struct Case {
     {20525, {kOrbits, 15, "No"}, "0", "1"},
     {20526, {kOrbits, 16, "No"}, "0", "1"},
     {20527, {kOrbits, 14, "No"}, "0", "1"},
+    {C("LoCo"), {B, 106, "Yes"}, "1", "0"},
+    {C("LoCi"), {B, 107, "Yes"}, "1", "0"},
+    {C("LoOo"), {B, 108, "Yes"}, "1", "0"},
+    {C("LoOi"), {B, 109, "Yes"}, "1", "0"},
+    {C("LoPo"), {B, 110, "Yes"}, "1", "0"},
+    {C("LoPi"), {B, 111, "Yes"}, "1", "0"},
+    {C("LoEo"), {B, 137, "Yes"}, "1", "0"},
+    {C("ThrQ"), {B, 118, "Yes"}, "1", "0"},
+    {C("maSa"), {kPlanets, 21, "700"}, "700", "600"},
+    {C("maAs"), {kPlanets, 22, "0"}, "0", "600"},
+    {C("maCo"), {kPlanets, 23, "100000"}, "100000", "600"},
+    {C("maSm"), {kPlanets, 42, "5"}, "5", "20"},
+    {C("ZoSt"), {A, 50, "0.2"}, Real(20.0), Real(12.0)},
+    {C("PlSt"), {kPlanets, 33, "300"}, Real(300.0), Real(500.0)},
+    {C("AnSp"), {A, 51, "5"}, Real(5.0), Real(0.0)},
+    {C("PaSp"), {A, 49, "100"}, Real(100.0), Real(200.0)},
+    {C("Anim"), {A, 66, "No"}, "0", "1"},
+    {C("AniP"), {A, 71, "No"}, "1", "0"}, // shown inverted
+    {C("EleP"), {A, 80, "Yes"}, "1", "0"},
+    {C("AniI"), {B, 6, "No"}, "0", "1"},
+    {C("GoSp"), {A, 67, "2"}, Real(2.0), Real(1.0)},
+    {C("Snap"), {B, 7, "Yes"}, "1", "0"},
+    {C("PolY"), {B, 160, "Yes"}, "1", "0"},
+    {C("FaSt"), {B, 63, "Yes"}, "1", "0"},
+    {C("PeCr"), {B, 105, "Yes"}, "1", "0"},
+    {C("Shad"), {B, 156, "Yes"}, "1", "0"},
+    {C("AISh"), {B, 165, "Yes"}, "1", "0"},
+    {C("PrPr"), {A, 69, "No"}, "0", "1"},
+    {C("PrCu"), {A, 69, "No"}, "1", "0"}, // the opposite of PrPr
+    {C("FiPa"), {A, 35, "Yes"}, "0", "1"}, // shown inverted
+    {C("Mrkr"), {B, 22, "Yes"}, "1", "0"},
+    {C("BEdi"), {B, 21, "Yes"}, "1", "0"},
+    {C("QTvr"), {B, 95, "3"}, "3", "2"},
+    {C("QTvO"), {B, 96, "4"}, "4", "2"},
+    {C("VRjp"), {B, 97, "No"}, "0", "1"},
+    {C("moWi"), {B, 62, "640"}, "640", "400"},
+    {C("moHe"), {B, 61, "480"}, "480", "240"},
+    {C("OqtP"), {B, 67, "No"}, "0", "1"},
+    {C("SHst"), {B, 73, "dome.local"}, "dome.local", ""},
+    {C("SPrt"), {B, 74, "1234"}, "1234", "56895"},
+    {C("OvrT"), {B, 134, "Yes"}, "1", "0"},
 };
 
 TEST_F(PrefPanelBindingTest, EveryRowShowsItsStoredValueOrItsDefaultAndTheLoadChangesNothing)
@@ -193,6 +235,10 @@ TEST_F(PrefPanelBindingTest, NumbersAreCutSaturatedOrReadAsTheDefault)
         {C("Real"), {A, 52, "-1e300"}, "-2147483648"}, {C("Real"), {A, 52, "nan"}, "5"},
         {C("Real"), {A, 52, "five"}, "5"},           {C("Freq"), {B, 40, "abc"}, "7"},
         {C("Halo"), {kPlanets, 32, ""}, "2"},        {20545, {kOrbits, 17, "49152"}, Real(0.74998)},
+        {C("maSa"), {kPlanets, 21, "2000000"}, "100000"}, {C("maAs"), {kPlanets, 22, "-3"}, "0"},
+        {C("maCo"), {kPlanets, 23, "many"}, "600"},   {C("moWi"), {B, 62, "70000"}, "32767"},
+        {C("moHe"), {B, 61, "-70000"}, "-32768"},     {C("ZoSt"), {A, 50, "fast"}, Real(12.0)},
+        {C("SPrt"), {B, 74, "port"}, "56895"},
     };
     for (const auto& c : cases) {
         stored = {c.stored};
@@ -211,6 +257,34 @@ TEST_F(PrefPanelBindingTest, NumbersAreCutSaturatedOrReadAsTheDefault)
     double kept = 0.0;
     ASSERT_TRUE(dialog->GetWorkingPreferences()->GetDoubleRes(B, 49, kept));
     EXPECT_EQ(kept, 500.0);
+}
+
+TEST_F(PrefPanelBindingTest, TheElevationSliderAndTheShaderBoxesFollowTheirRules)
+{
+    const struct {
+        const char* factor;
+        bool atMinimum;
+    } factors[] = {{"1.0", false}, {"0.25", false}, {"-1", true}, {"0", true}};
+    for (const auto& f : factors) {
+        stored = {{A, 42, f.factor}};
+        Open();
+        auto* slider = panel->Find<TNeoSlider>(C("ElSt"));
+        ASSERT_NE(slider, nullptr);
+        const double m = slider->GetMaximum();
+        if (f.atMinimum)
+            EXPECT_EQ(slider->GetRealValue(), slider->GetMinimum()) << f.factor;
+        else
+            EXPECT_NEAR(slider->GetRealValue(), std::sqrt(100.0 * m * std::stod(f.factor)), 1e-9) << f.factor;
+    }
+    // Outside the edition with the all-sky layer its shading box is disabled and hidden, whatever
+    // the shader switch says; it still shows its value and is heard.
+    stored = {{B, 156, "Yes"}, {B, 165, "Yes"}};
+    Open();
+    LPane* shading = panel->FindPaneByID(C("AISh"));
+    EXPECT_FALSE(shading->IsVisible());
+    EXPECT_EQ(shading->GetEnabledState(), TriState::Off);
+    EXPECT_EQ(ShownBy(C("AISh")), "1");
+    EXPECT_TRUE(panel->Find<LControl>(C("AISh"))->HasListener(panel));
 }
 
 TEST_F(PrefPanelBindingTest, TheProgramsOwnSettingsAndThePasswordComeFromTheRecord)

@@ -226,6 +226,29 @@ TEST_F(PrefPanelTest, SlidersDialsAndFieldsConvertAsTheirRowsSay)
         type("Undo", text);
         EXPECT_EQ(Long(A, 53), stored) << text;
     }
+    // Counts of bodies to read are bounded when stored; the planet rows' capacity and the glide
+    // factor too.
+    const struct {
+        const char* id;
+        int16_t item;
+    } counts[] = {{"maSa", 21}, {"maAs", 22}, {"maCo", 23}, {"maSm", 42}};
+    for (const auto& [text, stored] : std::vector<std::pair<const char*, int32_t>>{
+             {"600", 600}, {"-5", 0}, {"100000", 100000}, {"2000000000", 100000}})
+        for (const auto& count : counts) {
+            panel->Find<LEditText>(Id(count.id))->SetText(LStr255(text));
+            Send(Id(count.id), 0);
+            EXPECT_EQ(Long(10122, count.item), stored) << count.id << " " << text;
+        }
+    for (const auto& [value, stored] : std::vector<std::pair<double, int32_t>>{{499.75, 499}, {-0.5, 2}, {5e6, 1000000}}) {
+        slider("PlSt")->SetUnclamped(true);
+        slider("PlSt")->SetRealValue(value, true);
+        Send(C("PlSt"), 0);
+        EXPECT_EQ(Long(10122, 33), stored) << value;
+    }
+    slider("GoSp")->SetUnclamped(true);
+    slider("GoSp")->SetRealValue(0.0, true);
+    Send(C("GoSp"), 0);
+    EXPECT_EQ(Double(A, 67), 0.01) << "a glide factor of 0 never ends a flight";
     type("moWi", "70000");
     int16_t width = 0;
     EXPECT_TRUE(Last().GetShortRes(B, 62, width));
