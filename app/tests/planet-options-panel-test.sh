@@ -49,11 +49,17 @@ panel_open() {
 }
 panel_closed() { ! panel_open; }
 # The solar-system row's name turns into a button under the pointer; a click opens the panel.
+# Right after a dialog has closed the window may take the first click to become active: up to
+# three tries, each from outside the name.
 open_panel() {
-    move_pointer $((DX + 83)) "$ROW"
-    move_pointer $((DX + 85)) "$ROW"
-    xdotool click 1
-    wait_for 100 panel_open
+    for try in 1 2 3; do
+        move_pointer $((DX + 150)) $((ROW + 40))
+        move_pointer $((DX + 83)) "$ROW"
+        move_pointer $((DX + 85)) "$ROW"
+        xdotool click 1
+        if wait_for 50 panel_open; then return 0; fi
+    done
+    return 1
 }
 # In the panel: the labels check box of the label view, the "Markers" radio button, OK.
 click_in_panel() { xdotool mousemove $((PX + $1)) $((PY + $2)) click 1; }
