@@ -59,6 +59,7 @@
 #include "ui/FilledSlots.h"
 #include "solarsystem/layer/SolarSystemServices.h"
 #include "solarsystem/layer/TPlanetLH.h"
+#include "solarsystem/options/PlanetPanelHost.h"
 #include "solarsystem/selection/PlanetSelectionServices.h"
 #include "stars/appearance/TStarAppearance.h"
 #include "stars/layer/BodyStarHooks.h"
@@ -339,6 +340,19 @@ void InstallBodySaving(TXApplication& application)
     };
 }
 
+// The planet options panel shows and changes the application's display switch.
+void InstallPlanetPanelHost()
+{
+    GetPlanetPanelHost().getDisplaySwitch = [] {
+        const TXApplication* application = TXApplication::GetTXApplication();
+        return application == nullptr || application->GetDisplaySwitch();
+    };
+    GetPlanetPanelHost().setDisplaySwitch = [](bool on) {
+        if (TXApplication* application = TXApplication::GetTXApplication())
+            application->SetDisplaySwitch(on);
+    };
+}
+
 } // namespace
 
 void InstallProgramWiring(TXApplication& application)
@@ -352,6 +366,7 @@ void InstallProgramWiring(TXApplication& application)
     InstallDocumentNeighbours(application);
     InstallSavedViews(application);
     InstallSolarSystemServices();
+    InstallPlanetPanelHost();
     InstallBodySaving(application);
     InstallPlanetSelectionMakers();
     InstallBodyStarHooks();

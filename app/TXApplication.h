@@ -169,7 +169,16 @@ public:
     {
         return mPreferences.CheckPreferences(origin, before);
     }
-    void ResetPreferences(bool force) { mPreferences.ResetPreferences(force); }
+    // A reset also turns the display switch back on.
+    void ResetPreferences(bool force)
+    {
+        mPreferences.ResetPreferences(force);
+        mDisplaySwitch = true;
+    }
+    // The display switch of the planet options panel, which the body drawing reads: on by
+    // default, not kept in the preferences.
+    bool GetDisplaySwitch() const { return mDisplaySwitch; }
+    void SetDisplaySwitch(bool on) { mDisplaySwitch = on; }
 
     // ---- Hold, the layer handlers, the start-up state ----
     void SetHoldFlag() { mHoldFlag = true; }
@@ -229,6 +238,7 @@ private:
     bool mHoldFlag = false;
     bool mStartingUp = true;
     bool mUseShaders = true;
+    bool mDisplaySwitch = true;
     bool mNewDocumentPending = false;
     bool mNightPanels = false;
     bool mTimingReports = false;

@@ -46,6 +46,8 @@ public:
     virtual bool IsClosingBroadcast() const { return false; }
     // Multi-page views: builds every page, so that the controls of each exist.
     virtual void BuildAllPages() {}
+    // Edit fields: selects the whole text.
+    virtual void SelectAllText() {}
 };
 
 class OptionsPanel

@@ -20,6 +20,8 @@ public:
     // Opens the panel of the bodies' paths (1122).
     static constexpr int32_t kPathOptionsCommand = 5107;
     static constexpr int16_t kPathOptionsPanel = 1122;
+    // The rows of the options browser: the group's own rows are asked for under this id.
+    static constexpr int32_t kSwitchRowsGroup = 8000;
     // The planet part of the stream form: its size and the version byte written in it.
     static constexpr int32_t kPlanetPartBytes = 79;
     static constexpr int8_t kPlanetPartVersion = 7;
@@ -40,6 +42,16 @@ public:
 
     // The edition's planet-options panel (1103).
     int16_t GetPanelID() const override;
+    // The group row under the options' group (2000) and, under it (8000), the rows of the
+    // targets, dark side, surface guides, location markers and surface-feature outlines.
+    void AddBrowserRows(LayerSituation* situation, OptionsBrowser& browser, int32_t groupID,
+                        void* parentRow) override;
+    // The planet options panel (1103): its controls show these settings, the solar-system
+    // handler's, the surface-image contrast and the application's display switch, and each change
+    // takes effect at once, without undo (TPlanetOptionsPanel.cpp).
+    void AttachToPanel(OptionsPanel& panel) override;
+    void UpdatePanel(OptionsPanel& panel) override;
+    void ListenToMessage(TMessage& message) override;
     int32_t GetToggleCommand() const override { return kToggleCommand; }
     int32_t GetOptionsCommand() const override { return kOptionsCommand; }
     int32_t GetLabelsCommand() const override { return kLabelsCommand; }

@@ -26,8 +26,76 @@ namespace {
 constexpr double kDegree = 0.017453292519943295;
 constexpr size_t kMaxNameBytes = 255;
 const char* const kOutlineFolderName = "Surface Feature Outlines";
-// Window points nearer than this to the last drawn point of a line are merged into it.
-constexpr float kMergePixels = 1.0f;
+// A vertex of a line is left out while the chord that replaces it and the vertices left out
+// before it passes within this many pixels of each of them: a crater's ring keeps its look with a
+// few chords, which a software rasterizer draws far faster than a segment per vertex.
+constexpr float kChordPixels = 0.5f;
+// At most this many vertices are left out in a row, which bounds the work per vertex.
+constexpr size_t kMaxLeftOut = 16;
+
+float DistanceToSegment(const FPoint& p, const FPoint& a, const FPoint& b)
+{
+    const float dh = b.h - a.h;
+    const float dv = b.v - a.v;
+    const float lengthSquared = dh * dh + dv * dv;
+    float t = lengthSquared > 0.0f ? ((p.h - a.h) * dh + (p.v - a.v) * dv) / lengthSquared : 0.0f;
+    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    const float eh = a.h + t * dh - p.h;
+    const float ev = a.v + t * dv - p.v;
+    return std::sqrt(eh * eh + ev * ev);
+}
+
+// The window points of one line with the vertices that a chord replaces left out.
+class TChordLine {
+public:
+    void Add(const FPoint& point)
+    {
+        if (mKept.empty()) {
+            mKept.push_back(point);
+            return;
+        }
+        if (!mHasCandidate) {
+            mCandidate = point;
+            mHasCandidate = true;
+            return;
+        }
+        if (mLeftOut.size() < kMaxLeftOut && Replaces(mKept.back(), point)) {
+            mLeftOut.push_back(mCandidate);
+        } else {
+            mKept.push_back(mCandidate);
+            mLeftOut.clear();
+        }
+        mCandidate = point;
+    }
+    // Ends the line: its points, then none.
+    std::vector<FPoint>& Finish()
+    {
+        if (mHasCandidate)
+            mKept.push_back(mCandidate);
+        mHasCandidate = false;
+        mLeftOut.clear();
+        return mKept;
+    }
+    void Clear() { mKept.clear(); }
+
+private:
+    // Whether the chord from the last kept point to the new one passes near the candidate and
+    // every point left out since the last kept one.
+    bool Replaces(const FPoint& from, const FPoint& to) const
+    {
+        if (DistanceToSegment(mCandidate, from, to) > kChordPixels)
+            return false;
+        for (const FPoint& p : mLeftOut)
+            if (DistanceToSegment(p, from, to) > kChordPixels)
+                return false;
+        return true;
+    }
+
+    std::vector<FPoint> mKept;
+    std::vector<FPoint> mLeftOut;
+    FPoint mCandidate{};
+    bool mHasCandidate = false;
+};
 
 bool IsPlainFolderName(const std::string& name)
 {
@@ -289,20 +357,14 @@ void TSFOCatalogue::DrawOutlines(TSurfaceBody& body, double pixelRadius, const R
     // Every strip goes into one list of segments drawn with one call: a draw call per feature
     // costs more than its vertices on a software rasterizer.
     std::vector<float> segments;
-    std::vector<FPoint> strip;
-    // A vertex within a pixel of the strip's last one waits: it is drawn only when it ends the
-    // strip, so that a small feature at a low scale costs a few segments, not all its vertices.
-    bool waiting = false;
-    FPoint last{};
+    TChordLine line;
     const auto flush = [&] {
-        if (waiting)
-            strip.push_back(last);
-        waiting = false;
+        const std::vector<FPoint>& strip = line.Finish();
         for (size_t i = 1; i < strip.size(); ++i)
             segments.insert(segments.end(), {strip[i - 1].h, strip[i - 1].v, strip[i].h, strip[i].v});
         if (recorder != nullptr && !strip.empty())
             recorder->push_back(strip);
-        strip.clear();
+        line.Clear();
     };
     for (auto set = begin(); set != end(); ++set) {
         if (!LoadFeatures(set))
@@ -323,17 +385,7 @@ void TSFOCatalogue::DrawOutlines(TSurfaceBody& body, double pixelRadius, const R
                         continue;
                     }
                     if (kind == 1) {
-                        if (!strip.empty()) {
-                            const float dv = window.v - strip.back().v;
-                            const float dh = window.h - strip.back().h;
-                            if (dv * dv + dh * dh < kMergePixels * kMergePixels) {
-                                waiting = true;
-                                last = window;
-                                continue;
-                            }
-                        }
-                        strip.push_back(window);
-                        waiting = false;
+                        line.Add(window);
                         continue;
                     }
                     // A point stands out of the surface as a short leader line.
@@ -341,7 +393,9 @@ void TSFOCatalogue::DrawOutlines(TSurfaceBody& body, double pixelRadius, const R
                     top.Scale(radius * 1.05);
                     FPoint end{};
                     body.ProjectSurfacePoint(top, end);
-                    strip = {window, end};
+                    flush();
+                    line.Add(window);
+                    line.Add(end);
                     flush();
                 }
                 flush();

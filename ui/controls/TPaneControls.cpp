@@ -2,6 +2,7 @@
 #include "ui/controls/TPaneControls.h"
 
 #include "foundation/strings/LString.h"
+#include "framework/controls/LEditText.h"
 #include "framework/controls/LPopupButton.h"
 #include "framework/panes/LControl.h"
 #include "framework/panes/LMultiPanelView.h"
@@ -125,6 +126,12 @@ void TPaneControl::BuildAllPages()
 {
     if (auto* pages = dynamic_cast<LMultiPanelView*>(&mPane))
         pages->CreateAllPanels();
+}
+
+void TPaneControl::SelectAllText()
+{
+    if (auto* field = dynamic_cast<LEditText*>(&mPane))
+        field->SelectAllAndFocus();
 }
 
 void TPaneControl::ListenToMessage(TMessage& message)

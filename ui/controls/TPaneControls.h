@@ -37,6 +37,7 @@ public:
     double GetMaximum() const override;
     bool IsClosingBroadcast() const override { return mClosing; }
     void BuildAllPages() override;
+    void SelectAllText() override;
 
     // The wrapped pane's change, passed on.
     void ListenToMessage(TMessage& message) override;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -228,4 +229,42 @@ TEST_F(OutlineFixture, TheDrawingJoinsNearSideVerticesOfShownFeaturesLargeEnough
     strips.clear();
     catalogue.DrawOutlines(moon, 100.0, RGBColor{0, 0, 0xFFFF}, &strips);
     EXPECT_EQ(strips.size(), 3u);
+}
+
+TEST_F(OutlineFixture, ADenseRingIsDrawnWithFewChordsThatStayWithinHalfAPixelOfItsVertices)
+{
+    // A crater ring of 360 vertices, 10 degrees across, at the disc's centre: about 52 pixels
+    // across on a 300-pixel Moon, a vertex every half pixel.
+    TRecord ring{{{}}, "Ring"};
+    for (int k = 0; k <= 360; ++k)
+        ring.parts[0].emplace_back(5.0 * std::cos(k * kDegree), 5.0 * std::sin(k * kDegree));
+    WriteSet(Moon("Craters"), "Craters", SHPT_ARC, {ring});
+    TSFOCatalogue catalogue;
+    catalogue.ScanFolder(Outlines(), "Moon");
+    ASSERT_TRUE(catalogue.LoadSet("Craters"));
+    catalogue.FindFeature("Craters", "Ring")->shown = true;
+    TFakeSphere moon(300.0, FPoint{400.0f, 400.0f});
+    std::vector<std::vector<FPoint>> strips;
+    catalogue.DrawOutlines(moon, 300.0, RGBColor{0, 0, 0xFFFF}, &strips);
+    ASSERT_EQ(strips.size(), 1u);
+    const std::vector<FPoint>& line = strips[0];
+    EXPECT_LT(line.size(), 90u) << "a chord per vertex";
+    EXPECT_GT(line.size(), 8u);
+    // Every vertex lies within half a pixel of the drawn line, and the line starts and ends
+    // where the ring does.
+    const auto distance = [&](const FPoint& p) {
+        double best = 1e9;
+        for (size_t i = 1; i < line.size(); ++i) {
+            const double dh = line[i].h - line[i - 1].h, dv = line[i].v - line[i - 1].v;
+            const double l2 = dh * dh + dv * dv;
+            double t = l2 > 0 ? ((p.h - line[i - 1].h) * dh + (p.v - line[i - 1].v) * dv) / l2 : 0;
+            t = std::clamp(t, 0.0, 1.0);
+            best = std::min(best, std::hypot(line[i - 1].h + t * dh - p.h, line[i - 1].v + t * dv - p.v));
+        }
+        return best;
+    };
+    for (const auto& [lon, lat] : ring.parts[0])
+        EXPECT_LE(distance(moon.Expected(lon, lat)), 0.5 + 1e-3) << lon << " " << lat;
+    EXPECT_NEAR(line.front().h, moon.Expected(5.0, 0.0).h, 1e-3);
+    EXPECT_NEAR(line.back().h, moon.Expected(5.0, 0.0).h, 1e-3);
 }
