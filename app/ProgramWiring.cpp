@@ -58,6 +58,7 @@
 #include "solarsystem/layer/TPlanetLH.h"
 #include "solarsystem/selection/PlanetSelectionServices.h"
 #include "stars/appearance/TStarAppearance.h"
+#include "stars/hr/THRDiagramSettings.h"
 #include "stars/layer/BodyStarHooks.h"
 #include "stars/layer/TStarLayer.h"
 #include "stars/layer/StarSkyHost.h"
@@ -127,6 +128,11 @@ void InstallPreferenceParticipants(TApplicationPreferences& preferences)
         if (gStarAppearance != nullptr)
             gStarAppearance->WritePreferences(list);
     };
+    // The Hertzsprung-Russell diagram's look.
+    SPreferenceParticipant& diagram = participants.Slot(EPreferenceSlot::HRDiagram);
+    diagram.read = [](const TValueList& list) { GetHRDiagramSettings().ReadFromValueList(list); };
+    diagram.write = [](TValueList& list) { GetHRDiagramSettings().WriteToValueList(list); };
+    diagram.reset = [](bool) { GetHRDiagramSettings().SetDefaults(); };
     // Every layer handler's own settings.
     SPreferenceParticipant& handlers = participants.Slot(EPreferenceSlot::LayerHandlers);
     handlers.read = [](const TValueList& list) {
