@@ -58,6 +58,7 @@
 #include "solarsystem/layer/TPlanetLH.h"
 #include "solarsystem/selection/PlanetSelectionServices.h"
 #include "stars/appearance/TStarAppearance.h"
+#include "stars/hr/HRDiagramServices.h"
 #include "stars/hr/THRDiagramSettings.h"
 #include "stars/layer/BodyStarHooks.h"
 #include "stars/layer/TStarLayer.h"
@@ -350,6 +351,8 @@ void InstallProgramWiring(TXApplication& application)
     InstallBodySaving(application);
     InstallPlanetSelectionMakers();
     InstallBodyStarHooks();
+    // The Hertzsprung-Russell diagram: the drawn-object hook, its window and the sky-data export.
+    InstallHRDiagram();
     InstallSkyViewInput();
     InstallTimeControls(application);
     InstallLocationTextures();
@@ -432,6 +435,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
     out.push_back({"GetGoPopupServices", bool(GetGoPopupServices().listFolder) && bool(GetGoPopupServices().open)});
     out.push_back({"TDividerControl::SetAnimationQuery", TDividerControl::GetAnimationQuery() != nullptr});
     out.push_back({"SetOptionsPanelOpener", GetOptionsPanelOpener() != nullptr});
+    out.push_back({"SetDrawnObjectHook", GetDrawnObjectHook() != nullptr});
     // The process-wide queries, hooks, hosts and providers of the libraries below.
     const std::pair<const char*, bool> processWide[] = {
         {"SetImageServices", IsImageServicesFilled()},
