@@ -62,6 +62,8 @@
 #include "solarsystem/options/PlanetPanelHost.h"
 #include "solarsystem/selection/PlanetSelectionServices.h"
 #include "stars/appearance/TStarAppearance.h"
+#include "stars/hr/HRDiagramServices.h"
+#include "stars/hr/THRDiagramSettings.h"
 #include "stars/layer/BodyStarHooks.h"
 #include "stars/layer/TStarLayer.h"
 #include "stars/layer/StarSkyHost.h"
@@ -136,6 +138,11 @@ void InstallPreferenceParticipants(TApplicationPreferences& preferences)
     SPreferenceParticipant& updates = participants.Slot(EPreferenceSlot::UrlOpener);
     updates.read = [](const TValueList& list) { GetUpdateCheckSettings().ReadSettings(list); };
     updates.write = [](TValueList& list) { GetUpdateCheckSettings().WriteSettings(list); };
+    // The Hertzsprung-Russell diagram's look.
+    SPreferenceParticipant& diagram = participants.Slot(EPreferenceSlot::HRDiagram);
+    diagram.read = [](const TValueList& list) { GetHRDiagramSettings().ReadFromValueList(list); };
+    diagram.write = [](TValueList& list) { GetHRDiagramSettings().WriteToValueList(list); };
+    diagram.reset = [](bool) { GetHRDiagramSettings().SetDefaults(); };
     // Every layer handler's own settings.
     SPreferenceParticipant& handlers = participants.Slot(EPreferenceSlot::LayerHandlers);
     handlers.read = [](const TValueList& list) {
@@ -370,6 +377,8 @@ void InstallProgramWiring(TXApplication& application)
     InstallBodySaving(application);
     InstallPlanetSelectionMakers();
     InstallBodyStarHooks();
+    // The Hertzsprung-Russell diagram: the drawn-object hook, its window and the sky-data export.
+    InstallHRDiagram();
     InstallSkyViewInput();
     InstallTimeControls(application);
     InstallDomeMessageHandling();
@@ -453,6 +462,7 @@ std::vector<SWiringSlot> DescribeWiring(TXApplication& application)
     out.push_back({"GetGoPopupServices", bool(GetGoPopupServices().listFolder) && bool(GetGoPopupServices().open)});
     out.push_back({"TDividerControl::SetAnimationQuery", TDividerControl::GetAnimationQuery() != nullptr});
     out.push_back({"SetOptionsPanelOpener", GetOptionsPanelOpener() != nullptr});
+    out.push_back({"SetDrawnObjectHook", GetDrawnObjectHook() != nullptr});
     // The process-wide queries, hooks, hosts and providers of the libraries below.
     const std::pair<const char*, bool> processWide[] = {
         {"SetImageServices", IsImageServicesFilled()},

@@ -425,6 +425,8 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, FieldMenuServices, indicatorGroups);
     }
     WIRING_SLOT(GetSceneCommandServices(), SceneCommandServices, sidePanel);
+    WIRING_SLOT(GetSceneCommandServices(), SceneCommandServices, exportStarData);
+    WIRING_SLOT(GetSceneCommandServices(), SceneCommandServices, openHRDiagram);
     {
         const PrefPanelServices& s = GetPrefPanelServices();
         WIRING_SLOT(s, PrefPanelServices, preferences);

@@ -3,12 +3,15 @@
 // frame count and the automatic limiting magnitude of its projector. The sky view's scene
 // implements it.
 
+#include "layers/scene/DrawnObjectHooks.h"
+
 #include <cstdint>
 
 class SelectionSituation;
 class TSelection;
 class TNameList;
 class TSceneAssociationMixin;
+class THRDiagramPane;
 
 class LayerScene
 {
@@ -55,4 +58,15 @@ public:
     }
     // Takes the candidate (deletes it when it is not kept).
     virtual void OfferHitCandidate(float v, float h, double distance, TSelection* candidate);
+
+    // What the drawn-object hooks asked of the current draw; the scene asks at its start.
+    const SFrameHookRequest& GetFrameHookRequest() const { return mFrameHookRequest; }
+    void SetFrameHookRequest(const SFrameHookRequest& request) { mFrameHookRequest = request; }
+    // The Hertzsprung-Russell pane that plots this scene's stars; the pane sets and clears it.
+    THRDiagramPane* GetDiagramPane() const { return mDiagramPane; }
+    void SetDiagramPane(THRDiagramPane* pane) { mDiagramPane = pane; }
+
+private:
+    SFrameHookRequest mFrameHookRequest;
+    THRDiagramPane* mDiagramPane = nullptr; // not owned
 };

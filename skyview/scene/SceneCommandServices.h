@@ -71,6 +71,8 @@ struct SceneCommandServices {
     // The star data of the view (the HR diagram plug-in; empty: no such plug-in) and the
     // observing log's entries.
     std::function<void(TScene&)> exportStarData;
+    // Command 8016: a window with the Hertzsprung-Russell diagram of the view's stars.
+    std::function<void(TScene&)> openHRDiagram;
     std::function<void(TScene&)> exportLogEntries;
     // The slide player: closes all slides (with a rescan of the slides folder when asked).
     std::function<void(TScene&, bool rescan)> closeAllSlides;

@@ -270,6 +270,9 @@ void TScene::GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesM
     case 8015:
         outEnabled = bool(services.exportStarData);
         return;
+    case 8016:
+        outEnabled = bool(services.openHRDiagram);
+        return;
     case 8019:
         outEnabled = services.canOpenPlaceOnline && services.canOpenPlaceOnline(*this);
         return;
@@ -402,6 +405,10 @@ bool TScene::DoCommand(CommandT command, void* ioParam)
     case 8015:
         if (services.exportStarData)
             services.exportStarData(*this);
+        return true;
+    case 8016:
+        if (services.openHRDiagram)
+            services.openHRDiagram(*this);
         return true;
     case 8019:
         if (services.openPlaceOnline)

@@ -264,6 +264,9 @@ void TScene::DrawLayers(const TRect32& rect, uint8_t mode)
     mAverageFrameCost = mAverageFrameCost - mAverageFrameCost / 40.0 + mLastRenderTime / 40.0;
     sFramePeriod.Start();
     KeepDisplayStationProjection();
+    SetFrameHookRequest(SFrameHookRequest{});
+    if (!mRenderingCapture)
+        BroadcastFrameStep(*this);
 }
 
 void TScene::DrawPasses(const TRect32& rect, bool interactive, bool useOpenGL)
@@ -324,6 +327,7 @@ void TScene::PrepareFrame(bool useOpenGL)
     }
     mInFrame = true;
     PrepareNameLists();
+    SetFrameHookRequest(mRenderingCapture ? SFrameHookRequest{} : BeginFrameHooks(*this));
     if (TRealEstateRegistry* registry = GetLabelRegistry())
         registry->MarkAllUndrawn();
     mExactHit.Reset();

@@ -11,6 +11,7 @@
 #include "render/projection/TProjector.h"
 #include "render/projection/TRenderScene.h"
 #include "layers/catalogue/TChunkedLayer.h"
+#include "layers/scene/DrawnObjectHooks.h"
 #include "layers/scene/LayerScene.h"
 #include "layers/selection/SelectionPicking.h"
 #include "layers/selection/TSelection.h"
@@ -370,6 +371,22 @@ void THTStarsDI::DrawRecords(const uint8_t* records, int32_t length, TStarLayer&
             layer.DrawStar(p.h, p.v, dm, colour, r.GetPMRACode(), r.GetPMDecCode(), r.GetVariabilityClass(),
                 r.IsMultiple() ? 1 : 0, u);
             label = layer.WantsLabel(dm, faint);
+            if (layer.mObjectOfferScene != nullptr) {
+                SDrawnObjectRecord offer;
+                offer.direction[0] = u.x;
+                offer.direction[1] = u.y;
+                offer.direction[2] = u.z;
+                offer.designationNumber = int32_t(r.GetIdentifierWord() >> 14);
+                offer.catalogueCode = kBrightStarCatalogueCode;
+                offer.magnitudeHundredths = m;
+                offer.colourIndexThousandths = known ? k : -32768;
+                offer.parallaxUnits = r.GetParallaxCode();
+                offer.hasParallax = r.HasParallax();
+                offer.windowV = ClampToInt16(p.v);
+                offer.windowH = ClampToInt16(p.h);
+                offer.scene = layer.mObjectOfferScene;
+                OfferDrawnObject(offer);
+            }
         }
         if (label) {
             LStr255 text;

@@ -106,6 +106,8 @@ public:
 
     // The state the catalogues read while they draw.
     bool mViewpointAway = false;
+    // The scene whose drawn-object hooks take this draw's stars; null when none asked.
+    LayerScene* mObjectOfferScene = nullptr;
     bool mMotionPass = false;
     int32_t mMotionThreshold = 0;
     int16_t mLimitingMagnitude = 600;

@@ -69,6 +69,11 @@ void TStarLayer::Draw(LayerScene* scene, const TRect32& area, bool printing)
                 canvas = nullptr;
         }
     } forget{mCanvas, frameCanvas.get()};
+    mObjectOfferScene = scene != nullptr && !printing && scene->GetFrameHookRequest().wantObjects ? scene : nullptr;
+    struct StopOffers {
+        LayerScene*& scene;
+        ~StopOffers() { scene = nullptr; }
+    } stopOffers{mObjectOfferScene};
     TChunkedLayer::Draw(scene, area, printing);
     if (IsVisible(printing))
         DrawExoplanetMarks(scene);

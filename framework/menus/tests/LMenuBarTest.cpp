@@ -29,7 +29,7 @@ TEST_F(Bar130, NumbersItsTwentyNineMenusDepthFirst)
         int16_t count;
     };
     const Expect expected[] = {
-        {0, "&New File\tCtrl+N", 32},     // File
+        {0, "&New File\tCtrl+N", 33},     // File
         {1, "&Undo\tCtrl+Z", 18},         // Edit
         {2, "", 1},                        // Columns
         {3, "Show Scrollbars", 30},      // View
@@ -129,7 +129,7 @@ TEST_F(Bar130, TheRefreshGreysMarksRenamesAndLeavesSubmenuItemsEnabled)
     LMenu* edit = mBar->FindMenu(1);
     EXPECT_TRUE(edit->IsItemPlain(12));
 
-    // The walk reaches every item of every menu but those that open submenus: 206 - 20.
+    // The walk reaches every item of every menu but those that open submenus: 207 - 20.
     LMenuBar::WalkState state;
     LMenu* menu = nullptr;
     int16_t position = 0;
@@ -137,7 +137,7 @@ TEST_F(Bar130, TheRefreshGreysMarksRenamesAndLeavesSubmenuItemsEnabled)
     int produced = 0;
     while (mBar->NextCommand(position, state, menu, command))
         ++produced;
-    EXPECT_EQ(produced, 186);
+    EXPECT_EQ(produced, 187);
     LCommander::SwitchTarget(nullptr);
 }
 
