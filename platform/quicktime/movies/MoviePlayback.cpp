@@ -55,6 +55,7 @@ struct MoviePlayback {
     int32_t width = 0;
     int32_t height = 0;
     std::vector<uint8_t> picture; // B, G, R, X rows
+    std::vector<uint8_t> scratch; // the scaler's padded rows
     uint32_t serial = 0;
     int64_t nextPictureTime = 0;  // ms: the picture after the shown one is due then
     int64_t lastPictureTime = 0;
@@ -180,9 +181,16 @@ struct MoviePlayback {
                                       height, AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (scaler == nullptr)
             return;
-        uint8_t* planes[4] = {picture.data(), nullptr, nullptr, nullptr};
-        int strides[4] = {width * 4, 0, 0, 0};
+        // The scaler's vector code writes past a row's end and past the last row: it works in a
+        // padded buffer, and the rows are copied out.
+        const int stride = (width * 4 + 63) & ~63;
+        scratch.resize(size_t(stride) * size_t(height + 2) + 64);
+        uint8_t* planes[4] = {scratch.data(), nullptr, nullptr, nullptr};
+        int strides[4] = {stride, 0, 0, 0};
         sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+        for (int row = 0; row < height; ++row)
+            std::memcpy(picture.data() + size_t(row) * size_t(width) * 4, scratch.data() + size_t(row) * size_t(stride),
+                        size_t(width) * 4);
         ++serial;
     }
 
