@@ -25,8 +25,9 @@ namespace {
 
 constexpr int32_t kInfoLayerID = 60000;
 constexpr uint8_t kFullSize = 2;
-constexpr int32_t kKeyedDrawMode = 3; // black stays transparent
-constexpr int16_t kKeyedTransferMode = 0x100;
+// The picture's own pixels over the sky; only pixels the file leaves transparent show the sky.
+constexpr int32_t kPictureDrawMode = 9;
+constexpr int16_t kPictureTransferMode = 36;
 constexpr OSType kPicturePane = FourCC("Pic1");
 constexpr OSType kMoviePane = FourCC("Mov1");
 // A picture window is never larger than this; the picture is fitted into it.
@@ -205,7 +206,7 @@ void TSceneMedia::Draw()
     const FRect destination{float(frame.bottom - height), float(left), float(frame.bottom), float(left + width)};
     const FRect source{float(mTexture.mBounds.top), float(mTexture.mBounds.left), float(mTexture.mBounds.bottom),
                        float(mTexture.mBounds.right)};
-    mTexture.DrawRect(destination, source, 1.0, kKeyedDrawMode, kKeyedTransferMode);
+    mTexture.DrawRect(destination, source, 1.0, kPictureDrawMode, kPictureTransferMode);
 }
 
 // ---- TQTImageView ----

@@ -6,7 +6,7 @@
 // (TMediaWindow, view class 'Movi', view resource 4200: the picture pane 'Pic1' and the movie
 // pane 'Mov1'); a sound plays in a hidden one. After the user closes the window of a played
 // picture, the picture is drawn into a bottom corner of the sky view (the right-hand one when
-// the on-screen information sits in a left-hand corner), black left transparent.
+// the on-screen information sits in a left-hand corner), over the sky where it is opaque.
 //
 // Files named by documents are outside input: a name beside the document must be a plain name
 // (no separator, not "." or "..") of a regular file in the document's folder, and movies are
