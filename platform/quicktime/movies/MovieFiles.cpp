@@ -559,6 +559,28 @@ OSErr AddTrackReference(Track track, Track referenced, OSType kind, int32_t* out
     return noErr;
 }
 
+Media GetTrackMedia(Track track)
+{
+    return track != nullptr ? track->media.get() : nullptr;
+}
+
+int32_t GetMovieTrackCount(Movie movie)
+{
+    return movie != nullptr ? int32_t(movie->tracks.size()) : 0;
+}
+
+Track GetMovieIndTrack(Movie movie, int32_t index)
+{
+    if (movie == nullptr || index < 1 || size_t(index) > movie->tracks.size())
+        return nullptr;
+    return movie->tracks[size_t(index) - 1].get();
+}
+
+bool GetTrackEnabled(Track track)
+{
+    return track != nullptr && track->enabled;
+}
+
 Media NewTrackMedia(Track track, OSType mediaType, TimeScale scale, Handle, OSType)
 {
     if (track == nullptr || scale <= 0 || track->media != nullptr)

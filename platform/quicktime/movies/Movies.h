@@ -61,6 +61,11 @@ void SetTrackEnabled(Track track, bool enabled);
 // The reference kind ('imgt' from a VR track to its image track), 1-based index in outIndex.
 OSErr AddTrackReference(Track track, Track referenced, OSType kind, int32_t* outIndex);
 Media NewTrackMedia(Track track, OSType mediaType, TimeScale scale, Handle dataRef, OSType dataRefType);
+// The track's medium (null before NewTrackMedia); the movie's tracks in the order they were made.
+Media GetTrackMedia(Track track);
+int32_t GetMovieTrackCount(Movie movie);
+Track GetMovieIndTrack(Movie movie, int32_t index); // 1-based
+bool GetTrackEnabled(Track track);
 OSErr BeginMediaEdits(Media media);
 OSErr EndMediaEdits(Media media);
 // Adds count samples of equal size (size / count each) and duration; outTime gets the media
