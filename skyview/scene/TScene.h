@@ -438,6 +438,14 @@ public:
     void GetMovieControlStripRect(TRect16& outRect) const;
     // Command 8010: the preferred movie size centred in the pane, limited by the pane.
     void RecordMovieOfView();
+    // The cubic panorama movie of the view at the quality (1-4: faces of 256, 767, 1150 or 1916
+    // pixels), written into the file; the view's size, projection and gaze are put back. 0 when
+    // written; nothing is written when the first face cannot be taken.
+    int32_t ExportCubicPanorama(const FSSpec& file, int32_t quality);
+    // With the panorama-quality preference, then the file opened when the open-after-export
+    // preference is on; command 7919 asks for the file first.
+    void ExportPanoramaAndOpen(const FSSpec& file);
+    void ExportPanoramaWithDialog();
     // The media code marks the recording it started.
     void SetRecordingMovie(bool recording) { mRecordingMovie = recording; }
     // The part of the pane the movie records (local coordinates).
