@@ -6,6 +6,10 @@
 #include "skyview/scene/tests/NavigationTestSupport.h"
 
 #include "foundation/valuelist/TValueList.h"
+#include "framework/product/InfoOptionsAdjustment.h"
+#include "layers/framework/TLHList.h"
+#include "layers/handlers/TStandInLH.h"
+#include "layers/options/TOptions.h"
 #include "framework/panes/LMovieController.h"
 #include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/Sound.h"
@@ -116,6 +120,35 @@ void WriteSound(const fs::path& path)
         put16(0);
 }
 
+// The on-screen information's layer (60000) with its column in the given corner.
+class CornerOptions : public TOptions, public InfoOptionsAdjustment {
+public:
+    explicit CornerOptions(int16_t corner) : TOptions(0), mCorner(corner) {}
+    void SetInfoShown(bool) override {}
+    void SetInfoFont(const LString&, int32_t) override {}
+    void SetInfoTextColour(const RGBColor&) override {}
+    void ClearDisplaySwitches() override {}
+    void SetShowDistances(bool) override {}
+    int16_t GetInfoCorner() const override { return mCorner; }
+
+private:
+    int16_t mCorner;
+};
+class CornerLayer : public TLayer {
+public:
+    CornerLayer(LayerSituation* situation, TLayerHandler* handler, int16_t corner) : TLayer(situation, handler)
+    {
+        mOptions = new CornerOptions(corner);
+    }
+    void Draw(LayerScene*, const TRect32&, bool) override {}
+};
+class CornerLH : public TStandInLH {
+public:
+    CornerLH() : TStandInLH(60000, 60000, "Information") {}
+    TLayer* MakeLayer(LayerSituation* situation) override { return new CornerLayer(situation, this, sCorner); }
+    static inline int16_t sCorner = 1; // the corner of the next situation's layer
+};
+
 void ContentSize(LWindow& window, int16_t& outWidth, int16_t& outHeight)
 {
     window.GetFrameSize(outWidth, outHeight);
@@ -218,6 +251,37 @@ TEST_F(SceneMediaTest, APictureOpensItsWindowAndOnceClosedIsDrawnInTheViewsBotto
     // Unloading forgets the picture: it is no longer drawn.
     medium.Unload();
     EXPECT_EQ(medium.GetStatus(), fnfErr);
+}
+
+TEST_F(SceneMediaTest, TheClosedPictureStandsAtTheRightWhenTheInformationIsInALeftCorner)
+{
+    WritePicture(folder / "MAP.PICT", 30, 20, 0xC0);
+    const struct {
+        int16_t corner;
+        bool right;
+    } cases[] = {{0, true}, {2, true}, {1, false}, {3, false}};
+    world.mHandlers.AddHandler(new CornerLH);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corner);
+        CornerLH::sCorner = c.corner;
+        auto situation = std::make_unique<TSituation>(nullptr, false);
+        {
+            StSkyWindow sky(situation.get());
+            ASSERT_NE(sky.window, nullptr);
+            ASSERT_NE(situation->FindLayerById(60000), nullptr);
+            TSceneMedia medium(*sky.window->GetScene());
+            ASSERT_TRUE(medium.SetFile(SpecOf(folder / "MAP.PICT"), kMediaKindByName));
+            medium.Play(false);
+            delete medium.GetWindow();
+            medium.Draw();
+            int16_t sceneWidth = 0;
+            int16_t sceneHeight = 0;
+            sky.window->GetScene()->GetFrameSize(sceneWidth, sceneHeight);
+            EXPECT_EQ(medium.GetDrawnRect().left, c.right ? sceneWidth - 30 : 0);
+            EXPECT_EQ(medium.GetDrawnRect().bottom, sceneHeight);
+        }
+        situation.reset();
+    }
 }
 
 TEST_F(SceneMediaTest, AMovieGetsAControllerUnderItsPictureAndASoundPlaysInAHiddenWindow)
