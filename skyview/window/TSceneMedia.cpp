@@ -34,6 +34,16 @@ constexpr OSType kMoviePane = FourCC("Mov1");
 constexpr int16_t kLargestPictureWindow = 800;
 constexpr int16_t kSoundBarWidth = 200;
 
+// A regular file (not a folder, a device or a pipe, which a reader would wait on); fnfErr when it
+// is missing.
+OSErr RegularFileStatus(const FSSpec& file)
+{
+    FSItemInfo info{};
+    if (OSErr err = FSpGetItemInfo(&file, &info))
+        return err;
+    return info.isRegular ? noErr : paramErr;
+}
+
 std::string NameOf(const LString& name)
 {
     return std::string(reinterpret_cast<const char*>(name.ConstTextPtr()) + 1, name.Length());
@@ -85,11 +95,8 @@ bool TSceneMedia::SetFile(const FSSpec& file, uint8_t kind)
     mKind = kind;
     Movie movie = nullptr;
     if (kind == kMediaKindPicture) {
-        // Only a regular file is a picture; a folder or a device is not read.
-        FSItemInfo info{};
-        mStatus = FSpGetItemInfo(&mFile, &info);
-        if (mStatus == noErr && info.isFolder)
-            mStatus = paramErr;
+        // Only a regular file is a picture; a folder, a device or a pipe is not read.
+        mStatus = RegularFileStatus(mFile);
     } else if (kind == kMediaKindMovie || kind == kMediaKindSound) {
         int16_t refNum = 0;
         mStatus = OpenMovieFile(&mFile, &refNum, fsRdPerm);
@@ -136,8 +143,7 @@ bool TSceneMedia::SetFileBesideDocument(const LString& name)
     FSSpec file{};
     if (NativePathNameToFSSpec(path.c_str(), &file, false) != noErr)
         return false;
-    FSItemInfo info{};
-    if (FSpGetItemInfo(&file, &info) != noErr || info.isFolder)
+    if (RegularFileStatus(file) != noErr)
         return false;
     return SetFile(file, kMediaKindByName);
 }
@@ -171,7 +177,7 @@ void TSceneMedia::SpendTime(const FrameworkEvent&)
 bool TSceneMedia::LoadPicture()
 {
     FSItemInfo info{};
-    if (FSpGetItemInfo(&mFile, &info) != noErr || info.isFolder)
+    if (RegularFileStatus(mFile) != noErr || FSpGetItemInfo(&mFile, &info) != noErr)
         return false;
     if (mTextureLoaded && info.length == mLoadedLength && info.modifiedSeconds == mLoadedTime && mTexture.IsLoaded())
         return true;

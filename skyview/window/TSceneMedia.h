@@ -84,10 +84,10 @@ private:
     TMediaWindow* mWindow = nullptr; // owned
 };
 
-// The picture of an image file, fitted into the pane with its proportions kept (class 'QTIm').
+// The picture of an image file, fitted into the pane with its proportions kept (class 'QPic').
 class TQTImageView : public LPane {
 public:
-    static constexpr OSType kClassID = FourCC("QTIm");
+    static constexpr OSType kClassID = FourCC("QPic");
     explicit TQTImageView(LStream* stream);
     ~TQTImageView() override;
     TQTImageView(const TQTImageView&) = delete;

@@ -332,6 +332,7 @@ TEST_F(SceneMediaTest, FilesThatDoNotOpenLeaveTheStatusAndNoWindow)
     ASSERT_NE(sky.window, nullptr);
     std::ofstream(folder / "notes.mov") << "plain words";
     fs::create_directories(folder / "album.png");
+
     TSceneMedia& medium = Medium(sky);
     const struct {
         const char* name;
