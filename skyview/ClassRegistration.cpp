@@ -32,7 +32,6 @@ void RegisterSkyviewClasses()
     RegisterClassID(TSkyWindow::kClassID, TSkyWindow::CreateFromStream);
     RegisterClassID(TControllerWindow::kClassID, TControllerWindow::CreateFromStream);
     RegisterClassID(TMediaWindow::kClassID, TMediaWindow::CreateFromStream);
-    RegisterClassID(TQTImageView::kClassID, TQTImageView::CreateFromStream);
     // The off-screen views of the framework draw into the rendering library's screen environment.
     SetOffscreenBufferMaker(&TScreenEnvironmentBuffer::Make);
 }

@@ -217,16 +217,11 @@ void TSceneMedia::Draw()
 
 // ---- TQTImageView ----
 
-TQTImageView::TQTImageView(LStream* stream) : LPane(stream) {}
+TQTImageView::TQTImageView(const PaneSettings& settings) : LPane(settings) {}
 
 TQTImageView::~TQTImageView()
 {
     DisposeHandle(mPicture);
-}
-
-LRegisteredObject* TQTImageView::CreateFromStream(LStream* stream)
-{
-    return new TQTImageView(stream);
 }
 
 bool TQTImageView::SetFileSpec(const FSSpec* file, bool refresh)
@@ -292,33 +287,42 @@ void TMediaWindow::SetMedia(TSceneMedia* medium, uint8_t kind, Movie movie, cons
 {
     mMedium = medium;
     mMovie = movie;
-    LPane* picturePane = FindPaneByID(kPicturePane);
     LPane* moviePane = FindPaneByID(kMoviePane);
     LStr255 title;
     GetFSSpecDisplayName(file, title, false);
     SetText(title);
+    // A pane over the window's whole content, bound to its sides.
+    auto wholeContent = [this](int32_t paneID) {
+        TRect16 frame;
+        GetFrameInLocal(frame);
+        PaneSettings settings;
+        settings.paneID = paneID;
+        settings.width = int16_t(frame.right - frame.left);
+        settings.height = int16_t(frame.bottom - frame.top);
+        settings.visible = true;
+        settings.enabled = true;
+        settings.bindings = SBooleanRect{true, true, true, true};
+        settings.superView = 0;
+        return settings;
+    };
     if (kind == kMediaKindPicture) {
-        auto* picture = dynamic_cast<TQTImageView*>(picturePane);
-        if (picture != nullptr) {
-            picture->SetFileSpec(&file, false);
-            int16_t width = 0;
-            int16_t height = 0;
-            picture->GetPictureSize(width, height);
-            if (width > 0 && height > 0) {
-                const double scale = std::min({1.0, double(kLargestPictureWindow) / width,
-                                               double(kLargestPictureWindow) / height});
-                ResizeContentTo(int16_t(std::max(1.0, width * scale)), int16_t(std::max(1.0, height * scale)));
-            }
+        auto* picture = new TQTImageView(wholeContent(kPicturePane));
+        picture->PutInside(this);
+        picture->CompleteCreation();
+        picture->SetFileSpec(&file, false);
+        int16_t width = 0;
+        int16_t height = 0;
+        picture->GetPictureSize(width, height);
+        if (width > 0 && height > 0) {
+            const double scale = std::min({1.0, double(kLargestPictureWindow) / width,
+                                           double(kLargestPictureWindow) / height});
+            ResizeContentTo(int16_t(std::max(1.0, width * scale)), int16_t(std::max(1.0, height * scale)));
         }
         if (moviePane != nullptr)
             moviePane->Hide();
-        if (picturePane != nullptr)
-            picturePane->Show();
         Show();
         return;
     }
-    if (picturePane != nullptr)
-        picturePane->Hide();
     SetMovieMatrix(movie, nullptr);
     Rect box;
     GetMovieBox(movie, &box);
@@ -326,17 +330,7 @@ void TMediaWindow::SetMedia(TSceneMedia* medium, uint8_t kind, Movie movie, cons
     const int16_t height = int16_t(box.bottom - box.top);
     const int16_t width = height > 0 ? int16_t(box.right - box.left) : kSoundBarWidth;
     ResizeContentTo(width, int16_t(height + kMovieControllerBarHeight));
-    TRect16 frame;
-    GetFrameInLocal(frame);
-    PaneSettings settings;
-    settings.paneID = kMoviePane + 1;
-    settings.width = int16_t(frame.right - frame.left);
-    settings.height = int16_t(frame.bottom - frame.top);
-    settings.visible = true;
-    settings.enabled = true;
-    settings.bindings = SBooleanRect{true, true, true, true};
-    settings.superView = 0;
-    mController = new LMovieController(settings, movie);
+    mController = new LMovieController(wholeContent(kMoviePane + 1), movie);
     mController->PutInside(this);
     mController->CompleteCreation();
     Rect bounds{};
