@@ -12,6 +12,7 @@
 #include "skyview/scene/SceneServices.h"
 #include "skyview/situation/SituationServices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -50,6 +51,7 @@ void PublishPreferences(const TPreferences& p)
     commands.movieHeight = p.mMovieHeight;
     commands.crossFadeSeconds = p.mCrossFade;
     commands.openAfterExport = p.mOpenMovieAfter;
+    commands.panoramaQuality = int16_t(std::clamp<int32_t>(p.mVRPanCount, 0, 9));
 
     SSituationPreferences& situation = GetSituationServices().preferences;
     situation.animateLocationChanges = p.mAnimateLocationChanges;

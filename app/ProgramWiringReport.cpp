@@ -147,6 +147,7 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
         WIRING_SLOT(s, SceneServices, setInfoPanelAutoRefresh);
         WIRING_SLOT(s, SceneServices, finishMovieRecording);
         WIRING_SLOT(s, SceneServices, updateMedium);
+        WIRING_SLOT(s, SceneServices, makeMedium);
         WIRING_SLOT(s, SceneServices, appendMovieFrame);
         WIRING_SLOT(s, SceneServices, drawRecordingOverlay);
         WIRING_SLOT(s, SceneServices, drawTrackerFeedback);

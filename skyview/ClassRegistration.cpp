@@ -12,6 +12,7 @@
 #include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituationOptions.h"
 #include "skyview/window/TControllerWindow.h"
+#include "skyview/window/TSceneMedia.h"
 #include "skyview/window/TSceneScroller.h"
 #include "skyview/window/TSkyWindow.h"
 
@@ -30,6 +31,7 @@ void RegisterSkyviewClasses()
     RegisterClassID(TSceneScroller::kClassID, TSceneScroller::CreateFromStream);
     RegisterClassID(TSkyWindow::kClassID, TSkyWindow::CreateFromStream);
     RegisterClassID(TControllerWindow::kClassID, TControllerWindow::CreateFromStream);
+    RegisterClassID(TMediaWindow::kClassID, TMediaWindow::CreateFromStream);
     // The off-screen views of the framework draw into the rendering library's screen environment.
     SetOffscreenBufferMaker(&TScreenEnvironmentBuffer::Make);
 }
@@ -48,4 +50,5 @@ void InstallSceneFinders()
     // The sky view's shortcuts and the space bar's end of smooth motion.
     InstallSceneKeys();
     InstallMovieRecording();
+    InstallSceneMedia();
 }

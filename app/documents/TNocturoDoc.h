@@ -211,6 +211,7 @@ public:
 
     // ---- IAppDocument ----
     const FSSpec* GetFile() const override { return LSingleDoc::GetFile(); }
+    const FSSpec* GetDocumentFile() const override { return LSingleDoc::GetFile(); }
     void SelectWindow() override;
     void ObeyCommand(CommandT command) override { DoCommand(command, nullptr); }
     void ReadFromFile(const FSSpec& file) override { OpenFile(file, false, true); }

@@ -1,5 +1,7 @@
 // The sky view's frame costs: an empty frame of forty layers that draw nothing in a 1024 x 768
-// pane (the swap included, ended by glFinish), and the read-back of a 1920 x 1080 frame.
+// pane (the swap included, ended by glFinish), and the read-back of a 1920 x 1080 frame. And the
+// view's command status over its command table (target: at least a million queries a second on
+// one core).
 #include "astro/location/HomeLocation.h"
 #include "astro/location/TPlanetLocation.h"
 #include "bench/skyview/BenchSky.h"
@@ -69,6 +71,28 @@ void BM_CaptureOffscreenFullHD(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CaptureOffscreenFullHD)->Unit(benchmark::kMillisecond);
+
+void BM_SceneCommandStatusOverTheTable(benchmark::State& state)
+{
+    World& world = World::Get();
+    BenchSky sky(world.situation.get(), 640, 480);
+    // The view's own commands: zoom, scroll, looks, flips, projections, centring, the exports.
+    static constexpr CommandT kCommands[] = {6100, 6101, 6102, 6107, 6108, 6109, 6110, 6111, 6112, 6113,
+                                             6114, 6124, 6130, 6131, 5809, 5810, 5811, 5812, 5814, 5815,
+                                             4801, 4802, 4803, 4008, 4009, 4014, 7919, 8009, 8010, 8021};
+    size_t i = 0;
+    for (auto _ : state) {
+        bool enabled = false;
+        bool usesMark = false;
+        uint16_t mark = 0;
+        Str255 name = {0};
+        sky.scene->GetCommandStatus(kCommands[i], enabled, usesMark, mark, name);
+        benchmark::DoNotOptimize(enabled);
+        i = (i + 1) % std::size(kCommands);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+BENCHMARK(BM_SceneCommandStatusOverTheTable)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

@@ -19,4 +19,6 @@ public:
     // and the title stay.
     virtual void ClearDisplaySwitches() = 0;
     virtual void SetShowDistances(bool on) = 0;
+    // The column's corner: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
+    virtual int16_t GetInfoCorner() const { return 1; }
 };

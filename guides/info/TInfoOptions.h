@@ -111,6 +111,7 @@ public:
     void SetInfoTextColour(const RGBColor& colour) override { mLabelColour = colour; }
     void ClearDisplaySwitches() override;
     void SetShowDistances(bool on) override { mShowDistances = on; }
+    int16_t GetInfoCorner() const override { return mCorner; }
 
     bool mShowOnlyWhileScrolling = true;
     bool mShowLocation = false;

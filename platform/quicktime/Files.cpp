@@ -310,6 +310,7 @@ OSErr FSpGetItemInfo(const FSSpec* spec, FSItemInfo* outInfo)
         outInfo->isLink = ::lstat(name.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode);
         outInfo->length = S_ISDIR(info.st_mode) ? 0 : info.st_size;
         outInfo->modifiedSeconds = info.st_mtim.tv_sec;
+        outInfo->isRegular = S_ISREG(info.st_mode);
     }
     return noErr;
 }

@@ -55,6 +55,7 @@ struct FSItemInfo {
     bool isLink;              // the name itself is a symbolic link (followed for the rest)
     int64_t length;           // bytes of a file, 0 for a folder
     int64_t modifiedSeconds;  // last write, seconds since 1970-01-01 UTC
+    bool isRegular;           // a plain file (not a folder, device, pipe or socket)
 };
 // The item's information; fnfErr when it is missing (a dangling link is missing).
 OSErr FSpGetItemInfo(const FSSpec* spec, FSItemInfo* outInfo);

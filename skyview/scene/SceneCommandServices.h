@@ -46,7 +46,7 @@ struct SSceneCommandPreferences {
     int16_t movieWidth = 640;      // pixels
     int16_t movieHeight = 480;
     double crossFadeSeconds = 1.0; // 10108/75
-    int16_t panoramaQuality = 1;   // 0..3
+    int16_t panoramaQuality = 2;   // 1..4 (10108/95); another value is 1
     bool openAfterExport = false;
     bool centringLocks = false;    // the centring preference byte
     bool jpegPreset = false;       // recordings open the settings on photo JPEG

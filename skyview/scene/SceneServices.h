@@ -24,6 +24,7 @@ class TScene;
 struct TDomeTCPMessage;
 class TSituation;
 class TSceneSlidePlayer;
+class SceneMedium;
 class TTexture;
 struct FrameworkEvent;
 class TValueList;
@@ -132,6 +133,8 @@ struct SceneServices {
     std::function<bool(TSituation&, int16_t& outHundredths)> starLimitingMagnitude;
     // Makes a scene's slide player at its first slide command; empty: slide commands do nothing.
     std::function<std::unique_ptr<TSceneSlidePlayer>(TScene&)> makeSlidePlayer;
+    // Makes a scene's medium at its first media file; empty: the scene plays no media.
+    std::function<std::unique_ptr<SceneMedium>(TScene&)> makeMedium;
     SScenePreferences preferences;
 };
 

@@ -365,6 +365,7 @@ void TScene::AttachDrawer()
 
 TScene::~TScene()
 {
+    mMedia.reset(); // its window goes before the view
     if (mRecordingMovie) {
         try {
             FinishMovieRecording(true);

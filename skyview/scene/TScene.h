@@ -26,6 +26,7 @@
 #include "render/gl/TOpenGLPane.h"
 #include "render/projection/TProjectorHost.h"
 #include "render/projection/TRenderScene.h"
+#include "skyview/scene/SceneMedium.h"
 #include "skyview/scene/SceneSlides.h"
 #include "skyview/scene/TStillFrameProbe.h"
 #include "skyview/scene/TTrackingController.h"
@@ -437,6 +438,14 @@ public:
     void GetMovieControlStripRect(TRect16& outRect) const;
     // Command 8010: the preferred movie size centred in the pane, limited by the pane.
     void RecordMovieOfView();
+    // The cubic panorama movie of the view at the quality (1-4: faces of 256, 767, 1150 or 1916
+    // pixels), written into the file; the view's size, projection and gaze are put back. 0 when
+    // written; nothing is written when the first face cannot be taken.
+    int32_t ExportCubicPanorama(const FSSpec& file, int32_t quality);
+    // With the panorama-quality preference, then the file opened when the open-after-export
+    // preference is on; command 7919 asks for the file first.
+    void ExportPanoramaAndOpen(const FSSpec& file);
+    void ExportPanoramaWithDialog();
     // The media code marks the recording it started.
     void SetRecordingMovie(bool recording) { mRecordingMovie = recording; }
     // The part of the pane the movie records (local coordinates).
@@ -577,9 +586,14 @@ public:
     void ApplyCommandStrings(TValueList& list);
     void ReadLegacyState(LStream& stream, int32_t version);
     int32_t GetFlipCommand() const { return mFlipCommand; }
-    // The picture or movie file of the view, kept until the scene plays media.
+    // The picture, movie or sound file of the view. SetMediaFile opens it (or, failing that, the
+    // file of its name beside the view's document) and plays it once; a file that opens in
+    // neither place leaves the view as it was.
     const FSSpec& GetMediaFile() const { return mMediaFile; }
     void SetMediaFileSpec(const FSSpec& file) { mMediaFile = file; }
+    void SetMediaFile(const FSSpec& file);
+    // The view's medium (null until its first media file, or without media code).
+    SceneMedium* GetMedium() const { return mMedia.get(); }
 
     // The scene's own info panel (not owned; null: none). The panel registers and withdraws
     // itself; the scene forgets it when it goes.
@@ -693,6 +707,7 @@ private:
     bool mSkipAllSkyCheck = false;
     bool mDropHighlight = false;
     std::unique_ptr<TSceneSlidePlayer> mSlidePlayer;
+    std::unique_ptr<SceneMedium> mMedia;
     int16_t mDropBorderWidth = 2;
 
     // ---- Hit testing ----

@@ -196,6 +196,7 @@ void TScene::GetCommandStatus(CommandT command, bool& outEnabled, bool& outUsesM
     case 6113:
     case 6114:
     case 6124:
+    case 7919:
     case 8009:
     case 8010:
     case 8021:
@@ -401,6 +402,9 @@ bool TScene::DoCommand(CommandT command, void* ioParam)
         return true;
     case 8010:
         RecordMovieOfView();
+        return true;
+    case 7919:
+        ExportPanoramaWithDialog();
         return true;
     case 8015:
         if (services.exportStarData)

@@ -4,6 +4,7 @@
 
 #include "skyview/scene/TScene.h"
 
+#include "foundation/files/FileSpecs.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
@@ -15,6 +16,7 @@
 #include "platform/powerplant/LException.h"
 #include "render/projection/TProjector.h"
 #include "astro/TLocalizer.h"
+#include "skyview/scene/SceneServices.h"
 #include "skyview/scene/SceneToolState.h"
 #include "skyview/situation/TSituation.h"
 
@@ -137,8 +139,17 @@ void TScene::ReadState(TValueList& list)
             GetSceneToolState().SetTool(mSavedTool);
     }
 
-    // 4.-8. The view centre, the zoom lock, the field of view and the tracked object.
+    // 4.-7. The view centre, the zoom lock, the field of view and the tracked object.
     ReadViewCommandValues(list);
+
+    // 8. The media file: the one playing stops; a list from a peer or the web names none.
+    if (mMedia != nullptr)
+        mMedia->Stop();
+    if (list.mOrigin != ValueListOrigin::Remote) {
+        FSSpec media {};
+        if (list.GetFSSpec(LStr255(kViewKeys, kMediaKey), media) && media.name[0] > 1)
+            SetMediaFile(media);
+    }
 
     // 9. The associated objects read their own values.
     for (TSceneAssociationMixin* object : std::vector<TSceneAssociationMixin*>(mAssociatedObjects))
@@ -219,10 +230,29 @@ void TScene::ReadLegacyState(LStream& stream, int32_t version)
     // 6. The tool, kept for the tools palette.
     if (version >= 27)
         mSavedTool = uint8_t(stream.ReadSInt32() & 0xFF);
-    // 8. The media file, kept until the scene has a medium to play it.
+    // 7.-8. The media file.
+    if (mMedia != nullptr)
+        mMedia->Stop();
     if (version >= 30) {
         const FSSpec file = ReadFileSpec(stream);
         if (file.name[0] > 1)
-            mMediaFile = file;
+            SetMediaFile(file);
     }
+}
+
+void TScene::SetMediaFile(const FSSpec& file)
+{
+    if (mMedia == nullptr) {
+        const auto& make = GetSceneServices().makeMedium;
+        if (make)
+            mMedia = make(*this);
+        if (mMedia == nullptr)
+            return;
+    }
+    LStr255 name;
+    GetFSSpecDisplayName(file, name, false);
+    if (!mMedia->SetFile(file, 0) && !mMedia->SetFileBesideDocument(name))
+        return;
+    mMediaFile = file;
+    mMedia->Play(false);
 }

@@ -32,6 +32,8 @@ public:
     // A dropped options file: its defaults go to every layer of the situation as one undoable
     // step.
     virtual void ApplyOptionsFileUndoably(const FSSpec&) {}
+    // The document's file; null while it was never saved.
+    virtual const FSSpec* GetDocumentFile() const { return nullptr; }
 };
 
 struct SkyWindowServices {

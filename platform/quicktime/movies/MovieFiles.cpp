@@ -2,6 +2,7 @@
 // data file, and the writer of the flattened file (header first).
 
 #include "platform/quicktime/movies/Movies.h"
+#include "platform/quicktime/movies/MoviePlaybackInternal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,6 +61,7 @@ struct MovieRecord {
     TimeScale scale = 600;
     std::vector<std::unique_ptr<TrackRecord>> tracks;
     std::vector<std::pair<OSType, std::vector<uint8_t>>> userData;
+    std::shared_ptr<MoviePlayback> playback; // a movie read from a file
 };
 
 namespace {
@@ -70,6 +72,13 @@ std::map<int16_t, Movie>& OpenFiles()
     return sFiles;
 }
 int16_t sNextRefNum = 1;
+
+// The files opened for reading, by reference number.
+std::map<int16_t, std::string>& ReadFiles()
+{
+    static std::map<int16_t, std::string> sFiles;
+    return sFiles;
+}
 
 bool PathOf(const FSSpec* file, std::string& outPath)
 {
@@ -550,6 +559,28 @@ OSErr AddTrackReference(Track track, Track referenced, OSType kind, int32_t* out
     return noErr;
 }
 
+Media GetTrackMedia(Track track)
+{
+    return track != nullptr ? track->media.get() : nullptr;
+}
+
+int32_t GetMovieTrackCount(Movie movie)
+{
+    return movie != nullptr ? int32_t(movie->tracks.size()) : 0;
+}
+
+Track GetMovieIndTrack(Movie movie, int32_t index)
+{
+    if (movie == nullptr || index < 1 || size_t(index) > movie->tracks.size())
+        return nullptr;
+    return movie->tracks[size_t(index) - 1].get();
+}
+
+bool GetTrackEnabled(Track track)
+{
+    return track != nullptr && track->enabled;
+}
+
 Media NewTrackMedia(Track track, OSType mediaType, TimeScale scale, Handle, OSType)
 {
     if (track == nullptr || scale <= 0 || track->media != nullptr)
@@ -651,8 +682,52 @@ OSErr FlattenMovieData(Movie movie, int32_t, const FSSpec* file, OSType, int16_t
 
 OSErr CloseMovieFile(int16_t refNum)
 {
-    return OpenFiles().erase(refNum) != 0 ? noErr : fnOpnErr;
+    const bool read = ReadFiles().erase(refNum) != 0;
+    return OpenFiles().erase(refNum) != 0 || read ? noErr : fnOpnErr;
 }
+
+OSErr OpenMovieFile(const FSSpec* file, int16_t* outRefNum, int8_t)
+{
+    std::string path;
+    if (outRefNum == nullptr || !PathOf(file, path))
+        return paramErr;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return fnfErr;
+    if (!S_ISREG(info.st_mode))
+        return paramErr;
+    if (info.st_size > kMaxMovieFileBytes)
+        return invalidMovie;
+    const int16_t refNum = sNextRefNum++;
+    ReadFiles()[refNum] = path;
+    *outRefNum = refNum;
+    return noErr;
+}
+
+namespace qt::movies {
+
+Movie NewPlayingMovie(std::shared_ptr<MoviePlayback> playback)
+{
+    auto movie = std::make_unique<MovieRecord>();
+    movie->playback = std::move(playback);
+    return movie.release();
+}
+
+MoviePlayback* PlaybackOf(Movie movie)
+{
+    return movie != nullptr ? movie->playback.get() : nullptr;
+}
+
+bool OpenedPathOf(int16_t refNum, std::string& outPath)
+{
+    const auto found = ReadFiles().find(refNum);
+    if (found == ReadFiles().end())
+        return false;
+    outPath = found->second;
+    return true;
+}
+
+} // namespace qt::movies
 
 void DisposeMovie(Movie movie)
 {

@@ -61,6 +61,11 @@ void SetTrackEnabled(Track track, bool enabled);
 // The reference kind ('imgt' from a VR track to its image track), 1-based index in outIndex.
 OSErr AddTrackReference(Track track, Track referenced, OSType kind, int32_t* outIndex);
 Media NewTrackMedia(Track track, OSType mediaType, TimeScale scale, Handle dataRef, OSType dataRefType);
+// The track's medium (null before NewTrackMedia); the movie's tracks in the order they were made.
+Media GetTrackMedia(Track track);
+int32_t GetMovieTrackCount(Movie movie);
+Track GetMovieIndTrack(Movie movie, int32_t index); // 1-based
+bool GetTrackEnabled(Track track);
 OSErr BeginMediaEdits(Media media);
 OSErr EndMediaEdits(Media media);
 // Adds count samples of equal size (size / count each) and duration; outTime gets the media
@@ -102,3 +107,74 @@ struct MovieAtom {
     int depth;
 };
 bool ListMovieAtoms(const FSSpec& file, std::vector<MovieAtom>& outAtoms);
+
+// ---- Playing movie files ----
+// Any movie or sound file the system's FFmpeg libraries read (when the program was built with
+// them; otherwise every open answers invalidMovie). Files from outside are bounded: at most
+// kMaxMovieFileBytes, frames of at most kMaxMovieFrameSide pixels a side, kMaxMovieSeconds long;
+// the demuxer probes only the file's start. The sound of a movie is decoded whole when the movie
+// is made (mono, at most kMaxMovieSoundSeconds) and plays on the movie's own sound channel.
+constexpr int16_t newMovieActive = 1;
+constexpr OSErr noMovieFound = -2048;
+constexpr int64_t kMaxMovieFileBytes = 256LL * 1024 * 1024;
+constexpr int32_t kMaxMovieFrameSide = 8192;
+constexpr int32_t kMaxMovieSeconds = 4 * 3600;
+constexpr int32_t kMaxMovieSoundSeconds = 15 * 60;
+
+// Opens the file for reading: fnfErr when it is missing, paramErr when it is not a regular file,
+// invalidMovie when it is larger than the cap.
+OSErr OpenMovieFile(const FSSpec* file, int16_t* outRefNum, int8_t permission);
+// A movie of the opened file: its first picture is decoded at once. invalidMovie when the file
+// cannot be read (or there is no decoder), noMovieFound when it holds neither pictures nor sound.
+OSErr NewMovieFromFile(Movie* outMovie, int16_t refNum, int16_t* ioResID, unsigned char* name, int16_t flags,
+                       bool* dataRefWasChanged);
+// The movie's picture box at the origin (empty for a sound).
+void GetMovieBox(Movie movie, Rect* outBox);
+// Only the identity matrix (null) is taken: the picture is drawn at its own size.
+void SetMovieMatrix(Movie movie, const void* matrix);
+// Lets the movie move on: while it plays, the picture of the movie's time is decoded (frames it
+// is late for are skipped), and at its end it starts again when it loops, else it stops.
+void MoviesTask(Movie movie, int32_t maxMilliseconds);
+// Rate 0 stops (the time stays), any other plays on from the time (from the start when the
+// movie had ended). Only rates 0 and 1 are kept.
+void SetMovieRate(Movie movie, Fixed rate);
+Fixed GetMovieRate(Movie movie);
+void StartMovie(Movie movie);
+void StopMovie(Movie movie);
+void GoToBeginningOfMovie(Movie movie);
+void SetMovieLooping(Movie movie, bool looping);
+bool IsMovieDone(Movie movie);
+// The time in milliseconds, and the whole length (0 when unknown).
+int64_t GetMoviePlayTime(Movie movie);
+int64_t GetMoviePlayDuration(Movie movie);
+bool MovieHasSound(Movie movie);
+// The movie's current picture: rows of B, G, R, X bytes, 4 × width each; the serial grows with
+// every new picture. False for a movie without pictures.
+bool GetMoviePicture(Movie movie, const uint8_t*& outPixels, int32_t& outWidth, int32_t& outHeight,
+                     uint32_t& outSerial);
+
+// ---- Movie controllers ----
+// A controller plays its movie (the picture above a bar of kMovieControllerBarHeight pixels)
+// and answers its actions; it does not own the movie.
+struct MovieControllerRecord;
+using MovieController = MovieControllerRecord*;
+using ComponentResult = int32_t;
+constexpr int16_t kMovieControllerBarHeight = 16;
+constexpr int16_t mcActionPlay = 8;        // the parameter is the 16.16 rate
+constexpr int16_t mcActionSetLooping = 43; // the parameter is a flag
+constexpr int16_t mcActionGetLooping = 44; // the parameter points to a bool
+constexpr ComponentResult badComponentSelector = int32_t(0x80008002u);
+MovieController NewMovieController(Movie movie, const Rect* bounds, int32_t flags);
+void DisposeMovieController(MovieController controller);
+ComponentResult MCDoAction(MovieController controller, int16_t action, void* parameters);
+// The picture and the bar: the box placed at the given bounds' top-left, 16 pixels taller.
+ComponentResult MCGetControllerBoundsRect(MovieController controller, Rect* outBounds);
+Movie MCGetMovie(MovieController controller);
+
+namespace qt {
+// The clock movies play by, in milliseconds (null: the system's monotonic clock). Tests set
+// their own.
+void SetMovieClock(int64_t (*clock)());
+// True when the program was built with the FFmpeg libraries.
+bool MoviePlaybackAvailable();
+} // namespace qt

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -68,6 +70,26 @@ TEST_F(FilesTest, MissingItemsFillTheSpecification)
     EXPECT_EQ(untouched.name[0], 0);
     EXPECT_EQ(NativePathNameToFSSpec((mRoot + "/none").c_str(), &untouched, true), noErr);
     EXPECT_EQ(NameOf(untouched), mRoot + "/none");
+}
+
+TEST_F(FilesTest, ItemInformationTellsPlainFilesFromFoldersAndPipes)
+{
+    std::ofstream(mRoot + "/a.png") << "x";
+    fs::create_directories(mRoot + "/b.png");
+    ASSERT_EQ(::mkfifo((mRoot + "/c.png").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        bool folder;
+        bool regular;
+    } cases[] = {{"/a.png", false, true}, {"/b.png", true, false}, {"/c.png", false, false}};
+    for (const auto& c : cases) {
+        FSSpec spec{};
+        ASSERT_EQ(NativePathNameToFSSpec((mRoot + c.name).c_str(), &spec, false), noErr) << c.name;
+        FSItemInfo info{};
+        ASSERT_EQ(FSpGetItemInfo(&spec, &info), noErr) << c.name;
+        EXPECT_EQ(info.isFolder, c.folder) << c.name;
+        EXPECT_EQ(info.isRegular, c.regular) << c.name;
+    }
 }
 
 TEST_F(FilesTest, PathsRoundTripAndFoldersEndWithASlash)

@@ -25,7 +25,10 @@ public:
     void Close() override { ++closes; }
     void ReplaceWithFile(const FSSpec& file) override { replacedBy.push_back(file); }
     void ApplyOptionsFileUndoably(const FSSpec& file) override { optionsFrom.push_back(file); }
+    const FSSpec* GetDocumentFile() const override { return hasFile ? &file : nullptr; }
     bool unsaved = false;
+    bool hasFile = false;
+    FSSpec file{};
     std::vector<FSSpec> replacedBy;
     std::vector<FSSpec> optionsFrom;
     std::vector<uint32_t> quits;
