@@ -215,16 +215,16 @@ void TSceneMedia::Draw()
     mTexture.DrawRect(destination, source, 1.0, kPictureDrawMode, kPictureTransferMode);
 }
 
-// ---- TQTImageView ----
+// ---- TMediaPictureView ----
 
-TQTImageView::TQTImageView(const PaneSettings& settings) : LPane(settings) {}
+TMediaPictureView::TMediaPictureView(const PaneSettings& settings) : LPane(settings) {}
 
-TQTImageView::~TQTImageView()
+TMediaPictureView::~TMediaPictureView()
 {
     DisposeHandle(mPicture);
 }
 
-bool TQTImageView::SetFileSpec(const FSSpec* file, bool refresh)
+bool TMediaPictureView::SetFileSpec(const FSSpec* file, bool refresh)
 {
     DisposeHandle(mPicture);
     mPicture = file != nullptr ? ReadPictureFile(file) : nullptr;
@@ -233,7 +233,7 @@ bool TQTImageView::SetFileSpec(const FSSpec* file, bool refresh)
     return mPicture != nullptr;
 }
 
-void TQTImageView::GetPictureSize(int16_t& outWidth, int16_t& outHeight) const
+void TMediaPictureView::GetPictureSize(int16_t& outWidth, int16_t& outHeight) const
 {
     outWidth = outHeight = 0;
     if (mPicture == nullptr)
@@ -243,7 +243,7 @@ void TQTImageView::GetPictureSize(int16_t& outWidth, int16_t& outHeight) const
     outHeight = int16_t(frame.bottom - frame.top);
 }
 
-void TQTImageView::DrawSelf()
+void TMediaPictureView::DrawSelf()
 {
     TRect16 frame;
     GetFrameInLocal(frame);
@@ -306,7 +306,7 @@ void TMediaWindow::SetMedia(TSceneMedia* medium, uint8_t kind, Movie movie, cons
         return settings;
     };
     if (kind == kMediaKindPicture) {
-        auto* picture = new TQTImageView(wholeContent(kPicturePane));
+        auto* picture = new TMediaPictureView(wholeContent(kPicturePane));
         picture->PutInside(this);
         picture->CompleteCreation();
         picture->SetFileSpec(&file, false);

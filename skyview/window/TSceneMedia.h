@@ -23,7 +23,7 @@
 
 class LMovieController;
 class TMediaWindow;
-class TQTImageView;
+class TMediaPictureView;
 class TScene;
 
 constexpr int16_t kMediaWindowViewID = 4200;
@@ -86,12 +86,12 @@ private:
 
 // The picture of an image file, fitted into the pane with its proportions kept. The media window
 // makes it; it is not made from view resources.
-class TQTImageView : public LPane {
+class TMediaPictureView : public LPane {
 public:
-    explicit TQTImageView(const PaneSettings& settings);
-    ~TQTImageView() override;
-    TQTImageView(const TQTImageView&) = delete;
-    TQTImageView& operator=(const TQTImageView&) = delete;
+    explicit TMediaPictureView(const PaneSettings& settings);
+    ~TMediaPictureView() override;
+    TMediaPictureView(const TMediaPictureView&) = delete;
+    TMediaPictureView& operator=(const TMediaPictureView&) = delete;
 
     // Reads the file's picture (null: none); false when it is no picture the program reads.
     bool SetFileSpec(const FSSpec* file, bool refresh);
