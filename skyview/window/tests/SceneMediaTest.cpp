@@ -14,8 +14,10 @@
 #include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/Sound.h"
 #include "platform/quicktime/movies/Movies.h"
+#include "platform/quicktime/movies/tests/JpegFrameTrack.h"
 #include "skyview/window/TSceneMedia.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -66,33 +68,8 @@ void WriteMovie(const fs::path& path)
     int16_t refNum = 0;
     ASSERT_EQ(CreateMovieFile(&file, 0, 0, createMovieFileDeleteCurFile, &refNum, &movie), noErr);
     SetMovieTimeScale(movie, 600);
-    std::vector<uint32_t> pixels(40 * 30, 0xFF808080u);
-    PixMap map;
-    map.baseAddr = reinterpret_cast<Ptr>(pixels.data());
-    map.rowBytes = 40 * 4;
-    map.bounds = {0, 0, 30, 40};
-    const Rect rect = {0, 0, 30, 40};
-    StandardCompression* compression = OpenStandardCompression();
-    ImageDescription* description = nullptr;
-    ASSERT_EQ(SCCompressSequenceBegin(compression, &map, &rect, &description), noErr);
-    Track track = NewMovieTrack(movie, 40 << 16, 30 << 16, 0);
-    Media media = NewTrackMedia(track, VideoMediaType, 600, nullptr, 0);
-    ASSERT_EQ(BeginMediaEdits(media), noErr);
-    SampleDescription kind;
-    kind.format = kCodecPhotoJPEG;
-    kind.width = 40;
-    kind.height = 30;
-    for (int frame = 0; frame < 3; ++frame) {
-        Handle data = nullptr;
-        int32_t size = 0;
-        int16_t sync = 0;
-        ASSERT_EQ(SCCompressSequenceFrame(compression, &map, &rect, &data, &size, &sync), noErr);
-        ASSERT_EQ(AddMediaSample(media, *data, uint32_t(size), 60, kind, 1, 0, nullptr), noErr);
-    }
-    SCCompressSequenceEnd(compression);
-    CloseStandardCompression(compression);
-    ASSERT_EQ(EndMediaEdits(media), noErr);
-    ASSERT_EQ(InsertMediaIntoTrack(track, 0, 0, GetMediaDuration(media), 0x00010000), noErr);
+    AddJpegFrameTrack(movie, 40, 30, 3, 600, 60,
+                      [](int, std::vector<uint32_t>& pixels) { std::fill(pixels.begin(), pixels.end(), 0xFF808080u); });
     ASSERT_EQ(AddMovieResource(movie, refNum, nullptr, nullptr), noErr);
     CloseMovieFile(refNum);
     DisposeMovie(movie);

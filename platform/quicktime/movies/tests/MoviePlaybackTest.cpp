@@ -4,6 +4,7 @@
 
 #include "platform/quicktime/Sound.h"
 #include "platform/quicktime/movies/Movies.h"
+#include "platform/quicktime/movies/tests/JpegFrameTrack.h"
 
 #include <gtest/gtest.h>
 
@@ -95,36 +96,7 @@ void WriteBarMovie(const FSSpec& file)
     int16_t refNum = 0;
     ASSERT_EQ(CreateMovieFile(&file, 0, 0, createMovieFileDeleteCurFile, &refNum, &movie), noErr);
     SetMovieTimeScale(movie, 3000);
-    std::vector<uint32_t> pixels(64 * 48);
-    PixMap map;
-    map.baseAddr = reinterpret_cast<Ptr>(pixels.data());
-    map.rowBytes = 64 * 4;
-    map.bounds = {0, 0, 48, 64};
-    const Rect rect = {0, 0, 48, 64};
-    StandardCompression* compression = OpenStandardCompression();
-    ImageDescription* description = nullptr;
-    ASSERT_EQ(SCCompressSequenceBegin(compression, &map, &rect, &description), noErr);
-    Track track = NewMovieTrack(movie, 64 << 16, 48 << 16, 0);
-    Media media = NewTrackMedia(track, VideoMediaType, 3000, nullptr, 0);
-    ASSERT_EQ(BeginMediaEdits(media), noErr);
-    SampleDescription kind;
-    kind.format = kCodecPhotoJPEG;
-    kind.width = 64;
-    kind.height = 48;
-    for (int frame = 0; frame < 12; ++frame) {
-        for (int y = 0; y < 48; ++y)
-            for (int x = 0; x < 64; ++x)
-                pixels[size_t(y * 64 + x)] = (x / 5 == frame) ? 0xFFFFFFFFu : 0xFF102040u;
-        Handle data = nullptr;
-        int32_t size = 0;
-        int16_t sync = 0;
-        ASSERT_EQ(SCCompressSequenceFrame(compression, &map, &rect, &data, &size, &sync), noErr);
-        ASSERT_EQ(AddMediaSample(media, *data, uint32_t(size), 100, kind, 1, 0, nullptr), noErr);
-    }
-    SCCompressSequenceEnd(compression);
-    CloseStandardCompression(compression);
-    ASSERT_EQ(EndMediaEdits(media), noErr);
-    ASSERT_EQ(InsertMediaIntoTrack(track, 0, 0, GetMediaDuration(media), 0x00010000), noErr);
+    AddJpegFrameTrack(movie, 64, 48, 12, 3000, 100, FillBarFrame);
     ASSERT_EQ(AddMovieResource(movie, refNum, nullptr, nullptr), noErr);
     CloseMovieFile(refNum);
     DisposeMovie(movie);
