@@ -107,8 +107,8 @@ public:
 class WindowScene : public LayerScene, public TRenderScene {
 public:
     explicit WindowScene(TProjector& projector) : mProjector(projector) {}
-    void AddAssociation(TSceneAssociationMixin*) override {}
-    void RemoveAssociation(TSceneAssociationMixin*) override {}
+    void AddAssociatedObject(TSceneAssociationMixin*) override {}
+    void RemoveAssociatedObject(TSceneAssociationMixin*) override {}
     void ForceRedraw() override {}
     int32_t GetFrameNumber() const override { return 1; }
     int16_t GetAutoLimitingMagnitude() override { return 650; }

@@ -19,9 +19,9 @@ public:
     virtual ~LayerScene() = default;
 
     // Appends to the end of the scene's list of associated objects.
-    virtual void AddAssociation(TSceneAssociationMixin* object) = 0;
+    virtual void AddAssociatedObject(TSceneAssociationMixin* object) = 0;
     // Removes the first entry equal to the object.
-    virtual void RemoveAssociation(TSceneAssociationMixin* object) = 0;
+    virtual void RemoveAssociatedObject(TSceneAssociationMixin* object) = 0;
     virtual void ForceRedraw() = 0;
     // One more at the start of each frame.
     virtual int32_t GetFrameNumber() const = 0;

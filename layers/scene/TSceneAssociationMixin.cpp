@@ -7,7 +7,7 @@ TSceneAssociationMixin::~TSceneAssociationMixin()
     if (mScene != nullptr) {
         LayerScene* scene = mScene;
         mScene = nullptr;
-        scene->RemoveAssociation(this);
+        scene->RemoveAssociatedObject(this);
     }
 }
 
@@ -22,9 +22,9 @@ void TSceneAssociationMixin::SetScene(LayerScene* scene)
     if (mScene != nullptr) {
         LayerScene* old = mScene;
         mScene = nullptr;
-        old->RemoveAssociation(this);
+        old->RemoveAssociatedObject(this);
     }
     mScene = scene;
     if (mScene != nullptr)
-        mScene->AddAssociation(this);
+        mScene->AddAssociatedObject(this);
 }

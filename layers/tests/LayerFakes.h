@@ -82,12 +82,12 @@ public:
         for (TSceneAssociationMixin* object : objects)
             object->SetScene(nullptr);
     }
-    void AddAssociation(TSceneAssociationMixin* object) override
+    void AddAssociatedObject(TSceneAssociationMixin* object) override
     {
         associations.push_back(object);
         ++additions;
     }
-    void RemoveAssociation(TSceneAssociationMixin* object) override
+    void RemoveAssociatedObject(TSceneAssociationMixin* object) override
     {
         const auto found = std::find(associations.begin(), associations.end(), object);
         if (found != associations.end())

@@ -685,12 +685,12 @@ void TScene::UpdateFrameRate()
 
 // ---- LayerScene, TRenderScene, TTimeFlowScene ----
 
-void TScene::AddAssociation(TSceneAssociationMixin* object)
+void TScene::AddAssociatedObject(TSceneAssociationMixin* object)
 {
     mAssociatedObjects.push_back(object);
 }
 
-void TScene::RemoveAssociation(TSceneAssociationMixin* object)
+void TScene::RemoveAssociatedObject(TSceneAssociationMixin* object)
 {
     auto found = std::find(mAssociatedObjects.begin(), mAssociatedObjects.end(), object);
     if (found != mAssociatedObjects.end())

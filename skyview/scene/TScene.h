@@ -368,8 +368,8 @@ public:
     bool WouldTakeHit(float v, float h, double distance) const override;
 
     // ---- LayerScene ----
-    void AddAssociation(TSceneAssociationMixin* object) override;
-    void RemoveAssociation(TSceneAssociationMixin* object) override;
+    void AddAssociatedObject(TSceneAssociationMixin* object) override;
+    void RemoveAssociatedObject(TSceneAssociationMixin* object) override;
     void ForceRedraw() override;
     int32_t GetFrameNumber() const override { return mFrameNumber; }
     int16_t GetAutoLimitingMagnitude() override;

@@ -35,8 +35,8 @@ public:
     }
 
     // ---- LayerScene (and the members both bases declare) ----
-    void AddAssociation(TSceneAssociationMixin*) override {}
-    void RemoveAssociation(TSceneAssociationMixin*) override {}
+    void AddAssociatedObject(TSceneAssociationMixin*) override {}
+    void RemoveAssociatedObject(TSceneAssociationMixin*) override {}
     void ForceRedraw() override {}
     int32_t GetFrameNumber() const override { return frameNumber; }
     int16_t GetAutoLimitingMagnitude() override { return automaticLimit; }

@@ -12,8 +12,8 @@ namespace {
 
 class NamesScene : public LayerScene {
 public:
-    void AddAssociation(TSceneAssociationMixin*) override {}
-    void RemoveAssociation(TSceneAssociationMixin*) override {}
+    void AddAssociatedObject(TSceneAssociationMixin*) override {}
+    void RemoveAssociatedObject(TSceneAssociationMixin*) override {}
     void ForceRedraw() override {}
     int32_t GetFrameNumber() const override { return 1; }
     int16_t GetAutoLimitingMagnitude() override { return 600; }

@@ -311,8 +311,8 @@ TEST_F(StarPixels, WithoutOpenGLTheStarsAreDrawnIntoTheOffscreenImage)
 class CanvasScene : public LayerScene, public TRenderScene {
 public:
     explicit CanvasScene(TProjector& projector) : mProjector(projector) {}
-    void AddAssociation(TSceneAssociationMixin*) override {}
-    void RemoveAssociation(TSceneAssociationMixin*) override {}
+    void AddAssociatedObject(TSceneAssociationMixin*) override {}
+    void RemoveAssociatedObject(TSceneAssociationMixin*) override {}
     void ForceRedraw() override {}
     int32_t GetFrameNumber() const override { return 1; }
     int16_t GetAutoLimitingMagnitude() override { return 600; }
@@ -327,8 +327,8 @@ private:
 
 class PlainScene : public LayerScene {
 public:
-    void AddAssociation(TSceneAssociationMixin*) override {}
-    void RemoveAssociation(TSceneAssociationMixin*) override {}
+    void AddAssociatedObject(TSceneAssociationMixin*) override {}
+    void RemoveAssociatedObject(TSceneAssociationMixin*) override {}
     void ForceRedraw() override {}
     int32_t GetFrameNumber() const override { return 1; }
     int16_t GetAutoLimitingMagnitude() override { return 600; }
