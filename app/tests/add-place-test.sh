@@ -57,11 +57,18 @@ case_add_place() {
     fi
     # The Name tab (the second of four across 436 pixels at 12, 70), then its Add button (top right).
     read_screen; keep dialog
-    xdotool mousemove --window "$DLG" 175 81 click 1
-    sleep 1
-    read_screen; keep name-tab
-    xdotool mousemove --window "$DLG" 380 111 click 1
-    if ! wait_for 100 add_window_shown; then
+    # On a busy machine the tab may not have switched when the button is clicked: the two
+    # clicks are tried again, three times at most.
+    tries=0
+    while [ $tries -lt 3 ]; do
+        tries=$((tries + 1))
+        xdotool mousemove --window "$DLG" 175 81 click 1
+        sleep 1
+        read_screen; keep name-tab
+        xdotool mousemove --window "$DLG" 380 111 click 1
+        if wait_for 50 add_window_shown; then break; fi
+    done
+    if ! add_window_shown; then
         read_screen; keep no-window
         echo "Add to My Places... shows no add-place window"; failed=1; close_document; return
     fi
