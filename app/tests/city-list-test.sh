@@ -80,6 +80,8 @@ text_pixels() {
         -colorspace gray -threshold 30% -format '%[fx:int(mean * w * h + 0.5)]' info:)
 }
 sky_changed() { sky_view_sum && [ "$SKYSUM" != "$before" ]; }
+# One or two rows show text on a new screen read.
+few_rows() { read_screen && count_rows && [ "$ROWS" -ge 1 ] && [ "$ROWS" -le 2 ]; }
 
 open_dialog() {
     activate_document || xdotool windowfocus "$WID"
@@ -113,9 +115,9 @@ case_berlin() {
     sleep 0.5
     xdotool mousemove --window "$DLG" 390 139 click 1
     xdotool type --delay 60 "Berl"
-    sleep 1
-    read_screen; keep berl
-    count_rows
+    # The list is rebuilt after each letter; a busy machine takes a while over the last one.
+    wait_for 100 few_rows
+    keep berl
     if [ "$ROWS" -lt 1 ] || [ "$ROWS" -gt 2 ]; then
         echo "\"Berl\" leaves $ROWS rows in the city list"; failed=1
     fi
