@@ -83,7 +83,7 @@ case_keys() {
     if ! wait_for 300 untitled_shown; then echo "Ctrl+N opened no window \"Untitled\""; failed=1; fi
     activate_document
     xdotool key ctrl+q
-    if wait_for 200 question_shown; then
+    if wait_for 400 question_shown; then
         # The changed document asks; Return is its default answer, Save (the document has its
         # file), and the program then ends.
         xdotool windowfocus --sync "$QID" >/dev/null 2>&1

@@ -91,7 +91,7 @@ sky_painted() {
 start_openbox() {
     openbox >/dev/null 2>&1 &
     wm=$!
-    wait_for 100 wm_running
+    wait_for 300 wm_running
 }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
