@@ -115,8 +115,9 @@ case_berlin() {
     sleep 0.5
     xdotool mousemove --window "$DLG" 390 139 click 1
     xdotool type --delay 60 "Berl"
-    # The list is rebuilt after each letter; a busy machine takes a while over the last one.
-    wait_for 100 few_rows
+    # The list is rebuilt after each letter: under the sanitizers, which draw on one thread, four
+    # rebuilds take many seconds.
+    wait_for 600 few_rows
     keep berl
     if [ "$ROWS" -lt 1 ] || [ "$ROWS" -gt 2 ]; then
         echo "\"Berl\" leaves $ROWS rows in the city list"; failed=1
