@@ -4,6 +4,7 @@
 
 #include "astro/location/TLocationMessage.h"
 #include "astro/location/TPlanetLocation.h"
+#include "foundation/files/FileSpecs.h"
 #include "foundation/text/AngleFormat.h"
 #include "framework/controls/LEditText.h"
 #include "framework/controls/LPopupButton.h"
@@ -17,8 +18,6 @@
 #include "timeloc/location/TLDPlanetFields.h"
 #include "timeloc/location/TPostalCodes.h"
 #include "timeloc/location/UserPlaces.h"
-
-#include <string>
 
 using namespace postal_view;
 
@@ -37,15 +36,12 @@ T* RequiredPane(LView& view, int32_t id)
     return pane;
 }
 
-// The file's name without its ".TXT", as it stands.
+// The file's own name without its ".TXT", as it stands.
 LStr255 BaseName(const FSSpec& spec)
 {
-    std::string name = LStr255(spec.name).ToStdString();
-    if (const size_t slash = name.find_last_of('/'); slash != std::string::npos)
-        name.erase(0, slash + 1); // the specification holds the whole path
-    if (const size_t dot = name.find_last_of('.'); dot != std::string::npos)
-        name.erase(dot);
-    return LStr255(name.c_str());
+    LStr255 name;
+    GetFSSpecDisplayName(spec, name, true);
+    return name;
 }
 
 } // namespace
