@@ -14,20 +14,6 @@ wm=""
 
 keep() { [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/add-place-$1.png"; }
 
-# The program's visible windows other than the document's at least $1 x $2 pixels: the last in
-# WIN (its place in WX, WY).
-window_at_least() {
-    WIN=""
-    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        [ "$id" = "$WID" ] && continue
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "$WIDTH" -ge "$1" ] && [ "$HEIGHT" -ge "$2" ]; then
-            WIN=$id WX=$X WY=$Y
-        fi
-    done
-    [ -n "$WIN" ]
-}
-dialog_shown() { window_at_least 400 200 && DLG=$WIN; }
 # The add-place window: 336 wide, smaller than the dialog.
 add_window_shown() {
     for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do

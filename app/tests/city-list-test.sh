@@ -16,20 +16,6 @@ wm=""
 
 keep() { [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/city-list-$1.png"; }
 
-# The program's visible windows other than the document's at least $1 x $2 pixels: the last in
-# WIN (its place in WX, WY).
-window_at_least() {
-    WIN=""
-    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        [ "$id" = "$WID" ] && continue
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "$WIDTH" -ge "$1" ] && [ "$HEIGHT" -ge "$2" ]; then
-            WIN=$id WX=$X WY=$Y
-        fi
-    done
-    [ -n "$WIN" ]
-}
-dialog_shown() { window_at_least 400 200 && DLG=$WIN; }
 # The dialog's content origin on the screen, in DLGX and DLGY: where the pointer lands when moved
 # to the content's 0, 0 (the window manager's frame lies around it).
 dialog_origin() {

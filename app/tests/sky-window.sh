@@ -40,6 +40,22 @@ document_shown() {
     return 1
 }
 
+# The program's visible windows other than the document's at least $1 x $2 pixels: the last in
+# WIN (its place in WX, WY).
+window_at_least() {
+    WIN=""
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$id" = "$WID" ] && continue
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if [ "$WIDTH" -ge "$1" ] && [ "$HEIGHT" -ge "$2" ]; then
+            WIN=$id WX=$X WY=$Y
+        fi
+    done
+    [ -n "$WIN" ]
+}
+# A dialog: a window of the program's at least 400 x 200 beside the document's, in DLG.
+dialog_shown() { window_at_least 400 200 && DLG=$WIN; }
+
 # Ends the program: SIGTERM, then SIGKILL when it has not gone within 10 s.
 close_document() {
     kill -TERM "$pid" 2>/dev/null
