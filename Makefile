@@ -23,7 +23,7 @@ run: build
 	scripts/run-nocturo $(BUILD)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	scripts/run-tests $(BUILD) $(JOBS)
 
 bench: build
 	scripts/run-benchmarks $(BUILD)
