@@ -50,14 +50,15 @@ panel_open() {
 panel_closed() { ! panel_open; }
 # The solar-system row's name turns into a button under the pointer; a click opens the panel.
 # Right after a dialog has closed the window may take the first click to become active: up to
-# three tries, each from outside the name.
+# three tries, each from outside the name, each waiting up to 20 s (the sanitizer build, loaded,
+# takes several seconds to lay the panel out).
 open_panel() {
     for try in 1 2 3; do
         move_pointer $((DX + 150)) $((ROW + 40))
         move_pointer $((DX + 83)) "$ROW"
         move_pointer $((DX + 85)) "$ROW"
         xdotool click 1
-        if wait_for 50 panel_open; then return 0; fi
+        if wait_seconds 20 panel_open; then return 0; fi
     done
     return 1
 }
