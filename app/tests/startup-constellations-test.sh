@@ -93,6 +93,7 @@ open_constellations_menu() {
 
 # The stick figures' blue in the window's middle (well clear of the horizon's names), in BLUE.
 figure_pixels() {
+    BLUE=0
     xwd -root -silent >"$folder/screen.xwd" || return 1
     BLUE=$(convert "$folder/screen.xwd" -crop "$((DW - 120))x$((DH / 2))+$((DX + 60))+$((DY + 100))" +repage \
         -depth 8 txt:- | awk '/^#/ { next }
