@@ -3,6 +3,8 @@
 
 #include "framework/resources/ClassCreator.h"
 #include "framework/resources/ClassRegistry.h"
+#include "guides/background/TAmbientAudioOptions.h"
+#include "guides/background/TAmbientAudioPopup.h"
 #include "guides/background/TBackgroundOptions.h"
 #include "guides/constellations/TConstToolOptions.h"
 #include "guides/constellations/TConstellationOptions.h"
@@ -33,6 +35,8 @@ template <typename Options> void RegisterGuideOptions()
 void RegisterGuidesClasses()
 {
     RegisterGuideOptions<TBackgroundOptions>();
+    RegisterGuideOptions<TAmbientAudioOptions>();
+    RegisterClassID(TAmbientAudioPopup::kClassID, kClassFamilyPane, CreatePaneFromStream<TAmbientAudioPopup>);
     RegisterGuideOptions<TLocalOptions>();
     RegisterGuideOptions<TEquatorialOptions>();
     RegisterGuideOptions<TEclipticOptions>();

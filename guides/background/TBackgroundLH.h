@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class TAmbientAudioOptions;
 class TDistantLightPollutionSource;
 
 // The sources' list changed (no data).
@@ -34,6 +35,15 @@ public:
     void WriteToValueList(TValueList& values) override;
     // The two default sources (a city to the north, a town to the south), then 14010.
     void InitDefaults() override;
+    // The background options' pair as every handler's, then the ambient sound's pair in the same
+    // direction (no fades, no undo).
+    void RestoreDefaultOptions() override;
+    void SaveDefaultOptions() override;
+    // The ambient sound's pair is the one further pair of options the handler keeps.
+    int32_t CountExtraOptionsPairs() const override { return 1; }
+    void GetExtraOptionsPair(int32_t index, TOptions*& outDefault, TOptions*& outSaved) override;
+    void GetAmbientAudioOptionsPair(TAmbientAudioOptions*& outDefault, TAmbientAudioOptions*& outSaved) const;
+    TAmbientAudioOptions* GetDefaultAmbientAudioOptions() const { return mDefaultAmbientAudioOptions.get(); }
 
     const std::vector<std::unique_ptr<TDistantLightPollutionSource>>& GetDistantSources() const
     {
@@ -55,6 +65,8 @@ private:
 
     std::vector<std::unique_ptr<TDistantLightPollutionSource>> mDistantSources;
     GLSLProgram mSkyProgram;
+    std::unique_ptr<TAmbientAudioOptions> mDefaultAmbientAudioOptions;
+    std::unique_ptr<TAmbientAudioOptions> mSavedAmbientAudioOptions;
 };
 
 extern TBackgroundLH* sBackgroundLH;

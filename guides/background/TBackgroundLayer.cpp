@@ -6,10 +6,12 @@
 #include "astro/location/SituationPlanet.h"
 #include "astro/location/TLocation.h"
 #include "astro/location/TPlanetLocation.h"
+#include "foundation/files/FileSpecs.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/strings/LString.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "guides/background/BackgroundServices.h"
+#include "guides/background/TAmbientAudioOptions.h"
 #include "guides/background/TBackgroundLH.h"
 #include "guides/background/TBackgroundOptions.h"
 #include "guides/background/TDistantLightPollutionSource.h"
@@ -21,6 +23,9 @@
 #include "render/projection/SaturatingCast.h"
 #include "render/projection/TProjector.h"
 #include "render/texture/TTexture.h"
+#include "layers/agents/SmoothTransitions.h"
+#include "skyview/scene/SceneMedium.h"
+#include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/TSituation.h"
 
@@ -36,6 +41,8 @@ constexpr RGBColor kBlack{0, 0, 0};
 constexpr RGBColor kWhite{65535, 65535, 65535};
 constexpr double kMetresToAU = 6.684587124055793e-12;
 constexpr double kDegreesPerRadian = 57.29577951308232;
+// The scene medium's kind of a sound file.
+constexpr uint8_t kSoundMediumKind = 3;
 
 bool IsBlack(const RGBColor& colour) { return int32_t(colour.red) + colour.green + colour.blue == 0; }
 
@@ -66,6 +73,17 @@ TTexture* ClearSkyTextureFor(TPlanetDescription* body, TScene& scene)
     return (textures[id] = std::move(texture)).get();
 }
 
+// The view that shows the situation, or null.
+TScene* SceneShowing(const TSituation* situation)
+{
+    if (situation == nullptr)
+        return nullptr;
+    for (TScene* scene : TScene::GetSceneList())
+        if (scene != nullptr && scene->GetSituation() == situation)
+            return scene;
+    return nullptr;
+}
+
 } // namespace
 
 TBackgroundLayer::TBackgroundLayer(LayerSituation* situation, TLayerHandler* handler) : TLayer(situation, handler)
@@ -73,9 +91,100 @@ TBackgroundLayer::TBackgroundLayer(LayerSituation* situation, TLayerHandler* han
     mBackgroundOptions = new TBackgroundOptions();
     mBackgroundOptions->SetDefaults();
     mOptions = mBackgroundOptions;
+    mAmbientAudioOptions = std::make_unique<TAmbientAudioOptions>();
 }
 
-TBackgroundLayer::~TBackgroundLayer() = default;
+TBackgroundLayer::~TBackgroundLayer()
+{
+    CloseSound();
+    mSoundMedium.reset();
+}
+
+void TBackgroundLayer::CollectOptions(TArray<TOptions*>& options)
+{
+    options.AddItem(mBackgroundOptions);
+    options.AddItem(mAmbientAudioOptions.get());
+}
+
+void TBackgroundLayer::StoreOptionsAsDefault(LayerSituation* situation)
+{
+    TLayer::StoreOptionsAsDefault(situation);
+    auto* handler = dynamic_cast<TBackgroundLH*>(mHandler);
+    if (handler == nullptr || handler->GetDefaultAmbientAudioOptions() == nullptr)
+        return;
+    StSmoothTransitionsOff transitionsOff;
+    handler->GetDefaultAmbientAudioOptions()->CopyFrom(situation, *mAmbientAudioOptions);
+}
+
+void TBackgroundLayer::ApplyDefaultOptions(LayerSituation* situation, bool flag)
+{
+    TLayer::ApplyDefaultOptions(situation, flag);
+    auto* handler = dynamic_cast<TBackgroundLH*>(mHandler);
+    const TAmbientAudioOptions* defaults = handler != nullptr ? handler->GetDefaultAmbientAudioOptions() : nullptr;
+    if (defaults == nullptr)
+        return;
+    CloseSoundIfFileChanges(defaults->mSoundFile);
+    mAmbientAudioOptions->CopyFrom(situation, *defaults);
+    UpdateAmbientSound(situation);
+}
+
+// ---- The ambient sound ----
+
+void TBackgroundLayer::CloseSound()
+{
+    if (mSoundMedium != nullptr && mSoundOpen)
+        mSoundMedium->Unload();
+    mSoundOpen = false;
+    mSoundPlaying = false;
+}
+
+void TBackgroundLayer::CloseSoundIfFileChanges(const FSSpec& file)
+{
+    if (!EqualFSSpec(file, mAmbientAudioOptions->mSoundFile))
+        CloseSound();
+}
+
+void TBackgroundLayer::UpdateAmbientSound(LayerSituation* layerSituation)
+{
+    TAmbientAudioOptions& options = *mAmbientAudioOptions;
+    if (!options.IsSoundOn()) {
+        if (mSoundOpen)
+            CloseSound();
+        return;
+    }
+    auto* situation = dynamic_cast<TSituation*>(layerSituation != nullptr ? layerSituation : mSituation);
+    if (!mSoundOpen) {
+        if (options.mSoundFile.name[0] == 0) {
+            if (!options.HasSoundList())
+                options.BuildSoundList();
+            options.SelectFirstSound();
+        }
+        // A document shown in no view yet keeps its sound for the view it gets.
+        TScene* scene = SceneShowing(situation);
+        if (mSoundMedium == nullptr && scene == nullptr)
+            return;
+        if (mSoundMedium == nullptr && GetSceneServices().makeMedium)
+            mSoundMedium = GetSceneServices().makeMedium(*scene);
+        // Only a sound of the ambient folder's list is opened: a document names any file.
+        const bool opened = mSoundMedium != nullptr && options.IsListedSound(options.mSoundFile) &&
+                            mSoundMedium->SetFile(options.mSoundFile, kSoundMediumKind);
+        if (!opened) {
+            options.SetSoundImmediately(false);
+            return;
+        }
+        mSoundOpen = true;
+        mSoundPlaying = false;
+    }
+    TScene* current = TScene::GetCurrentScene();
+    const TSituation* front = current != nullptr ? current->GetSituation() : nullptr;
+    if (front != situation && mSoundPlaying) {
+        mSoundMedium->Stop();
+        mSoundPlaying = false;
+    } else if (front == situation && !mSoundPlaying) {
+        mSoundMedium->Play(true);
+        mSoundPlaying = true;
+    }
+}
 
 // ---- The frame pass ----
 
@@ -166,6 +275,7 @@ void TBackgroundLayer::Draw(LayerScene* layerScene, const TRect32& area, bool)
             }
         }
     }
+    UpdateAmbientSound(mSituation);
     mDrawMilliseconds = mStopwatch.ElapsedMilliseconds();
 }
 
@@ -366,9 +476,15 @@ void TBackgroundLayer::FindCommandStatus(int32_t command, bool& outEnabled, bool
                                          LStr255& outName)
 {
     mBackgroundOptions->FindCommandStatus(mSituation, command, outEnabled, outUsesMark, outMark, outName);
+    if (!outEnabled)
+        mAmbientAudioOptions->FindCommandStatus(mSituation, command, outEnabled, outUsesMark, outMark, outName);
 }
 
-bool TBackgroundLayer::ObeyCommand(int32_t command) { return mBackgroundOptions->ObeyCommand(mSituation, command); }
+bool TBackgroundLayer::ObeyCommand(int32_t command)
+{
+    return mBackgroundOptions->ObeyCommand(mSituation, command) ||
+           mAmbientAudioOptions->ObeyCommand(mSituation, command);
+}
 
 void TBackgroundLayer::WriteDebugName()
 {
