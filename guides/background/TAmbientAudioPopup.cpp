@@ -6,14 +6,8 @@
 
 TAmbientAudioPopup::TAmbientAudioPopup(LStream* stream) : LPopupButton(stream)
 {
-    if (MenuHandle menu = GetAmbientSoundMenu()) {
-        const int16_t count = CountMenuItems(menu);
-        for (int16_t item = 1; item <= count; ++item) {
-            Str255 text;
-            GetMenuItemText(menu, item, text);
-            AppendItem(LStr255(text));
-        }
-    }
+    // The menu stays the sound list's (null before the first list: no items).
+    BuildFromMenu(GetAmbientSoundMenu());
 }
 
 void TAmbientAudioPopup::GetSelectedName(LString& outName) const { GetItemText(int16_t(GetValue()), outName); }
