@@ -431,6 +431,7 @@ void TBackgroundLayer::DrawLitPanorama(TScene& scene)
     call.offset = TCartesian(0.0, 0.0, -observer->GetElevation() * kMetresToAU);
     TGLColour tint(mAmbientColour);
     tint.ScaleRGB(1.3f);
+    tint.ClampRGB();
     tint.red *= 1.3f;
     tint.blue *= 0.7f;
     tint.ClampRGB();
