@@ -1,6 +1,8 @@
-// The ambient-sound panel 1142 as the program builds it: its switch and its popup ('LoAa') of
-// the listed sound names, which shows the chosen sound and, when the user picks another, makes
-// the background play that one.
+// The sky background's panels as the program builds them: the light-pollution panel 1117 (its
+// switches enable their panes, the slider sets the strength, and without the source list's
+// controls its buttons stay disabled), and the ambient-sound panel 1142, whose popup ('LoAa') of
+// the listed sound names shows the chosen sound and, when the user picks another, makes the
+// background play that one.
 #include "app/ClassRegistration.h"
 #include "foundation/files/tests/FilesTestSupport.h"
 #include "foundation/folders/ProgramFolders.h"
@@ -10,6 +12,8 @@
 #include "guides/ClassRegistration.h"
 #include "guides/background/TAmbientAudioOptions.h"
 #include "guides/background/TAmbientAudioPopup.h"
+#include "guides/background/TBackgroundOptions.h"
+#include "framework/panes/LControl.h"
 #include "guides/background/tests/BackgroundTestSupport.h"
 #include "skyview/scene/SceneMedium.h"
 #include "ui/ClassRegistration.h"
@@ -18,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -51,9 +56,14 @@ private:
 
 bool EveryFilePlays(const FSSpec&) { return true; }
 
-} // namespace
+// A pane of a panel outside any window is never fully enabled: switched on, it waits for its
+// window (latent), switched off it is off.
+bool Switched(LView& view, int32_t paneID)
+{
+    return view.FindPaneByID(paneID)->GetEnabledState() != TriState::Off;
+}
 
-TEST(AmbientSoundPanel, ThePopupListsTheSoundsShowsTheChosenOneAndPlaysTheOnePicked)
+void RegisterOnce()
 {
     static const bool registered = [] {
         RegisterUIClasses();
@@ -62,6 +72,70 @@ TEST(AmbientSoundPanel, ThePopupListsTheSoundsShowsTheChosenOneAndPlaysTheOnePic
         return true;
     }();
     (void)registered;
+}
+
+} // namespace
+
+TEST(BackgroundPanel, SwitchesEnableTheirPanesAndTheSliderSetsTheStrength)
+{
+    RegisterOnce();
+    StBackgroundWorld world;
+    TBackgroundOptions& options = world.Options();
+    std::unique_ptr<LRegisteredObject> root(BuildObjectsFromResource(kViewResourceType, 1117));
+    auto* panelView = dynamic_cast<LView*>(root.get());
+    ASSERT_NE(panelView, nullptr);
+    TPaneControlView panel(*panelView);
+    const std::pair<int32_t, Kind> kinds[] = {{21401, Kind::Control}, {21402, Kind::Slider}, {21403, Kind::Control},
+                                              {21407, Kind::Pane},    {21408, Kind::Pane},   {21410, Kind::Control},
+                                              {21411, Kind::Control}};
+    for (const auto& [paneID, kind] : kinds) {
+        ASSERT_NE(panel.FindPaneByID(paneID), nullptr) << paneID;
+        EXPECT_EQ(panel.FindPaneByID(paneID)->GetKind(), kind) << paneID;
+    }
+    ASSERT_NE(panelView->FindPaneByID(21409), nullptr);
+    ASSERT_NE(panelView->FindPaneByID(FourCC("dbf2")), nullptr);
+
+    options.mLightPollutionLevel = 0.25;
+    options.AttachToPanel(panel);
+    options.UpdatePanel(panel);
+    EXPECT_EQ(panel.FindPaneByID(21401)->GetValue(), 0);
+    EXPECT_FALSE(Switched(*panelView, 21407));
+    EXPECT_NEAR(panel.FindPaneByID(21402)->GetRealValue(), 0.25, 1e-9);
+    EXPECT_FALSE(Switched(*panelView, 21410)) << "no source list, nothing to add to";
+    EXPECT_FALSE(Switched(*panelView, 21411));
+
+    // The user ticks local light pollution: it is on at once and its strength pane is enabled.
+    auto* local = dynamic_cast<LControl*>(panelView->FindPaneByID(21401));
+    ASSERT_NE(local, nullptr);
+    local->SetValue(1);
+    EXPECT_TRUE(options.mLocalLightPollution.GetState());
+    EXPECT_DOUBLE_EQ(options.mLocalLightPollution.GetLevel(), 1.0);
+    EXPECT_TRUE(Switched(*panelView, 21407));
+    auto* distant = dynamic_cast<LControl*>(panelView->FindPaneByID(21403));
+    ASSERT_NE(distant, nullptr);
+    distant->SetValue(1);
+    EXPECT_TRUE(options.mDistantLightPollution.GetState());
+    EXPECT_TRUE(Switched(*panelView, 21408));
+
+    // The slider's value is the strength; a value that is no number is not taken.
+    PanelControl* slider = panel.FindPaneByID(21402);
+    slider->SetRealValue(0.75, true);
+    TMessage moved(21402, 0, slider);
+    options.ListenToMessage(moved);
+    EXPECT_DOUBLE_EQ(options.mLightPollutionLevel, 0.75);
+    EXPECT_NEAR(options.GetPollutedLimitingMagnitude(), 6.5 - 0.75 * 3.5, 1e-12);
+
+    // A change made elsewhere (a command) shows when the panel is filled again.
+    options.mLocalLightPollution.SetImmediately(false);
+    options.UpdatePanel(panel);
+    EXPECT_EQ(panel.FindPaneByID(21401)->GetValue(), 0);
+    EXPECT_FALSE(Switched(*panelView, 21407));
+    EXPECT_FALSE(options.mLocalLightPollution.GetState()) << "filling the panel sends nothing back";
+}
+
+TEST(AmbientSoundPanel, ThePopupListsTheSoundsShowsTheChosenOneAndPlaysTheOnePicked)
+{
+    RegisterOnce();
     StBackgroundWorld world;
     nc_test::TempFolder tree;
     setenv("HOME", tree.Path("home").c_str(), 1);
