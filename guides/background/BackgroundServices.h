@@ -14,6 +14,7 @@
 class LayerScene;
 class LayerSituation;
 class OptionsPanel;
+class PanelControl;
 class TBackgroundOptions;
 struct ScanHooks;
 
@@ -50,9 +51,10 @@ struct BackgroundServices {
     // source), its add button's source dialog and its remove button: the program's own controls
     // fill them. Empty: the list stays empty and the two buttons are disabled. attachSourceList
     // answers whether the panel has the list.
+    // The buttons' calls get the button's control.
     std::function<bool(OptionsPanel& panel, TBackgroundOptions& options)> attachSourceList;
-    std::function<void(TBackgroundOptions& options)> addSource;
-    std::function<void(TBackgroundOptions& options)> removeSelectedSource;
+    std::function<void(TBackgroundOptions& options, PanelControl& button)> addSource;
+    std::function<void(TBackgroundOptions& options, PanelControl& button)> removeSelectedSource;
 };
 
 BackgroundServices& GetBackgroundServices();

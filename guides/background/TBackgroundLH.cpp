@@ -110,6 +110,13 @@ bool TBackgroundLH::HoldsSource(const TDistantLightPollutionSource* source) cons
                        [source](const auto& held) { return held.get() == source; });
 }
 
+bool TBackgroundLH::HoldsSource(const TDistantLightPollutionSource* source, uint64_t serial) const
+{
+    return std::any_of(mDistantSources.begin(), mDistantSources.end(), [source, serial](const auto& held) {
+        return held.get() == source && held->GetSerial() == serial;
+    });
+}
+
 void TBackgroundLH::RemoveDistantSource(const TDistantLightPollutionSource* source)
 {
     auto found = std::find_if(mDistantSources.begin(), mDistantSources.end(),

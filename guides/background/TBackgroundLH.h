@@ -52,8 +52,12 @@ public:
     void AddDistantSource(std::unique_ptr<TDistantLightPollutionSource> source);
     void RemoveDistantSource(const TDistantLightPollutionSource* source);
     bool HoldsSource(const TDistantLightPollutionSource* source) const;
+    // The same source still: its address and its serial (the address alone may be reused).
+    bool HoldsSource(const TDistantLightPollutionSource* source, uint64_t serial) const;
     // Empties the list without a message (the callers broadcast).
     void DeleteDistantSources();
+    // Message 14010: the list or one of its sources changed.
+    void BroadcastSourcesChanged();
 
     // Builds "Sky" from "FixedFunc" and "Sky" of the shaders folder when shaders are allowed and
     // the hardware has them; needs the drawer's context current. Its own state tells the rest.
@@ -61,8 +65,6 @@ public:
     GLSLProgram& GetSkyProgram() { return mSkyProgram; }
 
 private:
-    void BroadcastSourcesChanged();
-
     std::vector<std::unique_ptr<TDistantLightPollutionSource>> mDistantSources;
     GLSLProgram mSkyProgram;
     std::unique_ptr<TAmbientAudioOptions> mDefaultAmbientAudioOptions;

@@ -11,7 +11,8 @@
 
 TBackgroundOptionRow::TBackgroundOptionRow(Kind kind, LayerSituation* situation, TBackgroundOptions* options,
                                            const TDistantLightPollutionSource* source)
-    : mKind(kind), mSituation(situation), mOptions(options), mSource(source)
+    : mKind(kind), mSituation(situation), mOptions(options), mSource(source),
+      mSourceSerial(source != nullptr ? source->GetSerial() : 0)
 {
 }
 
@@ -20,7 +21,7 @@ TDistantLightPollutionSource* TBackgroundOptionRow::Source() const
     if (mSource == nullptr || sBackgroundLH == nullptr)
         return nullptr;
     for (const auto& held : sBackgroundLH->GetDistantSources())
-        if (held.get() == mSource)
+        if (held.get() == mSource && held->GetSerial() == mSourceSerial)
             return held.get();
     return nullptr;
 }

@@ -47,4 +47,5 @@ private:
     LayerSituation* mSituation; // not owned
     TBackgroundOptions* mOptions; // not owned; outlives the browser's rows
     const TDistantLightPollutionSource* mSource; // not owned; checked against the list before use
+    uint64_t mSourceSerial = 0;
 };

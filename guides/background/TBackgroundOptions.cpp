@@ -318,7 +318,7 @@ void TBackgroundOptions::ListenToMessage(TMessage& message)
         EnablePane(inWindow(kDistantPane), mDistantLightPollution.GetState());
         break;
     case kAddButton:
-        if (!services.addSource)
+        if (!services.addSource || control == nullptr)
             return;
         mDistantLightPollution.SetImmediately(true);
         if (PanelControl* box = inWindow(kDistantBox)) {
@@ -329,12 +329,12 @@ void TBackgroundOptions::ListenToMessage(TMessage& message)
                 StartListening();
         }
         EnablePane(inWindow(kDistantPane), true);
-        services.addSource(*this);
+        services.addSource(*this, *control);
         break;
     case kRemoveButton:
-        if (!services.removeSelectedSource)
+        if (!services.removeSelectedSource || control == nullptr)
             return;
-        services.removeSelectedSource(*this);
+        services.removeSelectedSource(*this, *control);
         break;
     default:
         TOptions::ListenToMessage(message);
