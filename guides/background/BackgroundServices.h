@@ -16,6 +16,7 @@ class LayerSituation;
 class OptionsPanel;
 class PanelControl;
 class TBackgroundOptions;
+class TDistantLightPollutionSource;
 struct ScanHooks;
 
 struct LitPanoramaCall {
@@ -55,6 +56,8 @@ struct BackgroundServices {
     std::function<bool(OptionsPanel& panel, TBackgroundOptions& options)> attachSourceList;
     std::function<void(TBackgroundOptions& options, PanelControl& button)> addSource;
     std::function<void(TBackgroundOptions& options, PanelControl& button)> removeSelectedSource;
+    // The source dialog of an existing source, opened by its row of the options browser.
+    std::function<void(TDistantLightPollutionSource& source)> openSourceDialog;
 };
 
 BackgroundServices& GetBackgroundServices();

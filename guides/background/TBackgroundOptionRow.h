@@ -33,7 +33,8 @@ public:
     bool IsEnabled() const override;
     bool GetCheck() const override;
     void SetCheck(bool on) override;
-    bool HasSettingsPanel() const override { return mKind == Kind::LocalLightPollution || mKind == Kind::DistantGroup; }
+    // A source row's name opens the source's dialog, where the program's controls are there.
+    bool HasSettingsPanel() const override;
     int16_t GetSettingsPanelID() const override;
     void OpenSettingsPanel() override;
     bool HasLabelsCheck() const override { return false; }

@@ -136,4 +136,7 @@ void InstallBackgroundSourceList()
     services.attachSourceList = AttachSourceList;
     services.addSource = AddSource;
     services.removeSelectedSource = RemoveSelectedSource;
+    services.openSourceDialog = [](TDistantLightPollutionSource& source) {
+        TLightPollutionSourceDialog::Open(nullptr, &source, nullptr, false);
+    };
 }

@@ -9,6 +9,7 @@
 #include "framework/panes/ViewResources.h"
 #include "framework/windows/LWindow.h"
 #include "guides/ClassRegistration.h"
+#include "guides/background/TBackgroundOptionRow.h"
 #include "guides/background/TDistantLightPollutionSource.h"
 #include "platform/powerplant/TMessage.h"
 #include "ui/ClassRegistration.h"
@@ -170,6 +171,14 @@ TEST_F(SourceListTest, RemovingAsksFirstAndADialogWhoseSourceVanishesCloses)
     world.background->InitDefaults();
     EXPECT_TRUE(Dialogs().empty());
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"City", "Town"}));
+    // The options browser's source row opens the same dialog.
+    TBackgroundOptionRow browserRow(TBackgroundOptionRow::Kind::Source, world.situation.get(), &world.Options(),
+                                    Sources()[1].get());
+    ASSERT_TRUE(browserRow.HasSettingsPanel());
+    EXPECT_EQ(browserRow.GetSettingsPanelID(), 2110);
+    browserRow.OpenSettingsPanel();
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(Dialogs()[0]->GetSource(), Sources()[1].get());
     // A check box click switches a source at once.
     auto* row = dynamic_cast<TDistantLightPollutionSourceItem*>(browser->GetRows()[1]);
     ASSERT_NE(row, nullptr);
