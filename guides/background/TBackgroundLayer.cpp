@@ -21,6 +21,7 @@
 #include "render/colour/TGLColour.h"
 #include "render/gl/TOpenGLDrawer.h"
 #include "render/projection/SaturatingCast.h"
+#include "render/projection/TFlatProjector.h"
 #include "render/projection/TProjector.h"
 #include "render/texture/TTexture.h"
 #include "layers/agents/SmoothTransitions.h"
@@ -362,6 +363,10 @@ bool TBackgroundLayer::DrawClearSkyWithProgram(TScene& scene, const FRect& frame
 {
     TBackgroundLH* handler = sBackgroundLH;
     if (handler == nullptr || !AreShadersAllowed())
+        return false;
+    // The program finds each pixel's direction by the flat view's law; the dome's fisheye and
+    // the panorama views take the blended fill, which needs no directions.
+    if (dynamic_cast<TFlatProjector*>(&scene.GetProjector()) == nullptr)
         return false;
     GLSLProgram& program = handler->GetSkyProgram();
     if (!program.mSetUp)
