@@ -258,14 +258,21 @@ const FSSpec* TAmbientAudioOptions::FindListedSound(const LString& displayName) 
     return nullptr;
 }
 
-bool TAmbientAudioOptions::IsListedSound(const FSSpec& file)
+const FSSpec* TAmbientAudioOptions::FindListedSound(const FSSpec& file)
 {
     if (mSoundFiles == nullptr)
         BuildSoundList();
-    for (const FSSpec& listed : *mSoundFiles)
-        if (EqualFSSpec(listed, file))
-            return true;
-    return false;
+    if (file.name[0] == 0)
+        return nullptr;
+    LStr255 name;
+    GetFSSpecDisplayName(file, name, false);
+    for (const FSSpec& listed : *mSoundFiles) {
+        LStr255 listedName;
+        GetFSSpecDisplayName(listed, listedName, false);
+        if (SameBytes(listedName, name))
+            return &listed;
+    }
+    return nullptr;
 }
 
 int16_t TAmbientAudioOptions::MenuItemOfSoundFile() const

@@ -60,8 +60,10 @@ public:
     void SelectFirstSound();
     // The listed file of that display name (compared byte for byte, without extension).
     const FSSpec* FindListedSound(const LString& displayName) const;
-    // True when the file is one of the listed sounds (the list is built first when it is not).
-    bool IsListedSound(const FSSpec& file);
+    // The listed sound of the file's name (its folder does not count: a document made on another
+    // machine names that machine's folder); null when none is. The list is built first when it
+    // is not.
+    const FSSpec* FindListedSound(const FSSpec& file);
     bool HasSoundList() const { return mSoundFiles != nullptr; }
     const std::vector<FSSpec>& GetSoundFiles() const;
     bool IsSoundOn() const { return mEnabled.GetState(); }

@@ -167,8 +167,9 @@ void TBackgroundLayer::UpdateAmbientSound(LayerSituation* layerSituation)
         if (mSoundMedium == nullptr && GetSceneServices().makeMedium)
             mSoundMedium = GetSceneServices().makeMedium(*scene);
         // Only a sound of the ambient folder's list is opened: a document names any file.
-        const bool opened = mSoundMedium != nullptr && options.IsListedSound(options.mSoundFile) &&
-                            mSoundMedium->SetFile(options.mSoundFile, kSoundMediumKind);
+        const FSSpec* listed = options.FindListedSound(options.mSoundFile);
+        const bool opened = mSoundMedium != nullptr && listed != nullptr &&
+                            mSoundMedium->SetFile(*listed, kSoundMediumKind);
         if (!opened) {
             options.SetSoundImmediately(false);
             return;

@@ -364,6 +364,10 @@ TEST_F(AmbientAudioTest, OnlyTheCurrentViewsDocumentPlaysAndAFileThatFailsSwitch
     };
     FSSpec elsewhere{};
     NativePathNameToFSSpec(mTree.Path("elsewhere.mp3").c_str(), &elsewhere, true);
+    // A listed name in another folder (a document from another machine) plays the listed file.
+    mTree.Write("other/Waves.mp3", "another machine's folder");
+    FSSpec otherFolder{};
+    NativePathNameToFSSpec(mTree.Path("other/Waves.mp3").c_str(), &otherFolder, true);
     TAmbientAudioOptions& options = secondLayer->GetAmbientAudioOptions();
     options.BuildSoundList(); // the folder changed
     for (const Case& c : {Case{elsewhere, {}}, Case{SoundSpec("Missing.mp3"), {}},
@@ -377,6 +381,14 @@ TEST_F(AmbientAudioTest, OnlyTheCurrentViewsDocumentPlaysAndAFileThatFailsSwitch
         EXPECT_FALSE(secondLayer->IsSoundOpen());
         EXPECT_EQ(log, c.expected);
     }
+    log.clear();
+    options.mSoundFile = otherFolder;
+    options.SetSoundImmediately(true);
+    secondLayer->UpdateAmbientSound(&second);
+    EXPECT_TRUE(secondLayer->IsSoundOpen());
+    EXPECT_EQ(log, (std::vector<std::string>{"open Waves.mp3 kind 3", "play looping"}));
+    ASSERT_NE(options.FindListedSound(otherFolder), nullptr);
+    EXPECT_TRUE(EqualFSSpec(*options.FindListedSound(otherFolder), SoundSpec("Waves.mp3")));
     TScene::SetCurrentScene(nullptr);
 }
 
