@@ -35,7 +35,10 @@ template <typename Options> void RegisterGuideOptions()
 void RegisterGuidesClasses()
 {
     RegisterGuideOptions<TBackgroundOptions>();
-    RegisterGuideOptions<TAmbientAudioOptions>();
+    // The ambient sound's options come back from documents and settings streams through the
+    // options registry only; no view or record names them in the class registry.
+    RegisterOptionsClass(TAmbientAudioOptions::kClassID,
+                         [](LStream* stream) -> TOptions* { return new TAmbientAudioOptions(stream); });
     RegisterClassID(TAmbientAudioPopup::kClassID, kClassFamilyPane, CreatePaneFromStream<TAmbientAudioPopup>);
     RegisterGuideOptions<TLocalOptions>();
     RegisterGuideOptions<TEquatorialOptions>();
