@@ -58,6 +58,7 @@
 #include "skyview/scene/SceneServices.h"
 #include "solarsystem/layer/TPlanetLH.h"
 #include "stars/layer/TStarLH.h"
+#include "ui/background/BackgroundSourceList.h"
 #include "userdata/converter/UConverter.h"
 #include "userdata/layer/TCustomLH.h"
 
@@ -348,6 +349,7 @@ void TXApplication::MakeLayerHandlers(TValueList* record)
     InstallGuideHandlers(hooks);
     InstallConstellationHandlerMaker(hooks);
     InstallBackgroundHandlers(hooks);
+    InstallBackgroundSourceList();
     InstallInfoHandler(hooks);
     GetBackgroundServices().shadersAllowed = [this] { return mUseShaders; };
     GetGuideServices().preferences = [this]() -> const TPreferences* { return &GetPreferences(); };

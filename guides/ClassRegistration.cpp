@@ -3,6 +3,8 @@
 
 #include "framework/resources/ClassCreator.h"
 #include "framework/resources/ClassRegistry.h"
+#include "guides/background/TAmbientAudioOptions.h"
+#include "guides/background/TAmbientAudioPopup.h"
 #include "guides/background/TBackgroundOptions.h"
 #include "guides/constellations/TConstToolOptions.h"
 #include "guides/constellations/TConstellationOptions.h"
@@ -33,6 +35,11 @@ template <typename Options> void RegisterGuideOptions()
 void RegisterGuidesClasses()
 {
     RegisterGuideOptions<TBackgroundOptions>();
+    // The ambient sound's options come back from documents and settings streams through the
+    // options registry only; no view or record names them in the class registry.
+    RegisterOptionsClass(TAmbientAudioOptions::kClassID,
+                         [](LStream* stream) -> TOptions* { return new TAmbientAudioOptions(stream); });
+    RegisterClassID(TAmbientAudioPopup::kClassID, kClassFamilyPane, CreatePaneFromStream<TAmbientAudioPopup>);
     RegisterGuideOptions<TLocalOptions>();
     RegisterGuideOptions<TEquatorialOptions>();
     RegisterGuideOptions<TEclipticOptions>();

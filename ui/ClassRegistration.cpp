@@ -3,6 +3,7 @@
 #include "ui/ClassRegistration.h"
 
 #include "framework/resources/ClassRegistry.h"
+#include "ui/background/TLightPollutionSourceDialog.h"
 #include "ui/buttonbar/LButtonBar.h"
 #include "ui/databrowser/TDataBrowser.h"
 #include "ui/databrowser/TInlineEditTextImp.h"
@@ -44,6 +45,7 @@
 void RegisterUIClasses()
 {
     RegisterClassID(TToolbarView::kClassID, TToolbarView::CreateFromStream);
+    RegisterClassID(TLightPollutionSourceDialog::kClassID, TLightPollutionSourceDialog::CreateFromStream);
     RegisterClassID(TNCToolbarView::kClassID, TNCToolbarView::CreateFromStream);
     RegisterClassID(TTimeToolbar::kClassID, TTimeToolbar::CreateFromStream);
     RegisterClassID(TLogPopup::kClassID, TLogPopup::CreateFromStream);

@@ -13,6 +13,10 @@
 
 class LayerScene;
 class LayerSituation;
+class OptionsPanel;
+class PanelControl;
+class TBackgroundOptions;
+class TDistantLightPollutionSource;
 struct ScanHooks;
 
 struct LitPanoramaCall {
@@ -44,6 +48,16 @@ struct BackgroundServices {
     // The Sun's glare near the horizon (forced while the daylight is visible).
     std::function<void(LayerScene& scene, bool forced)> drawSunGlare;
     std::function<void(LayerScene& scene)> drawLensFlares;
+    // The background panel's list of distant sources (pane 21409, a data browser of one row per
+    // source), its add button's source dialog and its remove button: the program's own controls
+    // fill them. Empty: the list stays empty and the two buttons are disabled. attachSourceList
+    // answers whether the panel has the list.
+    // The buttons' calls get the button's control.
+    std::function<bool(OptionsPanel& panel, TBackgroundOptions& options)> attachSourceList;
+    std::function<void(TBackgroundOptions& options, PanelControl& button)> addSource;
+    std::function<void(TBackgroundOptions& options, PanelControl& button)> removeSelectedSource;
+    // The source dialog of an existing source, opened by its row of the options browser.
+    std::function<void(TDistantLightPollutionSource& source)> openSourceDialog;
 };
 
 BackgroundServices& GetBackgroundServices();

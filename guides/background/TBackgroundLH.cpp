@@ -3,9 +3,12 @@
 #include "foundation/strings/LString.h"
 #include "foundation/valuelist/TValueList.h"
 #include "guides/background/BackgroundServices.h"
+#include "guides/background/TAmbientAudioOptions.h"
 #include "guides/background/TBackgroundLayer.h"
 #include "guides/background/TBackgroundOptions.h"
 #include "guides/background/TDistantLightPollutionSource.h"
+
+#include "layers/agents/SmoothTransitions.h"
 
 #include <algorithm>
 #include <iostream>
@@ -28,7 +31,42 @@ TBackgroundLH::TBackgroundLH() : TLayerHandler(kID, 1000)
     defaults->SetDefaults();
     saved->SetDefaults();
     SetOptionsPair(defaults, saved);
+    mDefaultAmbientAudioOptions = std::make_unique<TAmbientAudioOptions>();
+    mSavedAmbientAudioOptions = std::make_unique<TAmbientAudioOptions>();
     mSkyProgram.SetName("Sky");
+}
+
+void TBackgroundLH::RestoreDefaultOptions()
+{
+    TLayerHandler::RestoreDefaultOptions();
+    StSmoothTransitionsOff transitionsOff;
+    mDefaultAmbientAudioOptions->CopyFrom(nullptr, *mSavedAmbientAudioOptions);
+    mDefaultAmbientAudioOptions->BroadcastOptionsChanged();
+}
+
+void TBackgroundLH::SaveDefaultOptions()
+{
+    TLayerHandler::SaveDefaultOptions();
+    StSmoothTransitionsOff transitionsOff;
+    mSavedAmbientAudioOptions->CopyFrom(nullptr, *mDefaultAmbientAudioOptions);
+    mSavedAmbientAudioOptions->BroadcastOptionsChanged();
+}
+
+void TBackgroundLH::GetExtraOptionsPair(int32_t index, TOptions*& outDefault, TOptions*& outSaved)
+{
+    if (index != 0) {
+        TLayerHandler::GetExtraOptionsPair(index, outDefault, outSaved);
+        return;
+    }
+    outDefault = mDefaultAmbientAudioOptions.get();
+    outSaved = mSavedAmbientAudioOptions.get();
+}
+
+void TBackgroundLH::GetAmbientAudioOptionsPair(TAmbientAudioOptions*& outDefault,
+                                               TAmbientAudioOptions*& outSaved) const
+{
+    outDefault = mDefaultAmbientAudioOptions.get();
+    outSaved = mSavedAmbientAudioOptions.get();
 }
 
 TBackgroundLH::~TBackgroundLH()
@@ -70,6 +108,13 @@ bool TBackgroundLH::HoldsSource(const TDistantLightPollutionSource* source) cons
 {
     return std::any_of(mDistantSources.begin(), mDistantSources.end(),
                        [source](const auto& held) { return held.get() == source; });
+}
+
+bool TBackgroundLH::HoldsSource(const TDistantLightPollutionSource* source, uint64_t serial) const
+{
+    return std::any_of(mDistantSources.begin(), mDistantSources.end(), [source, serial](const auto& held) {
+        return held.get() == source && held->GetSerial() == serial;
+    });
 }
 
 void TBackgroundLH::RemoveDistantSource(const TDistantLightPollutionSource* source)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class TAmbientAudioOptions;
 class TDistantLightPollutionSource;
 
 // The sources' list changed (no data).
@@ -34,6 +35,15 @@ public:
     void WriteToValueList(TValueList& values) override;
     // The two default sources (a city to the north, a town to the south), then 14010.
     void InitDefaults() override;
+    // The background options' pair as every handler's, then the ambient sound's pair in the same
+    // direction (no fades, no undo).
+    void RestoreDefaultOptions() override;
+    void SaveDefaultOptions() override;
+    // The ambient sound's pair is the one further pair of options the handler keeps.
+    int32_t CountExtraOptionsPairs() const override { return 1; }
+    void GetExtraOptionsPair(int32_t index, TOptions*& outDefault, TOptions*& outSaved) override;
+    void GetAmbientAudioOptionsPair(TAmbientAudioOptions*& outDefault, TAmbientAudioOptions*& outSaved) const;
+    TAmbientAudioOptions* GetDefaultAmbientAudioOptions() const { return mDefaultAmbientAudioOptions.get(); }
 
     const std::vector<std::unique_ptr<TDistantLightPollutionSource>>& GetDistantSources() const
     {
@@ -42,8 +52,12 @@ public:
     void AddDistantSource(std::unique_ptr<TDistantLightPollutionSource> source);
     void RemoveDistantSource(const TDistantLightPollutionSource* source);
     bool HoldsSource(const TDistantLightPollutionSource* source) const;
+    // The same source still: its address and its serial (the address alone may be reused).
+    bool HoldsSource(const TDistantLightPollutionSource* source, uint64_t serial) const;
     // Empties the list without a message (the callers broadcast).
     void DeleteDistantSources();
+    // Message 14010: the list or one of its sources changed.
+    void BroadcastSourcesChanged();
 
     // Builds "Sky" from "FixedFunc" and "Sky" of the shaders folder when shaders are allowed and
     // the hardware has them; needs the drawer's context current. Its own state tells the rest.
@@ -51,10 +65,10 @@ public:
     GLSLProgram& GetSkyProgram() { return mSkyProgram; }
 
 private:
-    void BroadcastSourcesChanged();
-
     std::vector<std::unique_ptr<TDistantLightPollutionSource>> mDistantSources;
     GLSLProgram mSkyProgram;
+    std::unique_ptr<TAmbientAudioOptions> mDefaultAmbientAudioOptions;
+    std::unique_ptr<TAmbientAudioOptions> mSavedAmbientAudioOptions;
 };
 
 extern TBackgroundLH* sBackgroundLH;

@@ -6,10 +6,12 @@
 #include "astro/location/SituationPlanet.h"
 #include "astro/location/TLocation.h"
 #include "astro/location/TPlanetLocation.h"
+#include "foundation/files/FileSpecs.h"
 #include "foundation/folders/ProgramFolders.h"
 #include "foundation/strings/LString.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "guides/background/BackgroundServices.h"
+#include "guides/background/TAmbientAudioOptions.h"
 #include "guides/background/TBackgroundLH.h"
 #include "guides/background/TBackgroundOptions.h"
 #include "guides/background/TDistantLightPollutionSource.h"
@@ -19,8 +21,12 @@
 #include "render/colour/TGLColour.h"
 #include "render/gl/TOpenGLDrawer.h"
 #include "render/projection/SaturatingCast.h"
+#include "render/projection/TFlatProjector.h"
 #include "render/projection/TProjector.h"
 #include "render/texture/TTexture.h"
+#include "layers/agents/SmoothTransitions.h"
+#include "skyview/scene/SceneMedium.h"
+#include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/TSituation.h"
 
@@ -36,6 +42,8 @@ constexpr RGBColor kBlack{0, 0, 0};
 constexpr RGBColor kWhite{65535, 65535, 65535};
 constexpr double kMetresToAU = 6.684587124055793e-12;
 constexpr double kDegreesPerRadian = 57.29577951308232;
+// The scene medium's kind of a sound file.
+constexpr uint8_t kSoundMediumKind = 3;
 
 bool IsBlack(const RGBColor& colour) { return int32_t(colour.red) + colour.green + colour.blue == 0; }
 
@@ -66,6 +74,17 @@ TTexture* ClearSkyTextureFor(TPlanetDescription* body, TScene& scene)
     return (textures[id] = std::move(texture)).get();
 }
 
+// The view that shows the situation, or null.
+TScene* SceneShowing(const TSituation* situation)
+{
+    if (situation == nullptr)
+        return nullptr;
+    for (TScene* scene : TScene::GetSceneList())
+        if (scene != nullptr && scene->GetSituation() == situation)
+            return scene;
+    return nullptr;
+}
+
 } // namespace
 
 TBackgroundLayer::TBackgroundLayer(LayerSituation* situation, TLayerHandler* handler) : TLayer(situation, handler)
@@ -73,9 +92,101 @@ TBackgroundLayer::TBackgroundLayer(LayerSituation* situation, TLayerHandler* han
     mBackgroundOptions = new TBackgroundOptions();
     mBackgroundOptions->SetDefaults();
     mOptions = mBackgroundOptions;
+    mAmbientAudioOptions = std::make_unique<TAmbientAudioOptions>();
 }
 
-TBackgroundLayer::~TBackgroundLayer() = default;
+TBackgroundLayer::~TBackgroundLayer()
+{
+    CloseSound();
+    mSoundMedium.reset();
+}
+
+void TBackgroundLayer::CollectOptions(TArray<TOptions*>& options)
+{
+    options.AddItem(mBackgroundOptions);
+    options.AddItem(mAmbientAudioOptions.get());
+}
+
+void TBackgroundLayer::StoreOptionsAsDefault(LayerSituation* situation)
+{
+    TLayer::StoreOptionsAsDefault(situation);
+    auto* handler = dynamic_cast<TBackgroundLH*>(mHandler);
+    if (handler == nullptr || handler->GetDefaultAmbientAudioOptions() == nullptr)
+        return;
+    StSmoothTransitionsOff transitionsOff;
+    handler->GetDefaultAmbientAudioOptions()->CopyFrom(situation, *mAmbientAudioOptions);
+}
+
+void TBackgroundLayer::ApplyDefaultOptions(LayerSituation* situation, bool flag)
+{
+    TLayer::ApplyDefaultOptions(situation, flag);
+    auto* handler = dynamic_cast<TBackgroundLH*>(mHandler);
+    const TAmbientAudioOptions* defaults = handler != nullptr ? handler->GetDefaultAmbientAudioOptions() : nullptr;
+    if (defaults == nullptr)
+        return;
+    CloseSoundIfFileChanges(defaults->mSoundFile);
+    mAmbientAudioOptions->CopyFrom(situation, *defaults);
+    UpdateAmbientSound(situation);
+}
+
+// ---- The ambient sound ----
+
+void TBackgroundLayer::CloseSound()
+{
+    if (mSoundMedium != nullptr && mSoundOpen)
+        mSoundMedium->Unload();
+    mSoundOpen = false;
+    mSoundPlaying = false;
+}
+
+void TBackgroundLayer::CloseSoundIfFileChanges(const FSSpec& file)
+{
+    if (!EqualFSSpec(file, mAmbientAudioOptions->mSoundFile))
+        CloseSound();
+}
+
+void TBackgroundLayer::UpdateAmbientSound(LayerSituation* layerSituation)
+{
+    TAmbientAudioOptions& options = *mAmbientAudioOptions;
+    if (!options.IsSoundOn()) {
+        if (mSoundOpen)
+            CloseSound();
+        return;
+    }
+    auto* situation = dynamic_cast<TSituation*>(layerSituation != nullptr ? layerSituation : mSituation);
+    if (!mSoundOpen) {
+        if (options.mSoundFile.name[0] == 0) {
+            if (!options.HasSoundList())
+                options.BuildSoundList();
+            options.SelectFirstSound();
+        }
+        // A document shown in no view yet keeps its sound for the view it gets.
+        TScene* scene = SceneShowing(situation);
+        if (mSoundMedium == nullptr && scene == nullptr)
+            return;
+        if (mSoundMedium == nullptr && GetSceneServices().makeMedium)
+            mSoundMedium = GetSceneServices().makeMedium(*scene);
+        // Only a sound of the ambient folder's list is opened: a document names any file.
+        const FSSpec* listed = options.FindListedSound(options.mSoundFile);
+        const bool opened = mSoundMedium != nullptr && listed != nullptr &&
+                            mSoundMedium->SetFile(*listed, kSoundMediumKind);
+        if (!opened) {
+            options.SetSoundImmediately(false);
+            return;
+        }
+        mSoundOpen = true;
+        mSoundPlaying = false;
+    }
+    TScene* current = TScene::GetCurrentScene();
+    const TSituation* front = current != nullptr ? current->GetSituation() : nullptr;
+    if (front != situation && mSoundPlaying) {
+        mSoundMedium->Stop();
+        mSoundPlaying = false;
+    } else if (front == situation && !mSoundPlaying) {
+        mSoundMedium->Play(true);
+        mSoundPlaying = true;
+    }
+}
 
 // ---- The frame pass ----
 
@@ -166,6 +277,7 @@ void TBackgroundLayer::Draw(LayerScene* layerScene, const TRect32& area, bool)
             }
         }
     }
+    UpdateAmbientSound(mSituation);
     mDrawMilliseconds = mStopwatch.ElapsedMilliseconds();
 }
 
@@ -253,6 +365,10 @@ bool TBackgroundLayer::DrawClearSkyWithProgram(TScene& scene, const FRect& frame
     TBackgroundLH* handler = sBackgroundLH;
     if (handler == nullptr || !AreShadersAllowed())
         return false;
+    // The program finds each pixel's direction by the flat view's law; the dome's fisheye and
+    // the panorama views take the blended fill, which needs no directions.
+    if (dynamic_cast<TFlatProjector*>(&scene.GetProjector()) == nullptr)
+        return false;
     GLSLProgram& program = handler->GetSkyProgram();
     if (!program.mSetUp)
         handler->LoadSkyShader();
@@ -321,6 +437,7 @@ void TBackgroundLayer::DrawLitPanorama(TScene& scene)
     call.offset = TCartesian(0.0, 0.0, -observer->GetElevation() * kMetresToAU);
     TGLColour tint(mAmbientColour);
     tint.ScaleRGB(1.3f);
+    tint.ClampRGB();
     tint.red *= 1.3f;
     tint.blue *= 0.7f;
     tint.ClampRGB();
@@ -366,9 +483,15 @@ void TBackgroundLayer::FindCommandStatus(int32_t command, bool& outEnabled, bool
                                          LStr255& outName)
 {
     mBackgroundOptions->FindCommandStatus(mSituation, command, outEnabled, outUsesMark, outMark, outName);
+    if (!outEnabled)
+        mAmbientAudioOptions->FindCommandStatus(mSituation, command, outEnabled, outUsesMark, outMark, outName);
 }
 
-bool TBackgroundLayer::ObeyCommand(int32_t command) { return mBackgroundOptions->ObeyCommand(mSituation, command); }
+bool TBackgroundLayer::ObeyCommand(int32_t command)
+{
+    return mBackgroundOptions->ObeyCommand(mSituation, command) ||
+           mAmbientAudioOptions->ObeyCommand(mSituation, command);
+}
 
 void TBackgroundLayer::WriteDebugName()
 {

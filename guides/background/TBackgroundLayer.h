@@ -11,8 +11,14 @@
 #include "layers/framework/TLayer.h"
 #include "math/Points.h"
 #include "math/TTimer.h"
+#include "platform/quicktime/Files.h"
 
+#include <memory>
+
+class SceneMedium;
+class TAmbientAudioOptions;
 class TBackgroundOptions;
+class TSituation;
 class TScene;
 class TTexture;
 struct FColour;
@@ -25,7 +31,10 @@ public:
     TBackgroundLayer(LayerSituation* situation, TLayerHandler* handler);
     ~TBackgroundLayer() override;
 
+    void CollectOptions(TArray<TOptions*>& options) override;
     void Draw(LayerScene* scene, const TRect32& area, bool printing) override;
+    void StoreOptionsAsDefault(LayerSituation* situation) override;
+    void ApplyDefaultOptions(LayerSituation* situation, bool flag) override;
     void FindCommandStatus(int32_t command, bool& outEnabled, bool& outUsesMark, uint16_t& outMark,
                            LStr255& outName) override;
     bool ObeyCommand(int32_t command) override;
@@ -45,6 +54,18 @@ public:
     // The frame's colours and magnitude (the frame pass's computation, without drawing).
     void ComputeSkyColours(TScene* scene);
     TBackgroundOptions& GetBackgroundOptions() const { return *mBackgroundOptions; }
+    TAmbientAudioOptions& GetAmbientAudioOptions() const { return *mAmbientAudioOptions; }
+
+    // The ambient sound's turn, at the end of every frame pass and when the options change: while
+    // the sound is on, its file is opened (the first listed sound when none is chosen; a file
+    // that is not one of the listed sounds or does not open switches the sound off) and it plays,
+    // looping, only while this situation's scene is the current one. Off, the file is closed.
+    void UpdateAmbientSound(LayerSituation* situation);
+    // Closes the sound when the file is not the one it plays.
+    void CloseSoundIfFileChanges(const FSSpec& file);
+    bool IsSoundOpen() const { return mSoundOpen; }
+    bool IsSoundPlaying() const { return mSoundPlaying; }
+    SceneMedium* GetSoundMedium() const { return mSoundMedium.get(); }
     int32_t GetFillPreset() const { return mFillPreset; }
     bool IsDaylightPending() const { return mDaylightPending; }
     double GetDrawMilliseconds() const { return mDrawMilliseconds; }
@@ -68,7 +89,13 @@ private:
     // The Sun's altitude (radians) the overlay lights the sky by; NaN without a Sun.
     double SunAltitudeForOverlay();
 
+    void CloseSound();
+
     TBackgroundOptions* mBackgroundOptions; // also the layer's options, which own it
+    std::unique_ptr<TAmbientAudioOptions> mAmbientAudioOptions;
+    std::unique_ptr<SceneMedium> mSoundMedium; // made for the situation's scene at the first sound
+    bool mSoundOpen = false;
+    bool mSoundPlaying = false;
     RGBColor mSkyColour{0, 0, 0};
     RGBColor mAmbientColour{0, 0, 0};
     int16_t mSkyMagnitude = kNoLimit;

@@ -1,6 +1,7 @@
 #include "guides/background/TBackgroundOptionRow.h"
 
 #include "foundation/valuelist/TValueList.h"
+#include "guides/background/BackgroundServices.h"
 #include "guides/background/TBackgroundLH.h"
 #include "guides/background/TBackgroundOptions.h"
 #include "guides/background/TDistantLightPollutionSource.h"
@@ -11,7 +12,8 @@
 
 TBackgroundOptionRow::TBackgroundOptionRow(Kind kind, LayerSituation* situation, TBackgroundOptions* options,
                                            const TDistantLightPollutionSource* source)
-    : mKind(kind), mSituation(situation), mOptions(options), mSource(source)
+    : mKind(kind), mSituation(situation), mOptions(options), mSource(source),
+      mSourceSerial(source != nullptr ? source->GetSerial() : 0)
 {
 }
 
@@ -20,7 +22,7 @@ TDistantLightPollutionSource* TBackgroundOptionRow::Source() const
     if (mSource == nullptr || sBackgroundLH == nullptr)
         return nullptr;
     for (const auto& held : sBackgroundLH->GetDistantSources())
-        if (held.get() == mSource)
+        if (held.get() == mSource && held->GetSerial() == mSourceSerial)
             return held.get();
     return nullptr;
 }
@@ -106,10 +108,27 @@ void TBackgroundOptionRow::SetCheck(bool on)
     mSituation->ApplyValuesUndoableByIds(std::move(values), 11000, undoItem);
 }
 
-int16_t TBackgroundOptionRow::GetSettingsPanelID() const { return HasSettingsPanel() ? mOptions->GetPanelID() : 0; }
+bool TBackgroundOptionRow::HasSettingsPanel() const
+{
+    if (mKind == Kind::Source)
+        return static_cast<bool>(GetBackgroundServices().openSourceDialog) && Source() != nullptr;
+    return mKind == Kind::LocalLightPollution || mKind == Kind::DistantGroup;
+}
+
+int16_t TBackgroundOptionRow::GetSettingsPanelID() const
+{
+    if (!HasSettingsPanel())
+        return 0;
+    return mKind == Kind::Source ? int16_t(2110) : mOptions->GetPanelID();
+}
 
 void TBackgroundOptionRow::OpenSettingsPanel()
 {
-    if (HasSettingsPanel())
-        mOptions->OpenPanel(mSituation, mOptions->GetPanelID());
+    if (!HasSettingsPanel())
+        return;
+    if (mKind == Kind::Source) {
+        GetBackgroundServices().openSourceDialog(*Source());
+        return;
+    }
+    mOptions->OpenPanel(mSituation, mOptions->GetPanelID());
 }

@@ -33,7 +33,8 @@ public:
     bool IsEnabled() const override;
     bool GetCheck() const override;
     void SetCheck(bool on) override;
-    bool HasSettingsPanel() const override { return mKind == Kind::LocalLightPollution || mKind == Kind::DistantGroup; }
+    // A source row's name opens the source's dialog, where the program's controls are there.
+    bool HasSettingsPanel() const override;
     int16_t GetSettingsPanelID() const override;
     void OpenSettingsPanel() override;
     bool HasLabelsCheck() const override { return false; }
@@ -47,4 +48,5 @@ private:
     LayerSituation* mSituation; // not owned
     TBackgroundOptions* mOptions; // not owned; outlives the browser's rows
     const TDistantLightPollutionSource* mSource; // not owned; checked against the list before use
+    uint64_t mSourceSerial = 0;
 };

@@ -6,10 +6,14 @@
 #include "layers/framework/LayerSituation.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/valuelist/TValueList.h"
+#include "guides/background/BackgroundServices.h"
 #include "guides/background/TBackgroundLH.h"
 #include "guides/background/TBackgroundOptionRow.h"
 #include "guides/background/TDistantLightPollutionSource.h"
 #include "framework/product/TProduct.h"
+#include "layers/options/OptionsPanel.h"
+#include "layers/scene/LayerScene.h"
+#include "platform/powerplant/TMessage.h"
 #include "math/NumericFunctions.h"
 #include "math/WholeNumbers.h"
 
@@ -233,4 +237,109 @@ void TBackgroundOptions::AddBrowserRows(LayerSituation* situation, OptionsBrowse
             browser.AddSettingRow(std::make_unique<TBackgroundOptionRow>(Kind::Source, situation, this, source.get()),
                                   parentRow);
     }
+}
+
+// ---- The options panel ----
+
+namespace {
+
+PanelControl* FindOfKind(OptionsPanel& panel, int32_t paneID, PanelControl::Kind kind)
+{
+    PanelControl* control = panel.FindPaneByID(paneID);
+    return control != nullptr && control->GetKind() == kind ? control : nullptr;
+}
+
+void EnablePane(PanelControl* pane, bool enabled)
+{
+    if (pane != nullptr)
+        pane->Enable(enabled);
+}
+
+} // namespace
+
+void TBackgroundOptions::AttachToPanel(OptionsPanel& panel)
+{
+    TOptions::AttachToPanel(panel);
+    for (int32_t box : {kLocalBox, kDistantBox})
+        if (PanelControl* control = FindOfKind(panel, box, PanelControl::Kind::Control))
+            control->AddListener(this);
+    if (PanelControl* slider = FindOfKind(panel, kLevelSlider, PanelControl::Kind::Slider))
+        slider->AddListener(this);
+    const BackgroundServices& services = GetBackgroundServices();
+    const bool sourceList = services.attachSourceList && services.attachSourceList(panel, *this);
+    for (int32_t button : {kAddButton, kRemoveButton}) {
+        PanelControl* control = panel.FindPaneByID(button);
+        if (control == nullptr)
+            continue;
+        control->AddListener(this);
+        // Remove waits for a selected row; without the list neither button has anything to do.
+        control->Enable(sourceList && button == kAddButton);
+    }
+}
+
+void TBackgroundOptions::UpdatePanel(OptionsPanel& panel)
+{
+    TOptions::UpdatePanel(panel);
+    const bool wasListening = IsListening();
+    StopListening();
+    if (PanelControl* box = FindOfKind(panel, kLocalBox, PanelControl::Kind::Control))
+        box->SetValue(mLocalLightPollution.GetState() ? 1 : 0);
+    EnablePane(panel.FindPaneByID(kLocalPane), mLocalLightPollution.GetState());
+    if (PanelControl* slider = FindOfKind(panel, kLevelSlider, PanelControl::Kind::Slider))
+        slider->SetRealValue(mLightPollutionLevel, true);
+    if (PanelControl* box = FindOfKind(panel, kDistantBox, PanelControl::Kind::Control))
+        box->SetValue(mDistantLightPollution.GetState() ? 1 : 0);
+    EnablePane(panel.FindPaneByID(kDistantPane), mDistantLightPollution.GetState());
+    if (wasListening)
+        StartListening();
+}
+
+void TBackgroundOptions::ListenToMessage(TMessage& message)
+{
+    auto* control = static_cast<PanelControl*>(message.GetData2());
+    const auto inWindow = [control](int32_t paneID) {
+        return control != nullptr ? control->FindPaneInWindow(paneID) : nullptr;
+    };
+    const BackgroundServices& services = GetBackgroundServices();
+    switch (message.GetMessage()) {
+    case kLocalBox:
+        mLocalLightPollution.SetImmediately(message.GetData1() == 1);
+        EnablePane(inWindow(kLocalPane), mLocalLightPollution.GetState());
+        break;
+    case kLevelSlider:
+        if (control != nullptr) {
+            const double level = control->GetRealValue();
+            if (std::isfinite(level))
+                mLightPollutionLevel = std::clamp(level, 0.0, 1.0);
+        }
+        break;
+    case kDistantBox:
+        mDistantLightPollution.SetImmediately(message.GetData1() == 1);
+        EnablePane(inWindow(kDistantPane), mDistantLightPollution.GetState());
+        break;
+    case kAddButton:
+        if (!services.addSource || control == nullptr)
+            return;
+        mDistantLightPollution.SetImmediately(true);
+        if (PanelControl* box = inWindow(kDistantBox)) {
+            const bool wasListening = IsListening();
+            StopListening();
+            box->SetValue(1);
+            if (wasListening)
+                StartListening();
+        }
+        EnablePane(inWindow(kDistantPane), true);
+        services.addSource(*this, *control);
+        break;
+    case kRemoveButton:
+        if (!services.removeSelectedSource || control == nullptr)
+            return;
+        services.removeSelectedSource(*this, *control);
+        break;
+    default:
+        TOptions::ListenToMessage(message);
+        return;
+    }
+    if (LayerScene* scene = GetScene())
+        scene->ForceRedraw();
 }

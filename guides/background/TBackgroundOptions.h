@@ -29,6 +29,15 @@ public:
     static constexpr int32_t kDistantCommand = 5016;
     // The stream record after the class id: base 34 bytes, then 2 flags, a double, 3 switches.
     static constexpr int32_t kStreamBytes = 102;
+    // Panes of the panel.
+    static constexpr int32_t kLocalBox = 21401;
+    static constexpr int32_t kLevelSlider = 21402;
+    static constexpr int32_t kDistantBox = 21403;
+    static constexpr int32_t kLocalPane = 21407;
+    static constexpr int32_t kDistantPane = 21408;
+    static constexpr int32_t kSourceList = 21409;
+    static constexpr int32_t kAddButton = 21410;
+    static constexpr int32_t kRemoveButton = 21411;
 
     TBackgroundOptions();
     // The class registry's form: name and number come with ReadStream.
@@ -50,6 +59,13 @@ public:
     // row per distant source, in the list's order.
     void AddBrowserRows(LayerSituation* situation, OptionsBrowser& browser, int32_t groupID,
                         void* parentRow) override;
+    // The panel (1117): the local switch 21401 (pane 21407 enabled while on), the level slider
+    // 21402, the distant switch 21403 (pane 21408 enabled while on); the source list 21409 and
+    // its add and remove buttons 21410 and 21411 through the source-list service, disabled
+    // without it. The panel's changes are at once, without fades or undo.
+    void AttachToPanel(OptionsPanel& panel) override;
+    void UpdatePanel(OptionsPanel& panel) override;
+    void ListenToMessage(TMessage& message) override;
 
     // Switches daylight at once, 13000 when it changed.
     void SetDaylight(bool on);

@@ -80,3 +80,9 @@ double TDistantLightPollutionSource::GetUsableSize() const
         return 0.0;
     return std::clamp(mSize, 0.0, 1.0);
 }
+
+uint64_t TDistantLightPollutionSource::NextSerial()
+{
+    static uint64_t sLast = 0;
+    return ++sLast;
+}

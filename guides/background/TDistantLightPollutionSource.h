@@ -30,8 +30,16 @@ public:
     double GetUsableDirection() const;
     double GetUsableSize() const;
 
+    // Unique for the run: a row or dialog holding a source's address and serial can tell it from
+    // a later source that happens to be made at the same address.
+    uint64_t GetSerial() const { return mSerial; }
+
     LStr255 mName;
     TFadingBoolean mOn;
     double mSize = 0.5;
     double mDirection = 0.5;
+
+private:
+    static uint64_t NextSerial();
+    const uint64_t mSerial = NextSerial();
 };

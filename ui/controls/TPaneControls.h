@@ -61,6 +61,7 @@ public:
     OptionsPanel* FindSubview(int32_t paneID) override;
     // A pane of the whole window (the outermost view's search).
     PanelControl* FindPaneInWindow(int32_t paneID);
+    LView& GetView() const { return mView; }
 
 private:
     LView& mView;

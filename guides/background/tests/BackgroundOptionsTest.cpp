@@ -141,7 +141,7 @@ TEST_F(BackgroundOptionsTest, CommandsAreUndoableStepsWithTheirTextsAndMarks)
     EXPECT_EQ(mark, TOptions::kCheckMark);
     EXPECT_TRUE(layer.ObeyCommand(5016));
     EXPECT_TRUE(world.Options().mDistantLightPollution.GetState());
-    EXPECT_FALSE(layer.ObeyCommand(5017));
+    EXPECT_FALSE(layer.ObeyCommand(4999));
     // An observer without a daylight sky: 5002 is disabled but keeps its text.
     world.situation->SetLocation(new FixedSkyLocation(10.0, 7), false, false);
     layer.FindCommandStatus(5002, enabled, usesMark, mark, name);

@@ -158,6 +158,48 @@ TEST_F(BackgroundSceneTest, LightDomesFollowTheSourcesElevationAndAmbientLight)
     EXPECT_EQ(domes.size(), 1u);
 }
 
+TEST_F(BackgroundSceneTest, TheLitPanoramaTakesTheAmbientLightWarmedAndItsShade)
+{
+    std::vector<LitPanoramaCall> calls;
+    GetBackgroundServices().horizonShown = [](LayerSituation&) { return true; };
+    GetBackgroundServices().drawLitPanorama = [&calls](LayerScene&, LayerSituation&, const LitPanoramaCall& call) {
+        calls.push_back(call);
+    };
+    world.observer->mSky = Colour16(0.2, 0.3, 0.4);
+    world.observer->mMetres = 250.0;
+    StSceneWindow sky(world.situation.get(), kWidth, kHeight);
+    struct Case {
+        RGBColor ambient;
+        double red, green, blue, shade; // the tint on 0..1 and the shade
+    };
+    // Each component x 1.3 and clamped, then red x 1.3 and blue x 0.7: a bright blue stays 0.7.
+    const Case cases[] = {
+        {Colour16(0.2, 0.4, 0.6), 0.338, 0.52, 0.546, (2.0 - 1.404) / 2.0},
+        {Colour16(0.9, 0.9, 0.9), 1.0, 1.0, 0.7, 0.0},
+        {RGBColor{0, 0, 0}, 0.0, 0.0, 0.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        world.observer->mGlow = c.ambient;
+        calls.clear();
+        ASSERT_NE(sky.scene->CaptureOffscreen(), nullptr);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_NEAR(calls[0].tint.red / 65535.0, c.red, 1e-3);
+        EXPECT_NEAR(calls[0].tint.green / 65535.0, c.green, 1e-3);
+        EXPECT_NEAR(calls[0].tint.blue / 65535.0, c.blue, 1e-3);
+        EXPECT_NEAR(calls[0].shade, c.shade, 1e-3);
+        EXPECT_DOUBLE_EQ(calls[0].offset.z, -250.0 * 6.684587124055793e-12);
+    }
+    // No daylight sky, no horizon: no lit panorama.
+    world.observer->mSky = RGBColor{0, 0, 0};
+    calls.clear();
+    ASSERT_NE(sky.scene->CaptureOffscreen(), nullptr);
+    EXPECT_TRUE(calls.empty());
+    world.observer->mSky = Colour16(0.2, 0.3, 0.4);
+    GetBackgroundServices().horizonShown = [](LayerSituation&) { return false; };
+    ASSERT_NE(sky.scene->CaptureOffscreen(), nullptr);
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(BackgroundSceneTest, SkyColourAndMagnitudeWithLocalLightPollutionAndZoom)
 {
     TBackgroundOptions& options = world.Options();
