@@ -1,6 +1,6 @@
 // Star frames on llvmpipe, each cleared first and ended with glFinish so that the rasterizer's
-// work is inside the time, the stars seen from the Earth (parallax and aberration) and drawn as
-// one batch at the pass's end:
+// work is inside the time, the stars seen from the Earth (parallax and aberration) and drawn in
+// batches (the stars over the frame's edges in their own) at the pass's end:
 // - DrawFullFrame: every chunk of the bright-star file walked into one 1920 x 1080 frame (flat
 //   projection, 90 degrees wide, limit 6.50, proper motion at T = 0.5) through the draw action;
 // - DrawSkyWindowFrame: the first sky window's frame, 1920 x 1080, the star layer made by its

@@ -72,6 +72,33 @@ void TRingDrawer::SetArc(double arcAngle, int32_t sampleCount)
     mSampleCount = sampleCount;
 }
 
+namespace {
+
+// The window box of ring A's outer edge (36 points of it); false when a point does not project.
+bool FindOuterEdgeBox(TDynamicSaturn& body, double& outLeft, double& outRight, double& outTop,
+                      double& outBottom)
+{
+    constexpr int32_t kEdgePoints = 36;
+    const double radius = kRings[0].outerRadius * body.GetSizeFactor();
+    outLeft = outTop = HUGE_VAL;
+    outRight = outBottom = -HUGE_VAL;
+    for (int32_t k = 0; k < kEdgePoints; ++k) {
+        const double angle = kTwoPi * k / kEdgePoints;
+        const TCartesian edge(radius * std::cos(angle), radius * std::sin(angle), 0.0);
+        FPoint window;
+        if (body.ProjectSurfacePoint(edge, window) == kSurfaceNotProjected ||
+            !std::isfinite(window.h) || !std::isfinite(window.v))
+            return false;
+        outLeft = std::min(outLeft, double(window.h));
+        outRight = std::max(outRight, double(window.h));
+        outTop = std::min(outTop, double(window.v));
+        outBottom = std::max(outBottom, double(window.v));
+    }
+    return true;
+}
+
+} // namespace
+
 void TRingDrawer::AttachBody(TDynamicSaturn& body)
 {
     mBody = &body;
@@ -79,23 +106,24 @@ void TRingDrawer::AttachBody(TDynamicSaturn& body)
     TOpenGLDrawer* gl = OpenDrawer(mScene);
     if (gl == nullptr)
         return;
-    // Only the rings read the alpha they lay down: seen from afar, the alpha is cleared within
-    // the rings' window box, which on a software renderer is most of a frame's cost saved.
+    // Only the rings read the alpha they lay down, and they lie inside the window outline of
+    // ring A's outer edge: seen from afar, the alpha is cleared within that outline's box,
+    // which on a software renderer is most of a frame's cost saved.
     FRect frame;
     mScene->GetLocalFrameF(frame);
-    const double ringPixels = body.GetPixelRadius() * kRings[0].outerRadius / body.GetBaseRadius();
-    const double reach = 1.1 * ringPixels + 4.0;
-    const FPoint& centre = body.GetWindowPoint();
     const bool far = body.GetObserverDistance() > 10.0 * kRings[0].outerRadius * body.GetSizeFactor();
-    if (!far || !(reach < 0.5 * double(frame.right - frame.left)) || !std::isfinite(centre.h) ||
-        !std::isfinite(centre.v)) {
+    double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0;
+    if (!far || !FindOuterEdgeBox(body, left, right, top, bottom)) {
         gl->ClearAlpha();
         return;
     }
-    const double left = std::max(double(frame.left), centre.h - reach);
-    const double right = std::min(double(frame.right), centre.h + reach);
-    const double top = std::max(double(frame.top), centre.v - reach);
-    const double bottom = std::min(double(frame.bottom), centre.v + reach);
+    // Between two of the 36 points the edge bulges past their chord by under 0.4 % of its
+    // radius; the margin holds that and the sampled chords of the passes.
+    const double margin = 4.0 + 0.01 * std::max(right - left, bottom - top);
+    left = std::max(double(frame.left), left - margin);
+    right = std::min(double(frame.right), right + margin);
+    top = std::max(double(frame.top), top - margin);
+    bottom = std::min(double(frame.bottom), bottom + margin);
     if (!(left < right && top < bottom))
         return; // the rings lie wholly outside the window
     glEnable(GL_SCISSOR_TEST);

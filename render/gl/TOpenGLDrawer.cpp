@@ -325,6 +325,8 @@ bool TOpenGLDrawer::MakeCurrent()
         ResetStateCaches();
         gLastDrawerOnSharedContext = this;
     }
+    mFrameWidth = float(ClampFrameSide(width, 0.0));
+    mFrameHeight = float(ClampFrameSide(height, 0.0));
     glViewport(0, 0, GLsizei(ClampFrameSide(width, 0.0)), GLsizei(ClampFrameSide(height, 0.0)));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

@@ -223,4 +223,8 @@ private:
     bool mSharesContext = false;
     // This drawer's own child window and context, so a failed set-up can give them back.
     bool mOwnsContext = false;
+    // The frame's size in pixels when the frame was opened (0 before): the star batches keep
+    // the stars that reach over its edges apart.
+    float mFrameWidth = 0.0f;
+    float mFrameHeight = 0.0f;
 };

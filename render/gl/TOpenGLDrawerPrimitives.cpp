@@ -307,8 +307,11 @@ void TOpenGLDrawer::ClearAlpha()
     BeginAlphaFix();
     GLfloat viewport[4] = {0, 0, 0, 0};
     glGetFloatv(GL_VIEWPORT, viewport);
-    glBlendFunc(GL_DST_COLOR, GL_ZERO);
-    glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
+    // Only the alpha is written, without blending: the colours stay as they are and nothing
+    // is read back (a blended quad costs a software renderer several times as much).
+    glDisable(GL_BLEND);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.0f);
     glBegin(GL_QUADS);
     glVertex2f(0.0f, 0.0f);
     glVertex2f(viewport[2], 0.0f);

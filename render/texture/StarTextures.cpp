@@ -45,27 +45,32 @@ constexpr float kImageInSlot = 0.125f; // the image's offset and side in atlas c
 constexpr GLint kMaxAtlasImageSide = 256;
 
 // The textured stars of a pass, drawn as one array of quads when the pass ends (or when the
-// texture, the drawer or the drawing between them changes): two position, two texture and three
-// colour floats per corner.
+// texture, the drawer or the drawing between them changes): per corner its position, texture
+// coordinates and colour, interleaved so that the array goes to the rasterizer in one piece.
+// Stars that reach over the frame's edges go in arrays of their own, in their turn: a vertex
+// outside the frame sends every vertex drawn with it through the rasterizer's clipping, which
+// costs far more than the few stars on the edges are worth.
+struct StarCorner {
+    GLfloat x, y;
+    GLfloat s, t;
+    GLfloat red, green, blue;
+};
 struct StarBatch {
-    std::vector<GLfloat> positions;
-    std::vector<GLfloat> texels;
-    std::vector<GLfloat> colours;
+    std::vector<StarCorner> corners;
     TOpenGLDrawer* drawer = nullptr;
     uint32_t texture = 0;
+    bool overEdge = false;
 };
 StarBatch sBatch;
 
 void ClearBatch()
 {
-    sBatch.positions.clear();
-    sBatch.texels.clear();
-    sBatch.colours.clear();
+    sBatch.corners.clear();
 }
 
 void DrawBatch()
 {
-    if (sBatch.positions.empty() || sBatch.drawer == nullptr) {
+    if (sBatch.corners.empty() || sBatch.drawer == nullptr) {
         ClearBatch();
         return;
     }
@@ -74,10 +79,11 @@ void DrawBatch()
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, sBatch.positions.data());
-    glTexCoordPointer(2, GL_FLOAT, 0, sBatch.texels.data());
-    glColorPointer(3, GL_FLOAT, 0, sBatch.colours.data());
-    glDrawArrays(GL_QUADS, 0, GLsizei(sBatch.positions.size() / 2));
+    const StarCorner* first = sBatch.corners.data();
+    glVertexPointer(2, GL_FLOAT, sizeof(StarCorner), &first->x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(StarCorner), &first->s);
+    glColorPointer(3, GL_FLOAT, sizeof(StarCorner), &first->red);
+    glDrawArrays(GL_QUADS, 0, GLsizei(sBatch.corners.size()));
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
@@ -396,21 +402,22 @@ void TOpenGLDrawer::DrawStarQuads(const FPoint& centre, float size, const TGLCol
     } else {
         texture = sTextures[int(sizeClass)]->mTextureName;
     }
-    if (!sBatch.positions.empty() && (sBatch.drawer != this || sBatch.texture != texture))
+    // The star's quads reach at most 0.4 px beyond its radius (the offsets below).
+    const float reach = r + 0.4f;
+    const bool overEdge = x - reach < 0.0f || y - reach < 0.0f || x + reach > mFrameWidth ||
+                          y + reach > mFrameHeight;
+    if (!sBatch.corners.empty() &&
+        (sBatch.drawer != this || sBatch.texture != texture || sBatch.overEdge != overEdge))
         DrawBatch();
     sBatch.drawer = this;
     sBatch.texture = texture;
+    sBatch.overEdge = overEdge;
     float cr = red, cg = green, cb = blue;
     auto quad = [&](float qx, float qy) {
-        const GLfloat corners[8] = {qx - r, qy - r, qx - r, qy + r, qx + r, qy + r, qx + r, qy - r};
-        const GLfloat texels[8] = {s0, t0, s0, t1, s1, t1, s1, t0};
-        sBatch.positions.insert(sBatch.positions.end(), corners, corners + 8);
-        sBatch.texels.insert(sBatch.texels.end(), texels, texels + 8);
-        for (int k = 0; k < 4; ++k) {
-            sBatch.colours.push_back(cr);
-            sBatch.colours.push_back(cg);
-            sBatch.colours.push_back(cb);
-        }
+        sBatch.corners.push_back({qx - r, qy - r, s0, t0, cr, cg, cb});
+        sBatch.corners.push_back({qx - r, qy + r, s0, t1, cr, cg, cb});
+        sBatch.corners.push_back({qx + r, qy + r, s1, t1, cr, cg, cb});
+        sBatch.corners.push_back({qx + r, qy - r, s1, t0, cr, cg, cb});
     };
     if (red + green + blue < 0.46875f) {
         quad(x, y);

@@ -1,6 +1,6 @@
 // Saturn's rings on a headless drawer: the rings beside the globe and the gap between B and A as
-// seen from the Earth, the near ring over the globe, the opacity of the rings' shadow on dates of
-// known ring-plane tilt, the arcs the two passes choose, and segments that would never end.
+// seen from the Earth, the near ring over the globe, the opacity of the rings' shadow and of its
+// fills on dates of known ring-plane tilt, the arcs the two passes choose, and segments that would never end.
 
 #include "bodies/draw/tests/FakeBodyScene.h"
 #include "bodies/dynamic/tests/DynamicBodiesSupport.h"
@@ -13,6 +13,8 @@
 #include "bodies/rings/TRingDrawer.h"
 #include "render/projection/TFlatProjector.h"
 #include "render/projection/tests/FakeProjectorHost.h"
+#include "framework/draw/TCorvaneGDI.h"
+#include "framework/draw/tests/DrawTestSupport.h"
 #include "render/texture/TMipMappedTiledImageArray.h"
 
 #include <gtest/gtest.h>
@@ -190,12 +192,26 @@ TEST_F(SaturnRings, TheRingsShadowIsAsDarkAsTheSunIsLowOverThem)
         {2448972.5, 0.49, 0.02}, // 1992-12-16: 14.7 degrees
         {2455054.5, 1.00, 0.01}, // 2009-08-11: the equinox
     };
+    StartFrame();
+    TCorvaneGDI& port = TCorvaneGDI::Instance();
+    TPortRenderer* previous = port.GetOpenGLRenderer();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.julianDate);
         TDynamicSaturn& saturn = Saturn(c.julianDate);
         Aim(saturn, 200.0);
         saturn.PrepareShading(scene);
         EXPECT_NEAR(saturn.GetRingShadowOpacity(), c.opacity, c.tolerance);
+        // What the shadow's fills on the globe are given, through a port that records them.
+        drawtest::RecordingRenderer recorder;
+        port.SetOpenGLRenderer(&recorder);
+        TRingDrawer::Shared().AttachBody(saturn); // as the near pass does first
+        saturn.DrawRingShadow(TRingDrawer::Shared());
+        port.SetOpenGLRenderer(previous);
+        ASSERT_FALSE(recorder.polygonColours.empty()) << "the rings' shadow falls on the globe";
+        for (const FColour& fill : recorder.polygonColours) {
+            EXPECT_NEAR(fill.alpha, c.opacity, c.tolerance);
+            EXPECT_EQ(fill.red + fill.green + fill.blue, 0.0f) << "a black shadow";
+        }
     }
 }
 

@@ -219,6 +219,66 @@ TEST_F(StarTextures, StarsDrawnFromTheSharedAtlasLookAsFromTheirOwnTextures)
     EXPECT_LE(worst, 1) << "the same texels, sampled the same way";
 }
 
+namespace {
+
+// Overlapping stars that alternate between the frame's inside and its edges (each edge, the
+// corners, a centre just outside), drawn as the collected batches draw them or each star drawn
+// as soon as it is given, read back as RGBA bytes.
+std::vector<uint8_t> DrawStarsOverTheEdges(TOpenGLDrawer& drawer, bool eachAlone)
+{
+    int scene = 0; // any scene: the query decides
+    drawer.BeginSceneDrawing(&scene);
+    drawer.Clear(sInverted ? TGLColour(1, 1, 1, 1) : TGLColour(0, 0, 0, 1));
+    const float w = drawertest::kWidth, h = drawertest::kHeight;
+    const struct {
+        float h, v, size;
+    } stars[] = {{1.0f, 50.0f, 8.0f},     {4.0f, 52.0f, 3.0f},  {100.0f, 0.3f, 5.5f},
+                 {101.5f, 3.0f, 2.4f},    {w - 0.5f, 40.0f, 6.9f}, {w - 5.0f, 41.0f, 1.5f},
+                 {60.0f, h + 0.6f, 3.0f}, {61.0f, h - 2.0f, 8.0f}, {0.0f, 0.0f, 5.5f},
+                 {w, h, 2.4f},            {2.2f, 2.2f, 0.6f},   {120.0f, 60.0f, 3.0f}};
+    const TGLColour bright(1.0f, 0.8f, 0.6f, 1.0f);
+    for (const auto& star : stars) {
+        drawer.DrawStar(FPoint{star.v, star.h}, star.size, &bright, false);
+        if (eachAlone)
+            drawer.DrawCollectedStars();
+    }
+    FlushStarVertexArrays();
+    std::vector<uint8_t> pixels(size_t(drawertest::kWidth) * drawertest::kHeight * 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, drawertest::kWidth, drawertest::kHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    return pixels;
+}
+
+} // namespace
+
+// The stars over the frame's edges go in batches of their own: what the frame shows is what
+// drawing every star on its own, in the given order, shows, on a dark and on a light sky.
+TEST_F(StarTextures, StarsOverTheFramesEdgesDrawAsEachStarOnItsOwn)
+{
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "dark on light" : "light on dark");
+        sInverted = inverted;
+        SetStarSceneInvertedQuery(InvertedQuery);
+        const std::vector<uint8_t> batched = DrawStarsOverTheEdges(D(), false);
+        const std::vector<uint8_t> alone = DrawStarsOverTheEdges(D(), true);
+        sInverted = false;
+        ASSERT_TRUE(AreStarTexturesLoaded());
+        int changed = 0, differing = 0;
+        for (size_t i = 0; i < batched.size(); ++i) {
+            if (i % 4 == 3)
+                continue;
+            changed += batched[i] != (inverted ? 255 : 0) ? 1 : 0;
+            differing += batched[i] != alone[i] ? 1 : 0;
+        }
+        EXPECT_GT(changed, 300) << "the stars were drawn, the edge ones too";
+        EXPECT_EQ(differing, 0);
+        // The star whose centre stands on the frame's corner lights the corner's pixel.
+        const size_t corner = (size_t(drawertest::kHeight - 1) * drawertest::kWidth) * 4;
+        EXPECT_NE(batched[corner], inverted ? 255 : 0);
+    }
+}
+
 TEST_F(StarTextures, TheHookedSetNameIsReadAndAnEmptyOneGivesTheDefaultSet)
 {
     LStr255 name;
