@@ -304,8 +304,11 @@ void TScene::DrawPasses(const TRect32& rect, bool interactive, bool useOpenGL)
             if (mSituation->GetOptions().IsWhiteSky())
                 InvertPicture();
         }
+        // Each layer's own drawing time, for the drawing-statistics read-out.
+        TTimer layerTimer;
         layer->Draw(this, rect, interactive);
         FlushStarVertexArrays();
+        layer->SetDrawTime(layerTimer.ElapsedMilliseconds());
         if (order == kSolarSystemOrder)
             DrawNameLists(true);
         else if (order == kEclipticGuidesOrder)

@@ -62,13 +62,19 @@ public:
     int frames = 0;
 };
 
-TEST_F(SceneFrameTest, AnOpenReadOutHearsOfEachDrawnFrameAndTakesTheProjectorsFigures)
+TEST_F(SceneFrameTest, AnOpenReadOutHearsOfEachFrameWhoseLayersKeepTheirDrawingTimes)
 {
     StSceneWindow sky(world.situation.get(), 200, 100);
     RecordingReadout readout;
     sky.scene->DrawNow();
     sky.scene->DrawNow();
     EXPECT_EQ(readout.frames, 2);
+    // Each layer keeps its drawing time of the last frame.
+    for (TLayer* layer : world.situation->GetLayers())
+        layer->SetDrawTime(-1.0);
+    sky.scene->DrawNow();
+    for (TLayer* layer : world.situation->GetLayers())
+        EXPECT_GE(layer->GetDrawTime(), 0.0) << layer->GetID();
     sky.scene->WriteDebugReadout();
     ASSERT_EQ(readout.lines.size(), 3u) << testing::PrintToString(readout.lines);
     EXPECT_EQ(readout.lines[0], "# Projector");
