@@ -1,6 +1,7 @@
 // The options panel on one core: filling it for a situation of 40 options objects (three rows
 // each: the options' own row and two setting rows, spread over four groups), drawing one option
 // row with its check box, name, labels check and brightness slider, and the caption frame's width.
+// The fill reports how many layouts of its rows it made (one, at the thaw).
 
 #include "cmake/TestPaths.h"
 #include "foundation/streams/LDataStream.h"
@@ -107,6 +108,21 @@ void MakeSituation(BenchSituation& situation)
     }
 }
 
+// An options browser that counts its layouts: the image-size updates that are not held back by
+// frozen updates.
+class CountingBrowser : public TOptionsBrowser
+{
+public:
+    using TOptionsBrowser::TOptionsBrowser;
+    void UpdateImageSize(bool refreshHeader) override
+    {
+        if (!AreUpdatesFrozen())
+            ++layouts;
+        TOptionsBrowser::UpdateImageSize(refreshHeader);
+    }
+    int layouts = 0;
+};
+
 // A panel of the layout's form with its options browser inside.
 TOptionsPanel* MakePanel(TestRootView& root)
 {
@@ -118,7 +134,7 @@ TOptionsPanel* MakePanel(TestRootView& root)
     StreamWriter browserRecord;
     browserRecord.PaneRecord(FourCC("DatB"), 300, 600, 0, 0, 0).ViewRecord(300, 600).Put8(0);
     LDataStream browserStream(browserRecord.bytes().data(), int32_t(browserRecord.bytes().size()));
-    auto* browser = new TOptionsBrowser(&browserStream);
+    auto* browser = new CountingBrowser(&browserStream);
     browser->PutInside(panel);
     browser->CompleteCreation();
     return panel;
@@ -130,15 +146,21 @@ void FillThePanelForFortyOptions(benchmark::State& state)
     TestRootView root(300, 600);
     BenchSituation situation;
     MakeSituation(situation);
+    int layouts = 0;
     for (auto _ : state) {
         state.PauseTiming();
         TOptionsPanel* panel = MakePanel(root);
+        auto* browser = dynamic_cast<CountingBrowser*>(panel->FindPaneByID(FourCC("DatB")));
+        browser->layouts = 0;
         state.ResumeTiming();
         panel->Fill(&situation);
         state.PauseTiming();
+        layouts = browser->layouts;
         delete panel;
         state.ResumeTiming();
     }
+    // The rows are laid out once, when the filled browser thaws.
+    state.counters["layouts"] = layouts;
 }
 BENCHMARK(FillThePanelForFortyOptions)->Unit(benchmark::kMillisecond);
 

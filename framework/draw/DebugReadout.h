@@ -13,6 +13,8 @@ public:
     virtual void AddHeading(const LStr255& text) = 0;
     // The label, and the value right-aligned beside it, in the colour; framed when asked.
     virtual void AddLine(const LStr255& label, const LStr255& value, bool framed, const RGBColor& colour) = 0;
+    // A frame of the sky has been drawn: the read-out shows the writers' figures of it.
+    virtual void FrameDrawn() {}
 };
 
 // The open read-out, null when none is open.

@@ -202,8 +202,6 @@ public:
     virtual void AdjustMouseTool(char& ioTool) const { (void)ioTool; }
     virtual bool AllowsAngleMeasureTool() const { return true; }
     virtual bool HasAdvancedFeatures() const { return false; }
-    // Hides the information icon (the Go popup) of the options browser's group rows.
-    virtual bool IsSpecialEdition() const { return false; }
     virtual bool CanExportQuickTimeVR() const { return false; }
     virtual bool HasSelectionMenuItem72() const { return false; }
     virtual bool HasPlanetMenuExtras() const { return false; }

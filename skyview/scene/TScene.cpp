@@ -4,6 +4,7 @@
 #include "astro/TLocalizer.h"
 #include "astro/location/TLocation.h"
 #include "foundation/streams/LStream.h"
+#include "framework/draw/DebugReadout.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/product/TProduct.h"
 #include "framework/windows/LWindow.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -72,10 +74,39 @@ bool ApplicationActive()
     return !services.isApplicationActive || services.isApplicationActive();
 }
 
+// The projector's lines in the open drawing-statistics read-out. Its marked point (the projection
+// centre) is a place on the sky, which the read-out does not show: it is written as a line of its
+// window coordinates, in black like the others.
+class TProjectorDebugReport : public TDebugReport
+{
+public:
+    void AddHeading(const char* text) override
+    {
+        if (DebugReadout* readout = GetOpenDebugReadout())
+            readout->AddHeading(LStr255(text));
+    }
+    void AddLine(const char* label, const char* value, const RGBColor& colour) override
+    {
+        if (DebugReadout* readout = GetOpenDebugReadout())
+            readout->AddLine(LStr255(label), LStr255(value), false, colour);
+    }
+    void MarkPoint(const FPoint& point, const RGBColor&, const char* text) override
+    {
+        char place[64];
+        std::snprintf(place, sizeof place, "%.1f, %.1f", double(point.h), double(point.v));
+        AddLine(text, place, RGBColor{0, 0, 0});
+    }
+};
+
 // The projector's view of the situation: its localizer's frames.
 class TSceneProjectorHost : public TProjectorHost
 {
 public:
+    TDebugReport* GetDebugReport() override
+    {
+        static TProjectorDebugReport sReport;
+        return GetOpenDebugReadout() != nullptr ? &sReport : nullptr;
+    }
     explicit TSceneProjectorHost(TSituation* situation) : mSituation(situation) {}
     bool IsDomeMode() const override
     {

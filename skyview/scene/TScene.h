@@ -170,6 +170,10 @@ public:
     void SetZoomBox(TZoomSelection* box);
     TZoomSelection* GetZoomBox() const { return mZoomBox.get(); }
     virtual void DrawLayers(const TRect32& rect, uint8_t mode);
+    // The figures of the last frame into the open drawing-statistics read-out, in the view the
+    // drawing port is set up for: the projector's, then every layer's in drawing order. Nothing
+    // while no read-out is open.
+    void WriteDebugReadout();
     virtual void PrepareFrame(bool useOpenGL);
     virtual void EndFrame(bool useOpenGL);
     void InvertPicture();

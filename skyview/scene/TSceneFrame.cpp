@@ -4,6 +4,7 @@
 #include "astro/TFlowingTime.h"
 #include "astro/location/TLocation.h"
 #include "bodies/dynamic/BodySituation.h"
+#include "framework/draw/DebugReadout.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "framework/product/TProduct.h"
 #include "framework/windows/LWindow.h"
@@ -265,8 +266,21 @@ void TScene::DrawLayers(const TRect32& rect, uint8_t mode)
     sFramePeriod.Start();
     KeepDisplayStationProjection();
     SetFrameHookRequest(SFrameHookRequest{});
-    if (!mRenderingCapture)
+    if (!mRenderingCapture) {
         BroadcastFrameStep(*this);
+        if (DebugReadout* readout = GetOpenDebugReadout())
+            readout->FrameDrawn();
+    }
+}
+
+void TScene::WriteDebugReadout()
+{
+    if (GetOpenDebugReadout() == nullptr || mSituation == nullptr)
+        return;
+    if (mProjector != nullptr)
+        mProjector->ReportDebugInfo();
+    for (TLayer* layer : mSituation->GetLayers())
+        layer->WriteDebugInfo();
 }
 
 void TScene::DrawPasses(const TRect32& rect, bool interactive, bool useOpenGL)
@@ -290,8 +304,11 @@ void TScene::DrawPasses(const TRect32& rect, bool interactive, bool useOpenGL)
             if (mSituation->GetOptions().IsWhiteSky())
                 InvertPicture();
         }
+        // Each layer's own drawing time, for the drawing-statistics read-out.
+        TTimer layerTimer;
         layer->Draw(this, rect, interactive);
         FlushStarVertexArrays();
+        layer->SetDrawTime(layerTimer.ElapsedMilliseconds());
         if (order == kSolarSystemOrder)
             DrawNameLists(true);
         else if (order == kEclipticGuidesOrder)

@@ -93,6 +93,29 @@ TDebugFloater::~TDebugFloater()
     SetOpenDebugReadout(nullptr);
 }
 
+void TDebugFloater::FrameDrawn()
+{
+    Refresh();
+}
+
+void TDebugFloater::DrawSelf()
+{
+    LWindow::DrawSelf();
+    // The writers draw in black: the figures stand on white, each frame's over nothing older.
+    TCorvaneGDI& port = TCorvaneGDI::Instance();
+    int16_t width = 0;
+    int16_t height = 0;
+    GetFrameSize(width, height);
+    port.SetForeColour(RGBColor{0xFFFF, 0xFFFF, 0xFFFF});
+    port.PaintRect(FRect{0.0f, 0.0f, float(height), float(width)});
+    TScene* scene = TScene::GetCurrentScene();
+    if (scene == nullptr)
+        return;
+    SetPen(kFirstBaseline, kLeftMargin);
+    port.MoveTo(mPen.h, mPen.v);
+    scene->WriteDebugReadout();
+}
+
 void TDebugFloater::NewLine()
 {
     mPen.v = int16_t(mPen.v + kLineHeight);

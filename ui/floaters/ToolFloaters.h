@@ -47,6 +47,10 @@ public:
 
     void AddHeading(const LStr255& text) override;
     void AddLine(const LStr255& label, const LStr255& value, bool framed, const RGBColor& colour) override;
+    // Each drawn frame of the sky redraws the read-out's window, where the current sky view
+    // writes its figures from the top.
+    void FrameDrawn() override;
+    void DrawSelf() override;
     void AddSeparator();
     void NewLine();
 
@@ -56,7 +60,9 @@ public:
     const TRect16& GetFrame() const { return mFrame; }
 
 private:
-    TPoint16 mPen{14, 8};
+    static constexpr int16_t kFirstBaseline = 14;
+    static constexpr int16_t kLeftMargin = 8;
+    TPoint16 mPen{kFirstBaseline, kLeftMargin};
     TRect16 mFrame{0, 4, 0, 132};
 };
 

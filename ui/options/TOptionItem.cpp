@@ -310,16 +310,11 @@ TGroupItem::TGroupItem(int32_t groupID, LayerSituation* situation, const LString
 {
 }
 
-
-namespace {
-
-bool IsSpecialEdition()
+bool GroupRowsOfferGoPopups()
 {
     const TProduct* product = GetProduct(false);
-    return product != nullptr && product->IsSpecialEdition();
+    return product == nullptr || !product->IsDomeEdition();
 }
-
-} // namespace
 
 void TGroupItem::DrawCell(uint32_t columnId, bool selected, const TRect16& rect)
 {
@@ -328,7 +323,7 @@ void TGroupItem::DrawCell(uint32_t columnId, bool selected, const TRect16& rect)
         return;
     }
     const TRect16 line = FirstLine(rect);
-    if (IsSpecialEdition())
+    if (!GroupRowsOfferGoPopups())
         return;
     TButtonImage* icon = GetInfoButtonImage();
     if (icon == nullptr || !icon->IsValid())
@@ -347,7 +342,7 @@ int32_t TGroupItem::ClickCell(uint32_t columnId, const TRect16& cellRect, const 
     if (columnId != kOptionInfoColumn)
         return TDataBrowserItem::ClickCell(columnId, cellRect, point, modifiers);
     // Without the saved-views code there is no document to read into: nothing opens.
-    if (IsSpecialEdition() || !GetGoPopupServices().open || mBrowser == nullptr)
+    if (!GroupRowsOfferGoPopups() || !GetGoPopupServices().open || mBrowser == nullptr)
         return -1;
     LStr255 title;
     GetName(title);

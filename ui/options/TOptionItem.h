@@ -44,6 +44,11 @@ int16_t GetInfoColumnWidth();
 
 // Calls the function for every options object of the situation: its own options, then those of
 // its layers, in the situation's order.
+// Whether the group rows show their information icon and open the Go popup of their saved views:
+// not in the editions that run a dome's machines, nor without an edition profile's say (tests and
+// tools show them).
+bool GroupRowsOfferGoPopups();
+
 template <class Function> void ForEachSituationOptions(LayerSituation* situation, Function&& function);
 void CollectSituationOptions(LayerSituation* situation, TArray<TOptions*>& outOptions);
 

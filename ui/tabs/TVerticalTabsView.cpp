@@ -242,8 +242,26 @@ void TVerticalTabsView::FitTabsToStrip()
 void TVerticalTabsView::ResizeBy(int16_t dw, int16_t dh, bool refresh)
 {
     LView::ResizeBy(dw, dh, refresh);
+    if (dw != 0)
+        FitPanelAreaToStrip();
     if (dh != 0)
         FitTabsToStrip();
+}
+
+void TVerticalTabsView::FitPanelAreaToStrip()
+{
+    LMultiPanelView* panels = GetMultiPanelView();
+    if (panels == nullptr || mStrip == nullptr)
+        return;
+    int16_t width = 0;
+    int16_t height = 0;
+    GetFrameSize(width, height);
+    int16_t panelsWidth = 0;
+    int16_t panelsHeight = 0;
+    panels->GetFrameSize(panelsWidth, panelsHeight);
+    const auto wanted = int16_t(std::max(0, width - kStripWidth - kSizingBarWidth));
+    if (wanted != panelsWidth)
+        panels->ResizeBy(int16_t(wanted - panelsWidth), 0, false);
 }
 
 TVerticalTabButton* TVerticalTabsView::MakeTabButton(const LString& title, int32_t paneId,

@@ -91,6 +91,9 @@ public:
     // with the same smaller margin (never below kLeastTabMargin), so that a window at the smallest
     // screen still reaches every panel.
     void FitTabsToStrip();
+    // The panel area ends where the sizing bar begins, left of the strip: its panels never reach
+    // under the bar or the tabs.
+    void FitPanelAreaToStrip();
     int32_t GetMinValue() const { return mMinValue; }
     int32_t GetMaxValue() const { return mMaxValue; }
 

@@ -83,6 +83,11 @@ constexpr QEvent::Type kWakeEvent = QEvent::Type(QEvent::User + 0x931);
 // by the next pump of the host, before anything newer.
 int sInputReadDepth = 0;
 std::deque<std::function<void()>> sDeferredHostInput;
+// The window the host has just activated itself, while the program hears of it: its host is
+// neither raised nor asked for the activation again. Asking would answer every activation of the
+// host with a request of our own, and two windows would take the activation from each other for
+// ever (each request arriving after the host has moved on to the other window).
+Window* sActivatedByHost = nullptr;
 // Off for the offscreen and minimal hosts: their input arrives only through calls that route it at
 // once (SendInput, events sent in tests), so there is never any waiting to be read.
 bool sHostQueuesInput = false;
@@ -411,8 +416,17 @@ protected:
         case QEvent::WindowActivate:
             if (!IsHeadless())
                 Deliver([](HostWindow& h) {
-                    if (GetActiveWindow() != h.mWindow->handle)
+                    if (GetActiveWindow() == h.mWindow->handle)
+                        return;
+                    ::win32::Window* const outer = sActivatedByHost;
+                    sActivatedByHost = h.mWindow;
+                    try {
                         ActivateFromInput(h.mWindow, WA_ACTIVE);
+                    } catch (...) {
+                        sActivatedByHost = outer;
+                        throw;
+                    }
+                    sActivatedByHost = outer;
                 });
             break;
         case QEvent::WindowDeactivate:
@@ -933,7 +947,7 @@ void ShowHost(Window* w, bool show, bool activate)
         w->host->showNormal();
     else if (!w->host->isVisible())
         w->host->show();
-    if (!IsHeadless() && GetActiveWindow() == w->handle) {
+    if (!IsHeadless() && GetActiveWindow() == w->handle && w != sActivatedByHost) {
         w->host->raise();
         w->host->requestActivate();
     }
@@ -944,6 +958,8 @@ void ShowHost(Window* w, bool show, bool activate)
 void DestroyHost(Window* w)
 {
     sDirtyHosts.erase(w);
+    if (sActivatedByHost == w)
+        sActivatedByHost = nullptr;
     if (w->host != nullptr) {
         w->host->hide();
         w->host.reset();

@@ -3,6 +3,7 @@
 #include "astro/TFlowingTime.h"
 #include "astro/TLocalizer.h"
 #include "astro/TTimeStep.h"
+#include "framework/draw/DebugReadout.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "math/TTimer.h"
 #include "platform/quicktime/draw/QDDrawing.h"
@@ -12,6 +13,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace scene_test;
 
@@ -41,6 +44,42 @@ TEST_F(SceneFrameTest, AFrameCalculatesEveryLayerBeforeDrawingAnyInHandlerOrder)
     EXPECT_EQ(sky.scene->GetFrameNumber(), 10006);
     EXPECT_EQ(drawn.count, 2);
     EXPECT_FALSE(sky.scene->IsInFrame());
+}
+
+// The drawing-statistics read-out as a list of what was written to it.
+class RecordingReadout : public DebugReadout
+{
+public:
+    RecordingReadout() { SetOpenDebugReadout(this); }
+    ~RecordingReadout() override { SetOpenDebugReadout(nullptr); }
+    void AddHeading(const LStr255& text) override { lines.push_back("# " + text.ToStdString()); }
+    void AddLine(const LStr255& label, const LStr255& value, bool, const RGBColor&) override
+    {
+        lines.push_back(label.ToStdString() + " = " + value.ToStdString());
+    }
+    void FrameDrawn() override { ++frames; }
+    std::vector<std::string> lines;
+    int frames = 0;
+};
+
+TEST_F(SceneFrameTest, AnOpenReadOutHearsOfEachFrameWhoseLayersKeepTheirDrawingTimes)
+{
+    StSceneWindow sky(world.situation.get(), 200, 100);
+    RecordingReadout readout;
+    sky.scene->DrawNow();
+    sky.scene->DrawNow();
+    EXPECT_EQ(readout.frames, 2);
+    // Each layer keeps its drawing time of the last frame.
+    for (TLayer* layer : world.situation->GetLayers())
+        layer->SetDrawTime(-1.0);
+    sky.scene->DrawNow();
+    for (TLayer* layer : world.situation->GetLayers())
+        EXPECT_GE(layer->GetDrawTime(), 0.0) << layer->GetID();
+    sky.scene->WriteDebugReadout();
+    ASSERT_EQ(readout.lines.size(), 3u) << testing::PrintToString(readout.lines);
+    EXPECT_EQ(readout.lines[0], "# Projector");
+    EXPECT_EQ(readout.lines[1].rfind("PPR = ", 0), 0u);
+    EXPECT_EQ(readout.lines[2].rfind("Geo = ", 0), 0u); // the centre's place, as text
 }
 
 TEST_F(SceneFrameTest, TheReadBackShowsEachLayerAtItsPixelsOverBlack)

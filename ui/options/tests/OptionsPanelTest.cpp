@@ -253,6 +253,17 @@ TEST_F(OptionsPanelTest, AWidthChangeIsSharedBetweenTheLabelsAndTheNameColumns)
     EXPECT_EQ(name->GetEffectiveWidth(), nameBefore);
 }
 
+TEST(OptionGroupRowTest, TheGoPopupIsOfferedOutsideTheDomeEditionsOnly)
+{
+    ASSERT_EQ(GetProduct(false), nullptr);
+    EXPECT_TRUE(GroupRowsOfferGoPopups()); // no profile: a tool or a test
+    for (const bool dome : {false, true}) {
+        scene_test::TSceneTestEdition edition;
+        edition.dome = dome;
+        EXPECT_EQ(GroupRowsOfferGoPopups(), !dome) << dome;
+    }
+}
+
 TEST_F(OptionsPanelTest, RowsSortByOrderThenNameWithoutCaseAndNeverTie)
 {
     TGroupItem group(1000, nullptr, LStr255("Zeta"), 3000);

@@ -292,6 +292,36 @@ TEST_F(TabsFixture, TheSavedStateComesBack)
     EXPECT_EQ(tabs->GetValue(), 4) << "a click forgets the saved state";
 }
 
+TEST(TabsPanelArea, ThePanelsEndWhereTheSizingBarBeginsHoweverWideTheyWereLaidOut)
+{
+    UseProgramResources();
+    TestRootView root(400, 300);
+    // As the sky windows lay them out: the area and its panels both without a width.
+    StreamWriter w;
+    w.PaneRecord(FourCC("TabP"), 0, 300).ViewRecord(0, 300);
+    LDataStream stream(w.bytes().data(), int32_t(w.bytes().size()));
+    auto* tabs = new TVerticalTabsView(&stream);
+    StreamWriter m;
+    m.PaneRecord(FourCC("Mult"), 0, 300).ViewRecord(0, 300).Put16(0).Put16(0).Put32(FourCC("TabP")).Put8(0);
+    LDataStream multiStream(m.bytes().data(), int32_t(m.bytes().size()));
+    auto* panels = new LMultiPanelView(&multiStream);
+    panels->SetFrameBinding(SBooleanRect{true, true, true, true});
+    LView::SetDefaultView(&root);
+    tabs->CompleteCreation();
+    tabs->AddTab(LStr255("A"), 0, false, 250, true, 120, 500, 3011, 1);
+    tabs->SetValue(1);
+    const auto panelsWidth = [&] {
+        int16_t width = 0, height = 0;
+        panels->GetFrameSize(width, height);
+        return width;
+    };
+    tabs->OpenPanelArea();
+    EXPECT_EQ(panelsWidth(), 250); // nothing of them under the bar or the tabs
+    tabs->ClosePanelArea();
+    EXPECT_EQ(panelsWidth(), 0);
+    EXPECT_TRUE(tabs->IsPanelAreaClosed());
+}
+
 TEST_F(TabsFixture, TheSizingBarLiesLeftOfTheStrip)
 {
     TRect16 bar{};
