@@ -38,7 +38,7 @@ case_add_place() {
     xdotool key --clearmodifiers alt+o
     sleep 0.5
     xdotool key Return
-    if ! wait_for 100 dialog_shown; then
+    if ! wait_for 100 location_dialog_shown; then
         echo "Options > Viewing Location... shows no dialog"; failed=1; close_document; return
     fi
     read_screen; keep dialog

@@ -16,7 +16,7 @@ wm=""
 
 keep() { [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/city-list-$1.png"; }
 
-dialog_gone() { ! dialog_shown; }
+dialog_gone() { ! location_dialog_shown; }
 
 # The dialog's Name tab: the second of four across 436 pixels at 12, 70. Its city list lies at
 # 12, 128 in the dialog; the browser's rows start at 13, 175 (its header above them), four shown.
@@ -67,7 +67,7 @@ open_dialog() {
     xdotool key --clearmodifiers alt+o
     sleep 0.5
     xdotool key Return
-    wait_for 100 dialog_shown || return 1
+    wait_for 100 location_dialog_shown || return 1
     show_name_tab
 }
 
