@@ -45,6 +45,7 @@
 #include "timeloc/locdialog/BodyMenus.h"
 #include "timeloc/locdialog/LocationDialogWiring.h"
 #include "timeloc/locdialog/TLocationDialog.h"
+#include "timeloc/location/LocationFieldServices.h"
 #include "app/preferences/PrefPanelServices.h"
 #include "astro/FilledSlots.h"
 #include "astro/location/LocationServices.h"
@@ -393,6 +394,8 @@ void InstallProgramWiring(TXApplication& application)
     // user folders.
     InstallLocationDialog([] { return testreport::IsOn(); });
     application.Neighbours().openLocationDialog = [] { OpenHomeLocationDialog(); };
+    // The city list shows the panoramas the user chose for its places.
+    GetLocationFieldServices().panoramaChoices = [app = &application] { return app->GetPanoLocationAssociation(); };
     // The field-of-view menu reads the widest field and the unlimited-field switch of the record.
     GetFieldMenuServices().preferences = [app = &application] { return &app->GetPreferences(); };
     TLocationDialog::SetPlacementStore(&application.GetPreferenceHub().mWindowPlacements[6 - 5]);

@@ -25,6 +25,7 @@
 #include "guides/base/TGuidesLayerBase.h"
 #include "layers/framework/TLHList.h"
 #include "timeloc/location/TPostalCodes.h"
+#include "bodies/planets/TPanoLocationAssociation.h"
 
 #include "platform/quicktime/MacResources.h"
 #include "ui/themes/ThemeSelection.h"
@@ -107,6 +108,21 @@ TPostalCodes* TXApplication::GetPostalCodes()
     if (!mPostalCodes)
         mPostalCodes = std::make_unique<TPostalCodes>();
     return mPostalCodes.get();
+}
+
+TPanoLocationAssociation* TXApplication::GetPanoLocationAssociation()
+{
+    if (!mPanoLocationAssociation) {
+        auto association = std::make_unique<TPanoLocationAssociation>();
+        try {
+            association->Load();
+        } catch (...) {
+            std::fprintf(stderr, "Nocturo: the panoramas chosen for places cannot be read\n");
+            association = std::make_unique<TPanoLocationAssociation>();
+        }
+        mPanoLocationAssociation = std::move(association);
+    }
+    return mPanoLocationAssociation.get();
 }
 
 TXApplication::~TXApplication()

@@ -25,6 +25,7 @@
 class TCalendarStartupThread;
 class TKeyedDataFile;
 class TLHList;
+class TPanoLocationAssociation;
 class TPostalCodes;
 class TValueList;
 class LMenuBar;
@@ -153,6 +154,10 @@ public:
     SApplicationNeighbours& Neighbours() { return mNeighbours; }
     // The postal-code tables of the data folder, loaded on the first call and kept.
     TPostalCodes* GetPostalCodes();
+    // The panoramas chosen for named places, read from their file on first use (a file that
+    // cannot be read leaves the choices empty and is reported; it is not replaced until a choice
+    // is stored).
+    TPanoLocationAssociation* GetPanoLocationAssociation();
     static void InstallRedFilter(SRedFilter filter);
     // The night-vision level changed while the filter is on.
     static void RedFilterFade(double level);
@@ -248,6 +253,7 @@ private:
     std::function<int64_t()> mSpareMemory;
     std::unique_ptr<IPlanetDataFileDialogs> mPlanetDataFileDialogs;
     std::unique_ptr<TPostalCodes> mPostalCodes;
+    std::unique_ptr<TPanoLocationAssociation> mPanoLocationAssociation;
     bool mPreferencesLoaded = false;
     static TXApplication* sTXApplication;
     friend class TApplicationMain;

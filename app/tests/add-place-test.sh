@@ -38,21 +38,21 @@ case_add_place() {
     xdotool key --clearmodifiers alt+o
     sleep 0.5
     xdotool key Return
-    if ! wait_for 100 dialog_shown; then
+    if ! wait_for 100 location_dialog_shown; then
         echo "Options > Viewing Location... shows no dialog"; failed=1; close_document; return
     fi
-    # The Name tab (the second of four across 436 pixels at 12, 70), then its Add button (top right).
     read_screen; keep dialog
-    # On a busy machine the tab may not have switched when the button is clicked: the two
-    # clicks are tried again, three times at most.
+    if ! show_name_tab; then
+        read_screen; keep no-name-tab
+        echo "the location dialog does not show its Name tab"; failed=1; close_document; return
+    fi
+    read_screen; keep name-tab
+    # Its Add button (top right); pressed again when no window comes, three times at most.
     tries=0
     while [ $tries -lt 3 ]; do
         tries=$((tries + 1))
-        xdotool mousemove --window "$DLG" 175 81 click 1
-        sleep 1
-        read_screen; keep name-tab
         xdotool mousemove --window "$DLG" 380 111 click 1
-        if wait_for 50 add_window_shown; then break; fi
+        if wait_seconds 20 add_window_shown; then break; fi
     done
     if ! add_window_shown; then
         read_screen; keep no-window

@@ -16,14 +16,7 @@ wm=""
 
 keep() { [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/city-list-$1.png"; }
 
-# The dialog's content origin on the screen, in DLGX and DLGY: where the pointer lands when moved
-# to the content's 0, 0 (the window manager's frame lies around it).
-dialog_origin() {
-    xdotool mousemove --window "$DLG" 0 0
-    eval "$(xdotool getmouselocation --shell)"
-    DLGX=$X DLGY=$Y
-}
-dialog_gone() { ! dialog_shown; }
+dialog_gone() { ! location_dialog_shown; }
 
 # The dialog's Name tab: the second of four across 436 pixels at 12, 70. Its city list lies at
 # 12, 128 in the dialog; the browser's rows start at 13, 175 (its header above them), four shown.
@@ -74,10 +67,8 @@ open_dialog() {
     xdotool key --clearmodifiers alt+o
     sleep 0.5
     xdotool key Return
-    wait_for 100 dialog_shown || return 1
-    xdotool mousemove --window "$DLG" 175 81 click 1
-    sleep 1
-    dialog_origin
+    wait_for 100 location_dialog_shown || return 1
+    show_name_tab
 }
 
 case_berlin() {
@@ -89,7 +80,8 @@ case_berlin() {
     sky_view_sum
     before=$SKYSUM
     if ! open_dialog; then
-        echo "Options > Viewing Location... shows no dialog"; failed=1; close_document; return
+        read_screen; keep no-name-tab
+        echo "Options > Viewing Location... shows no dialog with its Name tab"; failed=1; close_document; return
     fi
     read_screen; keep all
     count_rows
@@ -122,7 +114,8 @@ case_berlin() {
     wait_seconds 60 window_still
     read_screen; keep berlin-sky
     if ! open_dialog; then
-        echo "the location dialog does not open a second time"; failed=1; close_document; return
+        read_screen; keep no-name-tab-again
+        echo "the location dialog does not open a second time on its Name tab"; failed=1; close_document; return
     fi
     read_screen; keep reopened
     if ! row_highlighted; then

@@ -55,6 +55,41 @@ window_at_least() {
 }
 # A dialog: a window of the program's at least 400 x 200 beside the document's, in DLG.
 dialog_shown() { window_at_least 400 200 && DLG=$WIN; }
+# The location dialog: the program's visible window named "Location", in DLG (a window found by
+# its size alone was now and then another of the program's, gone a moment later, on a busy
+# machine).
+location_dialog_shown() {
+    DLG=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Location$' 2>/dev/null | tail -n 1)
+    [ -n "$DLG" ]
+}
+# The dialog's content origin on the screen, in DLGX and DLGY: where the pointer lands when moved
+# to the content's 0, 0 (the window manager's frame lies around it).
+dialog_origin() {
+    xdotool mousemove --window "$DLG" 0 0
+    eval "$(xdotool getmouselocation --shell)"
+    DLGX=$X DLGY=$Y
+}
+# The location dialog ($DLG) shows its Name tab in a new screen read: the light face of its
+# "Add to My Places..." button stands at the top right, where the other tabs have none.
+name_tab_shown() {
+    read_screen || return 1
+    face=$(convert "$folder/screen.xwd" -crop "40x12+$((DLGX + 360))+$((DLGY + 104))" +repage \
+        -colorspace gray -format '%[fx:mean]' info:)
+    awk -v m="${face:-0}" 'BEGIN { exit !(m > 0.35) }'
+}
+# Clicks the location dialog's Name tab (the second of four across 436 pixels at 12, 70) until
+# the tab shows, five clicks at most: a click that comes while the new dialog is still being made
+# can be lost. Sets DLGX and DLGY.
+show_name_tab() {
+    dialog_origin
+    tabclicks=0
+    while [ $tabclicks -lt 5 ]; do
+        tabclicks=$((tabclicks + 1))
+        xdotool mousemove --window "$DLG" 175 81 click 1
+        wait_seconds 15 name_tab_shown && return 0
+    done
+    return 1
+}
 
 # Ends the program: SIGTERM, then SIGKILL when it has not gone within 10 s.
 close_document() {

@@ -1,12 +1,14 @@
 #pragma once
 // What the location dialog's field groups need of the program: the automatic-time-zone
-// preference, the opener of web pages, and the user place list (each filled at start-up; all
+// preference, the opener of web pages, the user place list and the panoramas chosen for places
+// (each filled at start-up; all
 // have safe answers while empty).
 
 #include <functional>
 
 class LString;
 class TLocation;
+class TPanoLocationAssociation;
 
 struct LocationFieldServices {
     // Opens a web page in the user's browser (the program passes only http and https on).
@@ -16,6 +18,9 @@ struct LocationFieldServices {
     std::function<void(const LString& country, const LString& province, const LString& city,
                        const LString& type, TLocation& location)>
         addUserPlace;
+    // The application's panoramas chosen for named places (made on first use); empty, the city
+    // list shows each place's own panorama field or the default.
+    std::function<TPanoLocationAssociation*()> panoramaChoices;
 };
 
 LocationFieldServices& GetLocationFieldServices();

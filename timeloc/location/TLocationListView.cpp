@@ -6,6 +6,7 @@
 #include "astro/location/PlanetDescription.h"
 #include "astro/location/TLocationMessage.h"
 #include "astro/location/TPlanetLocation.h"
+#include "bodies/planets/TPanoLocationAssociation.h"
 #include "bodies/planets/TStaticPlanet.h"
 #include "foundation/files/LFileStream.h"
 #include "foundation/streams/LHandleStream.h"
@@ -19,6 +20,7 @@
 #include "math/TPolar.h"
 #include "platform/powerplant/LException.h"
 #include "timeloc/locdialog/TLocationDialog.h"
+#include "timeloc/location/LocationFieldServices.h"
 #include "timeloc/location/TLocationBrowser.h"
 #include "ui/databrowser/TDataBrowserFrameAttachment.h"
 
@@ -372,11 +374,32 @@ void TLocationListView::LoadPlaceList(const FSSpec& file, bool isUserList, bool 
     }
 }
 
+// A panorama the user chose for the place stands before the line's own: the association is
+// searched by the body's name and "City, Country" (on other bodies the type stands second).
+void TLocationListView::ApplyChosenPanorama(TPlaceLine& place) const
+{
+    const auto& choices = GetLocationFieldServices().panoramaChoices;
+    auto* onBody = dynamic_cast<TPlanetLocation*>(mLocation);
+    TPlanetDescription* body = onBody != nullptr ? onBody->GetStaticPlanet() : nullptr;
+    TPanoLocationAssociation* association = choices && body != nullptr ? choices() : nullptr;
+    if (association == nullptr)
+        return;
+    LStr255 bodyName;
+    body->GetName(bodyName);
+    LStr255 key(place.city);
+    key += ", ";
+    key += place.country;
+    const TPanoramaItem* chosen = nullptr;
+    if (association->Find(bodyName, key, &chosen) && chosen != nullptr)
+        place.panorama = chosen->panorama;
+}
+
 void TLocationListView::AddPlaceFromLine(const LString& line, bool isUserList, bool filtered, bool isEarth)
 {
     TPlaceLine place;
     if (!ReadPlaceLine(line, isEarth, place))
         return;
+    ApplyChosenPanorama(place);
     bool passes = true;
     if (filtered) {
         int16_t filterBy = 1;

@@ -18,6 +18,7 @@
 
 class LEditText;
 class LPopupButton;
+struct TPlaceLine;
 class LRadioButton;
 class TDataBrowser;
 class TPlanetDescription;
@@ -78,6 +79,7 @@ public:
     void LoadPlaceList(const FSSpec& file, bool isUserList, bool filtered, bool isEarth);
     // One line: no row for an empty or unreadable one; with filtered only when it passes.
     void AddPlaceFromLine(const LString& line, bool isUserList, bool filtered, bool isEarth);
+    void ApplyChosenPanorama(TPlaceLine& place) const;
     // The 'Type' popup from the type set, its messages ignored meanwhile.
     void RebuildTypePopup();
     // The place AddUserPlace has just written (its line as written): every place shown, the new

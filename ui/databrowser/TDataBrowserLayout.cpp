@@ -44,6 +44,7 @@ void TDataBrowser::FreezeUpdates(bool frozen)
     UpdateImageSize(false);
     if (mComparator != nullptr)
         mRows.SetKeepSorted(true);
+    RefreshPane(); // what was added while frozen
 }
 
 void TDataBrowser::ResizeBy(int16_t dw, int16_t dh, bool refresh)

@@ -31,7 +31,8 @@ void TDataBrowser::InsertRow(TDataBrowserItem* row, TDataBrowserItem* parent, ui
         mRows.InsertItemsAt(1, at, row);
     }
     UpdateImageSize(false);
-    RefreshPane();
+    if (!mUpdatesFrozen)
+        RefreshPane(); // a frozen browser is redrawn once, as it thaws
     if (notify)
         row->Notify(kRowAdded);
 }

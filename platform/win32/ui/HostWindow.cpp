@@ -777,7 +777,7 @@ void RouteKey(int vk, bool press, bool repeat, DWORD scan, int typedAnsi, const 
     DWORD typed = 0;
     if (press && (!control || alt) && typedAnsi >= 0x20 && typedAnsi != 0x7F)
         typed = DWORD(typedAnsi) + 1;
-    MSG m{target, message, WPARAM(vk), lp, CurrentTimeMs(), sCursorPos, typed};
+    MSG m{target, message, WPARAM(vk), lp, CurrentTimeMs(), sCursorPos, typed | kKeyToFocusWhenTaken};
     PostInputMessage(m);
 }
 

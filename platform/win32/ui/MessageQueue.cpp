@@ -111,10 +111,23 @@ void Enqueue(const MSG& m, bool atFront = false)
     WakeMainThread();
 }
 
+// Gives a key message the window that has the focus now; without one, a system key goes to the
+// active window, and a key that finds neither stays with the window it was posted to.
+void FollowFocus(MSG& key)
+{
+    HWND target = GetFocus();
+    if (target == nullptr && (key.message == WM_SYSKEYDOWN || key.message == WM_SYSKEYUP))
+        target = GetActiveWindow();
+    if (target != nullptr)
+        key.hwnd = target;
+}
+
 bool TakePosted(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove)
 {
     std::lock_guard<std::mutex> guard(sQueueLock);
     for (auto it = sPosted.begin(); it != sPosted.end(); ++it) {
+        if ((it->lPrivate & kKeyToFocusWhenTaken) != 0)
+            FollowFocus(*it);
         if (!InFilter(it->message, filterMin, filterMax) || !MatchesWindow(it->hwnd, filter))
             continue;
         if (it->hwnd != nullptr && !IsWindow(it->hwnd)) {
@@ -308,7 +321,7 @@ void PostInputMessage(const MSG& posted)
     MSG msg = posted;
     if ((msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) ||
         (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST))
-        msg.lPrivate = (msg.lPrivate & 0xFFFF) | ModifierStamp();
+        msg.lPrivate = (msg.lPrivate & (0xFFFF | kKeyToFocusWhenTaken)) | ModifierStamp();
     if (msg.message == WM_MOUSEMOVE) {
         std::lock_guard<std::mutex> guard(sQueueLock);
         if (!sPosted.empty() && sPosted.back().message == WM_MOUSEMOVE && sPosted.back().hwnd == msg.hwnd) {
@@ -492,7 +505,7 @@ BOOL TranslateMessage(const MSG* msg)
     MSG c = *msg;
     c.message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
     c.wParam = WPARAM(uint8_t(ch));
-    c.lPrivate = msg->lPrivate & ~DWORD(0xFFFF); // the character keeps its key's modifiers
+    c.lPrivate = msg->lPrivate & ~DWORD(0xFFFF | kKeyToFocusWhenTaken); // the character keeps its key's modifiers
     Enqueue(c, true);
     return TRUE;
 }

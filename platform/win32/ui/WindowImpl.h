@@ -113,6 +113,11 @@ RECT WorkArea(); // the screen without the desktop's panels
 void PurgeMessagesFor(HWND hwnd);
 void KillTimersFor(HWND hwnd);
 void PostInputMessage(const MSG& msg);
+// A key message posted with this bit in lPrivate goes to the window that has the focus when the
+// message is taken from the queue, as the system hands out keyboard input: keys typed while a
+// click that moves the focus still waits reach the window the click gives the focus to. Its
+// hwnd is where the focus was when the key came.
+constexpr DWORD kKeyToFocusWhenTaken = DWORD(1) << 20;
 DWORD CurrentTimeMs();
 int TypedCharacterForKey(int vk); // what a key types with the keys held now (US layout), or -1
 

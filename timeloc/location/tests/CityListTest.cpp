@@ -18,6 +18,8 @@
 #include "timeloc/location/TPostalCodeView.h"
 #include "timeloc/location/UserPlaces.h"
 #include "ui/databrowser/TNavTableTypingTimeout.h"
+#include "bodies/planets/TPanoLocationAssociation.h"
+#include "timeloc/location/LocationFieldServices.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -236,6 +238,25 @@ TEST_F(CityListTest, TheEarthsPlacesFillTheListWithItsColumnsSortedByCity)
     list->RebuildList(earth, false, false);
     EXPECT_EQ(browser->GetSortColumn(), kCityColumn);
     EXPECT_EQ(Cities().front(), "Bergen");
+}
+
+// A panorama chosen for a place shows in its row, found by "City, Country" as the choice was
+// stored with "City: Country"; a choice for another body or place changes nothing.
+TEST_F(CityListTest, APanoramaChosenForAPlaceShowsInItsRow)
+{
+    TPanoLocationAssociation choices;
+    choices.SetPanorama(LStr255("Earth"), LStr255("Berlin: Germany"), LStr255("Alexanderplatz"));
+    choices.SetPanorama(LStr255("Mars"), LStr255("Bern: Switzerland"), LStr255("Red Plain"));
+    choices.SetPanorama(LStr255("Earth"), LStr255("Bern: Austria"), LStr255("Elsewhere"));
+    auto& services = GetLocationFieldServices();
+    services.panoramaChoices = [&choices] { return &choices; };
+    list->RebuildList(earth, false, false);
+    services.panoramaChoices = nullptr;
+    ASSERT_NE(RowOf("Berlin"), nullptr);
+    EXPECT_EQ(Cell(*RowOf("Berlin"), kPanoramaColumn), "Alexanderplatz");
+    EXPECT_EQ(Cell(*RowOf("Bern"), kPanoramaColumn), "None");
+    list->RebuildList(earth, false, false);
+    EXPECT_EQ(Cell(*RowOf("Berlin"), kPanoramaColumn), "None");
 }
 
 TEST_F(CityListTest, OtherBodiesListNameAndTypeAndTheMarkerColumnComesFirst)

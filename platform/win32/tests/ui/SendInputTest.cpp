@@ -17,6 +17,7 @@ struct Seen {
 };
 std::vector<Seen> gSeen;
 LRESULT gMouseActivateAnswer = MA_ACTIVATE;
+bool gFocusOnClick = false; // a pressed window takes the focus, as an edit field does
 
 bool Recorded(UINT m)
 {
@@ -36,6 +37,8 @@ LRESULT InputProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         gSeen.push_back({hwnd, message, wParam, lParam});
     if (message == WM_MOUSEACTIVATE)
         return gMouseActivateAnswer;
+    if (message == WM_LBUTTONDOWN && gFocusOnClick)
+        SetFocus(hwnd);
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
@@ -250,6 +253,38 @@ TEST_F(SendInputTest, KeysReachTheFocusWithStateAndCharacters)
     for (const Seen& s : Of(WM_SYSKEYDOWN))
         sawAltF4 = sawAltF4 || s.wParam == WPARAM(VK_F4);
     EXPECT_TRUE(sawAltF4);
+}
+
+// Keys typed right after a click that moves the focus, all waiting together (as they do while
+// the program is busy), reach the window the click gave the focus to, as on the system, where
+// keyboard input goes to the focus of the moment it is taken from the queue.
+TEST_F(SendInputTest, KeysWaitingBehindAClickGoToTheWindowItFocuses)
+{
+    HWND top = MakeTop(100, 100);
+    HWND field = MakeChild(top, 100, 10, 80, 30);
+    Drain();
+    SetFocus(top);
+    gFocusOnClick = true;
+    gSeen.clear();
+    Send({win32::MouseInputAt(220, 120, MOUSEEVENTF_LEFTDOWN), win32::MouseInputAt(220, 120, MOUSEEVENTF_LEFTUP),
+          win32::KeyInput('B'), win32::KeyInput('B', true), win32::KeyInput('E'), win32::KeyInput('E', true)});
+    Drain();
+    gFocusOnClick = false;
+    ASSERT_EQ(GetFocus(), field);
+    std::vector<HWND> keyWindows;
+    for (UINT message : {UINT(WM_KEYDOWN), UINT(WM_CHAR), UINT(WM_KEYUP)})
+        for (const Seen& s : Of(message))
+            keyWindows.push_back(s.hwnd);
+    EXPECT_EQ(keyWindows, std::vector<HWND>(6, field));
+
+    // A key that waits while the focus goes nowhere stays with the window it came to.
+    SetFocus(top);
+    gSeen.clear();
+    Send({win32::KeyInput('C'), win32::KeyInput('C', true)});
+    SetFocus(nullptr);
+    Drain();
+    ASSERT_EQ(Of(WM_KEYDOWN).size(), 1u);
+    EXPECT_EQ(Of(WM_KEYDOWN)[0].hwnd, top);
 }
 
 TEST_F(SendInputTest, AWrongSizeTakesNothing)
