@@ -177,7 +177,10 @@ void TScene::GLPane::GetFrameSize(int16_t& outWidth, int16_t& outHeight) const
 
 void TScene::GLPane::GetFrameInLocal(TRect32& outFrame) const
 {
-    mScene.GetLocalFrame32(outFrame);
+    // The whole pane, also where the scene draws several pictures into it.
+    TRect16 frame;
+    mScene.GetFrameInLocal(frame);
+    outFrame = TRect32(frame);
 }
 
 // The drawer's child window becomes the scene's own native window: the framework's window

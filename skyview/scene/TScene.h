@@ -600,6 +600,16 @@ public:
     void SetInfoPanel(SceneInfoPanel* panel) { mInfoPanel = panel; }
     SceneInfoPanel* GetInfoPanel() const { return mInfoPanel; }
 
+protected:
+    // A frame of several pictures (the stereo scene draws two): a picture that continues the
+    // frame neither begins nor clears it again, and while the frame goes on after a picture, that
+    // picture's end neither reads the frame back nor shows it.
+    bool mFrameContinues = false;
+    bool mFrameGoesOn = false;
+    // The part of the pane a finished frame shows, which its read-backs take: the drawing
+    // rectangle, or more where several pictures share the pane.
+    virtual void GetShownFrame32(TRect32& outRect) const { GetLocalFrame32(outRect); }
+
 private:
     // The drawer's pane: the scene's frame and its child window.
     class GLPane : public TOpenGLPane
