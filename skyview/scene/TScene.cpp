@@ -35,6 +35,9 @@
 
 namespace {
 
+// The part of each joystick axis about its centre that reads as 0.
+constexpr double kJoystickDeadZone = 0.2;
+
 std::vector<TScene*> sSceneList;
 TScene* sCurrentScene = nullptr;
 
@@ -617,6 +620,9 @@ void TScene::OnCreationComplete()
 {
     mOwnerWindow = GetOwnerWindow();
     LOffscreenView::OnCreationComplete();
+    // The Pavilion edition steers its views with a joystick.
+    if (TProduct* product = GetProduct(false); product != nullptr && product->GetEditionLetter() == 'i')
+        mJoystick.Open(kJoystickDeadZone);
 }
 
 void TScene::OnActivated()

@@ -72,6 +72,8 @@ void TScene::SpendTime(const FrameworkEvent&)
     if ((window != nullptr && window->IsMinimised()) || mRenderingCapture || mPrintingMark ||
         OutsideDrawingBlocked())
         return;
+    if (mJoystick.IsAvailable())
+        SteerByJoystick();
     if (ModalWindowUp())
         return;
     if (!WouldDrawTheSameFrame())
