@@ -461,8 +461,14 @@ const std::vector<OSType>& ContainerAtoms()
     return kContainers;
 }
 
+// Deeper than any movie this program writes: a file nested further is no movie of its own (and
+// the walk stays off the stack's end).
+constexpr int kDeepestAtom = 12;
+
 bool ReadAtoms(std::FILE* in, int64_t start, int64_t end, int depth, std::vector<MovieAtom>& out)
 {
+    if (depth > kDeepestAtom)
+        return false;
     int64_t at = start;
     while (at < end) {
         if (end - at < 8)

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -223,4 +224,17 @@ TEST_F(MovieFilesTest, AnOwnMovieReadsBackWholeAndItsPictureTrackCopiesIntoAnoth
     CloseMovieFile(refNum);
     EXPECT_EQ(GetMovieTrackCount(cut), 0);
     DisposeMovie(cut);
+
+    // Atoms nested without end are no movie: the walk stops at a fixed depth.
+    {
+        std::ofstream nested(folder / "nested.mov", std::ios::binary);
+        const uint32_t levels = 200000;
+        for (uint32_t i = 0; i < levels; ++i) {
+            const uint32_t size = (levels - i) * 8;
+            const char head[8] = {char(size >> 24), char(size >> 16), char(size >> 8), char(size), 'm', 'o', 'o', 'v'};
+            nested.write(head, 8);
+        }
+    }
+    std::vector<MovieAtom> atoms;
+    EXPECT_FALSE(ListMovieAtoms(Spec("nested.mov"), atoms));
 }
