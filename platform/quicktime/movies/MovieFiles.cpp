@@ -63,6 +63,10 @@ struct MovieRecord {
     TimeScale scale = 600;
     std::vector<std::unique_ptr<TrackRecord>> tracks;
     std::vector<std::pair<OSType, std::vector<uint8_t>>> userData;
+    // A movie read from a file: where its samples still are (absolute offsets in that file, in
+    // the order of the data file they are copied into when first needed).
+    std::string samplesPath;
+    std::vector<std::pair<uint32_t, uint32_t>> pendingSamples; // offset, size
     TimeValue currentTime = 0;
     TimeValue posterTime = 0;
     TimeValue previewStart = 0;
@@ -111,6 +115,8 @@ bool CreateExclusive(const std::string& base, const std::string& suffix, std::st
     }
     return false;
 }
+
+bool TakeSamplesIn(MovieRecord& movie);
 
 bool OpenDataFile(MovieRecord& movie, const std::string& besidePath)
 {
@@ -415,6 +421,8 @@ std::vector<uint8_t> MovieHeader(const MovieRecord& movie, int64_t dataBase)
 // Writes the whole file: 'ftyp', the header, then 'mdat' with the samples.
 OSErr WriteMovieFile(MovieRecord& movie, const std::string& path)
 {
+    if (!movie.samplesPath.empty() && !TakeSamplesIn(movie))
+        return ioErr;
     AtomWriter ftyp;
     const size_t at = ftyp.Begin(FourCC("ftyp"));
     ftyp.U32(FourCC("qt  "));
@@ -772,27 +780,62 @@ Movie ReadOwnMovieFile(const std::string& path)
         if (!body.Ok())
             return nullptr;
     }
-    if (!reader.Ok() || movie->scale <= 0 || movie->tracks.empty() || !OpenDataFile(*movie, std::string()))
+    if (!reader.Ok() || movie->scale <= 0 || movie->tracks.empty())
         return nullptr;
-    // The samples, in the order of the tracks.
-    std::vector<char> buffer;
+    // The samples stay in the file until a copy or a flattening needs them (a movie that only
+    // plays never copies them).
+    int64_t total = 0;
     for (size_t t = 0; t < movie->tracks.size(); ++t) {
         MediaRecord* media = movie->tracks[t]->media.get();
         if (media == nullptr && !samples[t].empty())
             return nullptr;
         for (const ReadSample& s : samples[t]) {
-            if (int64_t(s.offset) + s.size > fileSize)
+            if (int64_t(s.offset) + s.size > fileSize || total + s.size > kMaxMovieFileBytes)
                 return nullptr;
-            buffer.resize(s.size);
-            if (std::fseek(in.get(), long(s.offset), SEEK_SET) != 0 ||
-                std::fread(buffer.data(), 1, s.size, in.get()) != s.size ||
-                std::fwrite(buffer.data(), 1, s.size, movie->data) != s.size)
-                return nullptr;
-            media->samples.push_back({movie->dataSize, s.size, s.duration});
-            movie->dataSize += s.size;
+            media->samples.push_back({total, s.size, s.duration});
+            movie->pendingSamples.emplace_back(s.offset, s.size);
+            total += s.size;
         }
     }
+    movie->samplesPath = path;
+    movie->dataSize = total;
     return movie.release();
+}
+
+// Copies the samples of a movie read from a file into its own data file, in the order their
+// offsets were given; false when the file changed under it or the copy failed.
+bool TakeSamplesIn(MovieRecord& movie)
+{
+    if (movie.samplesPath.empty())
+        return movie.data != nullptr;
+    if (movie.data == nullptr && !OpenDataFile(movie, std::string()))
+        return false;
+    // A copy that fails leaves an empty data file, so that a later one starts afresh.
+    auto fail = [&movie] {
+        if (movie.data != nullptr)
+            std::fclose(movie.data);
+        std::remove(movie.dataPath.c_str());
+        movie.data = nullptr;
+        movie.dataPath.clear();
+        return false;
+    };
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(movie.samplesPath.c_str(), "rb"), &std::fclose);
+    if (in == nullptr)
+        return fail();
+    std::vector<char> buffer;
+    int64_t written = 0;
+    for (const auto& [offset, size] : movie.pendingSamples) {
+        buffer.resize(size);
+        if (std::fseek(in.get(), long(offset), SEEK_SET) != 0 || std::fread(buffer.data(), 1, size, in.get()) != size ||
+            std::fwrite(buffer.data(), 1, size, movie.data) != size)
+            return fail();
+        written += size;
+    }
+    if (written != movie.dataSize)
+        return fail();
+    movie.samplesPath.clear();
+    movie.pendingSamples.clear();
+    return true;
 }
 
 } // namespace
@@ -936,6 +979,8 @@ OSErr AddMediaSample(Media media, const void* data, uint32_t size, TimeValue dur
     if (media == nullptr || !media->editing)
         return invalidMedia;
     MovieRecord* movie = media->track->movie;
+    if (!movie->samplesPath.empty() && !TakeSamplesIn(*movie))
+        return ioErr;
     if (data == nullptr || count < 1 || size % uint32_t(count) != 0 || durationPerSample < 0 || movie->data == nullptr)
         return paramErr;
     if (movie->dataSize + int64_t(size) > int64_t(UINT32_MAX) - (1 << 20))
@@ -1164,7 +1209,7 @@ OSErr InsertTrackSegment(Track source, Track destination, TimeValue sourceIn, Ti
     MovieRecord& target = *destination->movie;
     if (sourceIn < 0 || sourceDuration < 0 || destinationIn < 0 || from.type != to.type || from.scale != to.scale)
         return Sticky(paramErr);
-    if (target.data == nullptr || source->movie->data == nullptr)
+    if (!TakeSamplesIn(*source->movie) || !TakeSamplesIn(target))
         return Sticky(invalidMovie);
     // The whole medium comes across once, after what the destination medium holds.
     const TimeValue mediaBase = MediaDurationOf(to);
