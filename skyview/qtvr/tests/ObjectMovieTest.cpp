@@ -8,8 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <string>
