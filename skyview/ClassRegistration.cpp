@@ -9,6 +9,7 @@
 #include "skyview/scene/SceneKeys.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/scene/TScreenEnvironmentBuffer.h"
+#include "skyview/scene/TStereoScene.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/situation/TSituationOptions.h"
 #include "skyview/window/TControllerWindow.h"
@@ -28,6 +29,7 @@ void RegisterSkyviewClasses()
         return new TSituationOptions(stream);
     });
     RegisterClassID(TScene::kClassID, TScene::CreateFromStream);
+    RegisterClassID(TStereoScene::kClassID, TStereoScene::CreateFromStream);
     RegisterClassID(TSceneScroller::kClassID, TSceneScroller::CreateFromStream);
     RegisterClassID(TSkyWindow::kClassID, TSkyWindow::CreateFromStream);
     RegisterClassID(TControllerWindow::kClassID, TControllerWindow::CreateFromStream);

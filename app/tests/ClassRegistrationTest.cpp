@@ -12,7 +12,7 @@
 #include "layers/options/OptionsRegistry.h"
 #include "platform/powerplant/LListener.h"
 #include "skyview/situation/TSituationOptions.h"
-#include "timeloc/picture/TQTImageView.h"
+#include "render/picture/TQTImageView.h"
 
 #include <gtest/gtest.h>
 

@@ -22,6 +22,7 @@
 #include "layers/handlers/TStandInLH.h"
 #include "math/TPolar.h"
 #include "platform/quicktime/MacResources.h"
+#include "render/ClassRegistration.h"
 #include "skyview/situation/TSituation.h"
 #include "solarsystem/layer/TPlanetLH.h"
 #include "timeloc/location/LocationMapClasses.h"
@@ -71,6 +72,7 @@ struct MapsWorld {
         RegisterAstroClasses();
         RegisterBodiesClasses();
         RegisterLocationDialogClasses();
+        RegisterRenderClasses();
         RegisterLocationMapClasses();
         MainWindow = CreateMainWindow();
         handlers.AddHandler(new TStandInLH(1000, 1000, "Background"));

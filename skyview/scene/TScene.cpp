@@ -37,6 +37,9 @@
 
 namespace {
 
+// The part of each joystick axis about its centre that reads as 0.
+constexpr double kJoystickDeadZone = 0.2;
+
 std::vector<TScene*> sSceneList;
 TScene* sCurrentScene = nullptr;
 
@@ -208,7 +211,10 @@ void TScene::GLPane::GetFrameSize(int16_t& outWidth, int16_t& outHeight) const
 
 void TScene::GLPane::GetFrameInLocal(TRect32& outFrame) const
 {
-    mScene.GetLocalFrame32(outFrame);
+    // The whole pane, also where the scene draws several pictures into it.
+    TRect16 frame;
+    mScene.GetFrameInLocal(frame);
+    outFrame = TRect32(frame);
 }
 
 // The drawer's child window becomes the scene's own native window: the framework's window
@@ -645,6 +651,9 @@ void TScene::OnCreationComplete()
 {
     mOwnerWindow = GetOwnerWindow();
     LOffscreenView::OnCreationComplete();
+    // The Pavilion edition steers its views with a joystick.
+    if (TProduct* product = GetProduct(false); product != nullptr && product->GetEditionLetter() == 'i')
+        mJoystick.Open(kJoystickDeadZone);
 }
 
 void TScene::OnActivated()

@@ -10,6 +10,7 @@
 
 #include "astro/TimeFlowServices.h"
 #include "bodies/draw/BodyScene.h"
+#include "framework/input/TJoystick.h"
 #include "framework/panes/LOffscreenView.h"
 #include "framework/shell/LCommander.h"
 #include "framework/shell/LPeriodical.h"
@@ -290,6 +291,12 @@ public:
     void ScrollByFraction(int32_t command, double percent);
     // The scroll commands as a grab of the sky by 40 pixels per unit.
     void GrabScrollStep(int32_t command, double amount);
+    // One frame's steering by the scene's joystick, in the Pavilion edition ('i') only (false in
+    // every other): with Shift a grab of 20 pixels per unit of each axis from the pane's centre,
+    // else a scroll step of 1.25 % of the field of view along each axis that is off centre (only
+    // the sign counts). A value that is not finite counts as 0.
+    bool SteerByJoystick();
+    TJoystick& GetJoystick() { return mJoystick; }
     void ApplyGrab(const FPoint& start, const FPoint& end);
     // 6111 north, 6112 south, 6113 east, 6114 west (25 degrees up), 6124 the zenith.
     void LookToward(int32_t command);
@@ -604,6 +611,16 @@ public:
     void SetInfoPanel(SceneInfoPanel* panel) { mInfoPanel = panel; }
     SceneInfoPanel* GetInfoPanel() const { return mInfoPanel; }
 
+protected:
+    // A frame of several pictures (the stereo scene draws two): a picture that continues the
+    // frame neither begins nor clears it again, and while the frame goes on after a picture, that
+    // picture's end neither reads the frame back nor shows it.
+    bool mFrameContinues = false;
+    bool mFrameGoesOn = false;
+    // The part of the pane a finished frame shows, which its read-backs take: the drawing
+    // rectangle, or more where several pictures share the pane.
+    virtual void GetShownFrame32(TRect32& outRect) const { GetLocalFrame32(outRect); }
+
 private:
     // The drawer's pane: the scene's frame and its child window.
     class GLPane : public TOpenGLPane
@@ -637,6 +654,7 @@ private:
 
     // ---- Fields, in the order of the data model ----
     std::unique_ptr<TDomeLink> mDomeLink;
+    TJoystick mJoystick; // opened in the Pavilion edition
     std::unique_ptr<TTimerTask<TScene>> mDomePollTask;
     std::vector<TSceneAssociationMixin*> mAssociatedObjects;
     LWindow* mOwnerWindow = nullptr;

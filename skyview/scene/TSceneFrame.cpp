@@ -73,6 +73,8 @@ void TScene::SpendTime(const FrameworkEvent&)
     if ((window != nullptr && window->IsMinimised()) || mRenderingCapture || mPrintingMark ||
         OutsideDrawingBlocked())
         return;
+    if (mJoystick.IsAvailable())
+        SteerByJoystick();
     if (ModalWindowUp())
         return;
     if (!WouldDrawTheSameFrame())
@@ -333,7 +335,9 @@ void TScene::PrepareFrame(bool useOpenGL)
     const SceneServices& services = GetSceneServices();
     if (services.pluginNotice)
         services.pluginNotice(*this, 1);
-    if (useOpenGL) {
+    if (mFrameContinues) {
+        // a later picture of a frame that is already open
+    } else if (useOpenGL) {
         mDrawer.BeginSceneDrawing(this);
         // A frame starts on a known picture: the layers draw over black.
         mDrawer.Clear(TGLColour(0.0f, 0.0f, 0.0f, 1.0f));
@@ -368,23 +372,28 @@ void TScene::EndFrame(bool useOpenGL)
     mCollectingHits = false;
     TRect32 frame;
     GetLocalFrame32(frame);
-    if (mCaptureOffscreenRequested) {
+    TRect32 shown;
+    GetShownFrame32(shown);
+    const bool lastPicture = !mFrameGoesOn;
+    if (mCaptureOffscreenRequested && lastPicture) {
         mCapturedOffscreen.reset();
         if (useOpenGL) {
             // read back below, as the frame goes to the screen
         } else if (TScreenEnvironment* environment = GetScreenEnvironment();
                    environment != nullptr && environment->HasOffscreen()) {
             auto image = std::make_unique<TCapturedImage>();
-            image->width = frame.right - frame.left;
-            image->height = frame.bottom - frame.top;
+            image->width = shown.right - shown.left;
+            image->height = shown.bottom - shown.top;
             image->pixels.resize(size_t(std::max(0, image->width)) * size_t(std::max(0, image->height)));
             environment->ReadOpaquePixels(image->width, image->height, image->pixels.data());
             mCapturedOffscreen = std::move(image);
         }
     }
-    TakeFrameCaptures(frame, useOpenGL, false);
-    const bool readBackWanted = mCaptureOffscreenRequested && useOpenGL;
-    mCaptureOffscreenRequested = false;
+    if (lastPicture)
+        TakeFrameCaptures(shown, useOpenGL, false);
+    const bool readBackWanted = mCaptureOffscreenRequested && useOpenGL && lastPicture;
+    if (lastPicture)
+        mCaptureOffscreenRequested = false;
 
     mLastFrameRect = frame;
     const FPoint centre{float(frame.top + frame.bottom) / 2.0f,
@@ -399,6 +408,8 @@ void TScene::EndFrame(bool useOpenGL)
     if (!mTracking.IsSettled(this))
         mAnotherFrameWanted = true;
     ++mFrameNumber;
+    if (!lastPicture)
+        return;
     if (services.drawTrackerFeedback)
         services.drawTrackerFeedback(*this);
     if (mRecordingMovie && !mRenderingCapture && services.drawRecordingOverlay)
@@ -411,8 +422,8 @@ void TScene::EndFrame(bool useOpenGL)
         if (mSituation->GetOptions().IsInvertedPicture())
             InvertPicture();
         if (readBackWanted)
-            mCapturedOffscreen = mDrawer.CaptureRect(frame);
-        TakeFrameCaptures(frame, useOpenGL, true);
+            mCapturedOffscreen = mDrawer.CaptureRect(shown);
+        TakeFrameCaptures(shown, useOpenGL, true);
         mDrawer.EndDrawing();
         mDrawer.SwapBuffers();
         if (services.slidesAfterFrame)

@@ -10,6 +10,7 @@
 #include "foundation/text/Clamps.h"
 #include "foundation/text/ModifierKeys.h"
 #include "foundation/valuelist/TValueList.h"
+#include "framework/product/TProduct.h"
 #include "layers/selection/TSelection.h"
 #include "layers/selection/TSpotSelection.h"
 #include "math/TPolar.h"
@@ -35,6 +36,8 @@ constexpr double kLookAltitude = 25.0 * 0.017453292519943295;
 constexpr double kZenithAltitude = 1.5707963267948966 - 1e-5;
 constexpr double kCommandScrollFactor = 0.2;
 constexpr double kGrabPixels = 40.0;
+constexpr double kJoystickGrabPixels = 20.0;
+constexpr double kJoystickScrollPercent = 1.25;
 constexpr int32_t kHorizonFrame = 1;
 
 int32_t ViewFrame(TSituation* situation)
@@ -154,6 +157,42 @@ void TScene::GrabScrollStep(int32_t command, double amount)
     }
     ApplyGrab(start, end);
     DrawStepNow();
+}
+
+bool TScene::SteerByJoystick()
+{
+    TProduct* product = GetProduct(false);
+    if (product == nullptr || product->GetEditionLetter() != 'i')
+        return false;
+    auto axis = [this](int32_t number) {
+        const double value = mJoystick.GetAxis(number);
+        return std::isfinite(value) ? value : 0.0;
+    };
+    const double vertical = axis(2);
+    const double horizontal = axis(1);
+    if (IsShiftKeyDown()) {
+        int16_t width = 0;
+        int16_t height = 0;
+        GetFrameSize(width, height);
+        const FPoint start{float(width / 2), float(height / 2)};
+        FPoint end = start;
+        if (vertical != 0.0)
+            end.v = float(start.v + std::trunc(-kJoystickGrabPixels * vertical));
+        if (horizontal != 0.0)
+            end.h = float(start.h + std::trunc(-kJoystickGrabPixels * horizontal));
+        if (vertical != 0.0 || horizontal != 0.0)
+            ApplyGrab(start, end);
+        return true;
+    }
+    if (vertical < 0.0)
+        ScrollStep(6108, kJoystickScrollPercent);
+    else if (vertical > 0.0)
+        ScrollStep(6107, kJoystickScrollPercent);
+    if (horizontal < 0.0)
+        ScrollStep(6110, kJoystickScrollPercent);
+    else if (horizontal > 0.0)
+        ScrollStep(6109, kJoystickScrollPercent);
+    return true;
 }
 
 // Turns the view so that the sky under the start point comes under the end point.

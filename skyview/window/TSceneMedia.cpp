@@ -4,13 +4,13 @@
 #include "skyview/window/TSceneMedia.h"
 
 #include "foundation/files/FileSpecs.h"
-#include "foundation/images/PictureFiles.h"
 #include "foundation/streams/LStream.h"
-#include "framework/draw/TCorvaneGDI.h"
 #include "framework/panes/LMovieController.h"
 #include "framework/product/InfoOptionsAdjustment.h"
 #include "layers/framework/TLayer.h"
 #include "platform/quicktime/MacMemory.h"
+#include "platform/quicktime/draw/QDImport.h"
+#include "render/picture/TQTImageView.h"
 #include "skyview/scene/SceneServices.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/situation/TSituation.h"
@@ -42,6 +42,21 @@ OSErr RegularFileStatus(const FSSpec& file)
     if (OSErr err = FSpGetItemInfo(&file, &info))
         return err;
     return info.isRegular ? noErr : paramErr;
+}
+
+// The picture's own size in pixels (0 x 0 when no importer reads the file).
+void PictureFileSize(const FSSpec& file, int16_t& outWidth, int16_t& outHeight)
+{
+    outWidth = outHeight = 0;
+    GraphicsImportComponent importer = nullptr;
+    if (GetGraphicsImporterForFile(&file, &importer) != noErr)
+        return;
+    Rect bounds{};
+    if (GraphicsImportGetNaturalBounds(importer, &bounds) == noErr) {
+        outWidth = int16_t(std::max(0, bounds.right - bounds.left));
+        outHeight = int16_t(std::max(0, bounds.bottom - bounds.top));
+    }
+    CloseComponent(importer);
 }
 
 std::string NameOf(const LString& name)
@@ -215,55 +230,6 @@ void TSceneMedia::Draw()
     mTexture.DrawRect(destination, source, 1.0, kPictureDrawMode, kPictureTransferMode);
 }
 
-// ---- TMediaPictureView ----
-
-TMediaPictureView::TMediaPictureView(const PaneSettings& settings) : LPane(settings) {}
-
-TMediaPictureView::~TMediaPictureView()
-{
-    DisposeHandle(mPicture);
-}
-
-bool TMediaPictureView::SetFileSpec(const FSSpec* file, bool refresh)
-{
-    DisposeHandle(mPicture);
-    mPicture = file != nullptr ? ReadPictureFile(file) : nullptr;
-    if (refresh)
-        Refresh();
-    return mPicture != nullptr;
-}
-
-void TMediaPictureView::GetPictureSize(int16_t& outWidth, int16_t& outHeight) const
-{
-    outWidth = outHeight = 0;
-    if (mPicture == nullptr)
-        return;
-    const Rect frame = GetPictureFrame(mPicture);
-    outWidth = int16_t(frame.right - frame.left);
-    outHeight = int16_t(frame.bottom - frame.top);
-}
-
-void TMediaPictureView::DrawSelf()
-{
-    TRect16 frame;
-    GetFrameInLocal(frame);
-    TCorvaneGDI& port = TCorvaneGDI::Instance();
-    port.SetForeColour(RGBColor{0, 0, 0});
-    port.PaintRect(FRect(frame));
-    int16_t width = 0;
-    int16_t height = 0;
-    GetPictureSize(width, height);
-    if (width <= 0 || height <= 0)
-        return;
-    // Fitted with its proportions, centred.
-    const double scale = std::min({1.0, double(frame.right - frame.left) / width, double(frame.bottom - frame.top) / height});
-    const double w = width * scale;
-    const double h = height * scale;
-    const double left = frame.left + (frame.right - frame.left - w) / 2;
-    const double top = frame.top + (frame.bottom - frame.top - h) / 2;
-    port.DrawPicture(mPicture, FRect{float(top), float(left), float(top + h), float(left + w)});
-}
-
 // ---- TMediaWindow ----
 
 TMediaWindow::TMediaWindow(LStream* stream) : LWindow(stream) {}
@@ -305,24 +271,28 @@ void TMediaWindow::SetMedia(TSceneMedia* medium, uint8_t kind, Movie movie, cons
         settings.superView = 0;
         return settings;
     };
+    auto* picture = dynamic_cast<TQTImageView*>(FindPaneByID(kPicturePane));
     if (kind == kMediaKindPicture) {
-        auto* picture = new TMediaPictureView(wholeContent(kPicturePane));
-        picture->PutInside(this);
-        picture->CompleteCreation();
-        picture->SetFileSpec(&file, false);
+        // The window takes the picture's shape; the view stretches the picture over it.
         int16_t width = 0;
         int16_t height = 0;
-        picture->GetPictureSize(width, height);
+        PictureFileSize(file, width, height);
         if (width > 0 && height > 0) {
             const double scale = std::min({1.0, double(kLargestPictureWindow) / width,
                                            double(kLargestPictureWindow) / height});
             ResizeContentTo(int16_t(std::max(1.0, width * scale)), int16_t(std::max(1.0, height * scale)));
+        }
+        if (picture != nullptr) {
+            picture->SetFileSpec(file, false);
+            picture->Show();
         }
         if (moviePane != nullptr)
             moviePane->Hide();
         Show();
         return;
     }
+    if (picture != nullptr)
+        picture->Hide();
     SetMovieMatrix(movie, nullptr);
     Rect box;
     GetMovieBox(movie, &box);

@@ -3,8 +3,8 @@
 //
 // TSceneMedia holds one file for its scene: a picture (kind 1), a movie (2) or a sound (3), the
 // kind taken from the name when asked for 0. A picture or movie opens the media window
-// (TMediaWindow, view class 'Movi', view resource 4200: the movie pane 'Mov1', and the picture
-// pane 'Pic1' the window makes); a sound plays in a hidden one. After the user closes the window of a played
+// (TMediaWindow, view class 'Movi', view resource 4200: the picture pane 'Pic1', a picture view,
+// and the movie pane 'Mov1'); a sound plays in a hidden one. After the user closes the window of a played
 // picture, the picture is drawn into a bottom corner of the sky view (the right-hand one when
 // the on-screen information sits in a left-hand corner), over the sky where it is opaque.
 //
@@ -23,7 +23,6 @@
 
 class LMovieController;
 class TMediaWindow;
-class TMediaPictureView;
 class TScene;
 
 constexpr int16_t kMediaWindowViewID = 4200;
@@ -82,25 +81,6 @@ private:
     int64_t mLoadedTime = -1;
     TRect16 mDrawnRect{};
     TMediaWindow* mWindow = nullptr; // owned
-};
-
-// The picture of an image file, fitted into the pane with its proportions kept. The media window
-// makes it; it is not made from view resources.
-class TMediaPictureView : public LPane {
-public:
-    explicit TMediaPictureView(const PaneSettings& settings);
-    ~TMediaPictureView() override;
-    TMediaPictureView(const TMediaPictureView&) = delete;
-    TMediaPictureView& operator=(const TMediaPictureView&) = delete;
-
-    // Reads the file's picture (null: none); false when it is no picture the program reads.
-    bool SetFileSpec(const FSSpec* file, bool refresh);
-    // The picture's own size (0 × 0 without one).
-    void GetPictureSize(int16_t& outWidth, int16_t& outHeight) const;
-    void DrawSelf() override;
-
-private:
-    Handle mPicture = nullptr; // owned
 };
 
 class TMediaWindow : public LWindow {

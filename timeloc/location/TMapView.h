@@ -5,7 +5,7 @@
 // on the body and a point of the view, frames the picture and shades the day and night sides of
 // the body for the time of a scene. The location map view chooses the scene and the body.
 
-#include "timeloc/picture/TQTImageView.h"
+#include "render/picture/TQTImageView.h"
 
 struct TPolar;
 class TScene;

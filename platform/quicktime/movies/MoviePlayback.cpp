@@ -372,16 +372,11 @@ bool OpenPictures(const std::string& path, MoviePlayback& playback)
 } // namespace
 #endif
 
-OSErr NewMovieFromFile(Movie* outMovie, int16_t refNum, int16_t*, unsigned char*, int16_t, bool* dataRefWasChanged)
+namespace {
+
+// The player of a movie or sound file FFmpeg reads (see NewMovieFromFile for the answers).
+OSErr OpenPlayback(const std::string& path, std::shared_ptr<MoviePlayback>& outPlayback)
 {
-    if (outMovie == nullptr)
-        return paramErr;
-    *outMovie = nullptr;
-    if (dataRefWasChanged != nullptr)
-        *dataRefWasChanged = false;
-    std::string path;
-    if (!qt::movies::OpenedPathOf(refNum, path))
-        return fnOpnErr;
 #if NC_HAVE_FFMPEG
     av_log_set_level(AV_LOG_FATAL); // a file that does not read answers its status
     auto playback = std::make_shared<MoviePlayback>();
@@ -408,11 +403,36 @@ OSErr NewMovieFromFile(Movie* outMovie, int16_t refNum, int16_t*, unsigned char*
         if (playback->duration > int64_t(kMaxMovieSeconds) * 1000)
             return invalidMovie;
     }
-    *outMovie = qt::movies::NewPlayingMovie(std::move(playback));
-    return *outMovie != nullptr ? noErr : memFullErr;
+    outPlayback = std::move(playback);
+    return noErr;
 #else
+    (void)path;
+    (void)outPlayback;
     return invalidMovie;
 #endif
+}
+
+} // namespace
+
+OSErr NewMovieFromFile(Movie* outMovie, int16_t refNum, int16_t*, unsigned char*, int16_t, bool* dataRefWasChanged)
+{
+    if (outMovie == nullptr)
+        return paramErr;
+    *outMovie = nullptr;
+    if (dataRefWasChanged != nullptr)
+        *dataRefWasChanged = false;
+    std::string path;
+    if (!qt::movies::OpenedPathOf(refNum, path))
+        return fnOpnErr;
+    std::shared_ptr<MoviePlayback> playback;
+    const OSErr played = OpenPlayback(path, playback);
+    // A movie of the program's own keeps its tracks (to be copied from), and plays where it can.
+    if ((*outMovie = qt::movies::ReadOwnMovie(path, played == noErr ? playback : nullptr)) != nullptr)
+        return noErr;
+    if (played != noErr)
+        return played;
+    *outMovie = qt::movies::NewPlayingMovie(std::move(playback));
+    return *outMovie != nullptr ? noErr : memFullErr;
 }
 
 void GetMovieBox(Movie movie, Rect* outBox)

@@ -89,6 +89,43 @@ OSErr CloseMovieFile(int16_t refNum);
 void DisposeMovie(Movie movie);
 OSErr DeleteMovieFile(const FSSpec* file);
 
+// ---- Tracks of one movie copied into another, and the movie's times ----
+// The index-th track (1-based) whose medium is of the type; null when there are fewer.
+Track GetMovieIndTrackType(Movie movie, int32_t index, OSType mediaType);
+void GetTrackDimensions(Track track, Fixed* outWidth, Fixed* outHeight);
+int16_t GetTrackVolume(Track track);
+int16_t GetTrackLayer(Track track);
+void SetTrackLayer(Track track, int16_t layer);
+// The end of the track's last edit, in its movie's time scale.
+TimeValue GetTrackDuration(Track track);
+TimeScale GetMediaTimeScale(Media media);
+// The medium's type ('vide', 'qtvr', ...).
+void GetMediaHandlerDescription(Media media, OSType* outMediaType);
+// Copies the part of the source track from sourceIn for sourceDuration (source movie time) into
+// the destination track at destinationIn: the samples it shows are copied into the destination
+// medium (which takes the source medium's description when it has none) and the edits follow.
+// The destination medium must be of the source's type and time scale.
+OSErr InsertTrackSegment(Track source, Track destination, TimeValue sourceIn, TimeValue sourceDuration,
+                         TimeValue destinationIn);
+// The enabled state, volume and layer of the source track.
+OSErr CopyTrackSettings(Track source, Track destination);
+// The next sample boundary of the movie's first picture track from the time (at rate 1): its
+// time and the sample's duration, both in movie time; -1 when there is none.
+void GetMovieNextInterestingTime(Movie movie, TimeValue time, TimeValue* outTime, TimeValue* outDuration);
+TimeValue GetMovieTime(Movie movie);
+void SetMovieTimeValue(Movie movie, TimeValue time);
+void SetMoviePosterTime(Movie movie, TimeValue time);
+TimeValue GetMoviePosterTime(Movie movie);
+void SetMoviePreviewTime(Movie movie, TimeValue start, TimeValue duration);
+// Drawing hints: this layer draws one way.
+void SetMoviePlayHints(Movie movie, int32_t flags, int32_t mask);
+constexpr int32_t hintsHighQuality = 0x100;
+// The first error of the track and medium calls since the last clearing.
+void ClearMoviesStickyError();
+OSErr GetMoviesStickyError();
+// The movie's user-data item of the type (index from 1); false when there is none.
+bool GetUserDataItem(Movie movie, OSType type, int32_t index, std::vector<uint8_t>& outData);
+
 // ---- Files beside files ----
 // Makes a new, empty file beside the file (same folder) whose name is the file's with the
 // suffix, or with a number before the suffix while that name exists; never an existing file.

@@ -7,6 +7,7 @@
 #include "framework/controls/LEditText.h"
 #include "layers/selection/TSpotSelection.h"
 #include "platform/quicktime/MacMemory.h"
+#include "platform/win32/WinJoystick.h"
 #include "platform/win32/WinControls.h"
 #include "platform/win32/WinGdi.h"
 #include "render/projection/TProjector.h"
@@ -416,3 +417,79 @@ TEST_F(SceneCommandsTest, TheLooksGoTwentyFiveDegreesUpAndTheZenithKeepsTheAzimu
     // Each look is an undoable step.
     EXPECT_EQ(world.situation->GetUndoer()->CountActions(), 5);
 }
+
+namespace {
+
+// A joystick of two axes (X and Y) held where the test puts them.
+class HeldStick : public TJoystickSource
+{
+public:
+    bool Open(UINT device, uint8_t& outAxisCount, uint8_t outAxisMap[64]) override
+    {
+        if (device != 0)
+            return false;
+        outAxisCount = 2;
+        outAxisMap[0] = 0; // X
+        outAxisMap[1] = 1; // Y
+        return true;
+    }
+    int ReadEvents(UINT, SJoystickEvent* events, int maxEvents) override
+    {
+        int n = 0;
+        for (; n < maxEvents && !pending.empty(); ++n) {
+            events[n] = pending.front();
+            pending.erase(pending.begin());
+        }
+        return n;
+    }
+    void Close(UINT) override {}
+    void Hold(uint8_t index, int16_t value) { pending.push_back(SJoystickEvent{0, value, 2, index}); }
+    std::vector<SJoystickEvent> pending;
+};
+
+class PavilionEdition : public scene_test::TSceneTestEdition
+{
+public:
+    char GetEditionLetter() const override { return letter; }
+    char letter = 'i';
+};
+
+} // namespace
+
+TEST_F(SceneCommandsTest, OnlyThePavilionEditionSteersByJoystickAndOnlyTheSignOfEachAxisCounts)
+{
+    HeldStick stick;
+    SetJoystickSource(&stick);
+    PavilionEdition edition;
+    TScene& scene = Scene();
+    scene.CompleteCreation(); // as a view resource finishes it, now in the Pavilion edition
+    ASSERT_TRUE(scene.GetJoystick().IsAvailable()) << "opened when the view was made";
+    double width = 0.0;
+    double height = 0.0;
+    FieldOfView(scene, width, height);
+    const struct {
+        int16_t x, y;
+        double longitude, latitude; // in fields of view
+    } cases[] = {
+        {0, -30000, 0.0, -0.0125}, {0, -12000, 0.0, -0.0125}, {25000, 0, -0.0125, 0.0},
+        {-25000, 30000, 0.0125, 0.0125}, {0, 0, 0.0, 0.0}, {2000, -2000, 0.0, 0.0}, // inside the dead zone
+    };
+    for (const auto& c : cases) {
+        stick.Hold(0, c.x);
+        stick.Hold(1, c.y);
+        const TPolar before = Gaze(scene);
+        EXPECT_TRUE(scene.SteerByJoystick());
+        const TPolar after = Gaze(scene);
+        EXPECT_NEAR(std::remainder(after.longitude - before.longitude - c.longitude * width, 2 * M_PI), 0.0, 1e-6)
+            << c.x << " " << c.y;
+        EXPECT_NEAR(after.latitude - before.latitude, c.latitude * height, 1e-6) << c.x << " " << c.y;
+    }
+    // Another edition never reads the joystick.
+    edition.letter = 'l';
+    stick.Hold(1, -30000);
+    const TPolar before = Gaze(scene);
+    EXPECT_FALSE(scene.SteerByJoystick());
+    EXPECT_DOUBLE_EQ(Gaze(scene).latitude, before.latitude);
+    SetJoystickSource(nullptr);
+}
+

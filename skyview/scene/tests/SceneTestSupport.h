@@ -174,6 +174,13 @@ class StSceneWindow
 {
 public:
     StSceneWindow(TSituation* situation, int16_t width, int16_t height)
+        : StSceneWindow(width, height, [situation](const PaneSettings& pane) {
+              return new TScene(pane, ViewSettings{}, situation, 0.0, 0.0, -1.0, -1.0, true);
+          })
+    {
+    }
+    // The same with a scene of another kind, made from the pane's settings.
+    StSceneWindow(int16_t width, int16_t height, const std::function<TScene*(const PaneSettings&)>& make)
     {
         window = LWindow::CreateFromResource(windowtest::kDocument, nullptr);
         LView* before = LView::GetDefaultView();
@@ -185,7 +192,7 @@ public:
         pane.visible = true;
         pane.enabled = true;
         pane.superView = -1;
-        scene = new TScene(pane, ViewSettings{}, situation, 0.0, 0.0, -1.0, -1.0, true);
+        scene = make(pane);
         LView::SetDefaultView(before);
         window->Show();
         if (window->IsVisible())

@@ -6,6 +6,7 @@
 #include "framework/panes/LView.h"
 #include "framework/resources/ClassRegistry.h"
 #include "platform/quicktime/Files.h"
+#include "render/ClassRegistration.h"
 #include "skyview/ClassRegistration.h"
 #include "skyview/window/SkyWindowServices.h"
 #include "skyview/window/TSceneScroller.h"
@@ -42,6 +43,8 @@ inline void EnsureSkyViewClasses()
 {
     static const bool registered = [] {
         RegisterSkyviewClasses();
+        // The media window's picture pane is the rendering base's picture view.
+        RegisterRenderClasses();
         // The window's main area is a right view of the frame of controls, above the sky view;
         // without that frame it stays a plain view.
         if (!IsClassIDRegistered(FourCC("rSiz")))

@@ -12,6 +12,7 @@
 #include "framework/controls/FrameworkControlClasses.h"
 #include "framework/panes/LControl.h"
 #include "framework/windows/tests/WindowTestSupport.h"
+#include "render/ClassRegistration.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/situation/tests/SituationFakes.h"
 #include "skyview/situation/TSituation.h"
@@ -35,6 +36,7 @@ inline void RegisterClassesOnce()
         RegisterFrameworkControlClasses();
         RegisterAstroClasses();
         RegisterLocationDialogClasses();
+        RegisterRenderClasses();
         RegisterLocationMapClasses();
         return true;
     }();

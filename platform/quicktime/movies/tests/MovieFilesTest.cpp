@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -135,4 +136,105 @@ TEST_F(MovieFilesTest, SamplesNeedOpenEditsAndWholeCounts)
     std::vector<MovieAtom> atoms;
     EXPECT_TRUE(ListMovieAtoms(file, atoms));
     DisposeMovie(movie);
+}
+
+// A movie of the program's own reads back with its tracks, samples, references, user data and
+// times, and its picture track copies into another movie; a file cut short is no movie of its
+// own any more.
+TEST_F(MovieFilesTest, AnOwnMovieReadsBackWholeAndItsPictureTrackCopiesIntoAnother)
+{
+    const FSSpec file = Spec("clip.mov");
+    Movie movie = nullptr;
+    int16_t refNum = 0;
+    ASSERT_EQ(CreateMovieFile(&file, 0, 0, createMovieFileDeleteCurFile, &refNum, &movie), noErr);
+    SetMovieTimeScale(movie, 3000);
+    Track data = NewMovieTrack(movie, 0, 0, 256);
+    Media dataMedia = NewTrackMedia(data, kQTVRObjectType, 3000, nullptr, 0);
+    const uint8_t record[5] = {9, 8, 7, 6, 5};
+    SampleDescription kind;
+    kind.format = kQTVRObjectType;
+    kind.extra = {1, 2, 3};
+    ASSERT_EQ(BeginMediaEdits(dataMedia), noErr);
+    ASSERT_EQ(AddMediaSample(dataMedia, record, 5, 1200, kind, 1, 0, nullptr), noErr);
+    ASSERT_EQ(EndMediaEdits(dataMedia), noErr);
+    ASSERT_EQ(InsertMediaIntoTrack(data, 0, 0, 1200, fixed1), noErr);
+    WriteTwelveFrames(movie);
+    ASSERT_EQ(AddTrackReference(data, GetMovieIndTrack(movie, 2), FourCC("imgt"), nullptr), noErr);
+    ASSERT_EQ(AddUserData(movie, FourCC("NAVG"), {1, 2, 3, 4}), noErr);
+    SetMovieTimeValue(movie, 300);
+    SetMoviePosterTime(movie, 200);
+    ASSERT_EQ(AddMovieResource(movie, refNum, nullptr, nullptr), noErr);
+    CloseMovieFile(refNum);
+    DisposeMovie(movie);
+
+    Movie read = nullptr;
+    ASSERT_EQ(OpenMovieFile(&file, &refNum, 1), noErr);
+    ASSERT_EQ(NewMovieFromFile(&read, refNum, nullptr, nullptr, 0, nullptr), noErr);
+    CloseMovieFile(refNum);
+    ASSERT_EQ(GetMovieTrackCount(read), 2);
+    EXPECT_EQ(GetMovieTimeScale(read), 3000);
+    EXPECT_EQ(GetMovieTime(read), 300);
+    EXPECT_EQ(GetMoviePosterTime(read), 200);
+    Track pictures = GetMovieIndTrackType(read, 1, VideoMediaType);
+    ASSERT_EQ(pictures, GetMovieIndTrack(read, 2));
+    EXPECT_EQ(GetMovieIndTrackType(read, 2, VideoMediaType), nullptr);
+    EXPECT_EQ(GetMediaSampleCount(GetTrackMedia(pictures)), 12);
+    EXPECT_EQ(GetTrackDuration(pictures), 1200);
+    Fixed width = 0;
+    Fixed height = 0;
+    GetTrackDimensions(pictures, &width, &height);
+    EXPECT_EQ(width, Fixed(64) << 16);
+    EXPECT_EQ(height, Fixed(48) << 16);
+    EXPECT_EQ(GetTrackVolume(GetMovieIndTrack(read, 1)), 256);
+    std::vector<uint8_t> navigation;
+    EXPECT_TRUE(GetUserDataItem(read, FourCC("NAVG"), 1, navigation));
+    EXPECT_EQ(navigation, (std::vector<uint8_t>{1, 2, 3, 4}));
+    TimeValue next = -1;
+    TimeValue duration = -1;
+    GetMovieNextInterestingTime(read, 0, &next, &duration);
+    EXPECT_EQ(next, 0);
+    EXPECT_EQ(duration, 100);
+
+    // The picture track into a new movie, and that movie flattened: the frames come across.
+    Movie copy = NewMovie(0);
+    SetMovieTimeScale(copy, 600);
+    Track into = NewMovieTrack(copy, width, height, 0);
+    NewTrackMedia(into, VideoMediaType, 3000, nullptr, 0);
+    ClearMoviesStickyError();
+    EXPECT_EQ(InsertTrackSegment(pictures, into, 0, GetTrackDuration(pictures), 0), noErr);
+    EXPECT_EQ(GetMoviesStickyError(), noErr);
+    EXPECT_EQ(GetMediaSampleCount(GetTrackMedia(into)), 12);
+    EXPECT_EQ(GetTrackDuration(into), 240) << "1200 of 3000 is 240 of 600";
+    EXPECT_EQ(InsertTrackSegment(GetMovieIndTrack(read, 1), into, 0, 10, 0), paramErr) << "another medium";
+    EXPECT_EQ(GetMoviesStickyError(), paramErr);
+    const FSSpec flat = Spec("copy.mov");
+    ASSERT_EQ(FlattenMovieData(copy, 0x49, &flat, 0, 0, 0), noErr);
+    DisposeMovie(copy);
+    DisposeMovie(read);
+    const std::string probe = RunCommand("ffprobe -v error -select_streams v:0 -count_frames -show_entries "
+                                         "stream=nb_read_frames -of csv=p=0 '" +
+                                         (folder / "copy.mov").string() + "' 2>&1");
+    EXPECT_EQ(probe, "12\n");
+
+    // Cut short, the file is no movie of the program's own: its tracks are not read.
+    std::filesystem::resize_file(folder / "clip.mov", std::filesystem::file_size(folder / "clip.mov") - 100);
+    ASSERT_EQ(OpenMovieFile(&file, &refNum, 1), noErr);
+    Movie cut = nullptr;
+    NewMovieFromFile(&cut, refNum, nullptr, nullptr, 0, nullptr);
+    CloseMovieFile(refNum);
+    EXPECT_EQ(GetMovieTrackCount(cut), 0);
+    DisposeMovie(cut);
+
+    // Atoms nested without end are no movie: the walk stops at a fixed depth.
+    {
+        std::ofstream nested(folder / "nested.mov", std::ios::binary);
+        const uint32_t levels = 200000;
+        for (uint32_t i = 0; i < levels; ++i) {
+            const uint32_t size = (levels - i) * 8;
+            const char head[8] = {char(size >> 24), char(size >> 16), char(size >> 8), char(size), 'm', 'o', 'o', 'v'};
+            nested.write(head, 8);
+        }
+    }
+    std::vector<MovieAtom> atoms;
+    EXPECT_FALSE(ListMovieAtoms(Spec("nested.mov"), atoms));
 }

@@ -1,6 +1,6 @@
 // The picture view: loading, drawing, zoom and scroll.
 
-#include "timeloc/picture/TQTImageView.h"
+#include "render/picture/TQTImageView.h"
 
 #include "framework/draw/TCorvaneGDI.h"
 #include "platform/powerplant/TMessage.h"

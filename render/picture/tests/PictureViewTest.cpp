@@ -2,7 +2,7 @@
 // mappings between picture and local points, and when a named picture is loaded afresh (and
 // 10010 goes out).
 
-#include "timeloc/picture/TQTImageView.h"
+#include "render/picture/TQTImageView.h"
 
 #include "cmake/TestPaths.h"
 #include "foundation/files/FileSpecs.h"
