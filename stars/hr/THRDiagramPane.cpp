@@ -82,7 +82,8 @@ void THRDiagramPane::DrawSelf()
 
 void THRDiagramPane::UpdateCaption()
 {
-    LPane* container = QueryContainer();
+    // The caption is a sibling in the pane's view (the window, or the info panel's row).
+    LView* container = GetSuperView();
     LPane* caption = container != nullptr ? container->FindPaneByID(kCaptionID) : nullptr;
     if (caption == nullptr)
         return;
@@ -97,7 +98,10 @@ void THRDiagramPane::UpdateCaption()
     if (old.ToStdString() == text)
         return;
     caption->SetText(shown);
-    caption->Refresh();
+    // The text draws without a background of its own: the window erases the old one first.
+    TRect16 revealed;
+    if (caption->GetRevealedRect(revealed))
+        caption->InvalidatePortRect(revealed, true);
 }
 
 void THRDiagramPane::ClickSelf(MouseDownRecord& record)
