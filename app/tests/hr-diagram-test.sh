@@ -2,8 +2,9 @@
 # File > HR Diagram as a user opens it on a virtual X screen with a window manager (openbox,
 # xdotool, xwininfo, ImageMagick): a document aims a 60-degree view at Orion by night; the menu item opens
 # the diagram window beside the document window, the stars the sky view drew are plotted in it as
-# lit points on the diagram's dark ground, its caption line tells how many, and the points change
-# when the view turns. Every wait is a bounded poll.
+# lit points on the diagram's dark ground, its caption line tells how many, a click on the sky's
+# brightest star puts the diagram's red marker on it, and the points change when the view turns.
+# Every wait is a bounded poll.
 # Usage: hr-diagram-test.sh <program> <resource file> <data folder>
 set -u
 . "$(dirname "$0")/program-folder.sh"
@@ -56,6 +57,24 @@ caption_written() {
         -colorspace gray -threshold 25% -format '%[fx:int(mean * w * h + 0.5)]' info:)
     [ "${WORDS:-0}" -ge "$1" ]
 }
+# Pixels of the marker's pure red in the diagram window in a new screen read, in RED.
+diagram_red() {
+    read_screen || return 1
+    RED=$(convert "$folder/screen.xwd" -crop "${HW}x${HH}+${HX}+${HY}" +repage \
+        -fx 'r > 0.85 && g < 0.2 && b < 0.2 ? 1 : 0' -format '%[fx:int(mean * w * h + 0.5)]' info:)
+}
+marker_drawn() { diagram_red && [ "$RED" -ge "$1" ]; }
+# The brightest pixel of the sky view right of the diagram window (in the last screen read), in
+# BX and BY.
+brightest_star() {
+    left=$((HX + HW + 20))
+    [ "$left" -gt "$SX" ] || left=$SX
+    set -- $(convert "$folder/screen.xwd" -crop "$((SX + SW - left - 40))x$((SH - 80))+$left+$((SY + 40))" +repage \
+        -colorspace gray miff:- | identify -define identify:locate=maximum -define identify:limit=1 - |
+        sed -n 's/.*) \([0-9]*\),\([0-9]*\)$/\1 \2/p' | head -n 1)
+    [ $# -eq 2 ] || return 1
+    BX=$(($1 + left)) BY=$(($2 + SY + 40))
+}
 # The plot's picture, as a checksum, in PSUM (a new screen read).
 plot_sum() {
     read_screen || return 1
@@ -95,6 +114,21 @@ if [ "${1:-}" = --inside ]; then
     fi
     if ! wait_seconds 30 caption_written 40; then
         echo "the diagram's caption line stays empty (${WORDS:-no} lit pixels)"; failed=1
+    fi
+    # A click on the sky's brightest star selects it: the diagram marks it in red.
+    if ! sky_view || ! read_screen || ! brightest_star; then
+        echo "no star found in the sky view to click"; failed=1
+    else
+        diagram_red
+        before=$RED
+        move_pointer "$BX" "$BY"
+        xdotool click 1
+        if ! wait_seconds 30 marker_drawn $((before + 12)); then
+            keep no-marker
+            echo "a click on the star at $BX, $BY puts no marker in the diagram ($RED red pixels, $before before)"; failed=1
+        else
+            keep marked
+        fi
     fi
     # The view turns: the diagram follows the stars now drawn.
     plot_sum

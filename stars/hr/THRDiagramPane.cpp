@@ -44,6 +44,7 @@ void THRDiagramPane::HighlightObject(const TSelection& selection)
     if (!IsVisible())
         return;
     mDiagram.HighlightSelection(&selection);
+    Refresh();
 }
 
 void THRDiagramPane::DrawSelf()
