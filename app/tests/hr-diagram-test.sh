@@ -3,7 +3,8 @@
 # xdotool, xwininfo, ImageMagick): a document aims a 60-degree view at Orion by night; the menu item opens
 # the diagram window beside the document window, the stars the sky view drew are plotted in it as
 # lit points on the diagram's dark ground, its caption line tells how many, a click on the sky's
-# brightest star puts the diagram's red marker on it, and the points change when the view turns.
+# brightest star puts the diagram's red marker on it, the Main sequence check box of the options
+# under it draws the main sequence, and the points change when the view turns.
 # Every wait is a bounded poll.
 # Usage: hr-diagram-test.sh <program> <resource file> <data folder>
 set -u
@@ -16,7 +17,7 @@ wm=""
 keep() { [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/hr-diagram-$1.png"; }
 
 # The diagram window: the program's visible window other than the document's of at least
-# 300 x 200 (its template is 400 x 300), in HID, and its content's place and size in HX, HY, HW
+# 300 x 200 (its template is 400 x 450), in HID, and its content's place and size in HX, HY, HW
 # and HH.
 diagram_shown() {
     for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
@@ -34,33 +35,34 @@ diagram_shown() {
     return 1
 }
 
-# The lit pixels (grey above 40 %) of the diagram window in a new screen read, in LIT; at least $1.
+# The lit pixels (grey above 40 %) of the diagram pane (the content's top 280 rows, above the
+# caption and the options) in a new screen read, in LIT; at least $1.
 diagram_lit() {
     read_screen || return 1
-    LIT=$(convert "$folder/screen.xwd" -crop "${HW}x${HH}+${HX}+${HY}" +repage \
+    LIT=$(convert "$folder/screen.xwd" -crop "${HW}x280+${HX}+${HY}" +repage \
         -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
     [ "${LIT:-0}" -ge "$1" ]
 }
-# Points in the plot: the lit pixels of the window's middle (inside the axes' labels and the
-# caption, which are lit too), at least $1, in POINTS.
+# Points in the plot: the lit pixels of the pane's middle (inside the axes' labels, which are lit
+# too), at least $1, in POINTS.
 diagram_points() {
     read_screen || return 1
-    POINTS=$(convert "$folder/screen.xwd" -crop "$((HW - 100))x$((HH - 100))+$((HX + 60))+$((HY + 30))" +repage \
+    POINTS=$(convert "$folder/screen.xwd" -crop "$((HW - 100))x220+$((HX + 60))+$((HY + 30))" +repage \
         -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
     [ "${POINTS:-0}" -ge "$1" ]
 }
-# The caption line along the window's bottom (20 pixels, the size box aside) holds text: at least
-# $1 lit pixels.
+# The caption line under the plot (20 pixels from the content's row 280) holds text: at least $1
+# lit pixels.
 caption_written() {
     read_screen || return 1
-    WORDS=$(convert "$folder/screen.xwd" -crop "$((HW - 30))x16+$((HX + 2))+$((HY + HH - 18))" +repage \
+    WORDS=$(convert "$folder/screen.xwd" -crop "$((HW - 30))x16+$((HX + 2))+$((HY + 282))" +repage \
         -colorspace gray -threshold 25% -format '%[fx:int(mean * w * h + 0.5)]' info:)
     [ "${WORDS:-0}" -ge "$1" ]
 }
 # Pixels of the marker's pure red in the diagram window in a new screen read, in RED.
 diagram_red() {
     read_screen || return 1
-    RED=$(convert "$folder/screen.xwd" -crop "${HW}x${HH}+${HX}+${HY}" +repage \
+    RED=$(convert "$folder/screen.xwd" -crop "${HW}x280+${HX}+${HY}" +repage \
         -fx 'r > 0.85 && g < 0.2 && b < 0.2 ? 1 : 0' -format '%[fx:int(mean * w * h + 0.5)]' info:)
 }
 marker_drawn() { diagram_red && [ "$RED" -ge "$1" ]; }
@@ -78,7 +80,7 @@ brightest_star() {
 # The plot's picture, as a checksum, in PSUM (a new screen read).
 plot_sum() {
     read_screen || return 1
-    PSUM=$(convert "$folder/screen.xwd" -crop "$((HW - 100))x$((HH - 100))+$((HX + 60))+$((HY + 30))" +repage rgb:- | md5sum)
+    PSUM=$(convert "$folder/screen.xwd" -crop "$((HW - 100))x220+$((HX + 60))+$((HY + 30))" +repage rgb:- | md5sum)
 }
 plot_changed_from() { plot_sum && [ "$PSUM" != "$1" ]; }
 
@@ -129,6 +131,16 @@ if [ "${1:-}" = --inside ]; then
         else
             keep marked
         fi
+    fi
+    # The options under the plot: switching the main sequence on draws its curve.
+    plot_sum
+    before=$PSUM
+    xdotool mousemove $((HX + 170)) $((HY + 313)) click 1
+    if ! wait_seconds 30 plot_changed_from "$before"; then
+        keep no-curve
+        echo "the Main sequence check box of the diagram's options changes nothing"; failed=1
+    else
+        keep curve
     fi
     # The view turns: the diagram follows the stars now drawn.
     plot_sum

@@ -99,10 +99,7 @@ void THRDiagramPane::UpdateCaption()
     if (old.ToStdString() == text)
         return;
     caption->SetText(shown);
-    // The text draws without a background of its own: the window erases the old one first.
-    TRect16 revealed;
-    if (caption->GetRevealedRect(revealed))
-        caption->InvalidatePortRect(revealed, true);
+    caption->Refresh();
 }
 
 void THRDiagramPane::ClickSelf(MouseDownRecord& record)
