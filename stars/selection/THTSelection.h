@@ -8,8 +8,10 @@
 #include "stars/selection/TStarSelection.h"
 
 #include "foundation/strings/LString.h"
+#include "math/TCartesian.h"
 
 #include <cstdint>
+#include <vector>
 
 class THTSelection : public TStarSelection {
 public:
@@ -50,6 +52,20 @@ public:
     void GetCatalogueDesignation(LString& outText) const override;
     // The bright-star catalogue (10178/1), whatever the star.
     void GetSourceName(LString& ioText) const override;
+    // The entries every selection offers, then "go beside the star in space" (1010, only with a
+    // known parallax and not in the 'k' edition) and "print a chart" (1066).
+    void AddContextMenuItems(LayerScene* scene, const FPoint& point, std::vector<TContextualMenuItem>& ioItems,
+        bool flag) override;
+    // 1010 goes to the star, 1066 centres the view on it and prints the document; the others
+    // go to the base.
+    bool ObeyCommand(LayerScene* scene, int32_t command) override;
+    // Puts the observer in space just beyond the star as seen from the Sun, looking at it (the
+    // sky view is the context): a field-of-view step and the move, two undoable actions.
+    void GoToObject(void* context) override;
+    // The observer's place beside a star at the position (AU, frame 4): 1 % of the distance
+    // further out, between 0.3 and 50 light years, and 1/600 radian nearer to the equator.
+    static TCartesian PlaceBesideStar(const TCartesian& starAU);
+
     void WriteValueList(TValueList& list, int32_t record) const override;
     void WriteStream(LStream& stream) const override;
 

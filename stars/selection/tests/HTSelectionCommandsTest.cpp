@@ -1,0 +1,79 @@
+// The bright-star selection's context menu and its move beside the star: which entries a star
+// offers, the commands' answers without a sky view, and where the observer lands.
+
+#include "stars/selection/THTSelection.h"
+#include "stars/catalogue/tests/StarTestRecords.h"
+
+#include "layers/selection/TMenuBuilderMixin.h"
+#include "math/Points.h"
+#include "math/TPolar.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kAUPerLightYear = 63239.73489695299;
+
+THTSelection Star(uint16_t parallaxWord)
+{
+    RecordFields f;
+    f.parallaxWord = parallaxWord;
+    return THTSelection(MakeRecord(f), LStr255());
+}
+
+} // namespace
+
+TEST(HTSelectionCommands, MenuOffersGoingThereOnlyWithAMeasuredParallax)
+{
+    UseStarResources();
+    const struct {
+        uint16_t parallaxWord;
+        std::vector<int32_t> commands;
+    } cases[] = {
+        {0x4000 | 2605, {1010, 1066}}, // measured
+        {2605, {1066}},                // a code without the known flag
+        {0x4000, {1066}},              // known, but 0: no distance
+    };
+    for (const auto& c : cases) {
+        THTSelection star = Star(c.parallaxWord);
+        std::vector<TContextualMenuItem> items;
+        star.AddContextMenuItems(nullptr, FPoint{}, items, false);
+        std::vector<int32_t> commands;
+        for (const auto& item : items)
+            commands.push_back(item.command);
+        EXPECT_EQ(commands, c.commands) << c.parallaxWord;
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(items.back().order, 6000);
+        EXPECT_EQ(items.back().text.ToStdString(), "Print a Chart");
+        if (items.size() == 2) {
+            EXPECT_EQ(items[0].order, 3200);
+            EXPECT_EQ(items[0].text.ToStdString(), "Go There");
+            EXPECT_TRUE(items[0].enabled);
+        }
+    }
+    // Without a sky view both commands are taken and change nothing; others go to the base.
+    THTSelection star = Star(0x4000 | 2605);
+    EXPECT_TRUE(star.ObeyCommand(nullptr, 1010));
+    EXPECT_TRUE(star.ObeyCommand(nullptr, 1066));
+    EXPECT_FALSE(star.ObeyCommand(nullptr, 4242));
+}
+
+TEST(HTSelectionCommands, ObserverLandsJustBeyondTheStar)
+{
+    const struct {
+        double lightYears, latitude;
+        double landedLightYears, landedLatitude;
+    } cases[] = {
+        {4.37, 0.0, 4.67, 1.0 / 600.0},           // at least 0.3 light years further, off the equator
+        {100.0, -0.5, 101.0, -0.5 + 1.0 / 600.0}, // 1 %, toward the equator
+        {10000.0, 0.5, 10050.0, 0.5 - 1.0 / 600.0}, // at most 50 light years further
+    };
+    for (const auto& c : cases) {
+        const TCartesian star(TPolar(1.2, c.latitude, c.lightYears * kAUPerLightYear));
+        const TPolar landed(THTSelection::PlaceBesideStar(star));
+        EXPECT_NEAR(landed.radius / kAUPerLightYear, c.landedLightYears, 1e-9 * c.landedLightYears) << c.lightYears;
+        EXPECT_NEAR(landed.latitude, c.landedLatitude, 1e-12) << c.lightYears;
+        EXPECT_NEAR(landed.longitude, 1.2, 1e-12) << c.lightYears;
+    }
+}
