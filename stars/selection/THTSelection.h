@@ -40,8 +40,19 @@ public:
     // A stored name wins; else the record's label (proper name, designation or number).
     void GetName(LString& outName, SelectionSituation* situation) const override;
     uint32_t GetCatalogueIndex(SelectionSituation*) const override { return mRecord.GetCatalogueKey(); }
-    // The record's stored (J2000) direction; zero for a damaged record.
+    // The direction at the situation's date: seen from the observer when it is more than 0.01
+    // parsec from the Sun, else moved by the proper motion when the star layer's options move
+    // the stars, else (and without a situation) the stored J2000 direction; zero for a damaged
+    // record.
     void GetNativePosition(SelectionSituation* situation, TCartesian& outDirection) const override;
+    // The place in space (AU, from the stored direction and the parallax); false without a parallax.
+    bool Get3DPosition(TCartesian& outPosition, SelectionSituation* situation) const override;
+    // From the observer, in metres; -1 without a place in space or without a situation.
+    double GetDistance(SelectionSituation* situation) const override;
+    // A stored name as it is (false); else the label in the star layer's style (style 1 when it
+    // gives none or there is no layer), its Greek letter spelled out when asked; true when the
+    // text still begins with a letter code.
+    bool GetLabelName(LString& outName, SelectionSituation* situation, bool spellOut) const override;
     double GetMagnitude(SelectionSituation*) const override { return mRecord.GetMagnitude() / 100.0; }
     // The text of a label style (1..7) ready for display: a leading Greek-letter code becomes the
     // letter's name (10057), the constellation is written in full ("Alpha Canis Majoris").
