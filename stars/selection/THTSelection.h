@@ -63,6 +63,15 @@ public:
     void GetCatalogueDesignation(LString& outText) const override;
     // The bright-star catalogue (10178/1), whatever the star.
     void GetSourceName(LString& ioText) const override;
+    // The common information rows, then the star's own: designations, distances, physical data,
+    // proper motion and place from the Sun (live rows for the distance and the place).
+    void AddInfoFields(SelectionSituation* situation, TArray<TInfoAtom*>& rows) override;
+    void FormatInfoField(uint16_t fieldID, SelectionSituation* situation, TArray<TInfoAtom*>& rows) override;
+    // The live rows' values: 1300 the distance from the observer, 7100/7110/7120 the place from
+    // the Sun (X, Y, Z at the shown date); the missing-value text without a parallax.
+    void GetInfoFieldValue(int32_t fieldID, SelectionSituation* situation, LString& outText,
+        TInfoAtom* row) const override;
+
     // The entries every selection offers, then "go beside the star in space" (1010, only with a
     // known parallax and not in the 'k' edition) and "print a chart" (1066).
     void AddContextMenuItems(LayerScene* scene, const FPoint& point, std::vector<TContextualMenuItem>& ioItems,

@@ -1,14 +1,18 @@
-// The bright-star selection's context menu and its move beside the star: which entries a star
-// offers, the commands' answers without a sky view, and where the observer lands.
+// The bright-star selection's context menu and its move beside the star (which entries a star
+// offers, the commands' answers without a sky view, where the observer lands), and its
+// information rows.
 
 #include "stars/selection/THTSelection.h"
 #include "stars/catalogue/tests/StarTestRecords.h"
 
+#include "astro/location/TInfoAtom.h"
+#include "foundation/text/DistanceFormat.h"
 #include "layers/selection/TMenuBuilderMixin.h"
 #include "math/Points.h"
 #include "math/TPolar.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -76,4 +80,51 @@ TEST(HTSelectionCommands, ObserverLandsJustBeyondTheStar)
         EXPECT_NEAR(landed.latitude, c.landedLatitude, 1e-12) << c.lightYears;
         EXPECT_NEAR(landed.longitude, 1.2, 1e-12) << c.lightYears;
     }
+}
+
+TEST(HTSelectionInfo, RowsInOrderWithLiveDistanceAndPlace)
+{
+    UseStarResources();
+    RecordFields f;
+    f.parallaxWord = 0x4000 | 20; // 1 mas: 3261.633 light years, along x
+    f.colourIndex = 650;
+    f.identifierWord = 32349u << 14;
+    THTSelection measured(MakeRecord(f), LStr255());
+    TArray<TInfoAtom*> rows;
+    measured.AddInfoFields(nullptr, rows);
+    std::vector<int32_t> codes;
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(rows.GetCount()); ++i)
+        codes.push_back(rows[i]->GetCode());
+    // No letter or number designation (no auxiliary text): rows 150 and 155 are left out.
+    const std::vector<int32_t> expected = {1300, 160, 165, 1301, 2750, 2710, 2505, 2510, 2730, 2740, 2720, 2500,
+        1320, 1325, 7100, 7110, 7120};
+    EXPECT_EQ(codes, expected);
+    const LStr255 missing(10007, 28);
+    auto value = [&](int32_t code) {
+        for (ArrayIndexT i = 1; i <= ArrayIndexT(rows.GetCount()); ++i)
+            if (rows[i]->GetCode() == code) {
+                LStr255 text;
+                rows[i]->GetValueText(text);
+                return text.ToStdString();
+            }
+        return std::string("(none)");
+    };
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(rows.GetCount()); ++i)
+        EXPECT_EQ(rows[i]->IsLive(), rows[i]->GetCode() == 1300 || rows[i]->GetCode() >= 7100) << rows[i]->GetCode();
+    // Without a situation there is no observer; the place from the Sun is there all the same.
+    EXPECT_EQ(value(1300), missing.ToStdString());
+    LStr255 far;
+    FormatDistance(3261.633 * 9460529681687062.0, 0, far, 1);
+    EXPECT_EQ(value(7100), far.ToStdString());
+    LStr255 none;
+    FormatDistance(0.0, 0, none, 1);
+    EXPECT_EQ(value(7110), none.ToStdString());
+    DeleteInfoAtoms(rows);
+
+    f.parallaxWord = 0x4000; // no distance: the live rows say so
+    THTSelection unmeasured(MakeRecord(f), LStr255());
+    unmeasured.AddInfoFields(nullptr, rows);
+    EXPECT_EQ(value(7100), missing.ToStdString());
+    EXPECT_EQ(value(1301), "(none)");
+    DeleteInfoAtoms(rows);
 }
