@@ -72,6 +72,17 @@ public:
     void GetInfoFieldValue(int32_t fieldID, SelectionSituation* situation, LString& outText,
         TInfoAtom* row) const override;
 
+    // The description file of the star when there is one; else sentences made from its data,
+    // each after the star's name: a planet host, its place in the Hertzsprung-Russell diagram,
+    // variable and/or multiple. Made once per selection (a copy makes its own).
+    void GetDescriptionText(SelectionSituation* situation, const char16_t*& outText, int32_t& outLength,
+        bool preferLong) override;
+    // True with a file, or with the data of a sentence (even when its template is missing).
+    bool HasDescription(SelectionSituation* situation) override;
+    // 0 without parallax, absolute magnitude or colour; 1 above the line M = 8.2 c - 4.1, 2 below
+    // M = 8.9 c + 4.8, else 3 (the main sequence).
+    int32_t GetLuminosityGroup() const;
+
     // The entries every selection offers, then "go beside the star in space" (1010, only with a
     // known parallax and not in the 'k' edition) and "print a chart" (1066).
     void AddContextMenuItems(LayerScene* scene, const FPoint& point, std::vector<TContextualMenuItem>& ioItems,
@@ -99,4 +110,5 @@ private:
     void ReadStarStream(LStream& stream);
     void ReadStarRecord(const TValueList& list, int32_t record);
     bool mIntact = true;
+    bool mDescriptionMade = false;
 };

@@ -128,3 +128,37 @@ TEST(HTSelectionInfo, RowsInOrderWithLiveDistanceAndPlace)
     EXPECT_EQ(value(1301), "(none)");
     DeleteInfoAtoms(rows);
 }
+
+TEST(HTSelectionDescription, LuminosityGroupsAndWhetherADescriptionCanBeMade)
+{
+    UseStarResources();
+    const struct {
+        uint16_t parallaxWord;  // 2000 units, 100 mas: the absolute magnitude is the apparent one
+        uint32_t magnitudeCode; // 283: 4.84, 118: -0.32, 460: 10.37
+        int16_t colourIndex;
+        int variability;
+        bool multiple;
+        int32_t group;
+        bool describable;
+    } cases[] = {
+        {0x4000 | 2000, 283, 650, 0, false, 3, true},    // the Sun's place: the main sequence
+        {0x4000 | 2000, 118, 1230, 0, false, 1, true},   // a red giant above it
+        {0x4000 | 2000, 460, 0, 0, false, 2, true},      // a white dwarf below it
+        {0x4000, 155, 650, 0, false, 0, false},          // known but 0: no absolute magnitude
+        {2000, 155, 650, 0, false, 0, false},            // a parallax not known
+        {0x4000 | 2000, 155, HTStarRecord::kNoColourIndex, 0, false, 0, false},
+        {0, 155, 650, 2, false, 0, true},                // variable only
+        {0, 155, 650, 0, true, 0, true},                 // multiple only
+    };
+    for (const auto& c : cases) {
+        RecordFields f;
+        f.parallaxWord = c.parallaxWord;
+        f.magnitudeCode = c.magnitudeCode;
+        f.colourIndex = c.colourIndex;
+        f.variability = c.variability;
+        f.multiple = c.multiple;
+        THTSelection star(MakeRecord(f), LStr255());
+        EXPECT_EQ(star.GetLuminosityGroup(), c.group) << c.magnitudeCode << " " << c.colourIndex;
+        EXPECT_EQ(star.HasDescription(nullptr), c.describable) << c.magnitudeCode << " " << c.colourIndex;
+    }
+}
