@@ -66,13 +66,14 @@ diagram_red() {
         -fx 'r > 0.85 && g < 0.2 && b < 0.2 ? 1 : 0' -format '%[fx:int(mean * w * h + 0.5)]' info:)
 }
 marker_drawn() { diagram_red && [ "$RED" -ge "$1" ]; }
-# The brightest pixel of the sky view right of the diagram window (in the last screen read), in
-# BX and BY.
+# The brightest star of the sky view right of the diagram window (in the last screen read), in
+# BX and BY: the brightest place of the blurred picture, where a wide disc outshines a lone
+# bright pixel.
 brightest_star() {
     left=$((HX + HW + 20))
     [ "$left" -gt "$SX" ] || left=$SX
     set -- $(convert "$folder/screen.xwd" -crop "$((SX + SW - left - 40))x$((SH - 80))+$left+$((SY + 40))" +repage \
-        -colorspace gray miff:- | identify -define identify:locate=maximum -define identify:limit=1 - |
+        -colorspace gray -blur 0x2 miff:- | identify -define identify:locate=maximum -define identify:limit=1 - |
         sed -n 's/.*) \([0-9]*\),\([0-9]*\)$/\1 \2/p' | head -n 1)
     [ $# -eq 2 ] || return 1
     BX=$(($1 + left)) BY=$(($2 + SY + 40))
