@@ -64,6 +64,7 @@
 #include "solarsystem/selection/PlanetSelectionServices.h"
 #include "stars/appearance/TStarAppearance.h"
 #include "stars/hr/HRDiagramServices.h"
+#include "stars/hr/THRDiagramOptions.h"
 #include "stars/hr/THRDiagramSettings.h"
 #include "stars/layer/BodyStarHooks.h"
 #include "stars/layer/TStarLayer.h"
@@ -380,6 +381,10 @@ void InstallProgramWiring(TXApplication& application)
     InstallBodyStarHooks();
     // The Hertzsprung-Russell diagram: the drawn-object hook, its window and the sky-data export.
     InstallHRDiagram();
+    // Its options read their check boxes, radio buttons and sliders as panel controls.
+    SetHRDiagramPanelMaker([](LView& view) -> std::unique_ptr<OptionsPanel> {
+        return std::make_unique<TPaneControlView>(view);
+    });
     InstallSkyViewInput();
     InstallTimeControls(application);
     InstallDomeMessageHandling();

@@ -27,6 +27,7 @@
 #include "skyview/scene/TTools.h"
 #include "skyview/situation/SituationServices.h"
 #include "skyview/window/SkyWindowServices.h"
+#include "stars/hr/THRDiagramOptions.h"
 #include "timeloc/toolbar/TimeToolbarServices.h"
 #include "timeloc/fov/FieldMenuServices.h"
 #include "timeloc/location/LocationFieldServices.h"
@@ -429,6 +430,7 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
     WIRING_SLOT(GetSceneCommandServices(), SceneCommandServices, sidePanel);
     WIRING_SLOT(GetSceneCommandServices(), SceneCommandServices, exportStarData);
     WIRING_SLOT(GetSceneCommandServices(), SceneCommandServices, openHRDiagram);
+    Add(out, "SetHRDiagramPanelMaker", bool(GetHRDiagramPanelMaker()));
     {
         const PrefPanelServices& s = GetPrefPanelServices();
         WIRING_SLOT(s, PrefPanelServices, preferences);

@@ -2,7 +2,8 @@
 // work is inside the time, the stars seen from the Earth (parallax and aberration) and drawn in
 // batches (the stars over the frame's edges in their own) at the pass's end:
 // - DrawFullFrame: every chunk of the bright-star file walked into one 1920 x 1080 frame (flat
-//   projection, 90 degrees wide, limit 6.50, proper motion at T = 0.5) through the draw action;
+//   projection, 90 degrees wide, limit 6.50, proper motion at T = 0.5) through the draw action,
+//   without a drawn-object hook, with one (at most 10 % more) and with one that takes texts;
 // - DrawSkyWindowFrame: the first sky window's frame, 1920 x 1080, the star layer made by its
 //   handler drawing the chunks its chunker finds in view, as a scene draws it. Target: at most
 //   10 ms a frame on one core.
@@ -17,6 +18,7 @@
 #include "foundation/streams/LDataStream.h"
 #include "layers/catalogue/tests/EveryChunk.h"
 #include "framework/draw/TCorvaneGDI.h"
+#include "layers/scene/DrawnObjectHooks.h"
 #include "layers/scene/LayerScene.h"
 #include "render/gl/OpenGLRendererSlot.h"
 #include "render/projection/TRenderScene.h"
@@ -172,6 +174,35 @@ void PrepareLayer(TStarLayer& layer, Sky& sky, StarCanvas& canvas, const TProjec
         layer.mMotionThreshold);
 }
 
+// The scene whose frame offers its stars to the drawn-object hook (with or without texts).
+class HookedScene : public LayerScene {
+public:
+    void AddAssociatedObject(TSceneAssociationMixin*) override {}
+    void RemoveAssociatedObject(TSceneAssociationMixin*) override {}
+    void ForceRedraw() override {}
+    int32_t GetFrameNumber() const override { return 1; }
+    int16_t GetAutoLimitingMagnitude() override { return 650; }
+};
+
+// A hook that only counts the records and reads their texts' lengths.
+class CountingHook : public TDrawnObjectHook {
+public:
+    SFrameHookRequest BeginFrame(LayerScene&) override { return {}; }
+    void OfferObject(const SDrawnObjectRecord& record) override
+    {
+        ++offered;
+        if (record.text != nullptr)
+            characters += record.text[0];
+    }
+    void NotifySelection(LayerScene&, const TSelection&) override {}
+    void NotifyPointedObject(LayerScene&, const TSelection&) override {}
+    void FrameStep(LayerScene&) override {}
+    int64_t offered = 0;
+    int64_t characters = 0;
+};
+
+// Argument 0: no hook; 1: every drawn star offered to a hook as a record; 2: with its
+// description line too (the sky-data export). Target: 1 at most 10 % over 0.
 void DrawFullFrame(benchmark::State& state)
 {
     std::vector<uint8_t> bytes;
@@ -193,12 +224,19 @@ void DrawFullFrame(benchmark::State& state)
     item.GetGridTables(tables);
     EveryChunk chunker(item, tables);
     int64_t drawn = 0;
+    HookedScene scene;
+    CountingHook hook;
+    const int64_t hooks = state.range(0);
+    scene.SetFrameHookRequest(SFrameHookRequest{hooks > 0, hooks > 1});
+    SetDrawnObjectHook(hooks > 0 ? &hook : nullptr);
     layer.SetScene(nullptr, false); // the observer of the frame from the sky host
     for (auto _ : state) {
         drawer->BeginSceneDrawing(nullptr);
         drawer->SetDrawMode(1);
         drawer->Clear(TGLColour(0, 0, 0, 1));
+        layer.mObjectOfferScene = hooks > 0 ? &scene : nullptr;
         item.ForEachVisibleChunk(&layer, chunker, item.GetDrawAction(), &item);
+        layer.mObjectOfferScene = nullptr;
         FlushStarVertexArrays();
         glFinish();
         drawer->EndDrawing();
@@ -207,10 +245,13 @@ void DrawFullFrame(benchmark::State& state)
         layer.SetScene(nullptr, false);
     }
     state.counters["stars"] = double(drawn);
+    if (hooks > 0)
+        state.counters["offered"] = benchmark::Counter(double(hook.offered), benchmark::Counter::kAvgIterations);
+    SetDrawnObjectHook(nullptr);
     ReleaseStarTextures();
     SetStarFolderForTesting("");
 }
-BENCHMARK(DrawFullFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawFullFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Without OpenGL: every chunk walked into a 1024 x 768 off-screen image at the limit 6.50, the
 // stars drawn by the processor (the largest as the program's icons). Target: at most 30 ms a

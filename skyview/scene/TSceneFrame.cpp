@@ -11,6 +11,7 @@
 #include "framework/windows/WindowManager.h"
 #include "layers/framework/TLayer.h"
 #include "layers/framework/TLayerHandler.h"
+#include "layers/scene/DrawnObjectHooks.h"
 #include "layers/selection/TSelectionMessage.h"
 #include "layers/selection/TZoomSelection.h"
 #include "platform/powerplant/TMessage.h"
@@ -623,6 +624,11 @@ void TScene::ListenToMessage(TMessage& message)
     case 10203:
     case FourCC("Moon"):
         ForceRedraw();
+        break;
+    case msg_SelectionChangedIn: // the drawn-object hook hears of the situation's one selected object
+        if (auto* changed = dynamic_cast<TSelectionMessage*>(&message);
+            changed != nullptr && mSituation != nullptr && changed->GetContext() == mSituation)
+            BroadcastSelection(*this, mSituation->GetSoleSelection());
         break;
     case 10204: // an object leaves the selection: its layer names it again
         if (auto* leaving = dynamic_cast<TSelectionMessage*>(&message);

@@ -2,6 +2,7 @@
 
 #include "stars/appearance/TStarAppearance.h"
 #include "stars/catalogue/StarCatalogueLog.h"
+#include "stars/catalogue/StarDescriptionLine.h"
 #include "stars/layer/StarSkyHost.h"
 #include "stars/layer/TStarLayer.h"
 #include "stars/layer/TStarOptions.h"
@@ -308,6 +309,16 @@ void THTStarsDI::PrintAction(const uint8_t* records, int32_t length, TChunkedLay
         DrawRecords(records, length, *stars, true);
 }
 
+void THTStarsDI::GetPluginDescription(const HTStarRecord& record, const TStarLayer& layer,
+    unsigned char buffer[256]) const
+{
+    LStr255 aux;
+    record.GetAuxiliaryText(aux, *this);
+    LStr255 label;
+    record.GetLabel(label, *this, &layer.GetStarOptions());
+    FormatStarDescriptionLine(record, aux, label, buffer);
+}
+
 void THTStarsDI::DrawRecords(const uint8_t* records, int32_t length, TStarLayer& layer, bool printing)
 {
     const TStarOptions& options = layer.GetStarOptions();
@@ -385,6 +396,11 @@ void THTStarsDI::DrawRecords(const uint8_t* records, int32_t length, TStarLayer&
                 offer.windowV = ClampToInt16(p.v);
                 offer.windowH = ClampToInt16(p.h);
                 offer.scene = layer.mObjectOfferScene;
+                unsigned char line[256];
+                if (offer.scene->GetFrameHookRequest().wantTexts) {
+                    GetPluginDescription(r, layer, line);
+                    offer.text = line;
+                }
                 OfferDrawnObject(offer);
             }
         }

@@ -52,6 +52,9 @@ public:
     double GetProperMotionMargin() const override { return mLargestMotion * 0.4; }
     void RunExtraTables(TStarLayer* layer, void* unused, ChunkAction action, TChunkActionMixin* target) override;
     bool IsRecordShown(const HTStarRecord& record, const TStarLayer& layer) const;
+    // The star's one-line description for the drawn-object hooks (length-prefixed, 256 bytes),
+    // its label in the layer's style.
+    void GetPluginDescription(const HTStarRecord& record, const TStarLayer& layer, unsigned char buffer[256]) const;
     bool UpdateNearbyList(const TStarLayer& layer);
     bool LoadNearbyTable();
 

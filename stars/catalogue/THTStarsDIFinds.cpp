@@ -277,10 +277,18 @@ void THTStarsDI::ScanDesignations(TSearchQuery& query, LString& text, TArray<TSe
     LStr255 upperText(text);
     upperText.MakeUpperAnsi();
     const uint8_t mode = query.GetMatchMode();
+    // Whether the text names each constellation, asked once for the whole scan.
+    bool names[kConstellations + 1] = {};
     bool k = false;
-    for (int32_t i = 1; i <= kConstellations && !k; ++i)
-        k = MatchesConstellation(upperText, i, mode);
+    for (int32_t i = 1; i <= kConstellations; ++i) {
+        names[i] = MatchesConstellation(upperText, i, mode);
+        k = k || names[i];
+    }
     if (mAuxData == nullptr || !(a || constellation != 0 || numberFound || k))
+        return;
+    // A number with a text that names no constellation ("HIP 32349") can match no record: each
+    // would need its constellation named.
+    if (!a && constellation == 0 && numberFound && text.Length() > 0 && !k)
         return;
 
     mFound = false;
@@ -310,7 +318,7 @@ void THTStarsDI::ScanDesignations(TSearchQuery& query, LString& text, TArray<TSe
         if (constellation != 0)
             k4 = code == constellation;
         else
-            k4 = code - 100 >= 0 && code - 100 <= 87 && MatchesConstellation(upperText, code - 99, mode);
+            k4 = code - 100 >= 0 && code - 100 <= 87 && code - 99 <= kConstellations && names[code - 99];
         bool candidate = false;
         if (a)
             candidate = b2;

@@ -1,10 +1,12 @@
 #include "stars/hr/HRDiagramServices.h"
 
+#include "stars/hr/THRDiagramOptions.h"
 #include "stars/hr/THRDiagramPane.h"
 #include "stars/hr/THRDiagramPlugin.h"
 
 #include "framework/resources/ClassCreator.h"
 #include "framework/resources/ClassRegistry.h"
+#include "framework/panes/ViewResources.h"
 #include "framework/shell/LCommander.h"
 #include "framework/windows/LWindow.h"
 #include "platform/win32/WinUser.h"
@@ -18,6 +20,7 @@ constexpr int16_t kDiagramWindowID = 935;
 void InstallHRDiagram()
 {
     RegisterClassID(THRDiagramPane::kClassID, kClassFamilyPane, CreatePaneFromStream<THRDiagramPane>);
+    RegisterClassID(THRDiagramOptions::kClassID, kClassFamilyPane, CreatePaneFromStream<THRDiagramOptions>);
     static THRDiagramPlugin* plugin = new THRDiagramPlugin; // lives for the whole run
     SetDrawnObjectHook(plugin);
     SceneCommandServices& services = GetSceneCommandServices();
@@ -50,6 +53,13 @@ LWindow* OpenHRDiagramWindow(TScene& scene)
         return nullptr;
     }
     pane->SetScene(&scene);
+    // The options under the caption; the window still shows the diagram without them.
+    try {
+        if (auto* options = dynamic_cast<THRDiagramOptions*>(
+                CreatePanesFromResource(THRDiagramOptions::kViewID, window, nullptr)))
+            options->SetScene(&scene);
+    } catch (...) {
+    }
     window->Show();
     window->Select();
     // The next frame collects the names, and with them the diagram's stars.

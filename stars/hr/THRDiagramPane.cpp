@@ -44,6 +44,7 @@ void THRDiagramPane::HighlightObject(const TSelection& selection)
     if (!IsVisible())
         return;
     mDiagram.HighlightSelection(&selection);
+    Refresh();
 }
 
 void THRDiagramPane::DrawSelf()
@@ -82,7 +83,8 @@ void THRDiagramPane::DrawSelf()
 
 void THRDiagramPane::UpdateCaption()
 {
-    LPane* container = QueryContainer();
+    // The caption is a sibling in the pane's view (the window, or the info panel's row).
+    LView* container = GetSuperView();
     LPane* caption = container != nullptr ? container->FindPaneByID(kCaptionID) : nullptr;
     if (caption == nullptr)
         return;

@@ -30,6 +30,7 @@ public:
     void HighlightObject(const TSelection& selection);
     // Puts the picture on the clipboard at the next drawing.
     void RequestCopy() { mCopyRequested = true; }
+    bool IsCopyRequested() const { return mCopyRequested; }
 
     THRDiagram& GetDiagram() { return mDiagram; }
 

@@ -101,6 +101,14 @@ void THRDiagramPlugin::WriteExportLine(const SDrawnObjectRecord& record)
 
 OSErr THRDiagramPlugin::ExportSkyData(const FSSpec* file, TScene& scene)
 {
+    return ExportSkyData(file, [&scene] {
+        scene.ForceRedraw();
+        scene.UpdateNow();
+    });
+}
+
+OSErr THRDiagramPlugin::ExportSkyData(const FSSpec* file, const std::function<void()>& redraw)
+{
     if (IsExporting())
         return -1;
     FSSpec target{};
@@ -121,8 +129,7 @@ OSErr THRDiagramPlugin::ExportSkyData(const FSSpec* file, TScene& scene)
             ~StopExport() { fork = -1; }
         } stop{mExportFork};
         mExportFork = fork;
-        scene.ForceRedraw();
-        scene.UpdateNow();
+        redraw();
         if (mExportError != 0)
             ThrowError(mExportError);
     });

@@ -9,6 +9,7 @@
 #include "platform/quicktime/Files.h"
 
 #include <cstdint>
+#include <functional>
 
 class TScene;
 
@@ -33,6 +34,8 @@ public:
     // save dialog). The file is replaced only when the whole export succeeded; 0, the cancel
     // code 1, or the error.
     OSErr ExportSkyData(const FSSpec* file, TScene& scene);
+    // The same with the redraw given: every text offered while it runs becomes a line.
+    OSErr ExportSkyData(const FSSpec* file, const std::function<void()>& redraw);
     bool IsExporting() const { return mExportFork >= 0; }
 
     // Writes the record's text and CR LF while an export runs.

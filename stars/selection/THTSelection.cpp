@@ -1,12 +1,18 @@
 #include "stars/selection/THTSelection.h"
 
 #include "stars/catalogue/StarRecordKeys.h"
+#include "stars/layer/TStarLayer.h"
+#include "stars/layer/TStarOptions.h"
 
 #include "layers/selection/SelectionRecords.h"
 #include "foundation/streams/LStream.h"
 #include "foundation/text/SmallText.h"
 #include "foundation/valuelist/TValueList.h"
 #include "math/TCartesian.h"
+#include "astro/TLocalizer.h"
+#include "astro/TTime.h"
+#include "astro/location/TLocation.h"
+#include "skyview/situation/TSituation.h"
 
 #include <cstring>
 
@@ -100,11 +106,89 @@ bool THTSelection::IsEqual(const TSelection& other) const
     return star != nullptr && std::memcmp(&star->mRecord, &mRecord, HTStarRecord::kSize) == 0;
 }
 
-void THTSelection::GetNativePosition(SelectionSituation*, TCartesian& outDirection) const
+namespace {
+
+constexpr double kParsecsPerAU = 4.848136811e-06;
+constexpr double kMetresPerAU = 149597870660.0;
+
+// The observer's place in frame 4 (AU); false without a situation or a location.
+bool ObserverPosition(SelectionSituation* situation, TCartesian& outAU)
+{
+    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    if (location == nullptr)
+        return false;
+    location->GetPosition(kFrameJ2000, outAU);
+    return true;
+}
+
+TStarLayer* StarLayerOf(SelectionSituation* situation)
+{
+    return situation != nullptr ? dynamic_cast<TStarLayer*>(situation->FindLayerById(THTSelection::kHandlerID))
+                                : nullptr;
+}
+
+} // namespace
+
+void THTSelection::GetNativePosition(SelectionSituation* situation, TCartesian& outDirection) const
 {
     outDirection = TCartesian();
-    if (HasDirection(mRecord))
-        mRecord.GetDirection(outDirection);
+    if (!HasDirection(mRecord))
+        return;
+    TCartesian observer;
+    if (ObserverPosition(situation, observer) && observer.Length() * kParsecsPerAU > 0.01) {
+        TCartesian viewpoint(observer.x * kParsecsPerAU, observer.y * kParsecsPerAU, observer.z * kParsecsPerAU);
+        double distance = 0.0;
+        TCartesian position;
+        int16_t magnitude = mRecord.GetMagnitude();
+        mRecord.ViewFromPoint(viewpoint, viewpoint.Length(), outDirection, distance, position, magnitude);
+        return;
+    }
+    const TStarLayer* layer = StarLayerOf(situation);
+    auto* timed = dynamic_cast<TSituation*>(situation);
+    if (layer != nullptr && timed != nullptr && layer->GetStarOptions().mProperMotionOn) {
+        mRecord.GetDirectionAt(outDirection, 0, timed->GetTime().GetCenturiesTT());
+        return;
+    }
+    mRecord.GetDirection(outDirection);
+}
+
+bool THTSelection::Get3DPosition(TCartesian& outPosition, SelectionSituation*) const
+{
+    return mRecord.GetPosition(outPosition);
+}
+
+double THTSelection::GetDistance(SelectionSituation* situation) const
+{
+    TCartesian star, observer;
+    if (!Get3DPosition(star, situation) || !ObserverPosition(situation, observer))
+        return -1.0;
+    TCartesian between;
+    SubtractVectors(between, star, observer);
+    return between.Length() * kMetresPerAU;
+}
+
+bool THTSelection::GetLabelName(LString& outName, SelectionSituation* situation, bool spellOut) const
+{
+    TSelection::GetName(outName, situation);
+    if (outName.Length() > 0)
+        return false;
+    const TStarLayer* layer = StarLayerOf(situation);
+    const int16_t style = layer != nullptr ? layer->GetStarOptions().mLabelStyle : int16_t(1);
+    LStr255 label;
+    bool letterFirst = mRecord.BuildLabel(label, style, mAuxText, true, true);
+    if (label.Length() == 0)
+        letterFirst = mRecord.BuildLabel(label, 1, mAuxText, true, true);
+    if (letterFirst && spellOut && label.Length() > 0) {
+        const int16_t letter = int16_t(uint8_t(label[1]) - 96);
+        LStr255 name(kGreekLetterNames, letter);
+        LStr255 rest;
+        if (label.Length() > 1)
+            rest.AssignString(label, 2, uint8_t(label.Length() - 1));
+        name.AppendString(rest);
+        label = name;
+    }
+    outName.AssignString(label);
+    return letterFirst && !spellOut;
 }
 
 void THTSelection::GetName(LString& outName, SelectionSituation* situation) const

@@ -1,10 +1,14 @@
 // The diagram plug-in between a scene and its pane: which draws start a collection, which drawn
-// objects become points, and the pane's registration with its scene.
+// objects become points, the pane's registration with its scene, and the sky-data export.
 
 #include "stars/hr/THRDiagramPane.h"
 #include "stars/hr/THRDiagramPlugin.h"
 
+#include "foundation/files/tests/FilesTestSupport.h"
 #include "layers/scene/LayerScene.h"
+#include "platform/powerplant/LException.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -70,4 +74,54 @@ TEST(HRDiagramPlugin, FeedsTheVisiblePaneOfItsScene)
     pane->SetScene(&scene);
     pane.reset();
     EXPECT_EQ(scene.GetDiagramPane(), nullptr);
+}
+
+namespace {
+
+SDrawnObjectRecord WithText(LayerScene* scene, uint32_t code, const unsigned char* text)
+{
+    SDrawnObjectRecord record = Drawn(scene, code);
+    record.text = text;
+    return record;
+}
+
+} // namespace
+
+TEST(HRDiagramPlugin, ExportWritesALinePerDrawnTextAndKeepsTheOldFileOnFailure)
+{
+    THRDiagramPlugin plugin;
+    SetDrawnObjectHook(&plugin);
+    NamesScene scene;
+    nc_test::TempFolder folder;
+    const FSSpec target = folder.Spec("Sky Data.txt");
+    static const unsigned char sirius[] = "\x06Sirius";
+    static const unsigned char empty[] = "\x00";
+    static const unsigned char mars[] = "\x04Mars";
+
+    const OSErr written = plugin.ExportSkyData(&target, [&] {
+        const SFrameHookRequest request = BeginFrameHooks(scene);
+        EXPECT_TRUE(request.wantObjects && request.wantTexts);
+        OfferDrawnObject(WithText(&scene, kBrightStarCatalogueCode, sirius));
+        OfferDrawnObject(Drawn(&scene, kBrightStarCatalogueCode)); // no text: no line
+        OfferDrawnObject(WithText(&scene, kBrightStarCatalogueCode, empty));
+        OfferDrawnObject(WithText(&scene, 0x4D617273, mars)); // any layer's text
+        // A second export while one runs is refused.
+        EXPECT_EQ(plugin.ExportSkyData(&target, [] {}), -1);
+    });
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(folder.Read("Sky Data.txt"), "Sirius\r\n\r\nMars\r\n");
+    EXPECT_FALSE(plugin.IsExporting());
+    EXPECT_FALSE(BeginFrameHooks(scene).wantTexts);
+    OfferDrawnObject(WithText(&scene, kBrightStarCatalogueCode, sirius)); // after the export: nothing
+
+    // A failure during the redraw keeps the old file and leaves no temporary beside it.
+    const OSErr failed = plugin.ExportSkyData(&target, [&] {
+        OfferDrawnObject(WithText(&scene, kBrightStarCatalogueCode, mars));
+        ThrowError(-36, "disk error");
+    });
+    EXPECT_EQ(failed, -36);
+    EXPECT_EQ(folder.Read("Sky Data.txt"), "Sirius\r\n\r\nMars\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Root()), {}), 1);
+    EXPECT_FALSE(plugin.IsExporting());
+    SetDrawnObjectHook(nullptr);
 }
