@@ -136,15 +136,6 @@ void TScene::DrawNowWithMode(uint8_t mode)
     mPortUpdateMode = saved;
 }
 
-bool TScene::BeginLiveDrawing() { return PrepareDrawing(); }
-
-void TScene::EndLiveDrawing()
-{
-    PrepareDrawing();
-    if (LWindow* window = GetOwnerWindow())
-        window->Refresh();
-}
-
 void TScene::SetZoomBox(TZoomSelection* box)
 {
     if (box != mZoomBox.get())
