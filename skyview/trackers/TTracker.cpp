@@ -253,9 +253,6 @@ void TTracker::DrawWithOverlay(TScene& scene)
         StOverlayTracker overlay(this);
         scene.DrawNowWithMode(2);
     }
-    // The drag's loop runs inside the button's handler, away from the event loop that shows the
-    // window's new pixels: the frame is put on the screen now.
-    GdiFlush();
 }
 
 void TXTracker::DrawSceneNow()
