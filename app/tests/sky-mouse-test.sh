@@ -3,7 +3,8 @@
 # xwd and ImageMagick): a document aims a 10-degree view at Sirius; dragging with the space bar
 # held (the grab tool) carries the star with the pointer (within 1 pixel); the wheel zooms about
 # the pointer, which keeps the star under it while the stars spread apart; a right click opens a
-# popup menu; and Ctrl+Z twice brings the view back to the star at the centre. Every wait is a
+# popup menu; Ctrl+Z twice brings the view back to the star at the centre; and the zoom slider's
+# thumb, dragged and held, zooms the sky before the button is let go. Every wait is a
 # poll with a bound of the input's effect on the screen, never a fixed pause; a missing tool fails.
 # Usage: sky-mouse-test.sh <program> <resource file> <data folder>
 set -u
@@ -45,6 +46,25 @@ near() { awk -v a="$BX" -v b="$BY" -v x="$1" -v y="$2" -v t="$3" 'BEGIN { exit !
 # A star found near the pixel ($1, $2) whose light stands within $5 pixels of ($3, $4); polled
 # until the frames have caught up with the input.
 star_near() { star_at "$1" "$2" && near "$3" "$4" "$5"; }
+
+# The zoom slider's thumb in the tool bar above the sky view: the middle of the run of the thumb's
+# face (grey 208) between pixels of the slider's track (grey 171) on one row, in TX and TY.
+find_slider_thumb() {
+    xwd -root -silent >"$folder/screen.xwd" || return 1
+    top=$((SY - 120))
+    [ "$top" -ge 0 ] || top=0
+    set -- $(convert "$folder/screen.xwd" -crop "$((SX + SW))x$((SY - top))+0+$top" +repage -colorspace gray -depth 8 txt:- |
+        awk -v x0=0 -v y0="$top" '
+            /^#/ { next }
+            { split($1, at, /[,:]/); g = $0; sub(/.*gray\(/, "", g); sub(/[%)].*/, "", g); G[at[2], at[1]] = g + 0
+              if (at[1] > w) w = at[1]; if (at[2] > h) h = at[2] }
+            END { for (y = 0; y <= h; y++) for (x = 12; x <= w - 12; x++)
+                      if (G[y, x] == 208 && G[y, x - 1] != 208) {
+                          for (e = x; G[y, e] == 208; e++) {}
+                          if (e - x >= 6 && e - x <= 16 && G[y, x - 3] == 171 && G[y, e + 2] == 171) {
+                              printf "%d %d\n", x0 + (x + e - 1) / 2, y0 + y; exit } } }')
+    [ $# -eq 2 ] && TX=$1 TY=$2
+}
 
 document() {
     printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<NocturoValues>\r\n' >"$folder/$1.NCF"
@@ -148,9 +168,30 @@ if [ "${1:-}" = --inside ]; then
     if ! wait_for 100 star_near "$sx" "$sy" "$x0" "$y0" 1.5; then
         echo "undo: the star stands at ${BX:-?} ${BY:-?}, not back at $x0 $y0"; failed=1
     fi
+    cp "$folder/screen.xwd" "$folder/undone.xwd"
+    # The zoom slider's thumb dragged and held: the sky follows while the button is still down
+    # (the draws of the slider's own loop reach the screen at once, not after the release).
+    if ! find_slider_thumb; then
+        echo "no zoom slider thumb in the tool bar"; failed=1
+    else
+        wait_for 100 window_still
+        window_sum
+        still=$SUM
+        move_pointer "$TX" "$TY"
+        xdotool mousedown 1
+        xdotool mousemove "$((TX + 20))" "$TY"
+        xdotool mousemove "$((TX + 40))" "$TY"
+        if ! wait_for 100 window_changed_from "$still"; then
+            echo "slider: the sky did not change while the thumb was held"; failed=1
+        fi
+        cp "$folder/screen.xwd" "$folder/slider.xwd"
+        xdotool mouseup 1
+        wait_for 100 window_still
+    fi
     if [ -n "${NOCTURO_SCREENSHOTS:-}" ]; then
+        [ -f "$folder/slider.xwd" ] && convert "$folder/slider.xwd" "$NOCTURO_SCREENSHOTS/mouse-slider.png"
         for f in first zoomed menu; do convert "$folder/$f.xwd" "$NOCTURO_SCREENSHOTS/mouse-$f.png"; done
-        convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/mouse-undone.png"
+        convert "$folder/undone.xwd" "$NOCTURO_SCREENSHOTS/mouse-undone.png"
     fi
     echo "lit pixels before the wheel $before, after $after" >&2
     exit $failed

@@ -96,6 +96,10 @@ public:
     virtual double GetElevation() = 0;
     virtual bool IsBelowSurface();
     virtual void ClampElevation(double& ioMetres) = 0;
+    // Turns the observer's orientation about its roll axis (the forward axis, x) by the angle
+    // (radians) and announces the change (9600); locations whose orientation follows a body do
+    // not roll.
+    virtual void Roll(double angle) { (void)angle; }
 
     // Information rows (7000, and with the advanced features 7100-7220).
     virtual void BuildInfoAtoms(TLocationSituation* situation, TArray<TInfoAtom*>& rows);

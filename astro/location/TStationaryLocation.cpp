@@ -399,6 +399,17 @@ void TStationaryLocation::TurnAboutLocalVertical(double angle)
     BroadcastLocationMessage(msg_LocationChanged);
 }
 
+void TStationaryLocation::Roll(double angle)
+{
+    if (!std::isfinite(angle))
+        return;
+    const TMatrix roll(TCartesian(1.0, 0.0, 0.0), angle);
+    mOrientation = TMatrix(roll, mOrientation);
+    // The turn towards a target must not take the roll back.
+    mTargetOrientation = TMatrix(roll, mTargetOrientation);
+    BroadcastLocationMessage(msg_LocationChanged);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Elevation: the distance from the centre
 

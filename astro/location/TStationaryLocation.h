@@ -86,6 +86,7 @@ public:
     void RestartTurning() { mTurnTimer.Start(); }
     // Turns the orientation about the local vertical and sends 9600.
     void TurnAboutLocalVertical(double angle);
+    void Roll(double angle) override;
 
     bool IsAutoRevolving() const { return mAutoRevolve; }
     void SetAutoRevolving(bool on) { mAutoRevolve = on; }

@@ -13,6 +13,7 @@ constexpr int32_t kVirtualKeyShift = 16;
 constexpr int32_t kVirtualKeyControl = 17;
 constexpr int32_t kVirtualKeyAlt = 18;
 constexpr int32_t kVirtualKeySpace = 32;
+constexpr int32_t kVirtualKeyEscape = 27;
 constexpr double kRefreshSeconds = 0.02;
 
 int16_t ReadAsyncKeyState(int32_t virtualKey) { return int16_t(GetAsyncKeyState(virtualKey)); }
@@ -39,6 +40,17 @@ bool WasKeyPressed(int32_t virtualKey)
 }
 
 bool IsSpaceKeyDown() { return IsKeyDown(kVirtualKeySpace); }
+
+bool CheckAbortKeys(uint8_t& result)
+{
+    // All three are asked, in this order, so that none keeps a press for a later check.
+    const SHORT periodKey = VkKeyScanA('.');
+    const bool period = periodKey != -1 && WasKeyPressed(periodKey & 0xFF);
+    const bool escape = WasKeyPressed(kVirtualKeyEscape);
+    const bool space = WasKeyPressed(kVirtualKeySpace);
+    result = (period || escape) ? 1 : space ? 2 : 0;
+    return result != 0;
+}
 
 void UpdateModifierKeys()
 {

@@ -10,6 +10,10 @@ bool IsKeyDown(int32_t virtualKey);
 // True while the key is held or when it was pressed since the previous query of its state.
 bool WasKeyPressed(int32_t virtualKey);
 bool IsSpaceKeyDown();
+// The keys that stop a long operation, each read once (which clears its press): result 1 when the
+// key that types "." or Escape was pressed, else 2 for the space bar (finish at once), else 0.
+// Answers whether result is not 0.
+bool CheckAbortKeys(uint8_t& result);
 
 // Refreshes the cache when its last reading is more than 0.02 seconds old. The first call reads
 // the keys and starts the stopwatch.

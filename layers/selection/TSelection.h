@@ -185,6 +185,8 @@ public:
     virtual int32_t GetConstellation(SelectionSituation* situation) const;
     virtual int16_t GetBodyCode() const { return 0; }
     virtual bool IsSolarSystemBody() const { return false; }
+    // A star of a star catalogue (a point: the view never zooms to frame it).
+    virtual bool IsStar() const { return false; }
     // Metres; 1.0 and false when the object has no extent in space.
     virtual bool GetSpatialExtent(SelectionSituation* situation, double& outExtent) const;
     // The key of the object within its layer (labels and log enclosures use it).

@@ -134,7 +134,7 @@ TEST_F(GotoDialog, ItOpensOnTheViewCentreInTheRememberedTabAndReadsBackWhatItWro
     EXPECT_TRUE(alerts.empty());
 }
 
-TEST_F(GotoDialog, TypedRightAscensionIsHoursAndGoCentresASpotThereWithTheLock)
+TEST_F(GotoDialog, TypedRightAscensionIsHoursAndGoCentresASpotThereGlidingAsTheLockBoxSays)
 {
     ASSERT_NE(Open(), nullptr);
     Type("5 35 17", "-5 23 28");
@@ -144,7 +144,8 @@ TEST_F(GotoDialog, TypedRightAscensionIsHoursAndGoCentresASpotThereWithTheLock)
     EXPECT_EQ(spot->GetFrame(), kFrameJ2000);
     EXPECT_NEAR(spot->GetDirection().longitude / kDegree, (5.0 + 35.0 / 60 + 17.0 / 3600) * 15.0, 1e-6);
     EXPECT_NEAR(spot->GetDirection().latitude / kDegree, -(5.0 + 23.0 / 60 + 28.0 / 3600), 1e-6);
-    EXPECT_TRUE(spot->IsLocked());
+    EXPECT_TRUE(spot->IsKeptCentred());
+    EXPECT_FALSE(spot->IsLocked()) << "a spot without a size keeps the field of view";
     EXPECT_FALSE(world.situation->IsSelected(spot)) << "the spot does not become the selection";
     EXPECT_TRUE(alerts.empty());
     EXPECT_EQ(TGotoDialog::GetRememberedTab(), kEquatorialTab);

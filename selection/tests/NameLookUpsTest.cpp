@@ -162,24 +162,33 @@ protected:
     StNavigationWorld world;
 };
 
-TEST_F(GoingToObjects, TheSceneBecomesTheTargetAndSelectsACopyLockedAsThePreferenceSays)
+TEST_F(GoingToObjects, TheSceneBecomesTheTargetAndSelectsACopyGlidingAsThePreferenceSays)
 {
     StNavigationWindow sky(world.situation.get(), 200, 100);
-    for (bool lock : {true, false}) {
-        SetCentringLockPreference(lock);
+    // The preference makes the view glide to the object; only an object far larger than the
+    // view makes it zoom (and lock its field to the object).
+    struct Case {
+        const char* name;
+        bool glide;
+        double size;
+        bool zooms;
+    };
+    for (const Case& c : {Case{"Altair", true, 0.5, true}, Case{"Deneb", false, 0.0, false}}) {
+        SetCentringLockPreference(c.glide);
+        sky.scene->SetFieldOfViewNow(0.02, 0.01);
         LCommander::SwitchTarget(world.application.get());
-        const SkyObject object(lock ? "Altair" : "Deneb", 0.3, 0.2);
+        const SkyObject object(c.name, 0.3, 0.2, c.size);
         GoToFoundObject(sky.scene, &object);
-        EXPECT_EQ(LCommander::GetTarget(), sky.scene) << lock;
+        EXPECT_EQ(LCommander::GetTarget(), sky.scene) << c.name;
         TSelection* tracked = sky.scene->GetTrackedObject();
-        ASSERT_NE(tracked, nullptr) << lock;
+        ASSERT_NE(tracked, nullptr) << c.name;
         EXPECT_NE(tracked, &object) << "the object stays the caller's";
         EXPECT_EQ(tracked->GetNameText(), object.GetNameText());
-        EXPECT_EQ(tracked->IsLocked(), lock);
-        EXPECT_TRUE(tracked->IsKeptCentred());
+        EXPECT_EQ(tracked->IsLocked(), c.zooms) << c.name;
+        EXPECT_EQ(tracked->IsKeptCentred(), c.glide) << c.name;
         EXPECT_TRUE(world.situation->IsSelected(&object)) << "the object is selected too";
     }
-    // The locked go-to is an undoable step; the other is made at once.
+    // The zooming go-to is an undoable step; the other is made at once.
     EXPECT_EQ(world.situation->GetUndoer()->CountActions(), 1);
 
     const SkyObject vega("Vega", 0.1, 0.1);

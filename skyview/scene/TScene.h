@@ -162,11 +162,6 @@ public:
     void DrawSelf() override;
     virtual void DrawNow();
     void DrawNowWithMode(uint8_t mode);
-    // Around a control's own tracking loop that draws the scene at each step (the zoom slider):
-    // Begin readies the pane for drawing (false when it cannot draw); End readies it again and
-    // has the window draw once more.
-    bool BeginLiveDrawing();
-    void EndLiveDrawing();
     // The zoom tool's box: the scene owns the one given and deletes the one it held (null: none).
     void SetZoomBox(TZoomSelection* box);
     TZoomSelection* GetZoomBox() const { return mZoomBox.get(); }
@@ -300,9 +295,15 @@ public:
     void ApplyGrab(const FPoint& start, const FPoint& end);
     // 6111 north, 6112 south, 6113 east, 6114 west (25 degrees up), 6124 the zenith.
     void LookToward(int32_t command);
-    // Centres the view on the object (taken over), locked or not, undoable or not.
-    void CentreOnObject(TSelection* object, bool zoom, bool lock, bool select, bool explainBelowHorizon,
+    // Centres the view on the object (taken over): zoom also frames it (and is taken for an object
+    // that covers more than ten times the view's area, never for a star), centring glides to it,
+    // select makes it the selection; an object below the horizon is first explained when asked.
+    // One undoable change when undoable.
+    void CentreOnObject(TSelection* object, bool zoom, bool centring, bool select, bool explainBelowHorizon,
                         bool undoable, int16_t listId, int16_t item);
+    static constexpr double kAutomaticZoomAreaRatio = 10.0;
+    // Whether centring on the object zooms to it although not asked to.
+    bool WantsZoomToObject(const TSelection& object) const;
     // The view file "<number><suffix>" of the numbered-views folder (0 to 9); nothing without it.
     void GoToNumberedView(int number);
 
@@ -575,9 +576,16 @@ public:
     // (false without a screen environment or when it cannot be made). Restore lets go of it.
     bool ConfigureDrawTarget(const TRect16& bounds, int16_t depth);
     void RestoreDrawTarget(const TRect16& bounds, int16_t depth);
-    // Around draws outside the frame cycle: false when the pane cannot be drawn now.
+    // Whether the scene can draw at once now: initialised, with a situation and a projector, and
+    // not inside a draw of its own.
+    bool CanDrawNow() const;
+    // The bracket around one or more immediate draws (DrawNowWithMode) outside the frame cycle:
+    // clears the abort keys, focuses the pane, takes its frame and sets up the drag buffer over
+    // it. False means no draw: the caller skips the draws and EndImmediateDraw. Brackets nest;
+    // the outermost end lets the buffer go and has the window repaint.
     bool BeginImmediateDraw();
     void EndImmediateDraw();
+    bool IsInImmediateDraw() const;
 
     // The screen environment the scene draws into without OpenGL (null before InitScene).
     TScreenEnvironment* GetScreenEnvironment() const override;

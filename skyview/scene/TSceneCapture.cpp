@@ -4,6 +4,7 @@
 
 #include "foundation/images/ImageExport.h"
 #include "foundation/images/PictureFiles.h"
+#include "foundation/text/ModifierKeys.h"
 #include "framework/draw/TCorvaneGDI.h"
 #include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/draw/QDDrawing.h"
@@ -90,19 +91,54 @@ void TScene::RestoreDrawTarget(const TRect16& bounds, int16_t)
                                Point{0, 0}, nullptr);
 }
 
+bool TScene::CanDrawNow() const
+{
+    return mInitialised && mSituation != nullptr && mProjector != nullptr && !mDrawing;
+}
+
 bool TScene::BeginImmediateDraw()
 {
-    if (!mInitialised || mSituation == nullptr || mProjector == nullptr || mDrawing)
+    if (!CanDrawNow())
         return false;
-    ++Extras().immediateDraws;
+    TSceneDrawingExtras& extras = Extras();
+    if (extras.immediateDraws > 0) {
+        ++extras.immediateDraws;
+        return true;
+    }
+    // Keys pressed before the draw are not taken as a request to stop it.
+    uint8_t ignored = 0;
+    CheckAbortKeys(ignored);
+    extras.captureOrigin = TPoint16{0, 0};
+    if (!PrepareDrawing(nullptr))
+        return false;
+    GetLocalFrame16(extras.captureFrame);
+    extras.captureRect = extras.captureFrame;
+    LocalToPortRect(extras.captureRect);
+    LocalToPortPoint(extras.captureOrigin);
+    TCorvaneGDI::Instance().SetPortToPane(this);
+    // The drag buffer: every draw of the bracket goes into one off-screen image (none with
+    // OpenGL), made once instead of at each draw.
+    if (!ConfigureDrawTarget(extras.captureRect, 32))
+        return false;
+    extras.immediateDraws = 1;
     return true;
 }
 
 void TScene::EndImmediateDraw()
 {
     TSceneDrawingExtras& extras = Extras();
-    if (extras.immediateDraws > 0)
-        --extras.immediateDraws;
+    if (extras.immediateDraws <= 0 || --extras.immediateDraws > 0)
+        return;
+    TCorvaneGDI::Instance().SetPortToPane(this);
+    RestoreDrawTarget(extras.captureRect, 32);
+    // The window repaints its visible area through the ordinary update.
+    if (LPane* root = GetRootPane())
+        root->Refresh();
+}
+
+bool TScene::IsInImmediateDraw() const
+{
+    return Extras().immediateDraws > 0;
 }
 
 void TScene::BeginCapture(bool asPicture)

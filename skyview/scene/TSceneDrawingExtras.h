@@ -58,7 +58,13 @@ struct TSceneDrawingExtras {
     uint8_t capturedBitmapFlag = 0;
     bool colourPort = true;
     bool drawOnDemand = false;
+    // The open immediate draws (nested brackets share the outermost one's set-up), and what the
+    // outermost one set up: the pane's frame, the same in port coordinates (the drag buffer's
+    // rectangle) and the port point of the pane's origin.
     int32_t immediateDraws = 0;
+    TRect16 captureFrame{};
+    TRect16 captureRect{};
+    TPoint16 captureOrigin{};
 
     // The timed export: a failure is reported once until an export succeeds again.
     bool exportFailureReported = false;

@@ -16,6 +16,7 @@
 #include "layers/selection/TZoomSelection.h"
 #include "platform/powerplant/TMessage.h"
 #include "platform/quicktime/draw/QDDrawing.h"
+#include "platform/win32/WinGdi.h"
 #include "render/colour/TGLColour.h"
 #include "render/gl/OpenGLRendererSlot.h"
 #include "render/projection/TProjector.h"
@@ -138,15 +139,9 @@ void TScene::DrawNowWithMode(uint8_t mode)
         throw;
     }
     mPortUpdateMode = saved;
-}
-
-bool TScene::BeginLiveDrawing() { return PrepareDrawing(); }
-
-void TScene::EndLiveDrawing()
-{
-    PrepareDrawing();
-    if (LWindow* window = GetOwnerWindow())
-        window->Refresh();
+    // Draws at once come from loops inside a button's handler (drags, sliders, flights), away
+    // from the event loop that shows a window's new pixels: they go on the screen now.
+    GdiFlush();
 }
 
 void TScene::SetZoomBox(TZoomSelection* box)

@@ -11,6 +11,7 @@
 #include "foundation/text/ModifierKeys.h"
 #include "foundation/valuelist/TValueList.h"
 #include "framework/product/TProduct.h"
+#include "framework/windows/LWindow.h"
 #include "layers/selection/TSelection.h"
 #include "layers/selection/TSpotSelection.h"
 #include "math/TPolar.h"
@@ -241,31 +242,57 @@ void TScene::LookToward(int32_t command)
     DrawStepNow();
 }
 
-void TScene::CentreOnObject(TSelection* object, bool zoom, bool lock, bool select, bool explainBelowHorizon,
+bool TScene::WantsZoomToObject(const TSelection& object) const
+{
+    // A star is a point: the view keeps its field for it.
+    if (mProjector == nullptr || object.IsStar())
+        return false;
+    double width = 0.0;
+    double height = 0.0;
+    mProjector->GetFieldOfView(width, height, true);
+    double objectWidth = width;
+    double objectHeight = height;
+    object.GetAngularSize(const_cast<TScene*>(this), objectWidth, objectHeight);
+    // Only an object far larger than the view (ten times its area) makes the view zoom out.
+    return width * height > 0.0 && (objectWidth * objectHeight) / (width * height) > kAutomaticZoomAreaRatio;
+}
+
+void TScene::CentreOnObject(TSelection* object, bool zoom, bool centring, bool select, bool explainBelowHorizon,
                             bool undoable, int16_t listId, int16_t item)
 {
-    (void)zoom;
     std::unique_ptr<TSelection> owned(object);
     if (owned == nullptr || mSituation == nullptr || mProjector == nullptr)
         return;
+    if (!zoom)
+        zoom = WantsZoomToObject(*owned);
     // An object below the horizon is explained first; the answer to the alert centres it.
     if (explainBelowHorizon && mSituation->IsBelowHorizon(owned.get())) {
-        THideHorizonBeforeCenteringCompletion::Explain(*this, *owned, item, lock, true, select, undoable);
+        THideHorizonBeforeCenteringCompletion::Explain(*this, *owned, item, zoom, centring, select, undoable);
         return;
     }
+    if (LWindow* window = GetOwnerWindow())
+        window->Select();
     if (undoable && !select) {
-        // The step before the centring comes back with undo: the gaze and the tracked object.
+        // The step before the centring comes back with undo: the gaze, the tracked object and,
+        // when the view zooms to the object, the field of view.
         TPolar gaze;
         mProjector->GetGazeDirection(gaze);
         TSelection* tracked = mTrackedObject != nullptr ? mTrackedObject->Clone() : nullptr;
-        mSituation->PostAction(new TScrollAction(this, gaze, tracked, listId, item, true));
+        if (zoom) {
+            double width = 0.0;
+            double height = 0.0;
+            mProjector->GetFieldOfView(width, height, true);
+            mSituation->PostAction(new TZoomAction(this, width, height, gaze, tracked, listId, item, true));
+        } else {
+            mSituation->PostAction(new TScrollAction(this, gaze, tracked, listId, item, true));
+        }
     }
     if (select) {
-        GoToObject(owned.release(), lock ? 1 : 0, true, false, true, false, false, undoable && lock, listId, item);
+        GoToObject(owned.release(), zoom ? 1 : 0, centring, true, true, false, false, undoable, listId, item);
         return;
     }
-    // The scene glides to the object and keeps it centred.
-    SetTrackedObject(owned.release(), lock, true, false);
+    // The scene follows the object, gliding to it with centring, and frames it with zoom.
+    SetTrackedObject(owned.release(), zoom, centring, false);
     ForceRedraw();
 }
 

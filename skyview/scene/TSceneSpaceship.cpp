@@ -7,6 +7,7 @@
 
 #include "astro/location/FlightView.h"
 #include "astro/location/TLocation.h"
+#include "foundation/text/ModifierKeys.h"
 #include "layers/selection/TSelection.h"
 #include "math/AngleMath.h"
 #include "math/TCartesian.h"
@@ -85,12 +86,11 @@ void TScene::FlyToElevation(TLocation& location, double metres)
         }
         FlightKey PollFlightKeys() override
         {
-            const auto down = [](int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; };
-            if (down(VK_ESCAPE) || down(VkKeyScanA('.') & 0xFF))
-                return FlightKey::Stop;
-            if (down(VK_SPACE))
-                return FlightKey::Finish;
-            return FlightKey::None;
+            // A key tapped between two frames counts as well as one held.
+            uint8_t key = 0;
+            if (!CheckAbortKeys(key))
+                return FlightKey::None;
+            return key == 1 ? FlightKey::Stop : FlightKey::Finish;
         }
         void GetViewDirection(TPolar& out) override
         {

@@ -2,6 +2,7 @@
 
 #include "astro/location/LocationDrag.h"
 #include "astro/location/TPlanetLocation.h"
+#include "astro/location/TStationaryLocation.h"
 #include "foundation/text/ModifierKeys.h"
 #include "foundation/valuelist/TValueList.h"
 #include "platform/win32/WinUser.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr double kLatitudeLimit = 1.5184364492350666; // 87 degrees
+constexpr double kRollPerPixel = 0.01;                   // radians
 constexpr int16_t kLocationKeys = 10089;
 constexpr int16_t kElevationKey = 10;
 
@@ -62,17 +64,24 @@ void TLocScrollerCmd::ContinueTracking(const TPoint16& anchorPoint, TPoint16& io
     if (!((moved && newPoint) || scene->IsFullRedrawPending()))
         return;
     TSituation* situation = scene->GetSituation();
-    if (auto* planet = dynamic_cast<TPlanetLocation*>(situation != nullptr ? situation->GetLocation() : nullptr)) {
-        if (GetKeyMode() == 2)
+    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    const int mode = GetKeyMode();
+    if (auto* planet = dynamic_cast<TPlanetLocation*>(location)) {
+        if (mode == 2)
             ChangeElevation(*planet, ioPoint);
         else
             MoveOnSurface(*planet, anchorPoint, ioPoint);
+    } else if (auto* stationary = dynamic_cast<TStationaryLocation*>(location)) {
+        if (mode == 2)
+            ChangeElevation(*stationary, ioPoint);
+        else if (mode == 1)
+            Roll(*stationary, ioPoint);
     }
     mLastDragPoint = FPoint{float(ioPoint.v), float(ioPoint.h)};
     DrawSceneNow();
 }
 
-void TLocScrollerCmd::ChangeElevation(TPlanetLocation& location, const TPoint16& point)
+void TLocScrollerCmd::ChangeElevation(TLocation& location, const TPoint16& point)
 {
     const double dv = double(point.v) - mLastDragPoint.v;
     if (dv == 0.0)
@@ -81,6 +90,13 @@ void TLocScrollerCmd::ChangeElevation(TPlanetLocation& location, const TPoint16&
     location.SetElevation(
         elevation + GetElevationStep(elevation, dv > 0.0, scene->GetFrameSeconds(), IsShiftKeyDown(), IsControlKeyDown()),
         true);
+}
+
+void TLocScrollerCmd::Roll(TLocation& location, const TPoint16& point)
+{
+    const double dh = double(point.h) - mLastDragPoint.h;
+    if (dh != 0.0)
+        location.Roll(dh * kRollPerPixel);
 }
 
 void TLocScrollerCmd::MoveOnSurface(TPlanetLocation& location, const TPoint16& anchorPoint, const TPoint16& point)

@@ -1,11 +1,13 @@
 #pragma once
 // The location tool's drag: the observer moves instead of the view. On a body's surface a drag
-// moves the observer's longitude and latitude (never beyond 87 degrees of latitude), and with the
-// key "e" held it raises or lowers the observer a step per poll that moves vertically. One
-// undoable change (11000/48).
+// moves the observer's longitude and latitude (never beyond 87 degrees of latitude). With the key
+// "e" held it raises or lowers the observer (on a body or in space) a step per poll that moves
+// vertically; in space, the key "r" rolls the observer by 0.01 radian a pixel of horizontal
+// motion. One undoable change (11000/48).
 
 #include "skyview/trackers/TTracker.h"
 
+class TLocation;
 class TPlanetLocation;
 
 class TLocScrollerCmd : public TXTracker
@@ -21,7 +23,8 @@ public:
     static bool IsLocationDragActive() { return sLocationDragActive; }
 
 private:
-    void ChangeElevation(TPlanetLocation& location, const TPoint16& point);
+    void ChangeElevation(TLocation& location, const TPoint16& point);
+    void Roll(TLocation& location, const TPoint16& point);
     void MoveOnSurface(TPlanetLocation& location, const TPoint16& anchor, const TPoint16& point);
 
     FPoint mLastDragPoint{};

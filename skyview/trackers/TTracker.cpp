@@ -246,19 +246,13 @@ void TXTracker::EndTracking()
 void TTracker::DrawWithOverlay(TScene& scene)
 {
     NoteWorkDone();
-    if (!scene.BeginImmediateDraw())
+    // The drag's own buffer (BeginTracking) stays for the whole drag: no bracket per step.
+    if (!scene.CanDrawNow())
         return;
-    try {
+    {
         StOverlayTracker overlay(this);
         scene.DrawNowWithMode(2);
-    } catch (...) {
-        scene.EndImmediateDraw();
-        throw;
     }
-    scene.EndImmediateDraw();
-    // The drag's loop runs inside the button's handler, away from the event loop that shows the
-    // window's new pixels: the frame is put on the screen now.
-    GdiFlush();
 }
 
 void TXTracker::DrawSceneNow()

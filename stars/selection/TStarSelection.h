@@ -23,6 +23,7 @@ public:
 
     TSelection* Clone() const override = 0;
     bool IsEqual(const TSelection& other) const override = 0;
+    bool IsStar() const override { return true; }
 
     // The base's window point and answer; the size is the star layer's disc for the magnitude
     // (the base's size when the scene's situation has no such layer).

@@ -46,7 +46,7 @@ bool TScenePushButton::TrackHotSpot(int16_t hotSpot, const TPoint16& point, uint
     if (scene == nullptr)
         return false;
     OnTrackingStarted();
-    if (!scene->BeginLiveDrawing())
+    if (!scene->BeginImmediateDraw())
         return false;
     mActionCount = 0;
     PrepareDrawing();
@@ -56,12 +56,12 @@ bool TScenePushButton::TrackHotSpot(int16_t hotSpot, const TPoint16& point, uint
         inside = LControl::TrackHotSpot(hotSpot, point, modifiers);
     } catch (...) {
         scene->SetPortUpdateMode(1);
-        scene->EndLiveDrawing();
+        scene->EndImmediateDraw();
         throw;
     }
     if (TSituation* situation = scene->GetSituation())
         situation->SetModified(true);
-    scene->EndLiveDrawing();
+    scene->EndImmediateDraw();
     if (mActionCount == 0) {
         PerformAction();
         scene->ForceRedraw();

@@ -210,17 +210,17 @@ bool TZoomSlider::TrackThumb(int16_t thumb, const TPoint16& start, uint16_t modi
     TScene* scene = GetSliderScene();
     // Live drawing: the scene draws itself at each step of the loop, which needs its pane ready
     // for drawing; the window draws once more when the loop ends.
-    if (scene == nullptr || !scene->BeginLiveDrawing())
+    if (scene == nullptr || !scene->BeginImmediateDraw())
         return false;
     PrepareDrawing();
     bool completed = false;
     try {
         completed = TNeoSlider::TrackThumb(thumb, start, modifiers);
     } catch (...) {
-        scene->EndLiveDrawing();
+        scene->EndImmediateDraw();
         throw;
     }
-    scene->EndLiveDrawing();
+    scene->EndImmediateDraw();
     return completed;
 }
 

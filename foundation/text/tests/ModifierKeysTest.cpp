@@ -57,6 +57,32 @@ TEST_F(ModifierKeysTest, KeyStateBits)
     EXPECT_TRUE(IsSpaceKeyDown());
 }
 
+TEST_F(ModifierKeysTest, AbortKeysStopOrFinishAndAreAllRead)
+{
+    constexpr int16_t kPressed = 0x0001;
+    const int32_t period = VkKeyScanA('.') & 0xFF;
+    struct Case {
+        std::map<int32_t, int16_t> keys;
+        uint8_t result;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{{period, kPressed}}, 1},
+        {{{27, kHeld}}, 1},
+        {{{32, kPressed}}, 2},
+        {{{32, kPressed}, {27, kPressed}}, 1}, // stopping wins over finishing
+        {{{65, kPressed}}, 0},
+    };
+    for (const Case& c : cases) {
+        sHeldKeys = c.keys;
+        sReads = 0;
+        uint8_t result = 99;
+        EXPECT_EQ(CheckAbortKeys(result), c.result != 0);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(sReads, 3) << "every key is read, so none keeps its press";
+    }
+}
+
 TEST_F(ModifierKeysTest, CacheReadsAtFirstAndThenAtMostEveryTwentiethOfASecond)
 {
     // The cache's stopwatch runs on a clock stepped by hand.

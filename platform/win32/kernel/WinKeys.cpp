@@ -15,7 +15,11 @@ namespace {
 
 constexpr int kKeyCount = 256;
 
-// Bit 0: held down; bit 1: toggled (Caps Lock and the other lock keys).
+// Bit 0: held down; bit 1: toggled (Caps Lock and the other lock keys); bit 2: pressed since the
+// last GetAsyncKeyState of the key (a host repeat of a held key is no new press).
+constexpr uint8_t kHeld = 1;
+constexpr uint8_t kToggled = 2;
+constexpr uint8_t kPressedSinceQuery = 4;
 std::array<std::atomic<uint8_t>, kKeyCount> sKeys{};
 std::atomic<void (*)()> sHostInputPump{nullptr};
 
@@ -48,9 +52,12 @@ int PlainKeyOf(int key)
 void SetOne(int key, bool down)
 {
     uint8_t old = sKeys[key].load();
-    uint8_t now = down ? uint8_t(old | 1) : uint8_t(old & ~1);
-    if (down && (old & 1) == 0 && IsToggleKey(key))
-        now ^= 2;
+    uint8_t now = down ? uint8_t(old | kHeld) : uint8_t(old & ~kHeld);
+    if (down && (old & kHeld) == 0) {
+        now |= kPressedSinceQuery;
+        if (IsToggleKey(key))
+            now ^= kToggled;
+    }
     sKeys[key].store(now);
 }
 
@@ -59,8 +66,8 @@ SHORT LiveStateOf(int key)
     if (key < 0 || key >= kKeyCount)
         return 0;
     uint8_t s = sKeys[key].load();
-    SHORT result = (s & 1) ? SHORT(0x8000) : SHORT(0);
-    if (s & 2)
+    SHORT result = (s & kHeld) ? SHORT(0x8000) : SHORT(0);
+    if (s & kToggled)
         result = SHORT(result | 1);
     return result;
 }
@@ -148,13 +155,19 @@ void SetHostInputPump(void (*pump)())
 
 } // namespace win32
 
-// Bit 15: held now. Bit 0 (the layer keeps no "pressed since last call" record) answers the
-// toggle state of the lock keys.
+// Bit 15: held now. Bit 0: pressed since the previous call for this key (the call clears it), so
+// that a loop polling now and then still sees a key pressed and released in between.
 SHORT GetAsyncKeyState(int virtualKey)
 {
     if (auto pump = sHostInputPump.load())
         pump();
-    return LiveStateOf(virtualKey);
+    if (virtualKey < 0 || virtualKey >= kKeyCount)
+        return 0;
+    const uint8_t s = sKeys[virtualKey].fetch_and(uint8_t(~kPressedSinceQuery));
+    SHORT result = (s & kHeld) ? SHORT(0x8000) : SHORT(0);
+    if (s & kPressedSinceQuery)
+        result = SHORT(result | 1);
+    return result;
 }
 
 // Bit 15: down; bit 0: toggled (Caps Lock on). Shift, Control and Alt as of the input message

@@ -59,6 +59,7 @@ public:
     void GetNativePosition(SelectionSituation*, TCartesian& out) const override { out = TCartesian(mDirection); }
     uint32_t GetCatalogueIndex(SelectionSituation*) const override { return bodyID >= 0 ? uint32_t(bodyID) : 0; }
     bool IsSolarSystemBody() const override { return bodyID >= 0; }
+    bool IsStar() const override { return star; }
     void GetAngularSize(LayerScene*, double& outWidth, double& outHeight) const override
     {
         outWidth = outHeight = mSize;
@@ -82,6 +83,7 @@ public:
     bool hasPosition = false;
     TCartesian position;
     int32_t bodyID = -1; // a body of the solar system with this identifier when not negative
+    bool star = false;
 
 private:
     SkyObject(const SkyObject& other) = default;

@@ -5,6 +5,7 @@
 #include "platform/quicktime/MacMemory.h"
 #include "platform/quicktime/draw/QDDrawing.h"
 #include "platform/win32/WinGdi.h"
+#include "platform/win32/WinUser.h"
 #include "render/offscreen/TScreenEnvironment.h"
 #include "skyview/situation/ExportFolder.h"
 #include "skyview/situation/TSituationOptions.h"
@@ -117,6 +118,39 @@ TEST_F(SceneCaptureTest, AFailingDrawEndsTheCaptureAndTheNextOneWorks)
     auto picture = static_cast<Handle>(sky.scene->Capture(true));
     ASSERT_NE(picture, nullptr);
     DisposeHandle(picture);
+}
+
+// The immediate-draw bracket: keys pressed before it are no request to stop its draws; without
+// OpenGL one off-screen image serves every draw inside it (and inside brackets nested in it)
+// and goes with the outermost end.
+TEST_F(SceneCaptureTest, AnImmediateDrawKeepsOneDragBufferUntilItsOutermostEnd)
+{
+    for (const bool openGL : {true, false}) {
+        GetSceneServices().preferences.useOpenGL = openGL;
+        StSceneWindow sky(world.situation.get(), 200, 100);
+        TScreenEnvironment* environment = sky.scene->GetScreenEnvironment();
+        ASSERT_NE(environment, nullptr);
+        win32::SetKeyDown(VK_ESCAPE, true);
+        win32::SetKeyDown(VK_ESCAPE, false);
+        ASSERT_TRUE(sky.scene->BeginImmediateDraw()) << openGL;
+        EXPECT_EQ(GetAsyncKeyState(VK_ESCAPE), 0) << "the press was read and cleared";
+        EXPECT_TRUE(sky.scene->IsInImmediateDraw());
+        EXPECT_EQ(environment->HasOffscreen(), !openGL) << openGL;
+        const int32_t before = sky.scene->GetFrameNumber();
+        sky.scene->DrawNowWithMode(2);
+        sky.scene->DrawNowWithMode(2);
+        EXPECT_GT(sky.scene->GetFrameNumber(), before) << openGL;
+        EXPECT_EQ(environment->HasOffscreen(), !openGL) << "kept between the draws";
+        ASSERT_TRUE(sky.scene->BeginImmediateDraw());
+        sky.scene->EndImmediateDraw();
+        EXPECT_EQ(environment->HasOffscreen(), !openGL) << "an inner end keeps it";
+        sky.scene->EndImmediateDraw();
+        EXPECT_FALSE(environment->HasOffscreen()) << openGL;
+        EXPECT_FALSE(sky.scene->IsInImmediateDraw());
+        // An end without a bracket changes nothing.
+        sky.scene->EndImmediateDraw();
+        EXPECT_FALSE(sky.scene->IsInImmediateDraw());
+    }
 }
 
 TEST_F(SceneCaptureTest, TheDrawTargetIsAnOffscreenImageOnlyWithoutOpenGL)

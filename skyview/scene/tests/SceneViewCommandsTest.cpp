@@ -283,3 +283,66 @@ TEST_F(SceneViewCommandsTest, ALockedFieldOfViewFromAListGlidesThroughAZoomSelec
 }
 
 } // namespace
+
+// Centring zooms to an object only when asked or when the object covers more than ten times the
+// view's area; a star never makes the view zoom.
+TEST_F(SceneViewCommandsTest, CentringZoomsByItselfOnlyToAnObjectFarLargerThanTheView)
+{
+    StNavigationWindow sky(world.situation.get(), 200, 100);
+    struct Case {
+        double areaRatio;
+        bool star;
+        bool askedToZoom;
+        bool zooms;
+    };
+    const Case cases[] = {
+        {30.0, false, false, true}, // a 3 x 2 degree galaxy in a 0.5 x 0.4 degree view
+        {4.0, false, false, false}, // the same galaxy in a 1.5 x 1 degree view
+        {11.0, false, false, true},  {9.0, false, false, false},
+        {30.0, true, false, false}, // a star keeps the field of view
+        {30.0, true, true, true},   {0.5, false, true, true},
+    };
+    for (const Case& c : cases) {
+        sky.scene->StopTracking();
+        sky.scene->SetLockedObject(nullptr);
+        sky.scene->SetFieldOfViewNow(0.5 * kDegree, 0.25 * kDegree);
+        double width = 0.0;
+        double height = 0.0;
+        FieldOfView(*sky.scene, width, height);
+        auto* object = new SkyObject("Object", 0.3, 0.2, std::sqrt(c.areaRatio * width * height));
+        object->star = c.star;
+        EXPECT_EQ(sky.scene->WantsZoomToObject(*object), c.zooms && !c.askedToZoom) << c.areaRatio;
+        sky.scene->CentreOnObject(object, c.askedToZoom, false, false, false, false, 11000, 8);
+        ASSERT_NE(sky.scene->GetTrackedObject(), nullptr);
+        EXPECT_EQ(sky.scene->GetTrackedObject()->GetNameText(), "Object");
+        EXPECT_EQ(sky.scene->GetLockedObject() != nullptr, c.zooms) << c.areaRatio << " star " << c.star;
+        EXPECT_EQ(sky.scene->GetTracking().IsZoomToFit(), c.zooms) << c.areaRatio;
+    }
+}
+
+// An undoable centring that zooms comes back with one undo to the field of view, the direction
+// and the tracking from before; one that does not zoom keeps the field of view through the undo.
+TEST_F(SceneViewCommandsTest, AnUndoableCentringThatZoomsIsUndoneWithItsFieldOfView)
+{
+    StNavigationWindow sky(world.situation.get(), 200, 100);
+    for (const bool zooms : {true, false}) {
+        sky.scene->StopTracking();
+        sky.scene->SetLockedObject(nullptr);
+        sky.scene->SetFieldOfViewNow(0.5 * kDegree, 0.25 * kDegree);
+        double before = 0.0;
+        double beforeHeight = 0.0;
+        FieldOfView(*sky.scene, before, beforeHeight);
+        const int32_t done = world.situation->GetUndoer()->GetCurrent();
+        const double size = zooms ? 5.0 * kDegree : 0.1 * kDegree;
+        sky.scene->CentreOnObject(new SkyObject("M31", 0.7, 0.7, size), false, true, false, false, true, 11000, 8);
+        ASSERT_EQ(world.situation->GetUndoer()->GetCurrent(), done + 1) << zooms;
+        // The glide to the object's size, as the frames would make it.
+        sky.scene->SetFieldOfViewNow(2.0 * before, 2.0 * beforeHeight);
+        world.situation->GetUndoer()->DoUndo();
+        double width = 0.0;
+        double height = 0.0;
+        FieldOfView(*sky.scene, width, height);
+        EXPECT_NEAR(width, zooms ? before : 2.0 * before, 1e-9) << zooms;
+        EXPECT_EQ(sky.scene->GetTrackedObject(), nullptr) << zooms;
+    }
+}

@@ -9,6 +9,10 @@
 #include "skyview/trackers/TAngularSeparation.h"
 #include "skyview/trackers/TVRTracker.h"
 #include "skyview/trackers/TMarqueeTracker.h"
+#include "skyview/trackers/TLocScrollerCmd.h"
+#include "astro/location/TStationaryLocation.h"
+#include "foundation/text/ModifierKeys.h"
+#include "math/TMatrix.h"
 #include "platform/win32/WinControls.h"
 #include "skyview/trackers/TZoomCmd.h"
 #include "foundation/strings/LString.h"
@@ -367,3 +371,74 @@ TEST_F(TrackersTest, APictureRegionIsNotedAndASmallMovieRegionBeeps)
 }
 
 } // namespace
+
+namespace {
+
+int32_t sHeldCharacterKey = 0;
+int16_t HoldOneKey(int32_t key) { return key == sHeldCharacterKey ? int16_t(0x8000) : int16_t(0); }
+
+} // namespace
+
+// In space the location tool raises the observer with "e" (the pointer moving down), lowers it
+// (moving up) and rolls it with "r" by 0.01 radian a pixel; a plain drag leaves it where it is.
+// The drag is one undo step that brings the observer back.
+TEST_F(TrackersTest, TheLocationToolRaisesAndRollsAnObserverInSpace)
+{
+    auto* location = new TStationaryLocation();
+    world.situation->SetLocation(location, false, false);
+    ASSERT_EQ(world.situation->GetLocation(), location);
+    location->SetPosition(4, TCartesian(2.0, 0.0, 0.0));
+    StNavigationWindow sky(world.situation.get(), 400, 300);
+    Ready(sky);
+    const KeyStateReader previous = SetKeyStateReader(HoldOneKey);
+    TMultiUndoer& undoer = *world.situation->GetUndoer();
+    struct Case {
+        char key;
+        std::vector<TPoint16> points;
+        int elevationChange; // the sign
+        double roll;         // radians about the forward axis
+    };
+    const Case cases[] = {
+        {'e', {{160, 200}, {170, 200}}, +1, 0.0},
+        {'e', {{140, 200}, {130, 200}}, -1, 0.0},
+        {'r', {{150, 230}, {150, 250}}, 0, 0.5},
+        {'x', {{170, 230}, {190, 250}}, 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        sHeldCharacterKey = VkKeyScanA(c.key) & 0xFF;
+        ResetModifierKeyCache();
+        const double elevation = location->GetElevation();
+        TMatrix before;
+        location->GetOrientationMatrix(before);
+        const int32_t done = undoer.GetCurrent();
+        {
+            StScriptedMouse mouse(c.points);
+            TLocScrollerCmd tracker(sky.scene, TPoint16{150, 200});
+            tracker.Track();
+        }
+        const double after = location->GetElevation();
+        EXPECT_EQ((after > elevation) - (after < elevation), c.elevationChange) << c.key;
+        // The forward axis stays; the up axis turns by the roll.
+        TMatrix orientation;
+        location->GetOrientationMatrix(orientation);
+        TCartesian forward(1.0, 0.0, 0.0);
+        TCartesian up(0.0, 0.0, 1.0);
+        TCartesian forwardBefore = forward;
+        TCartesian upBefore = up;
+        forward.SetInverseRotated(orientation, TCartesian(1.0, 0.0, 0.0));
+        up.SetInverseRotated(orientation, TCartesian(0.0, 0.0, 1.0));
+        forwardBefore.SetInverseRotated(before, TCartesian(1.0, 0.0, 0.0));
+        upBefore.SetInverseRotated(before, TCartesian(0.0, 0.0, 1.0));
+        EXPECT_NEAR(forward.Dot(forwardBefore), 1.0, 1e-9) << c.key;
+        EXPECT_NEAR(std::acos(std::clamp(up.Dot(upBefore), -1.0, 1.0)), c.roll, 1e-9) << c.key;
+        ASSERT_EQ(undoer.GetCurrent(), done + 1) << c.key;
+        if (c.elevationChange != 0) {
+            undoer.DoUndo();
+            EXPECT_NEAR(world.situation->GetLocation()->GetElevation(), elevation, elevation * 1e-9) << c.key;
+            location = dynamic_cast<TStationaryLocation*>(world.situation->GetLocation());
+            ASSERT_NE(location, nullptr);
+        }
+    }
+    SetKeyStateReader(previous);
+    ResetModifierKeyCache();
+}

@@ -138,7 +138,9 @@ TEST_F(ZoomSliderTest, ADragZoomsAtEachStepAndOneUndoRestoresTheField)
     TRect16 thumb;
     slider->GetUpperThumbRect(0.0, thumb);
     TPoint16 down{5, int16_t(thumb.left + 3)};
-    std::vector<TPoint16> points{down, {5, int16_t(down.h + 40)}, {5, int16_t(down.h + 91)}};
+    // The scene's immediate draw reads the three abort keys before the loop, each read a poll of
+    // the host: the pointer rests at the mouse-down point through them.
+    std::vector<TPoint16> points{down, down, down, down, {5, int16_t(down.h + 40)}, {5, int16_t(down.h + 91)}};
     for (TPoint16& p : points) {
         TPoint16 port = p;
         slider->LocalToPortPoint(port);

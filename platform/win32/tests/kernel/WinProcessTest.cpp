@@ -147,6 +147,34 @@ TEST(KeyState, FeedsAsyncAndToggleStates)
     win32::ResetKeyStates();
 }
 
+// A press between two queries is reported once, by the first query after it, even when the key
+// is up again by then; a key that stays held reports no new press.
+TEST(KeyState, AsyncQueryReportsAPressSinceTheLastQueryOnce)
+{
+    win32::ResetKeyStates();
+    win32::SetKeyDown(VK_ESCAPE, true);
+    win32::SetKeyDown(VK_ESCAPE, false);
+    EXPECT_EQ(GetAsyncKeyState(VK_ESCAPE), 1);
+    EXPECT_EQ(GetAsyncKeyState(VK_ESCAPE), 0);
+
+    win32::SetKeyDown(VK_SPACE, true);
+    EXPECT_EQ(GetAsyncKeyState(VK_SPACE), SHORT(0x8001));
+    win32::SetKeyDown(VK_SPACE, true); // the host's repeat
+    EXPECT_EQ(GetAsyncKeyState(VK_SPACE), SHORT(0x8000));
+    win32::SetKeyDown(VK_SPACE, false);
+
+    win32::SetKeyDown(VK_LSHIFT, true); // the plain key records the press too
+    EXPECT_EQ(GetAsyncKeyState(VK_SHIFT), SHORT(0x8001));
+    win32::SetKeyDown(VK_LSHIFT, false);
+
+    win32::SetKeyDown(VK_CAPITAL, true); // the lock's toggle stays GetKeyState's
+    win32::SetKeyDown(VK_CAPITAL, false);
+    EXPECT_EQ(GetAsyncKeyState(VK_CAPITAL), 1);
+    EXPECT_EQ(GetAsyncKeyState(VK_CAPITAL), 0);
+    EXPECT_EQ(GetKeyState(VK_CAPITAL), 1);
+    win32::ResetKeyStates();
+}
+
 TEST(ProgramFile, FullPathAndCutToSmallBuffers)
 {
     char path[4096];
