@@ -1,0 +1,134 @@
+#include "solarsystem/flare/TSunFlarer.h"
+
+#include "bodies/draw/BodyScene.h"
+#include "foundation/folders/ProgramFolders.h"
+#include "foundation/strings/LString.h"
+#include "foundation/valuelist/TValueList.h"
+#include "platform/quicktime/Files.h"
+#include "render/gl/TOpenGLDrawer.h"
+#include "render/projection/TProjector.h"
+#include "render/texture/TMipMappedTiledImageArray.h"
+#include "render/texture/TTexture.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr int16_t kFileNames = 10042;
+constexpr int16_t kImageFolderItem = 5;
+constexpr int16_t kGlowListItem = 7;
+constexpr int16_t kFlareListItem = 25;
+constexpr int16_t kKeyItem = 26;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+std::string Resource(int16_t item)
+{
+    LStr255 text(kFileNames, item);
+    return std::string(text.Chars(), text.Length());
+}
+
+std::string ProgramImageFolder()
+{
+    int16_t volume = 0;
+    int32_t folderId = 0;
+    LStr255 dataPath;
+    GetDataFolder(volume, folderId, dataPath);
+    std::string data(dataPath.Chars(), dataPath.Length());
+    if (data.empty())
+        return data;
+    while (data.size() > 1 && data.back() == '/')
+        data.pop_back();
+    return data + "/" + Resource(kImageFolderItem);
+}
+
+} // namespace
+
+void ReadFlareList(const std::string& path, std::vector<std::unique_ptr<TFlareImage>>& outImages)
+{
+    outImages.clear();
+    std::error_code error;
+    // Only a plain file is read: reading a missing one would make it.
+    if (path.empty() || !std::filesystem::is_regular_file(path, error))
+        return;
+    FSSpec spec{};
+    if (FSMakeFSSpecFromCString(0, 0, path.c_str(), &spec) != noErr)
+        return;
+    std::unique_ptr<TValueList> list;
+    try {
+        list.reset(TValueList::NewFromFile(spec, false));
+    } catch (...) {
+        std::fprintf(stderr, "The flare list %s cannot be read.\n", path.c_str());
+        return;
+    }
+    if (!list)
+        return;
+    const std::string key = Resource(kKeyItem);
+    for (int index = 0; index < TSunFlarer::kMaxImages; ++index) {
+        LStr255 value;
+        if (!list->GetString(LStr255((key + std::to_string(index)).c_str()), value) || value.Length() == 0)
+            break;
+        outImages.push_back(std::make_unique<TFlareImage>(std::string(value.Chars(), value.Length())));
+    }
+}
+
+void TSunFlarer::LoadImages(const std::string& folder)
+{
+    const std::string images = folder.empty() ? ProgramImageFolder() : folder;
+    mLoaded = true;
+    mFlareImages.clear();
+    mGlowImages.clear();
+    if (images.empty())
+        return;
+    ReadFlareList(images + "/" + Resource(kFlareListItem), mFlareImages);
+    ReadFlareList(images + "/" + Resource(kGlowListItem), mGlowImages);
+}
+
+void TSunFlarer::Draw(TBodyScene& scene, const FPoint& sunPoint, double intensity, double distance)
+{
+    if (!mLoaded)
+        LoadImages();
+    if (!(distance != 0.0) || !std::isfinite(distance))
+        return;
+    const double pixelsPerRadian = scene.GetProjector().GetScale();
+    for (const auto& image : mGlowImages) {
+        const double scale = image->mScale * 10.0 * kRadiansPerDegree * pixelsPerRadian / (256.0 * distance);
+        image->Draw(scene, sunPoint, scale, intensity);
+    }
+}
+
+void TSunFlarer::DrawImage(TBodyScene& scene, const FPoint& centre, double size, const std::string& name,
+                           double intensity, bool additive)
+{
+    TOpenGLDrawer* drawer = scene.FindOpenGLDrawer();
+    if (drawer == nullptr || !(size > 0.0))
+        return;
+    TTexture* texture = FindMipMappedTexture(LStr255(name.substr(0, 255).c_str()), 2.0 * size);
+    if (texture == nullptr || texture->mTextureName == 0)
+        return;
+    double brightness = intensity;
+    if (additive) {
+        const RGBColor sky = scene.GetSkyBackgroundColour();
+        brightness *= std::clamp((sky.green + double(sky.blue)) / (2.0 * 65535.0), 0.3, 1.0);
+    }
+    drawer->SetDrawMode(3);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture->mTextureName);
+    glColor4d(brightness, brightness, brightness, 1.0);
+    glBegin(GL_QUADS);
+    glTexCoord2d(0.0, 0.0);
+    glVertex2d(centre.h - size, centre.v - size);
+    glTexCoord2d(0.0, 1.0);
+    glVertex2d(centre.h - size, centre.v + size);
+    glTexCoord2d(1.0, 1.0);
+    glVertex2d(centre.h + size, centre.v + size);
+    glTexCoord2d(1.0, 0.0);
+    glVertex2d(centre.h + size, centre.v - size);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
