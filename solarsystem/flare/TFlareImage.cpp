@@ -166,8 +166,12 @@ void TFlareImage::Draw(TBodyScene& scene, const FPoint& sunPoint, double scale, 
         return;
 
     drawer->SetDrawMode(3);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture->mTextureName);
+    // Through the drawer, so that its remembered binding and texturing stay true.
+    drawer->BindTexture(texture->mTextureName, false);
+    // The colour the quad leaves behind (transparent black when it fades) is not the next
+    // drawing's: the current one comes back.
+    GLfloat current[4];
+    glGetFloatv(GL_CURRENT_COLOR, current);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
@@ -189,5 +193,6 @@ void TFlareImage::Draw(TBodyScene& scene, const FPoint& sunPoint, double scale, 
     glVertex2d(cut, -halfHeight);
     glEnd();
     glPopMatrix();
-    glDisable(GL_TEXTURE_2D);
+    glColor4fv(current);
+    drawer->DisableTexturing();
 }

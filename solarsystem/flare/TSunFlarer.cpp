@@ -117,8 +117,10 @@ void TSunFlarer::DrawImage(TBodyScene& scene, const FPoint& centre, double size,
         brightness *= std::clamp((sky.green + double(sky.blue)) / (2.0 * 65535.0), 0.3, 1.0);
     }
     drawer->SetDrawMode(3);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture->mTextureName);
+    // Through the drawer, so that its remembered binding and texturing stay true.
+    drawer->BindTexture(texture->mTextureName, false);
+    GLfloat current[4];
+    glGetFloatv(GL_CURRENT_COLOR, current);
     glColor4d(brightness, brightness, brightness, 1.0);
     glBegin(GL_QUADS);
     glTexCoord2d(0.0, 0.0);
@@ -130,5 +132,6 @@ void TSunFlarer::DrawImage(TBodyScene& scene, const FPoint& centre, double size,
     glTexCoord2d(1.0, 0.0);
     glVertex2d(centre.h + size, centre.v - size);
     glEnd();
-    glDisable(GL_TEXTURE_2D);
+    glColor4fv(current);
+    drawer->DisableTexturing();
 }
