@@ -125,8 +125,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // The streak through the Sun is the glow's; the flare's elements lie along the line.
     const std::vector<Record> flare = {
-        {"Flare Streak", 0.0, 1.0, 0.5, 0, 2.0, 1.0, 0, 1, 1.0, 0.95, 0.85},
         {"Flare Disc", 0.3, 1.0, 0.25, 1, 0.3, 1.0, 0, 1, 1.0, 0.8, 0.5},
         {"Flare Hexagon", 0.55, 1.0, 0.2, 1, 0.4, 1.0, 0, 1, 0.4, 0.8, 1.0},
         {"Flare Ring", 0.8, 1.0, 0.2, 1, 0.6, 1.0, 0, 1, 0.5, 1.0, 0.6},
