@@ -14,6 +14,7 @@
 #include "app/savedviews/GoGroupPopups.h"
 #include "app/savedviews/SavedViewsWiring.h"
 #include "foundation/files/LFile.h"
+#include "guides/background/BackgroundServices.h"
 #include "guides/info/TInfoOptions.h"
 #include "foundation/files/TFileDialog.h"
 #include "foundation/strings/LString.h"
@@ -58,6 +59,7 @@
 #include "platform/win32/FilledSlots.h"
 #include "render/FilledSlots.h"
 #include "ui/FilledSlots.h"
+#include "solarsystem/flare/TSunFlarer.h"
 #include "solarsystem/layer/SolarSystemServices.h"
 #include "solarsystem/layer/TPlanetLH.h"
 #include "solarsystem/options/PlanetPanelHost.h"
@@ -375,6 +377,11 @@ void InstallProgramWiring(TXApplication& application)
     InstallDocumentNeighbours(application);
     InstallSavedViews(application);
     InstallSolarSystemServices();
+    // The lens flare, laid over the sky by the fill layer before it fills outside the sky.
+    GetBackgroundServices().drawLensFlares = [](LayerScene& layerScene) {
+        if (auto* scene = dynamic_cast<TScene*>(&layerScene))
+            DrawSceneLensFlare(*scene);
+    };
     InstallPlanetPanelHost();
     InstallBodySaving(application);
     InstallPlanetSelectionMakers();
@@ -531,6 +538,7 @@ void RemoveProgramWiring()
     situations.exitProgram = nullptr;
     situations.isApplicationTarget = nullptr;
     RemoveSolarSystemServices();
+    GetBackgroundServices().drawLensFlares = nullptr;
     RemovePlanetSelectionMakers();
     RemoveSkyViewInput();
     RemoveTimeControls();

@@ -53,20 +53,23 @@ project() {
     PX=$1 PY=$2
 }
 
-# Along the ecliptic every 3 degrees of longitude from 230 to 340 (the name's 10 degrees round
-# January left out), the projected points inside the sky view (less 10 pixels), one "x y" line
-# each in $folder/points; the anchor of January's name, 8 pixels north of the line (the
-# projection's scale at the view's middle gives the angle), in AX and AY.
+# Along the ecliptic every 2 degrees of longitude from 230 to 340 (the name's 10 degrees round
+# January left out, and the 5 degrees either side of the Sun at 280.46, where the Sun's glow
+# lights the line and mixes its own colour into the green), the projected points inside the sky
+# view (less 10 pixels), one "x y" line each in $folder/points; the anchor of January's name, 8
+# pixels north of the line (the projection's scale at the view's middle gives the angle), in AX
+# and AY.
 points() {
     : >"$folder/points"
     lon=230
     while [ "$lon" -le 340 ]; do
-        if { [ "$lon" -lt 290 ] || [ "$lon" -gt 300 ]; } && project "$lon" 0 &&
+        if { [ "$lon" -lt 290 ] || [ "$lon" -gt 300 ]; } &&
+            { [ "$lon" -le 275 ] || [ "$lon" -ge 286 ]; } && project "$lon" 0 &&
             [ "$PX" -ge $((SX + 10)) ] && [ "$PX" -lt $((SX + SW - 10)) ] &&
             [ "$PY" -ge $((SY + 10)) ] && [ "$PY" -lt $((SY + SH - 10)) ]; then
             echo "$PX $PY" >>"$folder/points"
         fi
-        lon=$((lon + 3))
+        lon=$((lon + 2))
     done
     north=$(awk -v f="$FIELD" -v w="$SW" 'BEGIN { d = 3.14159265358979 / 180
         s = w / (4 * sin(f * d / 4) / cos(f * d / 4)); print 8 / s / d }')

@@ -4,7 +4,7 @@
 # at a 20-degree field. In the view-options side panel the Solar System group opens on the
 # solar-system row; a click on its name opens the planet options panel. Ticking Labels there and
 # OK puts Jupiter's name (the label colour, salmon) right of the planet; the label style
-# "Markers" takes the names away; undo in the sky window brings them back. Under the row, the
+# "Markers" takes the names away and rings the planet in the label colour instead; undo in the sky window brings them back. Under the row, the
 # Dark Side check box clears on a click, and undo and redo switch it back and forth. Every wait
 # is a bounded poll.
 # Usage: planet-options-panel-test.sh <program> <resource file> <data folder>
@@ -30,14 +30,23 @@ band_top() {
 }
 
 # Pixels of the planet labels' colour in a new screen read, right of the followed body (it stands
-# a little below the reported centre), in LABEL.
+# a little below the reported centre) and of its marker ring, in LABEL.
 label_pixels() {
     read_screen || return 1
-    LABEL=$(convert "$folder/screen.xwd" -crop "130x80+$((SCX + 10))+$((SCY - 20))" +repage -depth 8 txt:- |
+    LABEL=$(convert "$folder/screen.xwd" -crop "126x80+$((SCX + 14))+$((SCY - 20))" +repage -depth 8 txt:- |
         awk '/^#/ { next } { c = $0; sub(/^[^(]*\(/, "", c); sub(/\).*/, "", c); split(c, v, ",")
              if (v[1] > 170 && v[2] > 50 && v[2] < 150 && v[3] > 30 && v[3] < 130) n++ } END { print n + 0 }')
 }
 labels_shown() { label_pixels && [ "$LABEL" -ge 40 ]; }
+# Pixels of the label colour in the 41 by 41 pixels round the view's centre (the followed body and
+# its marker ring), in MARK.
+mark_pixels() {
+    read_screen || return 1
+    MARK=$(convert "$folder/screen.xwd" -crop "41x41+$((SCX - 20))+$((SCY - 20))" +repage -depth 8 txt:- |
+        awk '/^#/ { next } { c = $0; sub(/^[^(]*\(/, "", c); sub(/\).*/, "", c); split(c, v, ",")
+             if (v[1] > 170 && v[2] > 50 && v[2] < 150 && v[3] > 30 && v[3] < 130) n++ } END { print n + 0 }')
+}
+markers_shown() { mark_pixels && [ "$MARK" -ge 15 ]; }
 labels_gone() { label_pixels && [ "$LABEL" -eq 0 ]; }
 
 # The planet options dialog's content on the screen, in PX and PY.
@@ -104,6 +113,8 @@ if [ "${1:-}" = --inside ]; then
         click_in_panel 90 96
         panel_ok
         if ! wait_seconds 60 labels_gone; then read_screen && keep markers; echo "markers only still shows names ($LABEL)"; failed=1; fi
+        if ! wait_seconds 60 markers_shown; then read_screen && keep no-markers; echo "markers only rings no planet ($MARK)"; failed=1; fi
+        echo "markers: $MARK pixels"
     else
         echo "the panel did not open again"; failed=1
     fi

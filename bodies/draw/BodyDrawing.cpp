@@ -142,9 +142,41 @@ bool TDynamicPlanet::Draw(TBodyScene& scene)
     } else {
         DrawAsPoint(0);
     }
+    if (!near)
+        DrawBodyMarker(scene);
     if (AreLabelsShown() && !settings.labelsOnTop && mDisplay != nullptr)
         scene.DrawListedName(mDisplay->GetLayerID(), NameCategory(kind), GetIdentifier());
     return result;
+}
+
+void TDynamicPlanet::DrawBodyMarker(TBodyScene& scene)
+{
+    if (mDisplay == nullptr || mDescription == nullptr || !PlanetSettingsOf(mDisplay).bodyMarkers)
+        return;
+    const int32_t kind = mDescription->GetKind();
+    // The kinds whose names the label style's names switch governs: the planets and the Sun.
+    if (kind == kCometKind || kind == kSatelliteKind || kind == kAsteroidKind || kind == kMissionKind ||
+        kind == kBodyMoon || kind == 6 || !AreLabelsShown())
+        return;
+    TOpenGLDrawer* drawer = scene.FindOpenGLDrawer();
+    if (drawer == nullptr || scene.IsPrinting() || !std::isfinite(mWindowPoint.v) ||
+        !std::isfinite(mWindowPoint.h))
+        return;
+    const SKindOptions options = GetOptionsForKind();
+    TGLColour colour(options.labelColour);
+    colour.ScaleRGB(float(std::clamp(options.level, 0.0, 1.0)));
+    // Outside the disc, and outside the glow of a bright point.
+    const double radius = std::max(std::min(mPixelRadius, 1.0e4) + 4.0, 10.0);
+    constexpr int kSides = 32;
+    drawer->SetDrawMode(1);
+    drawer->DisableTexturing();
+    FPoint from{float(mWindowPoint.v), float(mWindowPoint.h + radius)};
+    for (int i = 1; i <= kSides; ++i) {
+        const double a = 6.283185307179586 * i / kSides;
+        const FPoint to{float(mWindowPoint.v + radius * std::sin(a)), float(mWindowPoint.h + radius * std::cos(a))};
+        drawer->DrawLine(from, to, colour, 1.0f, 0);
+        from = to;
+    }
 }
 
 void TDynamicPlanet::DrawObserverGround(TBodyScene& scene)

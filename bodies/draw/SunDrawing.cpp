@@ -67,7 +67,7 @@ void TDynamicSunPlanet::DrawGlow(bool withDisc, bool forced)
 
     if (TLensFlarer* flarer = GetBodyServices().lensFlarer) {
         const double intensity = 1.0 - std::clamp(mDistance / 70.0, 0.0, 1.0);
-        flarer->Draw(scene, intensity, mDistance);
+        flarer->Draw(scene, mWindowPoint, intensity, mDistance);
     }
 
     if (withDisc && mDescription != nullptr) {

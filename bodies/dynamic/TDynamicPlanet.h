@@ -435,6 +435,10 @@ public:
     // Draws the ground under an observer standing on the body (the horizons' hook,
     // TBodyServices::drawObserverGround; nothing without it).
     virtual void DrawObserverGround(TBodyScene& scene);
+    // The label style's marker: a ring in the label colour 4 pixels outside the body's disc (of 10
+    // pixels radius at least, round a point), for the planets and the Sun while their labels are on and
+    // the planet options ask for markers (OpenGL only).
+    void DrawBodyMarker(TBodyScene& scene);
     // The horizon mask's display list (0: none yet), deleted with the body while a context is
     // current; and whether the last scenery drawing drew the scenery.
     uint32_t GetHorizonDisplayList() const { return mDisplayList; }

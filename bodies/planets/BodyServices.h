@@ -66,8 +66,8 @@ public:
 class TLensFlarer {
 public:
     virtual ~TLensFlarer() = default;
-    // The flare row across the scene for the Sun's intensity (0..1) and distance (AU).
-    virtual void Draw(TBodyScene& scene, double intensity, double distance) = 0;
+    // The Sun's glow about its window point for its intensity (0..1) and distance (AU).
+    virtual void Draw(TBodyScene& scene, const FPoint& sunPoint, double intensity, double distance) = 0;
     // One flare image of the size (pixels) about the centre.
     virtual void DrawImage(TBodyScene& scene, const FPoint& centre, double size,
                            const std::string& name, double intensity, bool additive) = 0;

@@ -11,6 +11,7 @@
 #include "skyview/situation/TSituation.h"
 #include "solarsystem/layer/TPlanetLH.h"
 #include "solarsystem/layer/TPlanetLayer.h"
+#include "solarsystem/flare/TSunFlarer.h"
 #include "solarsystem/models3ds/T3DSModel.h"
 #include "solarsystem/outlines/TSFOCatalogue.h"
 
@@ -65,6 +66,13 @@ public:
 
 } // namespace
 
+// The program's one flarer; its images are the body image set's, so it holds no texture.
+static TSunFlarer& ProgramFlarer()
+{
+    static TSunFlarer sFlarer;
+    return sFlarer;
+}
+
 TSituationList& GetProgramSituationList()
 {
     static TProgramSituationList sList;
@@ -77,6 +85,7 @@ void InstallSolarSystemServices()
     GetBodyServices().makeModel = MakeBodyModel;
     GetBodyServices().loadSurfaceOutlines = LoadSurfaceOutlineSets;
     GetBodyServices().drawSurfaceOutlines = DrawBodySurfaceOutlines;
+    GetBodyServices().lensFlarer = &ProgramFlarer();
     // A body's type code reaches the object-type menu as a layer handler's registration does.
     GetBodyServices().enableObjectTypeMenuItem = [](OSType code) { RegisterObjectType(code); };
     GetSituationServices().leaveSurfaceKilometres = [] {
@@ -97,6 +106,8 @@ void RemoveSolarSystemServices()
     GetBodyServices().makeModel = nullptr;
     GetBodyServices().loadSurfaceOutlines = nullptr;
     GetBodyServices().drawSurfaceOutlines = nullptr;
+    if (GetBodyServices().lensFlarer == &ProgramFlarer())
+        GetBodyServices().lensFlarer = nullptr;
     GetBodyServices().enableObjectTypeMenuItem = nullptr;
     GetSituationServices().leaveSurfaceKilometres = nullptr;
     GetSceneServices().drawBodies = nullptr;
