@@ -81,9 +81,16 @@ case_keys() {
 
     xdotool key ctrl+n
     if ! wait_for 300 untitled_shown; then echo "Ctrl+N opened no window \"Untitled\""; failed=1; fi
-    activate_document
-    xdotool key ctrl+q
-    if wait_for 400 question_shown; then
+    # Right after Ctrl+N the new window holds the focus; a Ctrl+Q sent while the focus moves back
+    # can reach neither window. Up to three tries, each after the document window is active again.
+    asked=1
+    for try in 1 2 3; do
+        activate_document
+        xdotool key ctrl+q
+        if wait_seconds 20 question_shown; then asked=0; break; fi
+        if dead; then break; fi
+    done
+    if [ "$asked" -eq 0 ]; then
         # The changed document asks; Return is its default answer, Save (the document has its
         # file), and the program then ends.
         xdotool windowfocus --sync "$QID" >/dev/null 2>&1
