@@ -16,20 +16,6 @@ wm=""
 
 keep() { [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/options-panel-$1.png"; }
 
-# The group rows in the screen column DX + 150 below the sky's top: each group's band (image 7 of
-# the theme) begins with its brightest row, so the runs of that colour count the bands; the first
-# band's top in BANDTOP and the count in BANDS.
-count_bands() {
-    read_screen || return 1
-    eval "$(convert "$folder/screen.xwd" -crop "1x300+$((DX + 150))+$((SY - 20))" +repage txt:- |
-        awk -v top=$((SY - 20)) '/^#/ { next }
-             { split($1, at, "[,:]"); y = top + at[2]; c = $3; colour[y] = c
-               split($2, rgb, "[(,)]"); lum[y] = rgb[2] + rgb[3] + rgb[4]; last = y }
-             END { best = -1; for (y = top; y < top + 40; y++) if (lum[y] > best) { best = lum[y]; band = colour[y]; first = y }
-                   n = 0; prev = 0
-                   for (y = top; y <= last; y++) { on = colour[y] == band; if (on && !prev) n++; prev = on }
-                   printf "BANDS=%d BANDTOP=%d\n", n, first }')"
-}
 # A small window of the program other than its document window: the save question, in QID, X, Y,
 # WIDTH and HEIGHT.
 question_shown() {
@@ -39,7 +25,6 @@ question_shown() {
     done
     return 1
 }
-panel_shown() { count_bands && [ "$BANDS" -ge 6 ]; }
 
 if [ "${1:-}" = --inside ]; then
     folder=$2

@@ -17,18 +17,6 @@ wm=""
 
 keep() { [ -n "${NOCTURO_SCREENSHOTS:-}" ] && convert "$folder/screen.xwd" "$NOCTURO_SCREENSHOTS/planet-options-$1.png"; }
 
-# The group rows' first band, as options-panel-test.sh finds it: the brightest row of the band
-# colour in the column DX + 150 below the sky's top, in BANDTOP.
-band_top() {
-    read_screen || return 1
-    BANDTOP=$(convert "$folder/screen.xwd" -crop "1x60+$((DX + 150))+$((SY - 20))" +repage txt:- |
-        awk -v top=$((SY - 20)) '/^#/ { next }
-             { split($1, at, "[,:]"); split($2, rgb, "[(,)]"); l = rgb[2] + rgb[3] + rgb[4]
-               if (l > best) { best = l; first = top + at[2] } }
-             END { print first + 0 }')
-    [ "$BANDTOP" -gt 0 ]
-}
-
 # Pixels of the planet labels' colour in a new screen read, right of the followed body (it stands
 # a little below the reported centre) and of its marker ring, in LABEL.
 label_pixels() {
@@ -48,6 +36,17 @@ mark_pixels() {
 }
 markers_shown() { mark_pixels && [ "$MARK" -ge 15 ]; }
 labels_gone() { label_pixels && [ "$LABEL" -eq 0 ]; }
+
+# The colour of the screen pixel ($1, $2) in the last screen read.
+pixel_at() { convert "$folder/screen.xwd" -crop "1x1+$1+$2" +repage -format "%[pixel:p{0,0}]" info:; }
+# The group bands are alike: while the third group (Solar System) is closed, the fourth band
+# stands three bands below the first and shows the first one's colour at the same depth; open,
+# the third group's rows stand there.
+fourth_band_in_place() {
+    [ "$(pixel_at $((DX + 150)) $((BANDTOP + 5)))" = "$(pixel_at $((DX + 150)) $((BANDTOP + 3 * 22 + 5)))" ]
+}
+group_closed() { read_screen && fourth_band_in_place; }
+group_opened() { read_screen && ! fourth_band_in_place; }
 
 # The planet options dialog's content on the screen, in PX and PY.
 panel_open() {
@@ -98,8 +97,17 @@ if [ "${1:-}" = --inside ]; then
 
     # The Options tab, then the Solar System group, the third.
     xdotool mousemove $((SX - 9)) $((SY + 68)) click 1
-    if ! wait_for 100 band_top; then echo "no options panel"; exit 1; fi
-    xdotool mousemove $((DX + 8)) $((BANDTOP + 2 * 22 + 11)) click 1
+    if ! wait_seconds 30 panel_shown; then read_screen && keep no-bands; echo "no options panel (${BANDS:-no} group bands)"; exit 1; fi
+    # A click the panel takes while it is still being laid out opens nothing: wait until the
+    # fourth group's band stands where a closed third group leaves it, and click again while the
+    # third group shows no rows.
+    if ! wait_seconds 30 group_closed; then read_screen && keep no-bands; echo "the options panel shows no fourth group band"; exit 1; fi
+    opened=1
+    for try in 1 2 3; do
+        xdotool mousemove $((DX + 8)) $((BANDTOP + 2 * 22 + 11)) click 1
+        if wait_seconds 20 group_opened; then opened=0; break; fi
+    done
+    if [ "$opened" -ne 0 ]; then read_screen && keep closed-group; echo "the Solar System group does not open"; exit 1; fi
     # Its rows: asteroids, comets, satellites, then the solar system's.
     ROW=$((BANDTOP + 3 * 22 + 3 * 20 + 11))
     if ! open_panel; then read_screen && keep no-panel; echo "the solar-system row opened no panel"; exit 1; fi
