@@ -128,9 +128,10 @@ void TFlareImage::Parse(const std::string& record)
     single(11, mBlue, 0.0f, 1.0f);
 }
 
-void TFlareImage::Draw(TBodyScene& scene, const FPoint& sunPoint, double scale, double brightness) const
+void TFlareImage::Draw(TBodyScene& scene, const FPoint& sunPoint, double scale, double brightness,
+                       double level) const
 {
-    if (mFileName.empty())
+    if (mFileName.empty() || !(level > 0.0) || !std::isfinite(level))
         return;
     TOpenGLDrawer* drawer = scene.FindOpenGLDrawer();
     if (drawer == nullptr)
@@ -177,7 +178,8 @@ void TFlareImage::Draw(TBodyScene& scene, const FPoint& sunPoint, double scale, 
     glLoadIdentity();
     glTranslated(ph, pv, 0.0);
     glRotated(turn, 0.0, 0.0, 1.0);
-    const auto colour = [&] { glColor4d(red * intensity, green * intensity, blue * intensity, 1.0); };
+    const double strength = intensity * level;
+    const auto colour = [&] { glColor4d(red * strength, green * strength, blue * strength, level); };
     const double cut = -halfWidth + 2.0 * halfWidth * mVisibleLength;
     glBegin(GL_QUADS);
     colour();

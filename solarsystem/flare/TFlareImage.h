@@ -20,8 +20,11 @@ public:
     void SetDefaults();
     void Parse(const std::string& record);
 
-    // Draws the element for the Sun at the window point; a scale above 0 replaces its own.
-    void Draw(TBodyScene& scene, const FPoint& sunPoint, double scale, double brightness) const;
+    // Draws the element for the Sun at the window point; a scale above 0 replaces its own. The
+    // level (the planet options' on-level times their brightness) scales both its colour and its
+    // opacity, so that the flare fades with the planets.
+    void Draw(TBodyScene& scene, const FPoint& sunPoint, double scale, double brightness,
+              double level = 1.0) const;
 
     std::string mFileName;
     double mPosition = 0.0;

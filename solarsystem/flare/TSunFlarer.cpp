@@ -66,7 +66,7 @@ double LensFlareBrightness(const SLensFlareView& view)
 {
     if (!view.flareOn || view.glareMode == 1 || (view.glareMode == 3 && !view.skyLimited))
         return 0.0;
-    if (!view.optionsOn || !view.sunInView || !(view.sunPixelRadius <= 20.0))
+    if (!view.optionsOn || !(view.optionsLevel > 0.0) || !view.sunInView || !(view.sunPixelRadius <= 20.0))
         return 0.0;
     if (!(view.fieldWidth >= 10.0 * kRadiansPerDegree) || !(view.observerDistance <= kFlareReach))
         return 0.0;
@@ -144,7 +144,9 @@ void DrawSceneLensFlare(TScene& scene)
     view.flareOn = settings.lensFlare;
     view.glareMode = settings.glowMode;
     view.skyLimited = scene.GetSkyLimitingMagnitude() != kNoSkyLimit;
-    view.optionsOn = layer->GetPlanetOptions() != nullptr && layer->GetPlanetOptions()->IsOn();
+    const TPlanetOptions* options = layer->GetPlanetOptions();
+    view.optionsOn = options != nullptr && options->IsOn();
+    view.optionsLevel = options != nullptr ? options->GetEnabled().GetLevel() * options->GetBrightness() : 0.0;
     FPoint sunPoint;
     view.sunInView = sun->IsOnScreen(scene, sunPoint);
     view.sunPixelRadius = sun->GetPixelRadius();
@@ -156,7 +158,18 @@ void DrawSceneLensFlare(TScene& scene)
     const double brightness = LensFlareBrightness(view);
     if (!(brightness > 0.0) || IsSunHidden(scene, *sun, *observer, bodies))
         return;
-    flarer->DrawFlare(scene, sunPoint, brightness);
+    flarer->DrawFlare(scene, sunPoint, brightness, view.optionsLevel);
+}
+
+double PlanetOptionsLevel(TBodyScene& scene)
+{
+    auto* sky = dynamic_cast<TScene*>(&scene);
+    TSituation* situation = sky != nullptr ? sky->GetSituation() : nullptr;
+    auto* layer = situation != nullptr ? dynamic_cast<TPlanetLayer*>(situation->GetPlanetLayer()) : nullptr;
+    if (layer == nullptr)
+        return 1.0;
+    const TPlanetOptions* options = layer->GetPlanetOptions();
+    return options != nullptr ? options->GetEnabled().GetLevel() * options->GetBrightness() : 0.0;
 }
 
 void ReadFlareList(const std::string& path, std::vector<std::unique_ptr<TFlareImage>>& outImages)
@@ -206,25 +219,27 @@ void TSunFlarer::Draw(TBodyScene& scene, const FPoint& sunPoint, double intensit
     if (!(distance != 0.0) || !std::isfinite(distance))
         return;
     const double pixelsPerRadian = scene.GetProjector().GetScale();
+    const double level = PlanetOptionsLevel(scene);
     for (const auto& image : mGlowImages) {
         const double scale = image->mScale * 10.0 * kRadiansPerDegree * pixelsPerRadian / (256.0 * distance);
-        image->Draw(scene, sunPoint, scale, intensity);
+        image->Draw(scene, sunPoint, scale, intensity, level);
     }
 }
 
-void TSunFlarer::DrawFlare(TBodyScene& scene, const FPoint& sunPoint, double brightness)
+void TSunFlarer::DrawFlare(TBodyScene& scene, const FPoint& sunPoint, double brightness, double level)
 {
     if (!mLoaded)
         LoadImages();
     for (const auto& image : mFlareImages)
-        image->Draw(scene, sunPoint, -1.0, brightness);
+        image->Draw(scene, sunPoint, -1.0, brightness, level);
 }
 
 void TSunFlarer::DrawImage(TBodyScene& scene, const FPoint& centre, double size, const std::string& name,
                            double intensity, bool additive)
 {
     TOpenGLDrawer* drawer = scene.FindOpenGLDrawer();
-    if (drawer == nullptr || !(size > 0.0))
+    const double level = PlanetOptionsLevel(scene);
+    if (drawer == nullptr || !(size > 0.0) || !(level > 0.0) || !std::isfinite(level))
         return;
     TTexture* texture = FindMipMappedTexture(LStr255(name.substr(0, 255).c_str()), 2.0 * size);
     if (texture == nullptr || texture->mTextureName == 0)
@@ -239,7 +254,7 @@ void TSunFlarer::DrawImage(TBodyScene& scene, const FPoint& centre, double size,
     drawer->BindTexture(texture->mTextureName, false);
     GLfloat current[4];
     glGetFloatv(GL_CURRENT_COLOR, current);
-    glColor4d(brightness, brightness, brightness, 1.0);
+    glColor4d(brightness * level, brightness * level, brightness * level, level);
     glBegin(GL_QUADS);
     glTexCoord2d(0.0, 0.0);
     glVertex2d(centre.h - size, centre.v - size);

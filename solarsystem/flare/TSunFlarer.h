@@ -25,12 +25,14 @@ struct SLensFlareView {
     double sunPixelRadius = 0.0;   // its disc's radius in the window
     double fieldWidth = 0.0;       // the view's horizontal field, radians
     double observerDistance = 0.0; // the observer's distance from the Sun, AU
+    double optionsLevel = 1.0;     // the planet options' on-level times their brightness
 };
 
 // The lens flare's brightness (1 at the Sun, none from 70 AU on), or 0 when it does not show:
-// switched off, in glare mode 1 or mode 3 under a dark sky, the planet options off, the Sun out
-// of the window or its disc wider than 20 pixels, a field narrower than 10 degrees, or the
-// observer farther than 70 AU.
+// switched off, in glare mode 1 or mode 3 under a dark sky, the planet options off or faded to
+// nothing, the Sun out of the window or its disc wider than 20 pixels, a field narrower than 10
+// degrees, or the observer farther than 70 AU. The options' level itself dims the images as they
+// are drawn.
 double LensFlareBrightness(const SLensFlareView& view);
 
 class TSunFlarer : public TLensFlarer {
@@ -44,8 +46,8 @@ public:
     void DrawImage(TBodyScene& scene, const FPoint& centre, double size, const std::string& name,
                    double intensity, bool additive) override;
     // The flare list along the line from the Sun through the view's centre, each element at its
-    // own scale.
-    void DrawFlare(TBodyScene& scene, const FPoint& sunPoint, double brightness);
+    // own scale, dimmed by the planet options' level.
+    void DrawFlare(TBodyScene& scene, const FPoint& sunPoint, double brightness, double level = 1.0);
 
     // Reads both lists from the folder (a native path); the program's image folder when empty.
     void LoadImages(const std::string& folder = std::string());
@@ -61,6 +63,10 @@ private:
 // The lens flare of the sky view for the frame, when the program's flarer is installed and the
 // Sun shines unhidden into the view (the fill layer's hook).
 void DrawSceneLensFlare(TScene& scene);
+
+// The planet options' on-level times their brightness in the scene's situation, by which the
+// flare, the glow and the glow images are dimmed; 1 in a scene without a planet layer.
+double PlanetOptionsLevel(TBodyScene& scene);
 
 // The value list of a list file read into images, at most kMaxImages (tests and the flarer).
 void ReadFlareList(const std::string& path, std::vector<std::unique_ptr<TFlareImage>>& outImages);

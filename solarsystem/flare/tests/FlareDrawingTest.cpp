@@ -121,6 +121,23 @@ TEST_F(FlareDrawing, TheFlareListLiesOnTheLineFromTheSunThroughTheCentre)
     EXPECT_LE(Pixel(100, 50)[0], 5);
 }
 
+TEST_F(FlareDrawing, ThePlanetOptionsLevelDimsColourAndOpacity)
+{
+    // The level scales the colour and the opacity both: added at its opacity, a white element
+    // at level 0.5 lights a quarter.
+    const TFlareImage element("Glow, 0, 1, 1, 0, 1, 1, 0, 0, 1, 1, 1");
+    const struct {
+        double level;
+        int low, high;
+    } cases[] = {{1.0, 250, 255}, {0.5, 60, 68}, {0.0, 0, 0}, {std::nan(""), 0, 0}};
+    for (const auto& c : cases) {
+        D().Clear(TGLColour(0, 0, 0, 1));
+        element.Draw(mScene, FPoint{50.0f, 60.0f}, 2.0, 1.0, c.level);
+        EXPECT_GE(Pixel(60, 50)[0], c.low) << c.level;
+        EXPECT_LE(Pixel(60, 50)[0], c.high) << c.level;
+    }
+}
+
 TEST(LensFlare, ShowsOnlyWhenEveryConditionHoldsAndFadesOutTo70AU)
 {
     SLensFlareView shown;
@@ -143,6 +160,10 @@ TEST(LensFlare, ShowsOnlyWhenEveryConditionHoldsAndFadesOutTo70AU)
         {"the Sun out of the window", [](SLensFlareView& v) { v.sunInView = false; }, 0.0},
         {"the flare switched off", [](SLensFlareView& v) { v.flareOn = false; }, 0.0},
         {"the planet options off", [](SLensFlareView& v) { v.optionsOn = false; }, 0.0},
+        {"the planet options faded to nothing", [](SLensFlareView& v) { v.optionsLevel = 0.0; }, 0.0},
+        {"the planet options' level no number", [](SLensFlareView& v) { v.optionsLevel = std::nan(""); }, 0.0},
+        // Half-way the level dims the images as they are drawn, not the brightness.
+        {"the planet options at half level", [](SLensFlareView& v) { v.optionsLevel = 0.5; }, 1.0 - 1.0 / 70.0},
         {"glare mode 1", [](SLensFlareView& v) { v.glareMode = 1; }, 0.0},
         {"glare mode 3 under a dark sky", [](SLensFlareView& v) { v.glareMode = 3; }, 0.0},
         {"glare mode 3 in daylight", [](SLensFlareView& v) { v.glareMode = 3; v.skyLimited = true; }, 1.0 - 1.0 / 70.0},
