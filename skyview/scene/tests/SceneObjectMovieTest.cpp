@@ -8,6 +8,7 @@
 #include "platform/quicktime/draw/QDCompression.h"
 #include "platform/quicktime/movies/Movies.h"
 #include "skyview/scene/SceneCommandServices.h"
+#include "skyview/scene/SceneObjectMovie.h"
 
 #include <filesystem>
 #include <utility>
@@ -129,5 +130,22 @@ TEST_F(SceneObjectMovieTest, TiltLimitsAreKeptInsideTheSphereAndTheMinimumBelowT
         ASSERT_EQ(body.moves.size(), 3u);
         EXPECT_DOUBLE_EQ(body.moves[1].second, c.firstRow) << c.minimum;
         EXPECT_DOUBLE_EQ(body.moves[2].second, c.lastRow) << c.minimum;
+    }
+}
+
+TEST(ObjectMovieQualities, EachQualityHasItsScaleAndGrid)
+{
+    const struct {
+        int32_t quality;
+        double scale;
+        int16_t columns, rows;
+    } cases[] = {{1, 0.35, 16, 8}, {2, 0.5, 24, 12}, {3, 0.6, 48, 24}, {4, 1.0, 96, 48}, {0, 0.5, 48, 24}, {7, 0.5, 48, 24}};
+    for (const auto& c : cases) {
+        const SObjectMovieViews views = ObjectMovieViews(c.quality, -20.0, 40.0);
+        EXPECT_DOUBLE_EQ(views.scale, c.scale) << c.quality;
+        EXPECT_EQ(views.columns, c.columns) << c.quality;
+        EXPECT_EQ(views.rows, c.rows) << c.quality;
+        EXPECT_FLOAT_EQ(views.minTilt, -20.0f) << c.quality;
+        EXPECT_FLOAT_EQ(views.maxTilt, 40.0f) << c.quality;
     }
 }
