@@ -52,6 +52,9 @@ void PublishPreferences(const TPreferences& p)
     commands.crossFadeSeconds = p.mCrossFade;
     commands.openAfterExport = p.mOpenMovieAfter;
     commands.panoramaQuality = int16_t(std::clamp<int32_t>(p.mVRPanCount, 0, 9));
+    commands.objectMovieQuality = int16_t(std::clamp<int32_t>(p.mVRTiltCount, 0, 9));
+    commands.objectMovieMinTilt = p.mVRTiltMin;
+    commands.objectMovieMaxTilt = p.mVRTiltMax;
 
     SSituationPreferences& situation = GetSituationServices().preferences;
     situation.animateLocationChanges = p.mAnimateLocationChanges;

@@ -47,6 +47,9 @@ struct SSceneCommandPreferences {
     int16_t movieHeight = 480;
     double crossFadeSeconds = 1.0; // 10108/75
     int16_t panoramaQuality = 2;   // 1..4 (10108/95); another value is 1
+    int16_t objectMovieQuality = 2; // 1..4 (10108/96); another value is 0.5 of the pane, 48 x 24
+    double objectMovieMinTilt = -80.0; // degrees (10108/98, 99)
+    double objectMovieMaxTilt = 80.0;
     bool openAfterExport = false;
     bool centringLocks = false;    // the centring preference byte
     bool jpegPreset = false;       // recordings open the settings on photo JPEG

@@ -27,6 +27,7 @@
 #include "render/gl/TOpenGLPane.h"
 #include "render/projection/TProjectorHost.h"
 #include "render/projection/TRenderScene.h"
+#include "skyview/scene/ObjectMovieBody.h"
 #include "skyview/scene/SceneMedium.h"
 #include "skyview/scene/SceneSlides.h"
 #include "skyview/scene/TStillFrameProbe.h"
@@ -458,6 +459,10 @@ public:
     // preference is on; command 7919 asks for the file first.
     void ExportPanoramaAndOpen(const FSSpec& file);
     void ExportPanoramaWithDialog();
+    // The object movie of the body: the observer flies round it on the grid of views, one frame
+    // each, and the recording becomes an object movie in the file. The pane's size is put back
+    // afterwards. 0 when written, else the failing step's code. TSceneObjectMovie.cpp.
+    int32_t ExportObjectMovie(const FSSpec& file, TObjectMovieBody& body, const SObjectMovieViews& views);
     // The media code marks the recording it started.
     void SetRecordingMovie(bool recording) { mRecordingMovie = recording; }
     // The part of the pane the movie records (local coordinates).
