@@ -100,6 +100,18 @@ public:
     // (radians) and announces the change (9600); locations whose orientation follows a body do
     // not roll.
     virtual void Roll(double angle) { (void)angle; }
+    // The location tool's trackball moves the observer in a frame of the location's own: the
+    // matrix from that frame to the view's coordinates (the view's frame matrices; the matrix is
+    // left as given when the location has no such frame) and the observer's unit position in
+    // it. Setting the position keeps the observer's elevation. The base answers the pole and
+    // does not move.
+    virtual void GetDragFrame(TLocationView* view, TMatrix& ioFrame)
+    {
+        (void)view;
+        (void)ioFrame;
+    }
+    virtual void GetDragPosition(TCartesian& out) { out = TCartesian(0.0, 0.0, 1.0); }
+    virtual void SetDragPosition(const TCartesian& position) { (void)position; }
 
     // Information rows (7000, and with the advanced features 7100-7220).
     virtual void BuildInfoAtoms(TLocationSituation* situation, TArray<TInfoAtom*>& rows);

@@ -469,6 +469,27 @@ void TPlanetLocation::GetReferenceToViewMatrix(TLocationView* view, TMatrix& out
     out = TMatrix(frame, rotation);
 }
 
+void TPlanetLocation::GetDragFrame(TLocationView* view, TMatrix& ioFrame)
+{
+    if (view != nullptr)
+        GetReferenceToViewMatrix(view, ioFrame);
+}
+
+void TPlanetLocation::GetDragPosition(TCartesian& out)
+{
+    out = TCartesian(TPolar(mSurfacePoint.longitude, mSurfacePoint.latitude, 1.0));
+}
+
+void TPlanetLocation::SetDragPosition(const TCartesian& position)
+{
+    if (!(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z)) ||
+        position.Length() == 0.0)
+        return;
+    const TPolar polar(position);
+    SetLongitude(polar.longitude, true, true, true);
+    SetLatitude(polar.latitude, true, true);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Scenery and the nearest place
 

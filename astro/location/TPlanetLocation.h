@@ -42,6 +42,10 @@ public:
     void GetOverviewPosition(TCartesian& out) override;
     double GetOverviewElevation() override;
     void GetReferenceToViewMatrix(TLocationView* view, TMatrix& out) override;
+    // The body's own frame; the position is the surface longitude and latitude.
+    void GetDragFrame(TLocationView* view, TMatrix& ioFrame) override;
+    void GetDragPosition(TCartesian& out) override;
+    void SetDragPosition(const TCartesian& position) override;
     void GetUpDirection(TCartesian& out) override;
     void SetUpDirection(const TCartesian& direction) override;
     void GetReferencePoint(TCartesian& out, int32_t& outFrame) override;

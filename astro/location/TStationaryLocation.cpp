@@ -321,6 +321,21 @@ void TStationaryLocation::SetUpDirection(const TCartesian& direction)
     MarkForUpdate();
 }
 
+void TStationaryLocation::GetDragFrame(TLocationView* view, TMatrix& ioFrame)
+{
+    if (view != nullptr)
+        view->GetFrameMatrix(kFrameJ2000, ioFrame);
+}
+
+void TStationaryLocation::GetDragPosition(TCartesian& out) { GetUpDirection(out); }
+
+void TStationaryLocation::SetDragPosition(const TCartesian& position)
+{
+    if (position.Length() == 0.0)
+        return;
+    SetUpDirection(position);
+}
+
 void TStationaryLocation::GetReferencePoint(TCartesian& out, int32_t& outFrame)
 {
     out = mCentre;

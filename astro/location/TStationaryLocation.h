@@ -50,6 +50,10 @@ public:
     void GetUpDirection(TCartesian& out) override;
     // Keeps the distance from the centre and moves the observer onto the direction.
     void SetUpDirection(const TCartesian& direction) override;
+    // The J2000 frame; the position is the direction from the centre (the up direction).
+    void GetDragFrame(TLocationView* view, TMatrix& ioFrame) override;
+    void GetDragPosition(TCartesian& out) override;
+    void SetDragPosition(const TCartesian& position) override;
     void GetReferencePoint(TCartesian& out, int32_t& outFrame) override;
     void GetTitle(LString& ioTitle) override;
     // The name composed from the distance from the Sun and the ecliptic latitude and longitude.

@@ -3,6 +3,8 @@
 #include "astro/location/LocationDrag.h"
 #include "astro/location/TPlanetLocation.h"
 #include "astro/location/TStationaryLocation.h"
+#include "skyview/trackers/DragRotation.h"
+#include "astro/location/SituationPlanet.h"
 #include "foundation/text/ModifierKeys.h"
 #include "foundation/valuelist/TValueList.h"
 #include "platform/win32/WinUser.h"
@@ -18,6 +20,9 @@ constexpr double kLatitudeLimit = 1.5184364492350666; // 87 degrees
 constexpr double kRollPerPixel = 0.01;                   // radians
 constexpr int16_t kLocationKeys = 10089;
 constexpr int16_t kElevationKey = 10;
+constexpr double kSurfaceMoveLimit = 8000.0; // metres on the Earth, in proportion elsewhere
+constexpr double kEarthRadius = 6378140.0;   // metres
+constexpr double kMetresPerAU = 149597870660.0;
 
 bool IsCharacterKeyDown(char c)
 {
@@ -76,6 +81,8 @@ void TLocScrollerCmd::ContinueTracking(const TPoint16& anchorPoint, TPoint16& io
             ChangeElevation(*stationary, ioPoint);
         else if (mode == 1)
             Roll(*stationary, ioPoint);
+        else
+            TrackballMove(ioPoint);
     }
     mLastDragPoint = FPoint{float(ioPoint.v), float(ioPoint.h)};
     DrawSceneNow();
@@ -101,15 +108,32 @@ void TLocScrollerCmd::Roll(TLocation& location, const TPoint16& point)
 
 void TLocScrollerCmd::MoveOnSurface(TPlanetLocation& location, const TPoint16& anchorPoint, const TPoint16& point)
 {
-    // The move is measured from the mouse-down point; Control holds the latitude, the command key
-    // the longitude (one key here, so a Control-drag keeps both).
-    const bool command = IsCommandKeyDown();
-    const bool control = IsControlKeyDown();
-    const double longitude = command ? mStartLongitude : mStartLongitude - (double(point.h) - anchorPoint.h) * mDragScale;
-    double latitude = control ? mStartLatitude : mStartLatitude + (double(point.v) - anchorPoint.v) * mDragScale;
+    // Control moves the observer over the surface, measured from the mouse-down point, up to
+    // 8 km (in proportion to the body's size); a plain drag, or one from higher up, turns the
+    // observer with the trackball.
+    TSituationPlanet* body = location.GetDynamicPlanet();
+    const double radius = body != nullptr ? body->GetRadius() * kMetresPerAU : kEarthRadius;
+    const double limit = kSurfaceMoveLimit * radius / kEarthRadius;
+    if (!IsControlKeyDown() || !(location.GetElevation() < limit)) {
+        TrackballMove(point);
+        return;
+    }
+    // One key on this platform: the Control drag moves both longitude and latitude.
+    const double longitude = mStartLongitude - (double(point.h) - anchorPoint.h) * mDragScale;
+    double latitude = mStartLatitude + (double(point.v) - anchorPoint.v) * mDragScale;
     latitude = std::clamp(latitude, -kLatitudeLimit, kLatitudeLimit);
     location.SetLongitude(longitude, true, true, true);
     location.SetLatitude(latitude, true, true);
+}
+
+void TLocScrollerCmd::TrackballMove(const TPoint16& point)
+{
+    const FPoint to{float(point.v), float(point.h)};
+    if (to.v == mLastDragPoint.v && to.h == mLastDragPoint.h)
+        return;
+    TMatrix rotation;
+    ComputeDragRotation(scene, mLastDragPoint, to, rotation);
+    ApplyDragRotation(scene, &rotation);
 }
 
 void TLocScrollerCmd::EndTracking()

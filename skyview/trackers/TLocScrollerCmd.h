@@ -1,6 +1,8 @@
 #pragma once
-// The location tool's drag: the observer moves instead of the view. On a body's surface a drag
-// moves the observer's longitude and latitude (never beyond 87 degrees of latitude). With the key
+// The location tool's drag: the observer moves instead of the view. A plain drag turns the
+// observer about the dragged point like a trackball (on a body or in space, never beyond 87
+// degrees from the pole). On a body, below 8 km (in proportion to the body's size), a drag with
+// Control moves the observer's longitude and latitude with the pointer instead. With the key
 // "e" held it raises or lowers the observer (on a body or in space) a step per poll that moves
 // vertically; in space, the key "r" rolls the observer by 0.01 radian a pixel of horizontal
 // motion. One undoable change (11000/48).
@@ -26,6 +28,8 @@ private:
     void ChangeElevation(TLocation& location, const TPoint16& point);
     void Roll(TLocation& location, const TPoint16& point);
     void MoveOnSurface(TPlanetLocation& location, const TPoint16& anchor, const TPoint16& point);
+    // One step of the trackball from the previous point to this one.
+    void TrackballMove(const TPoint16& point);
 
     FPoint mLastDragPoint{};
     double mStartLongitude = 0.0;

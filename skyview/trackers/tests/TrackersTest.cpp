@@ -10,6 +10,10 @@
 #include "skyview/trackers/TVRTracker.h"
 #include "skyview/trackers/TMarqueeTracker.h"
 #include "skyview/trackers/TLocScrollerCmd.h"
+#include "skyview/trackers/DragRotation.h"
+#include "astro/location/TPlanetLocation.h"
+#include "math/TPolar.h"
+#include "platform/win32/WinUser.h"
 #include "astro/location/TStationaryLocation.h"
 #include "foundation/text/ModifierKeys.h"
 #include "math/TMatrix.h"
@@ -18,6 +22,7 @@
 #include "foundation/strings/LString.h"
 #include "skyview/undo/TMultiUndoer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <string>
@@ -55,6 +60,8 @@ public:
     explicit StScriptedMouse(std::vector<TPoint16> points)
     {
         Script().assign(points.begin(), points.end());
+        if (!points.empty())
+            sLastScripted = points.front(); // a new mouse starts where its script does
         mButton = TTracker::SetButtonReader(ScriptButton);
         mMouse = TTracker::SetMouseReader(ScriptMouse);
     }
@@ -380,7 +387,8 @@ int16_t HoldOneKey(int32_t key) { return key == sHeldCharacterKey ? int16_t(0x80
 } // namespace
 
 // In space the location tool raises the observer with "e" (the pointer moving down), lowers it
-// (moving up) and rolls it with "r" by 0.01 radian a pixel; a plain drag leaves it where it is.
+// (moving up) and rolls it with "r" by 0.01 radian a pixel; a plain drag keeps its distance and
+// orientation (it turns the observer about the centre).
 // The drag is one undo step that brings the observer back.
 TEST_F(TrackersTest, TheLocationToolRaisesAndRollsAnObserverInSpace)
 {
@@ -417,7 +425,8 @@ TEST_F(TrackersTest, TheLocationToolRaisesAndRollsAnObserverInSpace)
             tracker.Track();
         }
         const double after = location->GetElevation();
-        EXPECT_EQ((after > elevation) - (after < elevation), c.elevationChange) << c.key;
+        const double change = std::fabs(after - elevation) > elevation * 1e-12 ? after - elevation : 0.0;
+        EXPECT_EQ((change > 0.0) - (change < 0.0), c.elevationChange) << c.key;
         // The forward axis stays; the up axis turns by the roll.
         TMatrix orientation;
         location->GetOrientationMatrix(orientation);
@@ -441,4 +450,142 @@ TEST_F(TrackersTest, TheLocationToolRaisesAndRollsAnObserverInSpace)
     }
     SetKeyStateReader(previous);
     ResetModifierKeyCache();
+}
+
+namespace {
+
+double AngleBetweenUnits(const TCartesian& a, const TCartesian& b)
+{
+    return std::acos(std::clamp(a.Dot(b) / (a.Length() * b.Length()), -1.0, 1.0));
+}
+
+} // namespace
+
+// The location tool's plain drag turns the observer with the trackball, on a body and in space;
+// Control makes it fine in space, and on a body below 8 km it moves the observer over the surface
+// with the pointer instead (measured from the mouse-down point). Each drag is one undo step, and
+// undo brings the observer back.
+TEST_F(TrackersTest, TheLocationToolTurnsTheObserverLikeATrackball)
+{
+    StNavigationWindow sky(world.situation.get(), 400, 300);
+    Ready(sky);
+    const KeyStateReader previous = SetKeyStateReader(HoldOneKey);
+    TMultiUndoer& undoer = *world.situation->GetUndoer();
+    constexpr double kScale = 0.00174; // radians a pixel of the surface move
+    enum class Expect { SurfaceMove, Trackball, FineTrackball };
+    struct Case {
+        bool inSpace;
+        bool control;
+        double elevation; // metres (the distance from the centre in space)
+        std::vector<TPoint16> points;
+        Expect expect;
+    };
+    const double au = 149597870660.0;
+    const Case cases[] = {
+        {false, true, 100.0, {{160, 220}}, Expect::SurfaceMove},
+        {false, true, 7900.0, {{140, 170}}, Expect::SurfaceMove},
+        {false, true, 8100.0, {{160, 220}}, Expect::FineTrackball},
+        {false, false, 2.0e7, {{160, 220}}, Expect::Trackball},
+        {true, false, au, {{150, 230}, {150, 260}}, Expect::Trackball},
+        {true, true, au, {{150, 230}, {150, 260}}, Expect::FineTrackball},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        if (c.inSpace) {
+            auto* stationary = new TStationaryLocation();
+            world.situation->SetLocation(stationary, false, false);
+            stationary->SetPosition(4, TCartesian(c.elevation / au, 0.0, 0.0));
+        } else {
+            auto* planet = dynamic_cast<TPlanetLocation*>(world.situation->GetLocation());
+            if (planet == nullptr) {
+                planet = new TPlanetLocation(4);
+                world.situation->SetLocation(planet, false, false);
+            }
+            planet->SetLongitude(0.3, true, true, true);
+            planet->SetLatitude(0.2, true, true);
+            planet->SetElevation(c.elevation, true);
+        }
+        // A frame brings the new location up to date before it is measured.
+        if (sky.scene->CanDrawNow())
+            sky.scene->DrawNowWithMode(2);
+        TLocation* location = world.situation->GetLocation();
+        ASSERT_NE(location, nullptr) << i;
+        sHeldCharacterKey = c.control ? VK_CONTROL : 0;
+        ResetModifierKeyCache();
+        TCartesian before;
+        location->GetDragPosition(before);
+        const double elevation = location->GetElevation();
+        const int32_t done = undoer.GetCurrent();
+        {
+            StScriptedMouse mouse(c.points);
+            TLocScrollerCmd tracker(sky.scene, TPoint16{150, 200});
+            tracker.Track();
+        }
+        location = world.situation->GetLocation();
+        TCartesian after;
+        location->GetDragPosition(after);
+        const double turned = AngleBetweenUnits(before, after);
+        EXPECT_NEAR(location->GetElevation(), elevation, elevation * 1e-9) << i;
+        if (auto* planet = dynamic_cast<TPlanetLocation*>(location)) {
+            const TPoint16 end = c.points.back();
+            const double surfaceLongitude = 0.3 - (end.h - 200) * kScale;
+            const double surfaceLatitude = 0.2 + (end.v - 150) * kScale;
+            const bool surfaceMove = std::fabs(planet->GetLongitude() - surfaceLongitude) < 1e-9 &&
+                                     std::fabs(planet->GetLatitude() - surfaceLatitude) < 1e-9;
+            EXPECT_EQ(surfaceMove, c.expect == Expect::SurfaceMove) << i;
+        }
+        switch (c.expect) {
+        case Expect::SurfaceMove:
+            break;
+        case Expect::Trackball:
+            EXPECT_GT(turned, 0.05) << i;
+            break;
+        case Expect::FineTrackball:
+            EXPECT_GT(turned, 1e-4) << i;
+            EXPECT_LT(turned, 0.02) << i;
+            break;
+        }
+        ASSERT_EQ(undoer.GetCurrent(), done + 1) << i;
+        undoer.DoUndo();
+        TCartesian undone;
+        world.situation->GetLocation()->GetDragPosition(undone);
+        EXPECT_LT(AngleBetweenUnits(before, undone), 1e-9) << i;
+    }
+    SetKeyStateReader(previous);
+    ResetModifierKeyCache();
+}
+
+// A trackball turn that would carry the observer over the pole stops at 87 degrees of latitude;
+// a drag between equal points is no turn.
+TEST_F(TrackersTest, TheTrackballStopsShortOfThePole)
+{
+    auto* location = new TStationaryLocation();
+    world.situation->SetLocation(location, false, false);
+    location->SetPosition(4, TCartesian(1.0, 0.0, 0.0));
+    StNavigationWindow sky(world.situation.get(), 400, 300);
+    Ready(sky);
+    // The view-space rotation that turns the observer 1.6 radians from the equator over the pole.
+    TMatrix toView;
+    sky.scene->GetProjector().GetFrameMatrix(4, toView);
+    TMatrix fromView;
+    fromView.SetTranspose(toView);
+    TMatrix overThePole;
+    overThePole.SetTranspose(TMatrix(TCartesian(0.0, 1.0, 0.0), 1.6));
+    const TMatrix rotation(toView, TMatrix(overThePole, fromView));
+    ApplyDragRotation(sky.scene, &rotation);
+    TCartesian position;
+    world.situation->GetLocation()->GetDragPosition(position);
+    EXPECT_NEAR(std::fabs(TPolar(position).latitude), 87.0 * M_PI / 180.0, 1e-9);
+    EXPECT_NEAR(world.situation->GetLocation()->GetElevation(), 149597870660.0, 1.0);
+    // Nothing without a rotation or a scene.
+    ApplyDragRotation(sky.scene, nullptr);
+    ApplyDragRotation(nullptr, &rotation);
+    TCartesian same;
+    world.situation->GetLocation()->GetDragPosition(same);
+    EXPECT_LT(AngleBetweenUnits(position, same), 1e-12);
+    TMatrix none;
+    ComputeDragRotation(sky.scene, FPoint{40.5f, 70.25f}, FPoint{40.5f, 70.25f}, none);
+    TCartesian x(1.0, 0.0, 0.0);
+    x.SetRotated(none, x);
+    EXPECT_DOUBLE_EQ(x.x, 1.0);
 }
