@@ -17,6 +17,7 @@
 #include "platform/quicktime/MacResources.h"
 #include "platform/win32/WinMenu.h"
 #include "render/projection/TProjector.h"
+#include "render/texture/StarTextures.h"
 #include "skyview/scene/TContextPopupHelper.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/selection/TSelectionList.h"
@@ -69,8 +70,9 @@ public:
     TLayer* MakeLayer(LayerSituation* situation) override { return new NearLayer(situation, this); }
 };
 
-// The program's star layer over the built bright-star file, and forty layers beside it. Without
-// the file there is no situation: a situation without its star layer ends the program.
+// The program's star layer over the built bright-star file, drawn with the built star images, and
+// forty layers beside it. Without the file there is no situation: a situation without its star
+// layer ends the program.
 struct World {
     TLHList handlers;
     std::vector<uint8_t> starBytes; // read by the star handler's data item
@@ -85,6 +87,7 @@ struct World {
         RegisterFrameworkClasses();
         RegisterFrameworkWindowClasses();
         MainWindow = CreateMainWindow();
+        SetStarFolderForTesting(TestProgramPath("/Data/Stars")); // the built star images
         auto* stars = new TStarLH();
         LDataStream headerStream(starBytes.data(), int32_t(starBytes.size()));
         THTHeader header(headerStream);
