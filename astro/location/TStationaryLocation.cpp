@@ -411,6 +411,8 @@ void TStationaryLocation::TurnAboutLocalVertical(double angle)
         return;
     const TMatrix turn(TCartesian(0.0, 0.0, -1.0), angle);
     mOrientation = TMatrix(turn, mOrientation);
+    // The target turns with it, or the next updates would turn the observer back.
+    mTargetOrientation = TMatrix(turn, mTargetOrientation);
     BroadcastLocationMessage(msg_LocationChanged);
 }
 

@@ -88,8 +88,9 @@ public:
     const TMatrix& GetTargetOrientation() const { return mTargetOrientation; }
     // Restarts the clock of the turn, so the next step counts from now.
     void RestartTurning() { mTurnTimer.Start(); }
-    // Turns the orientation about the local vertical and sends 9600.
+    // Turns the orientation and its turn target about the local vertical and sends 9600.
     void TurnAboutLocalVertical(double angle);
+    // Rolls the orientation and its turn target about the forward axis (x) and sends 9600.
     void Roll(double angle) override;
 
     bool IsAutoRevolving() const { return mAutoRevolve; }

@@ -1,7 +1,7 @@
-// The sky view's mouse costs in a 1024 x 768 pane at a 60-degree field: the hit test over forty
-// layers that each offer a candidate (a search, and a cache hit), the collection of every object
-// near a point, the grab solve, one grab poll with its frame, and the context menu filled with
-// 300 nearby objects.
+// The sky view's mouse costs in a 1024 x 768 pane at a 60-degree field: the hit test over the
+// star layer holding the built bright-star file and forty layers that each offer a candidate (a
+// search, and a cache hit), the collection of every object near a point, the grab solve, one grab
+// poll with its frame, and the context menu filled with 300 nearby objects.
 #include "astro/location/HomeLocation.h"
 #include "astro/location/TPlanetLocation.h"
 #include "framework/panes/ViewResources.h"
@@ -17,17 +17,27 @@
 #include "platform/quicktime/MacResources.h"
 #include "platform/win32/WinMenu.h"
 #include "render/projection/TProjector.h"
+#include "render/texture/StarTextures.h"
 #include "skyview/scene/TContextPopupHelper.h"
 #include "skyview/scene/TScene.h"
 #include "skyview/selection/TSelectionList.h"
 #include "skyview/situation/TSituation.h"
 #include "skyview/trackers/GrabSolve.h"
+#include "stars/catalogue/THTHeader.h"
+#include "stars/catalogue/THTStarsDI.h"
+#include "stars/layer/TStarLH.h"
+#include "stars/layer/TStarLayer.h"
+#include "stars/layer/TStarOptions.h"
+#include "foundation/streams/LDataStream.h"
 #include "cmake/TestPaths.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -60,22 +70,39 @@ public:
     TLayer* MakeLayer(LayerSituation* situation) override { return new NearLayer(situation, this); }
 };
 
+// The program's star layer over the built bright-star file, drawn with the built star images, and
+// forty layers beside it. Without the file there is no situation: a situation without its star
+// layer ends the program.
 struct World {
     TLHList handlers;
+    std::vector<uint8_t> starBytes; // read by the star handler's data item
     std::unique_ptr<TSituation> situation;
     World()
     {
         OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
+        std::ifstream in(TestProgramPath("/Data/Stars.ncd"), std::ios::binary);
+        starBytes.assign(std::istreambuf_iterator<char>(in), {});
+        if (starBytes.size() < 1000000u)
+            return;
         RegisterFrameworkClasses();
         RegisterFrameworkWindowClasses();
         MainWindow = CreateMainWindow();
+        SetStarFolderForTesting(TestProgramPath("/Data/Stars")); // the built star images
+        auto* stars = new TStarLH();
+        LDataStream headerStream(starBytes.data(), int32_t(starBytes.size()));
+        THTHeader header(headerStream);
+        stars->AddDataItem(std::make_unique<THTStarsDI>(
+            std::make_unique<LDataStream>(starBytes.data(), int32_t(starBytes.size())), std::string(), header));
+        handlers.AddHandler(stars);
         for (int32_t i = 0; i < 40; ++i)
             handlers.AddHandler(new NearLH(20000 + i));
         TLHList::SetProgramList(&handlers);
         TPlanetLocation home(kEarthID);
         SetDefaultPlanetLocation(&home);
         situation = std::make_unique<TSituation>(nullptr, false);
+        dynamic_cast<TStarLayer*>(situation->FindLayerById(9000))->GetStarOptions().GetEnabled().SetImmediately(true);
     }
+    bool IsReady() const { return situation != nullptr; }
     static World& Get()
     {
         static World* sWorld = new World;
@@ -83,12 +110,17 @@ struct World {
     }
 };
 
+// The first sky window's scene, drawn once so that its layers hold the frame's state.
 struct Sky {
-    LWindow* window;
-    TScene* scene;
-    Sky()
+    LWindow* window = nullptr;
+    TScene* scene = nullptr;
+    explicit Sky(benchmark::State& state)
     {
         World& world = World::Get();
+        if (!world.IsReady()) {
+            state.SkipWithError("build the bright-star file first");
+            return;
+        }
         window = LWindow::CreateFromResource(2980, nullptr);
         window->ResizeContentTo(1024, 768);
         LView::SetDefaultView(window);
@@ -103,13 +135,18 @@ struct Sky {
         window->Show();
         if (window->IsVisible())
             scene->OnSuperShown();
+        scene->ForceRedraw();
+        scene->DrawNowWithMode(2);
     }
     ~Sky() { delete window; }
+    bool IsReady() const { return scene != nullptr; }
 };
 
 void BM_FindObjectAtSearch(benchmark::State& state)
 {
-    Sky sky;
+    Sky sky(state);
+    if (!sky.IsReady())
+        return;
     float h = 100.0f;
     for (auto _ : state) {
         h = h > 900.0f ? 100.0f : h + 5.0f; // always beyond the cache
@@ -121,7 +158,9 @@ BENCHMARK(BM_FindObjectAtSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_FindObjectAtCacheHit(benchmark::State& state)
 {
-    Sky sky;
+    Sky sky(state);
+    if (!sky.IsReady())
+        return;
     std::unique_ptr<TSelection> first(sky.scene->FindObjectAt(FPoint{384.0f, 512.0f}));
     for (auto _ : state) {
         std::unique_ptr<TSelection> found(sky.scene->FindObjectAt(FPoint{385.0f, 513.0f}));
@@ -132,17 +171,24 @@ BENCHMARK(BM_FindObjectAtCacheHit)->Unit(benchmark::kNanosecond);
 
 void BM_FindObjectsAt(benchmark::State& state)
 {
-    Sky sky;
+    Sky sky(state);
+    if (!sky.IsReady())
+        return;
+    int32_t objects = 0;
     for (auto _ : state) {
         std::unique_ptr<TSelectionList> found(sky.scene->FindObjectsAt(TPoint16{384, 512}));
+        objects = found != nullptr ? found->GetCount() : 0;
         benchmark::DoNotOptimize(found);
     }
+    state.counters["objects"] = objects; // the forty layers' 200 and the stars near the point
 }
 BENCHMARK(BM_FindObjectsAt)->Unit(benchmark::kMicrosecond);
 
 void BM_GrabSolve(benchmark::State& state)
 {
-    Sky sky;
+    Sky sky(state);
+    if (!sky.IsReady())
+        return;
     TCartesian direction;
     WindowToOrientationFrame(*sky.scene, FPoint{300.0f, 400.0f}, direction);
     int16_t step = 0;
@@ -155,7 +201,9 @@ BENCHMARK(BM_GrabSolve)->Unit(benchmark::kMicrosecond);
 
 void BM_GrabPollWithFrame(benchmark::State& state)
 {
-    Sky sky;
+    Sky sky(state);
+    if (!sky.IsReady())
+        return;
     TCartesian direction;
     WindowToOrientationFrame(*sky.scene, FPoint{300.0f, 400.0f}, direction);
     int16_t step = 0;
@@ -171,7 +219,9 @@ BENCHMARK(BM_GrabPollWithFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ContextMenuOf300Objects(benchmark::State& state)
 {
-    Sky sky;
+    Sky sky(state);
+    if (!sky.IsReady())
+        return;
     for (auto _ : state) {
         state.PauseTiming();
         auto objects = std::make_unique<TSelectionList>();

@@ -297,15 +297,56 @@ TEST_F(StationaryLocation, TheOrientationTurnsTowardsItsTargetAtMostAFrameAtATim
     EXPECT_TRUE(reached.IsClose(target));
     EXPECT_TRUE(point->GetTargetOrientation().IsClose(reached));
 
-    // SetOrientationMatrix sets both; turning about the local vertical leaves the target.
+    // SetOrientationMatrix sets both.
     point->SetOrientationMatrix(kIdentityMatrix);
     EXPECT_TRUE(point->GetTargetOrientation().IsClose(kIdentityMatrix));
-    MessageLog log;
-    point->AddListener(&log);
-    point->TurnAboutLocalVertical(0.25);
-    EXPECT_EQ(1, log.Count(msg_LocationChanged));
-    EXPECT_TRUE(point->GetTargetOrientation().IsClose(kIdentityMatrix));
-    point->RemoveListener(&log);
+}
+
+TEST_F(StationaryLocation, TurnsByTheMouseStayWhileTheObserverTurnsTowardsItsTarget)
+{
+    const struct
+    {
+        const char* name;
+        void (TStationaryLocation::*turn)(double);
+        TCartesian axis;
+    } turns[] = {{"about the local vertical", &TStationaryLocation::TurnAboutLocalVertical,
+                  TCartesian(0.0, 0.0, -1.0)},
+                 {"roll", &TStationaryLocation::Roll, TCartesian(1.0, 0.0, 0.0)}};
+    for (const auto& t : turns) {
+        TStationaryLocation* point = Held(TCartesian(0.0, 0.0, 1.0));
+        MessageLog log;
+        point->AddListener(&log);
+
+        // At rest: the turn is kept through later updates.
+        point->SetOrientationMatrix(kIdentityMatrix);
+        (point->*t.turn)(0.25);
+        EXPECT_EQ(1, log.Count(msg_LocationChanged)) << t.name;
+        const TMatrix turned(t.axis, 0.25);
+        for (int i = 0; i < 4; ++i) {
+            sNow += 1e6;
+            point->MarkForUpdate();
+            TMatrix now;
+            point->GetOrientationMatrix(now);
+            EXPECT_TRUE(now.IsClose(turned)) << t.name << " update " << i;
+        }
+
+        // While turning towards a target: the target turns with the orientation, so the
+        // observer ends at the target turned by the same angle.
+        const TMatrix target(kPi / 4.0, uint8_t(0));
+        point->SetOrientationMatrix(kIdentityMatrix);
+        point->SetTargetOrientation(target);
+        (point->*t.turn)(0.25);
+        const TMatrix turnedTarget(turned, target);
+        EXPECT_TRUE(point->GetTargetOrientation().IsClose(turnedTarget)) << t.name;
+        TMatrix reached;
+        for (int i = 0; i < 100; ++i) {
+            sNow += 1e6;
+            point->MarkForUpdate();
+            point->GetOrientationMatrix(reached);
+        }
+        EXPECT_TRUE(reached.IsClose(turnedTarget)) << t.name;
+        point->RemoveListener(&log);
+    }
 }
 
 TEST_F(StationaryLocation, ComparisonsAskForTheSameCentreAndPosition)
