@@ -232,6 +232,7 @@ std::vector<SWiringSlot> DescribeServices(TXApplication& application)
     }
     {
         const auto& s = GetLocationFieldServices();
+        WIRING_SLOT(s, LocationFieldServices, openURL);
         WIRING_SLOT(s, LocationFieldServices, addUserPlace);
         WIRING_SLOT(s, LocationFieldServices, panoramaChoices);
     }

@@ -9,6 +9,7 @@
 #include "astro/location/StreamVersion.h"
 #include "astro/location/TLocationMessage.h"
 #include "foundation/streams/LStream.h"
+#include "foundation/valuelist/RefusedValues.h"
 #include "foundation/valuelist/TValueList.h"
 #include "math/AngleMath.h"
 
@@ -16,6 +17,9 @@ namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kMetresPerAU = 149597870660.0;
+// The elevation that asks for the body's centre (the location's menus and commands send it).
+constexpr double kCentreElevation = -1e25;
 
 enum : int16_t
 {
@@ -38,6 +42,19 @@ enum : int16_t
 void SetNumber(TValueList& list, int16_t item, double value)
 {
     list.SetDoubleRes(kLocationKeyList, item, value, 1, 18, false);
+}
+
+// A height above the farthest the location allows, or a depth past the body's centre (by more
+// than the rounding of a written centre position), is no place on or above the body: the location
+// moves it into range as it does any elevation, and a document being read says so. Besides the
+// snap of deep values to the centre, only the largest elevation lowers a value.
+void NoteElevationBeyondReach(double asked, double kept, double radiusAU)
+{
+    const double centre = 1.0 - radiusAU * kMetresPerAU;
+    const bool tooHigh = asked > kept && kept > 0.0;
+    const bool pastCentre = asked != kCentreElevation && centre < 0.0 && asked < 1.001 * centre;
+    if (tooHigh || pastCentre)
+        NoteRefusedValue("elevation");
 }
 
 } // namespace
@@ -106,8 +123,10 @@ bool TPlanetLocation::ReadFromValueList(TValueList& list)
         SetSurfaceMode(mode);
 
     double elevation = 0.0;
-    if (ReadElevation(list, kKeyElevation, elevation))
+    if (ReadElevation(list, kKeyElevation, elevation)) {
         StoreElevation(elevation, false);
+        NoteElevationBeyondReach(elevation, mElevation, GetBodyRadius());
+    }
 
     double latitudeDegrees = 0.0, longitudeDegrees = 0.0;
     bool hasLatitude = ReadLatitudeDegrees(list, kKeyLatitude, latitudeDegrees);

@@ -196,19 +196,33 @@ void FormatHourAngle(double angle, LString& out, bool compact)
     out.Insert("-", 1, 1);
 }
 
+namespace {
+
+// Appends a hemisphere word to a text of degrees and minutes. The words start with their own
+// blank; when trimmed minutes were left out the text already ends with the blank after the
+// degree mark, and the word then takes its place (one blank between the mark and the word).
+void AppendHemisphereWord(LString& out, int16_t item)
+{
+    LStr255 word(kListMarks, item);
+    if (word.Length() > 0 && word[1] == ' ' && out.Length() > 0 && out[out.Length()] == ' ')
+        out.Remove(out.Length(), 1);
+    AppendText(out, word);
+}
+
+} // namespace
+
 void FormatLatitude(double angle, LString& out, bool trim, int16_t decimals)
 {
     bool negative = angle < 0.0;
     FormatDegreesMinutes(negative ? -angle : angle, out, trim, decimals);
-    AppendText(out, LStr255(kListMarks, negative ? kItemLatitudeSouthWord : kItemLatitudeNorthWord));
+    AppendHemisphereWord(out, negative ? kItemLatitudeSouthWord : kItemLatitudeNorthWord);
 }
 
 void FormatLongitude(double angle, LString& out, bool trim, int16_t decimals)
 {
     bool negative = angle < 0.0;
     FormatDegreesMinutes(negative ? -angle : angle, out, trim, decimals);
-    AppendText(out, LStr255(kListMarks, negative ? kItemLongitudeNegativeWord
-                                                 : kItemLongitudePositiveWord));
+    AppendHemisphereWord(out, negative ? kItemLongitudeNegativeWord : kItemLongitudePositiveWord);
 }
 
 void FormatRightAscension(double angle, LString& out, bool compact)

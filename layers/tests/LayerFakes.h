@@ -52,24 +52,34 @@ public:
     ~StStandInClock() { SetMicrosecondClock(nullptr); }
 };
 
-// The compiled resource file beside the program.
+// The compiled resource file beside the program. Where none was open before, every file is
+// closed again at the end; where the test program keeps its own files open for all its tests
+// (windowtest::EnsureFramework), only this one is, so the tests after it still read theirs.
 class StProgramResources
 {
 public:
     StProgramResources()
     {
-        mOpened = OpenResourceFile(TestProgramPath("/Win32Data.qtr")) == 0;
+        mOthersOpen = CurResFile() != -1;
+        mOpened = OpenResourceFile(TestProgramPath("/Win32Data.qtr"), &mRefNum) == 0;
         GetStringListCache().Flush();
     }
     ~StProgramResources()
     {
         GetStringListCache().Flush();
-        CloseAllResourceFiles();
+        if (!mOthersOpen)
+            CloseAllResourceFiles();
+        else if (mOpened)
+            CloseResFile(mRefNum);
     }
+    StProgramResources(const StProgramResources&) = delete;
+    StProgramResources& operator=(const StProgramResources&) = delete;
     bool IsOpen() const { return mOpened; }
 
 private:
+    bool mOthersOpen = false;
     bool mOpened = false;
+    int16_t mRefNum = -1;
 };
 
 class FakeScene : public LayerScene

@@ -5,6 +5,7 @@
 
 #include "astro/location/LocationRecords.h"
 #include "foundation/streams/LHandleStream.h"
+#include "foundation/valuelist/RefusedValues.h"
 
 #include <cmath>
 #include <string>
@@ -416,6 +417,42 @@ TEST_F(PlanetRecords, ASavedPlaceKeepsItsName)
     SetKey(move, 11, "10");
     read.ReadFromValueList(move);
     EXPECT_EQ(read.GetCustomName().Length(), 0);
+}
+
+// Every finite elevation is moved into range; one past the body's centre or above the farthest
+// height is noted, so that the document reports it, while the centre itself (asked for or as
+// written) and the ordinary limits are not.
+TEST_F(PlanetRecords, ElevationsBeyondReachAreMovedIntoRangeAndNoted)
+{
+    const double centre = 1.0 - kEarthRadiusMetres;
+    const double farthest = 1.3244741554361888e26;
+    struct Case {
+        const char* value;
+        double kept;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"250", 250.0, false},
+        {"0", 1.0, false},
+        {"-6371000", 1.0, false},
+        {"-6371761", centre, false},
+        {"-6378139", centre, false},
+        {"-1e25", centre, false},
+        {"-6500000", centre, true},
+        {"-1e300", centre, true},
+        {"2e26", farthest, true},
+        {"1e300", farthest, true},
+    };
+    for (const Case& c : cases) {
+        TPlanetLocation* location = HeldEarthLocation();
+        location->SetElevation(100.0, false);
+        TValueList list;
+        SetKey(list, 10, c.value);
+        StRefusedValues refused;
+        location->ReadFromValueList(list);
+        EXPECT_DOUBLE_EQ(location->GetElevation(), c.kept) << c.value;
+        EXPECT_EQ(refused.JoinedNotes().empty(), !c.noted) << c.value << ": " << refused.JoinedNotes();
+    }
 }
 
 // The surface mode a list carries decides the limits of the elevation it carries, whatever

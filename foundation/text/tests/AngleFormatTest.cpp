@@ -140,19 +140,36 @@ TEST_F(AngleFormatTest, HoursDecimalMinutesAndHourAngles)
 
 TEST_F(AngleFormatTest, LatitudesAndLongitudes)
 {
-    LStr255 out;
-    FormatLatitude(Degrees(-33.5), out, true, 3);
-    EXPECT_EQ(Text(out), "33\xB0 30' S");
-    FormatLatitude(Degrees(45), out, false, 1);
-    EXPECT_EQ(Text(out), "45\xB0 0.0' N");
-    FormatLatitude(Degrees(-0.25), out, true, 3);
-    EXPECT_EQ(Text(out), "0\xB0 15' S");
-    FormatLongitude(Degrees(-75.25), out, true, 0);
-    EXPECT_EQ(Text(out), "75\xB0 15' W");
-    FormatLongitude(0.0, out, true, 2);
-    EXPECT_EQ(Text(out), "0\xB0  E");
-    FormatLongitude(NAN, out, true, 2);
-    EXPECT_EQ(Text(out), "0\xB0  E");
+    // The hemisphere word follows the minutes with one blank, and follows the degree mark with
+    // one blank when trimmed minutes are left out.
+    struct Case {
+        bool latitude;
+        double angle;
+        bool trim;
+        int16_t decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, Degrees(-33.5), true, 3, "33\xB0 30' S"},
+        {true, Degrees(45), false, 1, "45\xB0 0.0' N"},
+        {true, Degrees(-0.25), true, 3, "0\xB0 15' S"},
+        {true, Degrees(52), true, 0, "52\xB0 N"},
+        {true, Degrees(-12.999999), true, 3, "13\xB0 S"},
+        {false, Degrees(-75.25), true, 0, "75\xB0 15' W"},
+        {false, Degrees(-74), true, 0, "74\xB0 W"},
+        {false, Degrees(-74), false, 0, "74\xB0 0' W"},
+        {false, 0.0, true, 2, "0\xB0 E"},
+        {false, NAN, true, 2, "0\xB0 E"},
+        {false, Degrees(179.9999999), true, 3, "180\xB0 E"},
+    };
+    for (const Case& c : cases) {
+        LStr255 out;
+        if (c.latitude)
+            FormatLatitude(c.angle, out, c.trim, c.decimals);
+        else
+            FormatLongitude(c.angle, out, c.trim, c.decimals);
+        EXPECT_EQ(Text(out), c.text) << c.angle << (c.latitude ? " latitude" : " longitude");
+    }
 }
 
 TEST_F(AngleFormatTest, DefaultStylesWithoutPreferences)

@@ -17,10 +17,14 @@
 
 namespace menutest {
 
+// Opened again whenever no resource file is open: a fixture of another suite in the same program
+// may have closed them all.
 inline void UseProgramResources()
 {
-    static const OSErr result = OpenResourceFile(TestProgramPath("/Win32Data.qtr"));
-    ASSERT_EQ(result, 0) << "build the resource file (target nc_resources) first";
+    if (CurResFile() != -1)
+        return;
+    ASSERT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr")), 0)
+        << "build the resource file (target nc_resources) first";
 }
 
 struct Heard {

@@ -26,10 +26,14 @@ constexpr int16_t kDocument = 2980;
 constexpr int16_t kPalette = 2981;
 constexpr int16_t kDialog = 2982;
 
+// The resource file is opened again whenever none is open: a fixture of another suite in the same
+// program may have closed them all.
 inline void EnsureFramework()
 {
-    static const bool ready = [] {
+    if (CurResFile() == -1) {
         EXPECT_EQ(OpenResourceFile(TestProgramPath("/Win32Data.qtr")), 0) << "build nc_resources first";
+    }
+    static const bool ready = [] {
         RegisterFrameworkClasses();
         RegisterFrameworkWindowClasses();
         return true;
