@@ -37,26 +37,28 @@ diagram_shown() {
 
 # The lit pixels (grey above 40 %) of the diagram pane (the content's top 280 rows, above the
 # caption and the options) in a new screen read, in LIT; at least $1.
+# The pixels of the last screen read's rectangle $1 (WxH+X+Y) whose grey is above $2 percent.
+lit_in() {
+    convert "$folder/screen.xwd" -crop "$1" +repage -colorspace gray -threshold "$2%" \
+        -format '%[fx:int(mean * w * h + 0.5)]' info:
+}
 diagram_lit() {
     read_screen || return 1
-    LIT=$(convert "$folder/screen.xwd" -crop "${HW}x280+${HX}+${HY}" +repage \
-        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
+    LIT=$(lit_in "${HW}x280+${HX}+${HY}" 40)
     [ "${LIT:-0}" -ge "$1" ]
 }
 # Points in the plot: the lit pixels of the pane's middle (inside the axes' labels, which are lit
 # too), at least $1, in POINTS.
 diagram_points() {
     read_screen || return 1
-    POINTS=$(convert "$folder/screen.xwd" -crop "$((HW - 100))x220+$((HX + 60))+$((HY + 30))" +repage \
-        -colorspace gray -threshold 40% -format '%[fx:int(mean * w * h + 0.5)]' info:)
+    POINTS=$(lit_in "$((HW - 100))x220+$((HX + 60))+$((HY + 30))" 40)
     [ "${POINTS:-0}" -ge "$1" ]
 }
 # The caption line under the plot (20 pixels from the content's row 280) holds text: at least $1
 # lit pixels.
 caption_written() {
     read_screen || return 1
-    WORDS=$(convert "$folder/screen.xwd" -crop "$((HW - 30))x16+$((HX + 2))+$((HY + 282))" +repage \
-        -colorspace gray -threshold 25% -format '%[fx:int(mean * w * h + 0.5)]' info:)
+    WORDS=$(lit_in "$((HW - 30))x16+$((HX + 2))+$((HY + 282))" 25)
     [ "${WORDS:-0}" -ge "$1" ]
 }
 # Pixels of the marker's pure red in the diagram window in a new screen read, in RED.
