@@ -30,12 +30,11 @@ if [ "${1:-}" = --inside ]; then
     folder=$2
     trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; fi; if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi' EXIT
     if ! start_openbox; then echo "openbox did not start"; exit 1; fi
-    "$folder/program/nocturo" >"$folder/out" 2>"$folder/err" &
-    pid=$!
-    if ! wait_for 300 running || ! wait_for 100 document_shown; then
-        echo "no document window; report: $(cat "$folder/report" 2>/dev/null); standard error: $(cat "$folder/err")"
-        exit 1
-    fi
+    # A winter midnight with the clock stopped: the stars' share of the bright pixels does not
+    # follow the hour of the run (by day or with the Sun's glow in view few stars are left).
+    write_document Night "JulianDate=2451545.5" "FlowMode=2" "Location Kind=Planet" "Location Body=Earth" \
+        "Location Latitude=45" "Location Longitude=0" "Location Elevation=0" "Location Time Zone=0"
+    open_document Night || exit 1
     if ! sky_view; then echo "no sky view reported: $(cat "$folder/report")"; exit 1; fi
     # The Options tab, the second of the strip just left of the sky.
     xdotool mousemove $((SX - 9)) $((SY + 68)) click 1
